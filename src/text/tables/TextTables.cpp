@@ -1,0 +1,38 @@
+#include "text/tables/TextTables.h"
+
+#include <array>
+
+#include "text/tables/EN.h"
+
+namespace {
+
+struct RegisteredTable {
+    std::string_view code;
+    const TextDict& (*dict)();
+};
+
+// One row per language table, in code order.
+constexpr std::array kTables = {
+    RegisteredTable{"EN", &EN::dict},
+};
+
+constexpr auto kCodes = [] {
+    std::array<std::string_view, kTables.size()> codes{};
+    for (std::size_t i = 0; i < kTables.size(); ++i) {
+        codes[i] = kTables[i].code;
+    }
+    return codes;
+}();
+
+}  // namespace
+
+const TextDict* FindTextTable(std::string_view code) {
+    for (const RegisteredTable& table : kTables) {
+        if (table.code == code) {
+            return &table.dict();
+        }
+    }
+    return nullptr;
+}
+
+std::span<const std::string_view> TextTableCodes() { return kCodes; }

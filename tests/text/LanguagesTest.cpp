@@ -1,0 +1,55 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "text/Languages.h"
+
+namespace {
+
+TEST(Languages, ThirtySevenDistinctUpperCaseCodes) {
+  std::set<std::string_view> codes;
+  for (const LanguageInfo& language : Languages()) {
+    SCOPED_TRACE(std::string(language.code));
+    ASSERT_EQ(language.code.size(), 2u);
+    for (char letter : language.code) EXPECT_TRUE(letter >= 'A' && letter <= 'Z');
+    EXPECT_TRUE(codes.insert(language.code).second);
+    EXPECT_EQ(&FindLanguage(language.code), &language);
+  }
+  EXPECT_EQ(codes.size(), 37u);
+}
+
+TEST(Languages, CodesWithoutATableBehaveAsEnglish) {
+  const LanguageInfo& english = FindLanguage("EN");
+  ASSERT_EQ(english.code, "EN");
+  for (std::string_view code : {"SP", "en", "ar", " AR", "AR ", "", "ARA", "A", "XX", "ZZ"}) {
+    SCOPED_TRACE(std::string(code));
+    EXPECT_EQ(&FindLanguage(code), &english);
+  }
+}
+
+TEST(Languages, FontPairsByLanguageFamily) {
+  struct Case {
+    std::string_view code;
+    FontPair fonts;
+    bool rightToLeft;
+  };
+  const Case cases[] = {
+      {"AR", FontPair::Arabic, true},   {"IW", FontPair::Hebrew, true},
+      {"HI", FontPair::Hindi, false},   {"TH", FontPair::Thai, false},
+      {"EN", FontPair::Default, false}, {"ZH", FontPair::Default, false},
+      {"RU", FontPair::Default, false}, {"JP", FontPair::Default, false},
+      {"XX", FontPair::Default, false}, {"ar", FontPair::Default, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.code));
+    EXPECT_EQ(FindLanguage(c.code).fonts, c.fonts);
+    EXPECT_EQ(IsRightToLeft(FindLanguage(c.code).fonts), c.rightToLeft);
+  }
+  int rightToLeft = 0;
+  for (const LanguageInfo& language : Languages()) rightToLeft += IsRightToLeft(language.fonts);
+  EXPECT_EQ(rightToLeft, 2);
+}
+
+}  // namespace

@@ -32,4 +32,8 @@ const TextDict& TableFor(std::string_view languageCode);
 // there is no fallback to English for a single key.
 const std::string& Translate(std::string_view languageCode, std::string_view key);
 
+// The same read on a given table; languageCode only names it in the error.
+const std::string& Translate(const TextDict& table, std::string_view languageCode,
+                             std::string_view key);
+
 }  // namespace TextLookup

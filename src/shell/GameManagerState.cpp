@@ -1,0 +1,4 @@
+#include "shell/GameManager.h"
+
+// Constant-initialised, so static tables built before main may read it safely.
+constinit ConfigData GameManager::gUserData{};

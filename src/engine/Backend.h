@@ -1,0 +1,63 @@
+#pragma once
+
+// The seam between the engine's frame loop and a platform. The frame loop asks
+// the backend for frame timing and input, and hands it presenting, audio,
+// vibration and addresses. The headless backend (HeadlessBackend.h) is one
+// implementation; a windowed one sits beside it. Game code never sees this.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/Clock.h"
+#include "engine/Geometry.h"
+
+namespace engine {
+
+class Engine;
+
+struct ScreenInfo {
+  int width = 1080;  // pixels
+  int height = 1920;
+  Rect safeArea{0, 0, 1080, 1920};  // pixels, origin bottom-left
+};
+
+// A pointer event in screen pixels (origin bottom-left).
+struct PointerInput {
+  enum class Kind { Down, Move, Up };
+  Kind kind = Kind::Down;
+  Vec2 position;
+};
+
+struct PlatformInput {
+  std::vector<PointerInput> pointer;
+  bool back = false;
+  bool quit = false;        // the window was closed or the system asked to end
+  std::optional<bool> pause;  // the application lost (true) or regained (false) focus
+  bool lowMemory = false;
+};
+
+class Backend {
+ public:
+  virtual ~Backend() = default;
+
+  // Waits until the next frame is due (at `targetFps`, 0 = as fast as possible)
+  // and returns the real seconds since the previous frame.
+  virtual double NextFrame(int targetFps) = 0;
+  virtual PlatformInput PollInput() = 0;
+  virtual void Present(const Engine& engine) = 0;
+  virtual ScreenInfo Screen() const = 0;
+
+  virtual void OpenAddress(const std::string& address) = 0;
+  virtual void Vibrate() = 0;
+
+  // Audio: the engine keeps every source's state; the backend makes it heard.
+  virtual void AudioStarted(int sourceId, const std::string& clip, float volume, bool loop) = 0;
+  virtual void AudioStopped(int sourceId) = 0;
+  virtual void AudioVolume(int sourceId, float effectiveVolume) = 0;
+
+  // A wall-clock instant to pin the clock to (deterministic runs), or none for the system's.
+  virtual std::optional<DateTime> PinnedWallClock() const { return std::nullopt; }
+};
+
+}  // namespace engine

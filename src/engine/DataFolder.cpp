@@ -1,0 +1,67 @@
+#include "engine/DataFolder.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <system_error>
+
+namespace engine {
+namespace {
+
+std::optional<std::string> NonEmpty(std::optional<std::string> value) {
+  if (value && value->empty()) return std::nullopt;
+  return value;
+}
+
+}  // namespace
+
+std::optional<std::string> ProcessEnv(const char* name) {
+  const char* value = std::getenv(name);
+  if (value == nullptr) return std::nullopt;
+  return std::string(value);
+}
+
+std::filesystem::path ResolveDataFolder(const std::optional<std::string>& commandLineDir,
+                                        const EnvLookup& env) {
+  std::filesystem::path folder;
+  if (auto dir = NonEmpty(commandLineDir)) {
+    folder = *dir;
+  } else if (auto dir = NonEmpty(env("QUILLMERE_DATA_DIR"))) {
+    folder = *dir;
+  } else if (auto xdg = NonEmpty(env("XDG_DATA_HOME"))) {
+    folder = std::filesystem::path(*xdg) / "quillmere";
+  } else if (auto home = NonEmpty(env("HOME"))) {
+    folder = std::filesystem::path(*home) / ".local" / "share" / "quillmere";
+  } else {
+    folder = "quillmere-data";
+  }
+  std::error_code ec;
+  auto absolute = std::filesystem::absolute(folder, ec);
+  return (ec ? folder : absolute).lexically_normal();
+}
+
+void EnsureFolder(const std::filesystem::path& folder) { std::filesystem::create_directories(folder); }
+
+void WriteFileAtomically(const std::filesystem::path& file, std::string_view contents) {
+  if (file.has_parent_path()) EnsureFolder(file.parent_path());
+  auto temporary = file;
+  temporary += ".tmp";
+  {
+    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+    if (!out) throw std::runtime_error("cannot write " + temporary.string());
+    out.write(contents.data(), static_cast<std::streamsize>(contents.size()));
+    out.flush();
+    if (!out) throw std::runtime_error("cannot write " + temporary.string());
+  }
+  std::filesystem::rename(temporary, file);
+}
+
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream buffer;
+  buffer << in.rdbuf();
+  return buffer.str();
+}
+
+}  // namespace engine

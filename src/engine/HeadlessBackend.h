@@ -1,0 +1,63 @@
+#pragma once
+
+// The deterministic backend: no window, no sound, no waiting. Every frame
+// lasts exactly FrameSeconds() of real time (default 1/30 s), the wall clock is
+// pinned, and input comes only from what a test or the script driver queues.
+// What would reach the outside (addresses, vibration, audio) is recorded.
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "engine/Backend.h"
+
+namespace engine {
+
+class HeadlessBackend final : public Backend {
+ public:
+  HeadlessBackend();
+
+  // Throws std::invalid_argument unless `seconds` is positive and finite: a
+  // zero-length frame would let game time stand still while frames run.
+  void SetFrameSeconds(double seconds);
+  double FrameSeconds() const { return frameSeconds_; }
+
+  void SetScreen(ScreenInfo screen) { screen_ = screen; }
+  void SetPinnedWallClock(DateTime utc) { wallClock_ = utc; }
+
+  // Queued for the next frame's input.
+  void QueuePointer(PointerInput input) { pending_.pointer.push_back(input); }
+  void QueueBack() { pending_.back = true; }
+  void QueueQuit() { pending_.quit = true; }
+  void QueuePause(bool paused) { pending_.pause = paused; }
+  void QueueLowMemory() { pending_.lowMemory = true; }
+
+  const std::vector<std::string>& OpenedAddresses() const { return opened_; }
+  int VibrationCount() const { return vibrations_; }
+  int PresentCount() const { return presents_; }
+  // "start <id> <clip>", "stop <id>" lines, in order.
+  const std::vector<std::string>& AudioEvents() const { return audio_; }
+
+  double NextFrame(int targetFps) override;
+  PlatformInput PollInput() override;
+  void Present(const Engine& engine) override;
+  ScreenInfo Screen() const override { return screen_; }
+  void OpenAddress(const std::string& address) override { opened_.push_back(address); }
+  void Vibrate() override { ++vibrations_; }
+  void AudioStarted(int sourceId, const std::string& clip, float volume, bool loop) override;
+  void AudioStopped(int sourceId) override;
+  void AudioVolume(int, float) override {}
+  std::optional<DateTime> PinnedWallClock() const override { return wallClock_; }
+
+ private:
+  double frameSeconds_ = 1.0 / 30.0;
+  ScreenInfo screen_;
+  DateTime wallClock_;
+  PlatformInput pending_;
+  std::vector<std::string> opened_;
+  std::vector<std::string> audio_;
+  int vibrations_ = 0;
+  int presents_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,172 @@
+#include "engine/Preferences.h"
+
+#include <charconv>
+#include <cmath>
+#include <optional>
+
+#include "engine/DataFolder.h"
+#include "engine/Log.h"
+
+namespace engine {
+namespace {
+
+std::string Escape(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (char c : text) {
+    switch (c) {
+      case '\\': out += "\\\\"; break;
+      case '\t': out += "\\t"; break;
+      case '\n': out += "\\n"; break;
+      case '\r': out += "\\r"; break;
+      default: out += c;
+    }
+  }
+  return out;
+}
+
+std::optional<std::string> Unescape(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != '\\') {
+      out += text[i];
+      continue;
+    }
+    if (++i == text.size()) return std::nullopt;
+    switch (text[i]) {
+      case '\\': out += '\\'; break;
+      case 't': out += '\t'; break;
+      case 'n': out += '\n'; break;
+      case 'r': out += '\r'; break;
+      default: return std::nullopt;
+    }
+  }
+  return out;
+}
+
+template <typename T>
+std::optional<T> ParseNumber(std::string_view text) {
+  T value{};
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+
+}  // namespace
+
+Preferences::Preferences(std::filesystem::path file) : file_(std::move(file)) { Load(); }
+
+void Preferences::Load() {
+  auto contents = ReadWholeFile(file_);
+  if (!contents) return;
+  std::string_view rest = *contents;
+  int lineNumber = 0;
+  while (!rest.empty()) {
+    auto end = rest.find('\n');
+    std::string_view line = rest.substr(0, end);
+    rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
+    ++lineNumber;
+    if (line.empty()) continue;
+    auto tab1 = line.find('\t');
+    auto tab2 = tab1 == std::string_view::npos ? tab1 : line.find('\t', tab1 + 1);
+    std::optional<std::string> key;
+    std::optional<std::string> text;
+    if (tab2 != std::string_view::npos && tab1 == 1) {
+      key = Unescape(line.substr(2, tab2 - 2));
+      text = Unescape(line.substr(tab2 + 1));
+    }
+    std::optional<Value> value;
+    if (key && text) {
+      switch (line[0]) {
+        case 's': value = *text; break;
+        case 'i':
+          if (auto n = ParseNumber<int>(*text)) value = *n;
+          break;
+        case 'f':
+          if (auto f = ParseNumber<float>(*text)) value = *f;
+          break;
+        default: break;
+      }
+    }
+    if (!value) {
+      Log::Write("Preferences: skipped unreadable line " + std::to_string(lineNumber) + " of " +
+                 file_.string());
+      continue;
+    }
+    values_.insert_or_assign(std::move(*key), std::move(*value));
+  }
+}
+
+void Preferences::Store() const {
+  std::string out;
+  for (const auto& [key, value] : values_) {
+    if (const auto* s = std::get_if<std::string>(&value)) {
+      out += "s\t" + Escape(key) + "\t" + Escape(*s);
+    } else if (const auto* i = std::get_if<int>(&value)) {
+      out += "i\t" + Escape(key) + "\t" + std::to_string(*i);
+    } else {
+      char buffer[64];
+      // Shortest form that reads back to the same float.
+      auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, std::get<float>(value));
+      out += "f\t" + Escape(key) + "\t" + std::string(buffer, end);
+    }
+    out += '\n';
+  }
+  WriteFileAtomically(file_, out);
+}
+
+bool Preferences::HasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
+
+std::string Preferences::GetString(std::string_view key, std::string_view fallback) const {
+  auto it = values_.find(key);
+  if (it == values_.end()) return std::string(fallback);
+  if (const auto* s = std::get_if<std::string>(&it->second)) return *s;
+  return std::string(fallback);
+}
+
+int Preferences::GetInt(std::string_view key, int fallback) const {
+  auto it = values_.find(key);
+  if (it == values_.end()) return fallback;
+  if (const auto* i = std::get_if<int>(&it->second)) return *i;
+  return fallback;
+}
+
+float Preferences::GetFloat(std::string_view key, float fallback) const {
+  auto it = values_.find(key);
+  if (it == values_.end()) return fallback;
+  if (const auto* f = std::get_if<float>(&it->second)) return *f;
+  return fallback;
+}
+
+void Preferences::SetString(std::string_view key, std::string_view value) {
+  values_.insert_or_assign(std::string(key), Value(std::string(value)));
+  Store();
+}
+
+void Preferences::SetInt(std::string_view key, int value) {
+  values_.insert_or_assign(std::string(key), Value(value));
+  Store();
+}
+
+void Preferences::SetFloat(std::string_view key, float value) {
+  // A NaN or infinity would not read back through from_chars on every library;
+  // refuse it rather than write a file that loses the entry on the next start.
+  if (!std::isfinite(value)) throw std::invalid_argument("Preferences::SetFloat: value is not finite");
+  values_.insert_or_assign(std::string(key), Value(value));
+  Store();
+}
+
+void Preferences::DeleteKey(std::string_view key) {
+  auto it = values_.find(key);
+  if (it == values_.end()) return;
+  values_.erase(it);
+  Store();
+}
+
+void Preferences::DeleteAll() {
+  values_.clear();
+  Store();
+}
+
+}  // namespace engine

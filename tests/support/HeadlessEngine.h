@@ -1,0 +1,44 @@
+#pragma once
+
+// A headless engine over a temporary data folder, for tests of engine users.
+// The backend stays reachable to queue input and read what was recorded.
+
+#include <memory>
+
+#include "engine/Engine.h"
+#include "engine/HeadlessBackend.h"
+#include "engine/Log.h"
+#include "support/TempFolder.h"
+
+namespace qmtest {
+
+class HeadlessEngine {
+ public:
+  explicit HeadlessEngine(engine::DeviceInfo device = DefaultDevice())
+      : backend_(new engine::HeadlessBackend()),
+        engine_(engine::EngineOptions{folder_.Path(), std::move(device)},
+                std::unique_ptr<engine::Backend>(backend_)) {
+    engine::Log::SetEcho(false);
+    engine::Log::Clear();
+  }
+
+  static engine::DeviceInfo DefaultDevice() {
+    engine::DeviceInfo device;
+    device.model = "Headless";
+    device.uniqueId = "0123456789ABCDEF0123456789ABCDEF";
+    device.appVersion = "0.0.0-test";
+    device.appIdentifier = "test.quillmere";
+    return device;
+  }
+
+  engine::Engine& Engine() { return engine_; }
+  engine::HeadlessBackend& Backend() { return *backend_; }
+  const std::filesystem::path& DataFolder() const { return folder_.Path(); }
+
+ private:
+  TempFolder folder_;
+  engine::HeadlessBackend* backend_;  // owned by engine_
+  engine::Engine engine_;
+};
+
+}  // namespace qmtest

@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include "rules/FishEconomics.h"
+
+namespace {
+
+struct WeightCase {
+  int weightRate;
+  float length;
+  float grams;
+};
+
+TEST(GetFishWeight, WorkedExamplesOfTheThreeTables) {
+  const WeightCase cases[] = {
+      {1, 19.9f, 79.202f},   // below the first point after (0, 0)
+      {1, 21.0f, 93.45f},
+      {2, 13.5f, 81.675f},
+      {3, 50.0f, 2440.0f},   // exactly on a point: that point's ratio
+      {3, 600.0f, 360000.0f},  // above 250 cm: ratio 250 * 600 / 250
+      {1, 300.0f, 64800.0f},   // ratio 180 * 300 / 250
+      {2, 250.0f, 70000.0f},
+      {2, 500.0f, 280000.0f},
+      {0, 50.0f, 2440.0f},   // the frog's rate 0 weighs with table 3
+      {7, 50.0f, 2440.0f},
+      {-1, 10.0f, 43.0f},
+      {1, 10.0f, 20.0f},     // table 1 has no point at 10
+      {3, 180.0f, 180.0f * (167.0f + 30.0f * 83.0f / 100.0f)},  // table 3 has no point at 180
+  };
+  for (const WeightCase& c : cases) {
+    SCOPED_TRACE(testing::Message() << "rate " << c.weightRate << ", " << c.length << " cm");
+    EXPECT_NEAR(StaticUtils::GetFishWeight(c.length, c.weightRate), c.grams, c.grams * 1e-6f);
+  }
+}
+
+TEST(GetFishWeight, OnEveryPointOfEveryTableTheRatioIsThatPoints) {
+  for (const int rate : {1, 2, 3}) {
+    for (const StaticUtils::WeightPoint& point : StaticUtils::WeightTableFor(rate)) {
+      if (point.length == 0) continue;
+      const float length = static_cast<float>(point.length);
+      EXPECT_FLOAT_EQ(StaticUtils::GetFishWeight(length, rate), length * point.ratio)
+          << "rate " << rate << ", " << point.length << " cm";
+    }
+  }
+}
+
+TEST(GetFishWeight, RisesWithLengthWithoutJumps) {
+  // A millimetre more never weighs less, across every point and past the last.
+  for (const int rate : {1, 2, 3}) {
+    float previous = StaticUtils::GetFishWeight(0.1f, rate);
+    for (int mm = 2; mm <= 6000; ++mm) {
+      const float length = static_cast<float>(mm) / 10.0f;
+      const float weight = StaticUtils::GetFishWeight(length, rate);
+      ASSERT_GT(weight, previous) << "rate " << rate << ", " << length << " cm";
+      previous = weight;
+    }
+  }
+  // Continuous at every point: a hair either side weighs almost the same.
+  for (const int rate : {1, 2, 3}) {
+    for (const StaticUtils::WeightPoint& point : StaticUtils::WeightTableFor(rate)) {
+      if (point.length == 0) continue;
+      const float length = static_cast<float>(point.length);
+      const float at = StaticUtils::GetFishWeight(length, rate);
+      EXPECT_NEAR(StaticUtils::GetFishWeight(length - 0.01f, rate), at, at * 0.005f) << "rate " << rate << ", below " << point.length;
+      EXPECT_NEAR(StaticUtils::GetFishWeight(length + 0.01f, rate), at, at * 0.005f) << "rate " << rate << ", above " << point.length;
+    }
+  }
+  EXPECT_GT(StaticUtils::GetFishWeight(50.01f, 3), 2440.0f);
+  EXPECT_LT(StaticUtils::GetFishWeight(50.01f, 3), 2445.0f);
+}
+
+TEST(GetFishWeight, NoLengthWeighsNothing) {
+  for (const float length : {0.0f, -5.0f}) {
+    EXPECT_EQ(StaticUtils::GetFishWeight(length, 1), 0.0f) << length;
+  }
+}
+
+TEST(WeightTables, AreAscendingAndStartAtZero) {
+  EXPECT_EQ(StaticUtils::weightRatio1.size(), 14u);
+  EXPECT_EQ(StaticUtils::weightRatio2.size(), 14u);
+  EXPECT_EQ(StaticUtils::weightRatio3.size(), 13u);
+  for (const int rate : {1, 2, 3}) {
+    const auto table = StaticUtils::WeightTableFor(rate);
+    EXPECT_EQ(table.front().length, 0);
+    EXPECT_EQ(table.front().ratio, 0.0f);
+    EXPECT_EQ(table.back().length, 250);
+    for (std::size_t i = 1; i < table.size(); ++i) {
+      EXPECT_GT(table[i].length, table[i - 1].length) << "rate " << rate << " point " << i;
+      EXPECT_GT(table[i].ratio, table[i - 1].ratio) << "rate " << rate << " point " << i;
+    }
+  }
+}
+
+}  // namespace

@@ -1,0 +1,47 @@
+#pragma once
+
+// A player panel for rule tests: becomes PlayerPanelController::Instance for
+// its lifetime and records every big message with the badge counter that the
+// real panel would read at that moment.
+
+#include <string>
+#include <vector>
+
+#include "panel/PlayerPanelController.h"
+#include "shell/GameManager.h"
+
+class FakePlayerPanel : public PlayerPanelController {
+ public:
+  struct BigMessage {
+    std::string text;
+    int type;
+    int counter;  // the badge counter at the moment of the call; -1 for type 0
+  };
+
+  FakePlayerPanel() : previous_(Instance) { Instance = this; }
+  ~FakePlayerPanel() override { Instance = previous_; }
+  FakePlayerPanel(const FakePlayerPanel&) = delete;
+  FakePlayerPanel& operator=(const FakePlayerPanel&) = delete;
+
+  void ShowBigMessage(const std::string& sMessage, int type) override {
+    bigMessages.push_back({sMessage, type, CounterFor(type)});
+  }
+
+  std::vector<BigMessage> bigMessages;
+
+ private:
+  static int CounterFor(int type) {
+    const ConfigData& user = GameManager::gUserData;
+    switch (type) {
+      case 1: return user.UserPrizeFish;
+      case 2: return user.UserPrizeCount;
+      case 3: return user.UserPrizeQuest;
+      case 4: return user.UserPrizePearls;
+      case 5: return user.UserPrizeOnline;
+      case 6: return user.UserPrizeRelease;
+      default: return -1;
+    }
+  }
+
+  PlayerPanelController* previous_;
+};

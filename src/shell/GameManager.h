@@ -10,5 +10,5 @@ class GameManager {
   static ConfigData gUserData;
 
   // The text of a translation key in the current language.
-  static std::string GetTranslate(const std::string& key);
+  static const std::string& GetTranslate(const std::string& key);
 };

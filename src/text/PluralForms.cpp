@@ -21,3 +21,13 @@ PluralForm ChoosePluralForm(PluralRule rule, int count) {
   }
   return count == 1 ? PluralForm::One : PluralForm::Few;
 }
+
+std::string_view ChoosePluralText(std::string_view languageCode, int count, std::string_view form1,
+                                  std::string_view form2, std::string_view form5) {
+  switch (ChoosePluralForm(FindLanguage(languageCode).plural, count)) {
+    case PluralForm::One: return form1;
+    case PluralForm::Few: return form2;
+    case PluralForm::Many: return form5;
+  }
+  return form2;
+}

@@ -3,6 +3,7 @@
 #include <climits>
 #include <cmath>
 #include <concepts>
+#include <string_view>
 #include <utility>
 
 #include "text/Languages.h"
@@ -13,6 +14,11 @@
 enum class PluralForm { One = 1, Few = 2, Many = 5 };
 
 PluralForm ChoosePluralForm(PluralRule rule, int count);
+
+// The form text that the rule of a language code gives for count; a code
+// without a table follows English.
+std::string_view ChoosePluralText(std::string_view languageCode, int count, std::string_view form1,
+                                  std::string_view form2, std::string_view form5);
 
 // Brings any count into the int range first, so that a huge coin sum (or a
 // float count) never reaches an out-of-range conversion. NaN counts as 0.

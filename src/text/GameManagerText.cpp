@@ -1,0 +1,37 @@
+// The game manager's text operations: the lookup and the plural chooser, both
+// reading the player's language from the save record at every call, so a
+// language switch takes effect at the next one.
+
+#include <string>
+#include <string_view>
+
+#include "engine/Engine.h"
+#include "shell/GameManager.h"
+#include "text/FirstLanguage.h"
+#include "text/Languages.h"
+#include "text/PluralForms.h"
+#include "text/TextLookup.h"
+#include "text/TranslateNumbers.h"
+
+namespace {
+
+// A missing code is a code without a table, like any other.
+std::string_view CurrentLanguage() {
+  const auto& language = GameManager::gUserData.UserLanguage;
+  return language ? std::string_view(*language) : std::string_view();
+}
+
+}  // namespace
+
+const std::string& GameManager::GetTranslate(const std::string& key) {
+  return TextLookup::Translate(CurrentLanguage(), key);
+}
+
+std::string StaticUtils::TranslateNumbers(int num, std::string_view form1, std::string_view form2,
+                                          std::string_view form5) {
+  return std::string(ChoosePluralText(CurrentLanguage(), num, form1, form2, form5));
+}
+
+std::string SelectDefaultLanguage() {
+  return std::string(FirstLanguageCode(engine::Engine::Current().Device().systemLanguage));
+}

@@ -9,6 +9,8 @@
 #include <unicode/locid.h>
 #include <unicode/unistr.h>
 
+#include "rules/CultureText.h"
+
 namespace StaticUtils {
 namespace {
 
@@ -123,7 +125,17 @@ std::string DecimalSeparatorForLocale(std::string_view localeTag) {
 
 namespace StaticUtils {
 
-// Until the device's culture is reachable every figure uses a point.
-std::string CultureDecimalSeparator() { return "."; }
+std::string CultureDecimalSeparator() {
+  // Labels are rebuilt every second on some screens; ask ICU only when the
+  // culture changes. Main thread only, like every label.
+  static std::string cachedCulture;
+  static std::string cachedSeparator = DecimalSeparatorForLocale("");
+  const std::string culture = CultureText::CurrentCulture();
+  if (culture != cachedCulture) {
+    cachedSeparator = DecimalSeparatorForLocale(culture);
+    cachedCulture = culture;
+  }
+  return cachedSeparator;
+}
 
 }  // namespace StaticUtils

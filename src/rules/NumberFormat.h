@@ -28,8 +28,9 @@ std::string FormatNumber(double value, std::string_view pattern, std::string_vie
 std::string FormatNumber(float value, std::string_view pattern);
 std::string FormatNumber(double value, std::string_view pattern);
 
-// The decimal separator of the current culture: the device's system
-// language as the engine reports it.
+// The decimal separator of the current culture (CultureText::CurrentCulture,
+// the device's system language as the engine reports it); a point when no
+// engine runs.
 std::string CultureDecimalSeparator();
 
 // The decimal separator that ICU gives a locale written as a language tag

@@ -6,6 +6,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "support/HeadlessEngine.h"
+
 namespace {
 
 struct FloatCase {
@@ -80,6 +82,33 @@ TEST(DecimalSeparatorForLocale, FollowsTheLocale) {
                         Case{"xx", "."}}) {
     EXPECT_EQ(StaticUtils::DecimalSeparatorForLocale(c.tag), c.separator) << c.tag;
   }
+}
+
+}  // namespace
+
+namespace {
+
+struct CultureCase {
+  engine::SystemLanguage language;
+  const char* separator;
+};
+
+TEST(CultureDecimalSeparator, FollowsTheDevicesSystemLanguage) {
+  EXPECT_EQ(StaticUtils::CultureDecimalSeparator(), ".") << "no engine";
+  for (const CultureCase& c : {CultureCase{engine::SystemLanguage::English, "."},
+                               CultureCase{engine::SystemLanguage::German, ","},
+                               CultureCase{engine::SystemLanguage::Russian, ","},
+                               CultureCase{engine::SystemLanguage::Japanese, "."},
+                               CultureCase{engine::SystemLanguage::French, ","},
+                               CultureCase{engine::SystemLanguage::Unknown, "."}}) {
+    engine::DeviceInfo device = qmtest::HeadlessEngine::DefaultDevice();
+    device.systemLanguage = c.language;
+    qmtest::HeadlessEngine run(device);
+    EXPECT_EQ(StaticUtils::CultureDecimalSeparator(), c.separator) << engine::SystemLanguageName(c.language);
+    EXPECT_EQ(StaticUtils::FormatNumber(7.874016f, "0.0"), std::string("7") + c.separator + "9");
+    EXPECT_EQ(StaticUtils::FormatNumber(12.0, "0"), "12");
+  }
+  EXPECT_EQ(StaticUtils::FormatNumber(2.5f, "0.0"), "2.5") << "back to a point once the engine is gone";
 }
 
 }  // namespace

@@ -1,0 +1,46 @@
+#include "shell/ui/FollowPath.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Log.h"
+
+engine::Vec2 MoveTowards(engine::Vec2 current, engine::Vec2 target, float maxDelta) {
+  const engine::Vec2 toTarget = target - current;
+  const float squared = SquaredLength(toTarget);
+  if (squared == 0 || (maxDelta >= 0 && squared <= maxDelta * maxDelta)) return target;
+  const float distance = std::sqrt(squared);
+  return current + toTarget * (maxDelta / distance);
+}
+
+engine::Vec2 LerpTowards(engine::Vec2 current, engine::Vec2 target, float t) {
+  t = std::clamp(t, 0.0f, 1.0f);
+  return current + (target - current) * t;
+}
+
+void FollowPath::Start(Placement& self) {
+  if (MyPath == nullptr) {
+    engine::Log::Write("Movement Path cannot be null, I must have a path to follow.");
+    return;
+  }
+  pointInPath.emplace(MyPath->GetNextPathPoint());
+  pointInPath->MoveNext();
+  if (const Placement* point = pointInPath->Current()) self.SetWorldPosition(point->WorldPosition());
+}
+
+void FollowPath::Update(Placement& self, float deltaTime) {
+  if (!bStart || !pointInPath || pointInPath->Current() == nullptr) return;
+  // Read afresh every frame: a point a screen moves carries the follower with it.
+  const engine::Vec2 target = pointInPath->Current()->WorldPosition();
+  switch (Type) {
+    case MovementType::MoveTowards:
+      self.SetWorldPosition(MoveTowards(self.WorldPosition(), target, deltaTime * Speed));
+      break;
+    case MovementType::LerpTowards:
+      self.SetWorldPosition(LerpTowards(self.WorldPosition(), target, deltaTime * Speed));
+      break;
+  }
+  if (SquaredLength(target - self.WorldPosition()) < MaxDistanceToGoal * MaxDistanceToGoal) {
+    pointInPath->MoveNext();
+  }
+}

@@ -17,8 +17,8 @@ class FollowPath {
   MovementPath* MyPath = nullptr;
   // MoveTowards: world units per second. LerpTowards: times the frame time,
   // the fraction of the remaining distance covered in that frame.
-  float Speed = 1;
-  float MaxDistanceToGoal = 0.1f;
+  float Speed = 1 * kWorldUnit;
+  float MaxDistanceToGoal = 0.1f * kWorldUnit;
   std::optional<MovementPath::PointCursor> pointInPath;
 
   // Once, when the follower is created: takes the cursor and puts the panel on

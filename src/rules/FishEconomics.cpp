@@ -1,7 +1,13 @@
 #include "rules/FishEconomics.h"
 
+#include <algorithm>
+
+#include "catalogs/FD.h"
+#include "rules/Rounding.h"
+#include "shell/GameManager.h"
 
 namespace StaticUtils {
+
 float WeekdayPriceBonus(int dayOfWeek) {
   switch (dayOfWeek) {
     case 1: return 0.09f;
@@ -41,6 +47,20 @@ float GetFishWeight(float fLength, int weightRate) {
   const float span = static_cast<float>(upper.length - lower.length);
   const float ratio = lower.ratio + (fLength - static_cast<float>(lower.length)) * (upper.ratio - lower.ratio) / span;
   return fLength * ratio;
+}
+
+int GetExp(int iFishId, float fFishLen) {
+  const Fish& fish = FD::FishArray.ById(iFishId);
+  const float e = static_cast<float>(fish.ExpRate);
+  float x;
+  if (fFishLen >= fish.GrossLength) {
+    x = (fFishLen - fish.GrossLength) / (fish.MaxLength - fish.GrossLength) * e + e;
+  } else {
+    x = (fFishLen - fish.MinLength) / (fish.GrossLength - fish.MinLength) * e * 0.75f;
+    x = std::max(x, 1.0f);
+  }
+  x = x * static_cast<float>(GameManager::gUserData.UserRates);
+  return RoundHalfToEven(x);
 }
 
 }  // namespace StaticUtils

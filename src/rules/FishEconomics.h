@@ -38,4 +38,11 @@ std::span<const WeightPoint> WeightTableFor(int weightRate);
 // proportion to the length. A length of 0 or less weighs 0.
 float GetFishWeight(float fLength, int weightRate);
 
+// Experience for a catch, rounded half to even after the multiplier.
+int GetExp(int iFishId, float fFishLen);
+
+// The weekday share of the price bonus, by the game clock's day (1 Monday to
+// 7 Sunday); 0 for any other day value.
+float WeekdayPriceBonus(int dayOfWeek);
+
 }  // namespace StaticUtils

@@ -1,6 +1,9 @@
+#include "rules/FishEconomics.h"
+
 #include <gtest/gtest.h>
 
-#include "rules/FishEconomics.h"
+#include "catalogs/FD.h"
+#include "support/FreshUserData.h"
 
 namespace {
 
@@ -87,6 +90,45 @@ TEST(WeightTables, AreAscendingAndStartAtZero) {
       EXPECT_GT(table[i].length, table[i - 1].length) << "rate " << rate << " point " << i;
       EXPECT_GT(table[i].ratio, table[i - 1].ratio) << "rate " << rate << " point " << i;
     }
+  }
+}
+
+using Experience = FreshUserData;
+
+TEST_F(Experience, ExperienceRoundsHalvesToEvenAfterTheMultiplier) {
+  struct Case {
+    int fishId;
+    float length;
+    int rates;
+    int exp;
+  };
+  const Case cases[] = {
+      // SOM: 15, 70, 200 cm, rate 20
+      {FD::SOM, 15.0f, 1, 1},    {FD::SOM, 10.0f, 1, 1},    // never below 1 before the multiplier
+      {FD::SOM, 15.0f, 2, 2},    {FD::SOM, 20.5f, 1, 2},    // 1.5
+      {FD::SOM, 42.5f, 1, 8},    {FD::SOM, 42.5f, 3, 22},   // 7.5 and 22.5
+      {FD::SOM, 69.9f, 1, 15},   {FD::SOM, 70.0f, 1, 20},   // E at the trophy length
+      {FD::SOM, 70.1f, 1, 20},   {FD::SOM, 135.0f, 1, 30},
+      {FD::SOM, 200.0f, 1, 40},  {FD::SOM, 250.0f, 1, 48},  // 2E at the maximum, and on past it
+      {FD::SOM, 200.0f, 2, 80},
+      // KRASNOPERKA: 5, 15, 30 cm, rate 3
+      {FD::KRASNOPERKA, 15.0f, 1, 3},  {FD::KRASNOPERKA, 30.0f, 1, 6},  {FD::KRASNOPERKA, 22.5f, 1, 4},
+  };
+  for (const Case& c : cases) {
+    User().UserRates = c.rates;
+    EXPECT_EQ(StaticUtils::GetExp(c.fishId, c.length), c.exp)
+        << "species " << c.fishId << ", " << c.length << " cm, x" << c.rates;
+  }
+}
+
+TEST_F(Experience, EveryCatalogSpeciesEarnsItsRateAtTheTrophyAndTwiceAtTheMaximum) {
+  for (const Fish& fish : FD::FishArray) {
+    SCOPED_TRACE(fish.Id);
+    EXPECT_EQ(StaticUtils::GetExp(fish.Id, fish.GrossLength), fish.ExpRate);
+    EXPECT_EQ(StaticUtils::GetExp(fish.Id, fish.MaxLength), 2 * fish.ExpRate);
+    EXPECT_EQ(StaticUtils::GetExp(fish.Id, fish.MinLength), 1);
+    EXPECT_GT(StaticUtils::GetFishWeight(fish.MaxLength, fish.WeightRate),
+              StaticUtils::GetFishWeight(fish.MinLength, fish.WeightRate));
   }
 }
 

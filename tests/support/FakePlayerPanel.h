@@ -4,6 +4,7 @@
 // its lifetime and records every big message with the badge counter that the
 // real panel would read at that moment.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -25,9 +26,12 @@ class FakePlayerPanel : public PlayerPanelController {
 
   void ShowBigMessage(const std::string& sMessage, int type) override {
     bigMessages.push_back({sMessage, type, CounterFor(type)});
+    if (onBigMessage) onBigMessage();
   }
 
   std::vector<BigMessage> bigMessages;
+  // Runs after each big message is recorded, to look at the game then.
+  std::function<void()> onBigMessage;
 
  private:
   static int CounterFor(int type) {

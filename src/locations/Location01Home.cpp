@@ -25,7 +25,7 @@ Location Location01() {
           {   -1,   -1,   -1,   -1,   80,   70,   55,   45,   45,   40,   35,   30,   35,   40,   35,   40,   45,   50,   55},  // row 4
       }},
       .KrupnjakDepth = 300,
-      .LocLeftFishArray = {},
+      .LocLeftFishArray = {},  // the loaded lists: filled when the world is loaded
       .LocCenterFishArray = {},
       .LocRightFishArray = {},
 

@@ -25,7 +25,7 @@ Location Location02() {
           {  180,  170,  150,  160,  170,  140,  160,  180,  190,  180,  150,  140,  130,  130,  140,  150,  170,  140,  130},  // row 4
       }},
       .KrupnjakDepth = 270,
-      .LocLeftFishArray = {},
+      .LocLeftFishArray = {},  // the loaded lists: filled when the world is loaded
       .LocCenterFishArray = {},
       .LocRightFishArray = {},
 

@@ -25,7 +25,7 @@ Location Location03() {
           {  300,  310,  330,  320,  320,  310,  300,  270,  250,  220,  280,  310,  340,  340,  320,  310,  300,  320,  310},  // row 4
       }},
       .KrupnjakDepth = 350,
-      .LocLeftFishArray = {},
+      .LocLeftFishArray = {},  // the loaded lists: filled when the world is loaded
       .LocCenterFishArray = {},
       .LocRightFishArray = {},
 

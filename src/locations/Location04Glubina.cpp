@@ -25,7 +25,7 @@ Location Location04() {
           {  320,  320,  300,  300,  310,  280,  270,  300,  280,  260,  250,  240,  260,  270,  280,  265,  250,  260,  270},  // row 4
       }},
       .KrupnjakDepth = 570,
-      .LocLeftFishArray = {},
+      .LocLeftFishArray = {},  // the loaded lists: filled when the world is loaded
       .LocCenterFishArray = {},
       .LocRightFishArray = {},
 

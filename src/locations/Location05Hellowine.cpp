@@ -25,7 +25,7 @@ Location Location05() {
           {  120,  130,  100,  110,  110,   90,  100,  100,   90,  110,  120,  110,  100,   90,  100,  110,  100,   90,   80},  // row 4
       }},
       .KrupnjakDepth = 280,
-      .LocLeftFishArray = {},
+      .LocLeftFishArray = {},  // the loaded lists: filled when the world is loaded
       .LocCenterFishArray = {},
       .LocRightFishArray = {},
 

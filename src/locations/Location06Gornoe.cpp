@@ -25,7 +25,7 @@ Location Location06() {
           {  150,  140,  130,  140,  120,  120,  130,  140,  120,  140,  160,  170,  140,  120,  123,  134,  111,  110,  120},  // row 4
       }},
       .KrupnjakDepth = 410,
-      .LocLeftFishArray = {},
+      .LocLeftFishArray = {},  // the loaded lists: filled when the world is loaded
       .LocCenterFishArray = {},
       .LocRightFishArray = {},
 

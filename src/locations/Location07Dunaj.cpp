@@ -25,7 +25,7 @@ Location Location07() {
           {  220,  230,  200,  210,  210,  190,  200,  200,  190,  210,  220,  210,  200,  190,  200,  210,  200,  190,  180},  // row 4
       }},
       .KrupnjakDepth = 520,
-      .LocLeftFishArray = {},
+      .LocLeftFishArray = {},  // the loaded lists: filled when the world is loaded
       .LocCenterFishArray = {},
       .LocRightFishArray = {},
 

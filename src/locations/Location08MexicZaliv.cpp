@@ -25,7 +25,7 @@ Location Location08() {
           {  180,  200,  220,  240,  280,  260,  270,  290,  250,  270,  250,  270,  280,  260,  280,  330,  350,  410,  440},  // row 4
       }},
       .KrupnjakDepth = 10000,
-      .LocLeftFishArray = {},
+      .LocLeftFishArray = {},  // the loaded lists: filled when the world is loaded
       .LocCenterFishArray = {},
       .LocRightFishArray = {},
 

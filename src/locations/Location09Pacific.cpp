@@ -25,7 +25,7 @@ Location Location09() {
           {  220,  230,  300,  310,  310,  290,  300,  300,  290,  310,  310,  320,  300,  290,  300,  310,  300,  290,  280},  // row 4
       }},
       .KrupnjakDepth = 910,
-      .LocLeftFishArray = {},
+      .LocLeftFishArray = {},  // the loaded lists: filled when the world is loaded
       .LocCenterFishArray = {},
       .LocRightFishArray = {},
 

@@ -25,7 +25,7 @@ Location Location10() {
           {   50,   60,   70,   65,   55,   60,   65,   70,   65,   60,   55,   50,   45,   40,   40,   45,   45,   50,   50},  // row 4
       }},
       .KrupnjakDepth = 600,
-      .LocLeftFishArray = {},
+      .LocLeftFishArray = {},  // the loaded lists: filled when the world is loaded
       .LocCenterFishArray = {},
       .LocRightFishArray = {},
 

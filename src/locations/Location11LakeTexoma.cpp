@@ -25,7 +25,7 @@ Location Location11() {
           {  630,  580,  550,  530,  510,  475,  410,  370,  320,  300,  280,  260,  220,  180,  175,  160,  145,  120,   90},  // row 4
       }},
       .KrupnjakDepth = 550,
-      .LocLeftFishArray = {},
+      .LocLeftFishArray = {},  // the loaded lists: filled when the world is loaded
       .LocCenterFishArray = {},
       .LocRightFishArray = {},
 

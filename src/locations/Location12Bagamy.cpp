@@ -25,7 +25,7 @@ Location Location12() {
           {  920, 1130, 1200, 1210, 1210, 1190, 1200, 1200, 1190, 1210, 1210, 1220, 1210, 1200, 1190, 1200, 1210, 1200, 1190},  // row 4
       }},
       .KrupnjakDepth = 780,
-      .LocLeftFishArray = {},
+      .LocLeftFishArray = {},  // the loaded lists: filled when the world is loaded
       .LocCenterFishArray = {},
       .LocRightFishArray = {},
 

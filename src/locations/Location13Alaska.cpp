@@ -25,7 +25,7 @@ Location Location13() {
           {  590,  530,  500,  610,  710,  790,  800,  800,  990,  910,  910,  820,  810,  700,  790,  600,  510,  400,  590},  // row 4
       }},
       .KrupnjakDepth = 780,
-      .LocLeftFishArray = {},
+      .LocLeftFishArray = {},  // the loaded lists: filled when the world is loaded
       .LocCenterFishArray = {},
       .LocRightFishArray = {},
 

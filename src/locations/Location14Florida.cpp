@@ -25,7 +25,7 @@ Location Location14() {
           {   -1,   -1,   -1,   -1,   -1,   60,   80,  100,  120,  140,  130,  110,   90,   70,   -1,   -1,   -1,   -1,   -1},  // row 4
       }},
       .KrupnjakDepth = 510,
-      .LocLeftFishArray = {},
+      .LocLeftFishArray = {},  // the loaded lists: filled when the world is loaded
       .LocCenterFishArray = {},
       .LocRightFishArray = {},
 

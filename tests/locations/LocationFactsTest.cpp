@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <tuple>
 #include <vector>
 
 #include "LocationTestSupport.h"
@@ -172,6 +173,22 @@ TEST(LocationFacts, LandCells) {
     SCOPED_TRACE(land.id);
     EXPECT_EQ(CellsWhere(LocationOf(land.id), [](int v) { return v == -1; }), land.cells);
   }
+}
+
+// Every depth of every map is a multiple of 5 but three cells of Mountain Lake's bank row.
+TEST(LocationFacts, OnlyThreeDepthsAreNotMultiplesOfFive) {
+  std::vector<std::tuple<std::int32_t, int, int, int>> odd;  // location, row, column, depth
+  for (const Location* loc : AllLocations()) {
+    for (int row = 0; row < 5; ++row) {
+      for (int col = 0; col < 19; ++col) {
+        const int depth = loc->WaterMap[row][col];
+        if (depth != -1 && depth % 5 != 0) odd.emplace_back(loc->Id, row, col, depth);
+      }
+    }
+  }
+  const std::vector<std::tuple<std::int32_t, int, int, int>> stated = {
+      {L::LOC_GORNOE, 4, 14, 123}, {L::LOC_GORNOE, 4, 15, 134}, {L::LOC_GORNOE, 4, 16, 111}};
+  EXPECT_EQ(odd, stated);
 }
 
 // Cells strictly deeper than the big-fish depth, where the description lists them.
@@ -538,7 +555,13 @@ TEST(LocationFacts, GridsOutOfCatalogOrder) {
     for (Side side : kSides) {
       for (const LFR& entry : Entries(loc, side)) {
         std::vector<std::int32_t> baits, lures;
-        for (const auto& r : entry.d) (IsBaitRow(r) ? baits : lures).push_back(IsBaitRow(r) ? r[0] : r[1]);
+        for (const auto& r : entry.d) {
+          if (IsBaitRow(r)) {
+            baits.push_back(r[LFR::BaitColumn]);
+          } else {
+            lures.push_back(r[LFR::LureColumn]);
+          }
+        }
         if (!std::is_sorted(baits.begin(), baits.end()) || !std::is_sorted(lures.begin(), lures.end())) {
           found.emplace_back(side, entry.FishId);
         }

@@ -1,4 +1,4 @@
-// Facts that each location's description states about its own data: row
+// Known facts of each location's own data: row
 // kinds and big-fish rows per side, extreme and land cells, the cells deeper
 // than the big-fish depth, the tackle that occurs, which species stand on
 // which side, which entries differ between sides, and telling rows.
@@ -191,7 +191,7 @@ TEST(LocationFacts, OnlyThreeDepthsAreNotMultiplesOfFive) {
   EXPECT_EQ(odd, stated);
 }
 
-// Cells strictly deeper than the big-fish depth, where the description lists them.
+// Cells strictly deeper than the big-fish depth, where they are known cell by cell.
 const CellSet kDeeperCells[] = {
     {L::LOC_GLUBINA, Expand({{0, 0, 18}, {1, 3, 4}, {1, 6, 8}, {1, 11, 18}})},
     {L::LOC_HELLOWINE, Expand({{0, 0, 10}, {1, 3, 7}})},
@@ -214,7 +214,7 @@ TEST(LocationFacts, CellsDeeperThanTheBigFishDepth) {
   }
 }
 
-// Where the description counts them per row and per side instead.
+// Where they are known as counts per row and per side instead.
 struct DeeperCounts {
   std::int32_t id;
   std::array<int, 5> perRow;
@@ -253,7 +253,7 @@ TEST(LocationFacts, CellsDeeperThanTheBigFishDepthPerRowAndSide) {
 
 struct Tackle {
   std::int32_t id;
-  bool listsPresent;  // the description names the baits that occur, else the ones that do not
+  bool listsPresent;  // baits lists the baits that occur, else the ones that do not
   std::vector<std::int32_t> baits;
   std::vector<std::int32_t> absentLures;
 };
@@ -332,7 +332,7 @@ struct Absent {
   std::vector<std::int32_t> fish;
 };
 
-// Species the description says a side lacks although another side holds them.
+// Species a side lacks although another side holds them.
 const Absent kAbsent[] = {
     {L::LOC_HOME, Side::Right, {FD::KRASNOPERKA, FD::PESKAR}},
     {L::LOC_PREDATOR, Side::Left, {FD::NINE_KOLUSHKA}},
@@ -502,7 +502,7 @@ TEST(LocationFacts, SharedEntriesAgreeBetweenSidesExceptTheStatedOnes) {
   }
 }
 
-// Entries whose rows the description states as copies of another entry's.
+// Entries whose rows are copies of another entry's.
 struct SameRows {
   std::int32_t id;
   Side side;
@@ -531,7 +531,7 @@ TEST(LocationFacts, EntriesStatedAsCopiesOfOthers) {
   }
 }
 
-// Out-of-order grids where the description names them; elsewhere every grid
+// Out-of-order grids where they are known; elsewhere every grid
 // follows the catalog order of its baits and of its lures.
 struct Unordered {
   std::int32_t id;
@@ -682,8 +682,8 @@ TEST(LocationFacts, TellingRows) {
 
 // The facts above cannot pin every weight, flag and position. These digests
 // of each side's entries and each water map, in store order, were taken from
-// the transcription after it had passed every check above; any later change
-// to a single value or to the order of two rows shows up here.
+// the tables once they had passed every check above; any later change to a
+// single value or to the order of two rows shows up here.
 std::uint32_t Mix(std::uint32_t hash, std::int32_t value) {
   return (hash ^ static_cast<std::uint32_t>(value)) * 16777619u;
 }

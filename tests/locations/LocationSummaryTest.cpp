@@ -1,6 +1,6 @@
-// The summary tables and the invariants that hold over all fourteen
-// locations. Counts are taken as the tables' description states them, so a
-// dropped, doubled or misread row, flag or cell shows up here.
+// The summary figures and the invariants that hold over all fourteen
+// locations, so that a dropped, doubled or misread row, flag or cell shows
+// up here.
 
 #include <gtest/gtest.h>
 

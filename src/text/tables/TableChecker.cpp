@@ -1,0 +1,545 @@
+#include "text/tables/TableChecker.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cstdint>
+#include <optional>
+#include <set>
+#include <unordered_map>
+
+#include "text/tables/StoreAddress.h"
+#include "text/tables/TextKeys.h"
+#include "text/tables/TextRules.h"
+
+// Index:
+//   1. Text helpers (UTF-8, placeholders, lines, digits)
+//   2. The rules, one function each
+//   3. CheckTextTable
+
+namespace {
+
+// ---- 1. Text helpers ---------------------------------------------------------
+
+constexpr std::array<std::string_view, 8> kPlaceholderTokens = {"{0}", "{1}", "{2}", "{3}", "{4}", "{Name}", "{Wht}", "{Cnt}"};
+
+// Decodes the code point at `at`; nullopt on a malformed sequence.
+std::optional<char32_t> DecodeAt(std::string_view text, std::size_t& at) {
+    const auto lead = static_cast<unsigned char>(text[at]);
+    int extra = 0;
+    char32_t cp = 0;
+    if (lead < 0x80) {
+        ++at;
+        return lead;
+    } else if ((lead & 0xE0) == 0xC0) {
+        extra = 1;
+        cp = lead & 0x1F;
+    } else if ((lead & 0xF0) == 0xE0) {
+        extra = 2;
+        cp = lead & 0x0F;
+    } else if ((lead & 0xF8) == 0xF0) {
+        extra = 3;
+        cp = lead & 0x07;
+    } else {
+        return std::nullopt;
+    }
+    if (at + extra >= text.size()) {
+        return std::nullopt;
+    }
+    for (int i = 1; i <= extra; ++i) {
+        const auto next = static_cast<unsigned char>(text[at + i]);
+        if ((next & 0xC0) != 0x80) {
+            return std::nullopt;
+        }
+        cp = (cp << 6) | (next & 0x3F);
+    }
+    constexpr char32_t kSmallest[] = {0, 0x80, 0x800, 0x10000};
+    if (cp < kSmallest[extra] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
+        return std::nullopt;  // overlong form, surrogate or beyond Unicode
+    }
+    at += extra + 1;
+    return cp;
+}
+
+std::optional<std::vector<char32_t>> Decode(std::string_view text) {
+    std::vector<char32_t> out;
+    for (std::size_t at = 0; at < text.size();) {
+        const auto cp = DecodeAt(text, at);
+        if (!cp) {
+            return std::nullopt;
+        }
+        out.push_back(*cp);
+    }
+    return out;
+}
+
+bool IsWhiteSpace(char32_t cp) {
+    return cp == 0x20 || cp == 0x09 || cp == 0x0A || cp == 0x0D || cp == 0xA0 || cp == 0x1680 ||
+           (cp >= 0x2000 && cp <= 0x200B) || cp == 0x2028 || cp == 0x2029 || cp == 0x202F || cp == 0x205F ||
+           cp == 0x3000 || cp == 0xFEFF;
+}
+
+std::set<std::string_view> PlaceholdersIn(std::string_view text) {
+    std::set<std::string_view> found;
+    for (std::string_view token : kPlaceholderTokens) {
+        if (text.find(token) != std::string_view::npos) {
+            found.insert(token);
+        }
+    }
+    return found;
+}
+
+std::set<std::string_view> ParsePlaceholderList(std::string_view list) {
+    std::set<std::string_view> out;
+    while (!list.empty()) {
+        const std::size_t end = list.find('}');
+        out.insert(list.substr(0, end + 1));
+        list.remove_prefix(end + 1);
+    }
+    return out;
+}
+
+std::vector<std::string_view> Split(std::string_view text, char separator) {
+    std::vector<std::string_view> parts;
+    for (;;) {
+        const std::size_t at = text.find(separator);
+        parts.push_back(text.substr(0, at));
+        if (at == std::string_view::npos) {
+            return parts;
+        }
+        text.remove_prefix(at + 1);
+    }
+}
+
+// Digit runs of the text with its placeholders taken out, so "{1}" counts for nothing.
+std::vector<std::string> DigitRuns(std::string_view text) {
+    std::string plain(text);
+    for (std::string_view token : kPlaceholderTokens) {
+        for (std::size_t at; (at = plain.find(token)) != std::string::npos;) {
+            plain.replace(at, token.size(), " ");
+        }
+    }
+    std::vector<std::string> runs;
+    std::string run;
+    for (char c : plain) {
+        if (c >= '0' && c <= '9') {
+            run += c;
+        } else if (!run.empty()) {
+            runs.push_back(std::move(run));
+            run.clear();
+        }
+    }
+    if (!run.empty()) {
+        runs.push_back(run);
+    }
+    return runs;
+}
+
+std::string Quoted(std::string_view text) {
+    std::string out = "\"";
+    for (char c : text) {
+        if (c == '\n') {
+            out += "\\n";
+        } else {
+            out += c;
+        }
+    }
+    return out + "\"";
+}
+
+bool StartsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
+
+bool EndsWith(std::string_view text, std::string_view suffix) {
+    return text.size() >= suffix.size() && text.substr(text.size() - suffix.size()) == suffix;
+}
+
+template <typename Row>
+const Row* FindByKey(std::span<const Row> rows, std::string_view key) {
+    const auto found = std::find_if(rows.begin(), rows.end(), [&](const Row& row) { return row.key == key; });
+    return found == rows.end() ? nullptr : &*found;
+}
+
+template <typename Row>
+const Row* FindByCodeAndKey(std::span<const Row> rows, std::string_view code, std::string_view key) {
+    const auto found =
+        std::find_if(rows.begin(), rows.end(), [&](const Row& row) { return row.code == code && row.key == key; });
+    return found == rows.end() ? nullptr : &*found;
+}
+
+// ---- 2. The rules ------------------------------------------------------------
+
+class Checker {
+public:
+    Checker(std::string_view code, const TextDict& table, const TextDict& english)
+        : code_(code), table_(table), english_(english) {}
+
+    std::vector<TextRuleViolation> Run() {
+        CheckKeySet();
+        for (std::string_view key : kTextKeys) {
+            const std::string* text = table_.Find(key);
+            if (text == nullptr) {
+                continue;
+            }
+            if (!CheckForm(key, *text)) {
+                continue;  // the other rules read the text as UTF-8
+            }
+            CheckPlaceholders(key, *text);
+            CheckLines(key, *text);
+            CheckEdges(key, *text);
+            CheckFigures(key, *text);
+        }
+        CheckStatsBlanks();
+        CheckPluralWords();
+        CheckRivalNames();
+        CheckLocationNames();
+        CheckWorldNames();
+        CheckTitles();
+        CheckShareTexts();
+        CheckTickets();
+        CheckFixedTexts();
+        CheckSameAsEnglish();
+        CheckTutorialMessage();
+        return Sorted();
+    }
+
+private:
+    void Report(std::string_view key, std::string_view rule, std::string detail) {
+        violations_.push_back({std::string(key), std::string(rule), std::move(detail)});
+    }
+
+    const std::string* Text(std::string_view key) const { return table_.Find(key); }
+
+    void CheckKeySet() {
+        std::set<std::string_view> keySet(kTextKeys.begin(), kTextKeys.end());
+        for (std::string_view key : kTextKeys) {
+            if (table_.Find(key) == nullptr) {
+                Report(key, "key-set", "missing");
+            }
+        }
+        for (const TextDict::Entry& entry : table_) {
+            if (!keySet.count(entry.key)) {
+                Report(entry.key, "key-set", "not a key of the key set");
+            }
+        }
+    }
+
+    bool CheckForm(std::string_view key, std::string_view text) {
+        if (text.empty()) {
+            Report(key, "text-form", "empty text");
+            return false;
+        }
+        const auto decoded = Decode(text);
+        if (!decoded) {
+            Report(key, "text-form", "not valid UTF-8");
+            return false;
+        }
+        for (char32_t cp : *decoded) {
+            if (cp == '\r') {
+                Report(key, "text-form", "carriage return");
+            } else if (cp == '\t') {
+                Report(key, "text-form", "tab");
+            } else if (cp == '\\') {
+                Report(key, "text-form", "backslash (an escaped line break written out?)");
+            } else if ((cp < 0x20 && cp != '\n') || cp == 0x7F) {
+                Report(key, "text-form", "control character");
+            }
+        }
+        return true;
+    }
+
+    void CheckPlaceholders(std::string_view key, std::string_view text) {
+        const PlaceholderRule* rule = FindByKey(PlaceholderRules(), key);
+        const std::set<std::string_view> wanted = rule ? ParsePlaceholderList(rule->placeholders) : std::set<std::string_view>{};
+        const std::set<std::string_view> found = PlaceholdersIn(text);
+        for (std::string_view token : wanted) {
+            if (!found.count(token)) {
+                Report(key, "placeholders", "lacks " + std::string(token));
+            }
+        }
+        for (std::string_view token : found) {
+            if (!wanted.count(token)) {
+                Report(key, "placeholders", "carries " + std::string(token) + ", which no caller fills");
+            }
+        }
+    }
+
+    int WantedLines(std::string_view key) const {
+        if (const TableLineRule* rule = FindByCodeAndKey(TableLineRules(), code_, key)) {
+            return rule->lines;
+        }
+        const LineRule* rule = FindByKey(LineRules(), key);
+        return rule ? rule->lines : 1;
+    }
+
+    void CheckLines(std::string_view key, std::string_view text) {
+        const std::vector<std::string_view> lines = Split(text, '\n');
+        const int wanted = WantedLines(key);
+        if (static_cast<int>(lines.size()) != wanted) {
+            Report(key, "line-breaks",
+                   std::to_string(lines.size()) + " lines where " + std::to_string(wanted) + " are wanted");
+            return;
+        }
+        // Only the rules' two paragraphs are parted by an empty line.
+        const bool paragraphs = key == "TOURNAMENT_RULES" && wanted == 3;
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            const bool mustBeEmpty = paragraphs && i == 1;
+            if (lines.size() > 1 && lines[i].empty() != mustBeEmpty) {
+                Report(key, "line-breaks",
+                       mustBeEmpty ? "no empty line between the paragraphs" : "line " + std::to_string(i + 1) + " is empty");
+            }
+        }
+    }
+
+    void CheckEdge(std::string_view key, std::string_view text, EdgeBlank want, bool leading) {
+        const auto cps = *Decode(text);
+        const std::string_view side = leading ? "start" : "end";
+        const char32_t edge = leading ? cps.front() : cps.back();
+        const char32_t inner = cps.size() > 1 ? (leading ? cps[1] : cps[cps.size() - 2]) : 0;
+        if (want == EdgeBlank::Forbidden && IsWhiteSpace(edge)) {
+            Report(key, "edge-blanks", "white space at the " + std::string(side));
+        } else if (want == EdgeBlank::Required && (edge != ' ' || IsWhiteSpace(inner))) {
+            Report(key, "edge-blanks", "needs exactly one blank at the " + std::string(side));
+        }
+    }
+
+    void CheckEdges(std::string_view key, std::string_view text) {
+        EdgeBlank leading = EdgeBlank::Forbidden;
+        EdgeBlank trailing = EdgeBlank::Forbidden;
+        if (const TableEdgeRule* rule = FindByCodeAndKey(TableEdgeRules(), code_, key)) {
+            leading = rule->leading;
+            trailing = rule->trailing;
+        } else if (const EdgeRule* rule = FindByKey(EdgeRules(), key)) {
+            leading = rule->leading;
+            trailing = rule->trailing;
+        }
+        CheckEdge(key, text, leading, true);
+        CheckEdge(key, text, trailing, false);
+    }
+
+    void CheckFigures(std::string_view key, std::string_view text) {
+        const FigureRule* rule = FindByKey(FigureRules(), key);
+        if (rule == nullptr) {
+            return;
+        }
+        const std::vector<std::string> runs = DigitRuns(text);
+        for (std::string_view figure : Split(rule->figures, ' ')) {
+            if (std::find(runs.begin(), runs.end(), figure) == runs.end()) {
+                Report(key, "figures", "does not state " + std::string(figure));
+            }
+        }
+    }
+
+    void CheckStatsBlanks() {
+        const auto exempt = CodesWithoutDoubleBlankStats();
+        const std::string* text = Text("TOURNAMENTS_STAT");
+        if (text == nullptr || std::find(exempt.begin(), exempt.end(), code_) != exempt.end()) {
+            return;
+        }
+        std::size_t doubles = 0;
+        for (std::size_t at = 0; (at = text->find("  ", at)) != std::string::npos; at += 2) {
+            ++doubles;
+        }
+        if (doubles != 2 || text->find("   ") != std::string::npos) {
+            Report("TOURNAMENTS_STAT", "double-blanks", "its three parts are not parted by two blanks each");
+        }
+    }
+
+    void CheckPluralWords() {
+        for (std::string_view key : {"CNT_COIN_1", "CNT_COIN_2", "CNT_COIN_5", "CNT_DAY_1", "CNT_DAY_2", "CNT_DAY_5",
+                                     "CNT_PEARL_1", "CNT_PEARL_2", "CNT_PEARL_5"}) {
+            const std::string* text = Text(key);
+            if (text != nullptr && text->find_first_of("0123456789") != std::string::npos) {
+                Report(key, "plural-word", "holds a figure; the caller writes the count");
+            }
+        }
+    }
+
+    void CheckRivalNames() {
+        for (std::string_view key : {"TOURNAMENT_MALE_NAMES", "TOURNAMENT_FEMALE_NAMES"}) {
+            const std::string* text = Text(key);
+            if (text == nullptr || !Decode(*text)) {
+                continue;
+            }
+            const std::vector<std::string_view> names = Split(*text, ',');
+            if (static_cast<int>(names.size()) != kRivalNameCount) {
+                Report(key, "rival-names", std::to_string(names.size()) + " names where 10 are wanted");
+            }
+            std::set<std::string_view> seen;
+            for (std::string_view name : names) {
+                if (name.empty()) {
+                    Report(key, "rival-names", "an empty name");
+                    continue;
+                }
+                const auto cps = *Decode(name);
+                if (IsWhiteSpace(cps.front()) || IsWhiteSpace(cps.back())) {
+                    Report(key, "rival-names", "white space around " + Quoted(name));
+                }
+                if (!seen.insert(name).second) {
+                    Report(key, "rival-names", Quoted(name) + " twice");
+                }
+            }
+        }
+    }
+
+    void CheckLocationNames() {
+        struct Marks {
+            std::string_view open, close;
+        };
+        constexpr Marks kMarks[] = {{"\"", "\""}, {"“", "”"}, {"„", "“"}, {"„", "”"}, {"”", "”"},
+                                    {"«", "»"},   {"»", "«"}, {"「", "」"}, {"『", "』"}};
+        for (int id = 1; id <= 14; ++id) {
+            const std::string key = "LOCATION_NAME_" + std::to_string(id);
+            const std::string* text = Text(key);
+            if (text == nullptr) {
+                continue;
+            }
+            const bool quoted = std::any_of(std::begin(kMarks), std::end(kMarks), [&](const Marks& m) {
+                return text->size() > m.open.size() + m.close.size() && StartsWith(*text, m.open) &&
+                       EndsWith(*text, m.close);
+            });
+            if (!quoted) {
+                Report(key, "location-quotes", "the name is not between quotation marks of its own");
+            }
+        }
+    }
+
+    void CheckWorldNames() {
+        for (std::string_view key : {"WORLD_NAME_1", "WORLD_NAME_2"}) {
+            const std::string* text = Text(key);
+            if (text == nullptr) {
+                continue;
+            }
+            for (std::string_view mark : {"\"", "“", "”", "„", "«", "»", "「", "」"}) {
+                if (text->find(mark) != std::string::npos) {
+                    Report(key, "world-name", "holds a quotation mark");
+                    break;
+                }
+            }
+        }
+    }
+
+    void NeedsName(std::string_view key, std::string_view text, std::string_view name, std::string_view rule) {
+        if (text.find(name) == std::string_view::npos) {
+            Report(key, rule, "does not name " + std::string(name));
+        }
+    }
+
+    void CheckTitles() {
+        if (const std::string* text = Text("GAME_NAME"); text && *text != kGameTitle) {
+            Report("GAME_NAME", "game-name", "is " + Quoted(*text) + ", not " + Quoted(kGameTitle));
+        }
+        for (std::string_view key : {"FEEDBACK_SUB", "SHARE_GAME_TITLE"}) {
+            if (const std::string* text = Text(key)) {
+                NeedsName(key, *text, kGameTitle, "game-name");
+            }
+        }
+        for (std::string_view key : {"ANNOUNCEMENT_3D_SOON", "ANNOUNCEMENT_3D_RELEASED"}) {
+            if (const std::string* text = Text(key)) {
+                NeedsName(key, *text, kEditionTitle, "edition-name");
+            }
+        }
+    }
+
+    void CheckShareTexts() {
+        for (std::string_view key : {"SHARE_FISH_DESC", "SHARE_GAME_DESC"}) {
+            const std::string* text = Text(key);
+            if (text == nullptr) {
+                continue;
+            }
+            const std::vector<std::string_view> lines = Split(*text, '\n');
+            NeedsName(key, lines.front(), kGameTitle, "game-name");
+            if (!StartsWith(lines.front(), kShareEmoji)) {
+                Report(key, "share-emoji", "does not open with the fishing-pole emoji");
+            }
+            if (!EndsWith(lines.back(), kStoreAddress)) {
+                Report(key, "store-address", "does not end with the store page address");
+            }
+        }
+    }
+
+    void CheckTickets() {
+        for (int id : {3, 4, 6, 7, 8, 9, 10, 11, 12, 13, 14}) {
+            const std::string key = "SHOP_TICKETS_" + std::to_string(id);
+            const std::string* text = Text(key);
+            if (text == nullptr) {
+                continue;
+            }
+            const std::string mark = "№" + std::to_string(id);
+            const std::size_t at = text->find(mark);
+            const std::size_t after = at + mark.size();
+            if (at == std::string::npos || (after < text->size() && (*text)[after] >= '0' && (*text)[after] <= '9')) {
+                Report(key, "ticket-number", "does not carry " + mark);
+            }
+        }
+    }
+
+    void CheckFixedTexts() {
+        for (const FixedText& fixed : FixedTexts()) {
+            if (fixed.code != code_) {
+                continue;
+            }
+            const std::string* text = Text(fixed.key);
+            if (text == nullptr) {
+                continue;
+            }
+            const bool matches = fixed.prefixOnly ? StartsWith(*text, fixed.text) : *text == fixed.text;
+            if (!matches) {
+                Report(fixed.key, "fixed-text",
+                       Quoted(*text) + (fixed.prefixOnly ? " does not begin with " : " is not ") + Quoted(fixed.text));
+            }
+        }
+    }
+
+    void CheckSameAsEnglish() {
+        for (const SameAsEnglish& same : SameAsEnglishTexts()) {
+            if (same.code != code_) {
+                continue;
+            }
+            const std::string* text = Text(same.key);
+            const std::string* reference = english_.Find(same.key);
+            if (text != nullptr && reference != nullptr && *text != *reference) {
+                Report(same.key, "same-as-english", Quoted(*text) + " differs from the English " + Quoted(*reference));
+            }
+        }
+    }
+
+    // The big-message panel moves itself lower when it shows exactly this text.
+    void CheckTutorialMessage() {
+        const std::string* tutorial = Text("MSG_TUTORIAL_MOVE_SCREEN");
+        if (tutorial == nullptr) {
+            return;
+        }
+        for (const TextDict::Entry& entry : table_) {
+            if (entry.key != "MSG_TUTORIAL_MOVE_SCREEN" && entry.text == *tutorial) {
+                Report("MSG_TUTORIAL_MOVE_SCREEN", "tutorial-unique", "the same text as " + entry.key);
+            }
+        }
+    }
+
+    std::vector<TextRuleViolation> Sorted() {
+        std::unordered_map<std::string_view, std::size_t> order;
+        for (std::size_t i = 0; i < kTextKeys.size(); ++i) {
+            order.emplace(kTextKeys[i], i);
+        }
+        const auto rank = [&](const TextRuleViolation& v) {
+            const auto found = order.find(v.key);
+            return found == order.end() ? kTextKeys.size() : found->second;
+        };
+        std::stable_sort(violations_.begin(), violations_.end(),
+                         [&](const TextRuleViolation& a, const TextRuleViolation& b) { return rank(a) < rank(b); });
+        return std::move(violations_);
+    }
+
+    std::string_view code_;
+    const TextDict& table_;
+    const TextDict& english_;
+    std::vector<TextRuleViolation> violations_;
+};
+
+}  // namespace
+
+// ---- 3. CheckTextTable ---------------------------------------------------------
+
+std::vector<TextRuleViolation> CheckTextTable(std::string_view code, const TextDict& table, const TextDict& english) {
+    return Checker(code, table, english).Run();
+}

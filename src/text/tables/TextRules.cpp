@@ -1,0 +1,187 @@
+#include "text/tables/TextRules.h"
+
+#include "text/tables/StoreAddress.h"
+
+namespace {
+
+constexpr PlaceholderRule kPlaceholders[] = {
+    {"SELL_ALL_FISH", "{1}"},
+    {"VIDEO_ADS_MARKET", "{1}"},
+    {"MSG_SELL_ALL_FISH", "{1}"},
+    {"LEFT_TO_GO", "{1}"},
+    {"LBL_GO_WOLK", "{1}"},
+    {"LBL_GO_BIKE", "{1}"},
+    {"LBL_GO_CAR", "{1}"},
+    {"LBL_GO_AIR", "{1}"},
+    {"LBL_NO_CAR", "{1}"},
+    {"LBL_NO_AIR", "{1}"},
+    {"LBL_COUNT_ITEMS", "{1}"},
+    {"LBL_COUNT_ITEMS_HAVE", "{1}"},
+    {"LBL_QUEST_PRIZE_1", "{1}"},
+    {"LBL_QUEST_PRIZE_2", "{1}"},
+    {"SHOP_CREATE_SUCCESS", "{1}"},
+    {"MSG_THE_ROD_IN_USE", "{1}"},
+    {"MSG_THE_ROD_STOP_USE", "{1}"},
+    {"MSG_AVIA_TRIP", "{1}"},
+    {"MSG_ITEM_PURCHASED", "{1}"},
+    {"MSG_ITEM_SOLD", "{1}"},
+    {"MSG_PRIZE_PEARLS", "{1}"},
+    {"VIDEO_ADS_MESSAGE", "{1}"},
+    {"RATES_NOTICE", "{1}"},
+    {"ADS_VIEW_LEFT", "{1}"},
+    {"SKILL_EKONOMY_NAME", "{1}"},
+    {"SKILL_EKONOMY_DESC", "{1}"},
+    {"SKILL_SADOK_NAME", "{1}"},
+    {"SKILL_SADOK_DESC", "{1}"},
+    {"SKILL_PEARLS_NAME", "{1}"},
+    {"SKILL_PEARLS_DESC", "{1}"},
+    {"SKILL_LEARN", "{1}"},
+    {"SKILL_LEARN_NOT_ENOUGH", "{1}"},
+    {"FEEDBACK_SUB_ADD", "{1}"},
+    {"QUEST_PRIZE_ADD", "{1}"},
+    {"TOURNAMENT_JOIN_CONFIRM", "{1}"},
+    {"TOURNAMENT_RULE_BIGGEST", "{1}"},
+    {"TOURNAMENT_RULE_TOTAL_WEIGHT", "{1}"},
+    {"TOURNAMENT_RULE_TOTAL_COUNT", "{1}"},
+    {"TOURNAMENTS_WIN", "{1}"},
+    {"SADOK_STAT", "{1}{2}"},
+    {"LBL_YOU_PAYD_FOR_TRIP", "{1}{2}"},
+    {"LBL_TIME_TRIP_LESS", "{1}{2}"},
+    {"LBL_TIME_TRIP_LESS_SH", "{1}{2}"},
+    {"LBL_QUEST_TARGET_1", "{1}{2}"},
+    {"LBL_QUEST_TARGET_1001", "{1}{2}"},
+    {"LBL_REPAIR_TEXT", "{1}{2}"},
+    {"MSG_PRIZE_FISH_TYPE", "{1}{2}"},
+    {"MSG_PRIZE_FISH_COUNT", "{1}{2}"},
+    {"MSG_PRIZE_QUEST", "{1}{2}"},
+    {"MSG_PRIZE_ONLINE", "{1}{2}"},
+    {"MSG_PRIZE_RELEASE", "{1}{2}"},
+    {"FISH_KLAD_CHANCE", "{1}{2}"},
+    {"DAILY_BONUS", "{1}{2}"},
+    {"DAILY_BONUS_MAX", "{1}{2}"},
+    {"TOURNAMENT_RULES", "{1}{2}"},
+    {"TOURNAMENTS_TIME_LEFT", "{1}{2}"},
+    {"TOURNAMENTS_YOU_WIN", "{1}{2}"},
+    {"LBL_QUEST_TARGET_2", "{1}{2}{3}"},
+    {"LBL_QUEST_TARGET_3", "{1}{2}{3}"},
+    {"BASE_INFO", "{1}{2}{3}"},
+    {"SHARE_FISH_TITLE", "{1}{2}{3}"},
+    {"SHARE_FISH_DESC", "{1}{2}{3}"},
+    {"TOURNAMENTS_STAT", "{1}{2}{3}"},
+    {"TOURNAMENT_CAUGHT", "{1}{2}{3}"},
+    {"LBL_QUEST_TARGET_4", "{1}{2}{3}{4}"},
+    {"TOURNAMENT_ROW_BIGGEST", "{Name}{Wht}"},
+    {"TOURNAMENT_ROW_TOTAL_WEIGHT", "{Name}{Wht}{Cnt}"},
+    {"TOURNAMENT_ROW_TOTAL_COUNT", "{Name}{Cnt}"},
+    {"ANNOUNCEMENT_3D_RELEASED", "{0}"},
+};
+
+constexpr LineRule kLines[] = {
+    {"BTN_CONINUE_TRIP", 2},
+    {"BTN_BUY_HOUSE", 2},
+    {"LBL_MARKET", 2},
+    {"SOUP_DESC_POWER", 2},
+    {"SOUP_DESC_EXP", 2},
+    {"SOUP_DESC_LUCKY", 2},
+    {"SOUP_DESC_BODROST", 2},
+    {"SOUP_DESC_ACCURACY", 2},
+    {"MSG_SELL_ALL_FISH", 2},
+    {"ROD_DESCRIPTION_1", 2},
+    {"ROD_DESCRIPTION_2", 2},
+    {"ROD_DESCRIPTION_3", 2},
+    {"ROD_DESCRIPTION_4", 2},
+    {"ROD_DESCRIPTION_5", 2},
+    {"ROD_DESCRIPTION_6", 2},
+    {"ROD_DESCRIPTION_7", 2},
+    {"ROD_DESCRIPTION_8", 2},
+    {"ROD_POP_DESCRIPTION_1", 2},
+    {"ROD_POP_DESCRIPTION_2", 2},
+    {"ROD_POP_DESCRIPTION_3", 2},
+    {"ROD_POP_DESCRIPTION_4", 2},
+    {"ROD_POP_DESCRIPTION_5", 2},
+    {"ROD_POP_DESCRIPTION_6", 2},
+    {"ROD_POP_DESCRIPTION_7", 2},
+    {"ROD_POP_DESCRIPTION_8", 2},
+    {"ROD_SPIN_DESCRIPTION_1", 2},
+    {"ROD_SPIN_DESCRIPTION_2", 2},
+    {"ROD_SPIN_DESCRIPTION_3", 2},
+    {"ROD_SPIN_DESCRIPTION_4", 2},
+    {"ROD_SPIN_DESCRIPTION_5", 2},
+    {"ROD_SPIN_DESCRIPTION_6", 2},
+    {"ROD_SPIN_DESCRIPTION_7", 2},
+    {"ROD_SPIN_DESCRIPTION_8", 2},
+    {"RATES_NOTICE", 2},
+    {"TOURNAMENT_LEAVE_CONFIRM", 2},
+    {"SHARE_FISH_DESC", 2},
+    {"SHARE_GAME_DESC", 2},
+    {"ADS_VIEW_LEFT", 3},
+    {"BASE_INFO", 3},
+    // Two paragraphs with an empty line between them.
+    {"TOURNAMENT_RULES", 3},
+};
+
+constexpr TableLineRule kTableLines[] = {
+    {"AR", "BTN_CONINUE_TRIP", 1},
+    {"AR", "BTN_BUY_HOUSE", 1},
+    {"ID", "ADS_VIEW_LEFT", 2},
+    {"IW", "BTN_CONINUE_TRIP", 1},
+    {"IW", "BTN_BUY_HOUSE", 1},
+    {"JP", "MSG_SELL_ALL_FISH", 1},
+    {"JP", "ADS_VIEW_LEFT", 1},
+    {"KR", "BTN_BUY_HOUSE", 1},
+    {"KR", "ADS_VIEW_LEFT", 2},
+    {"MS", "ADS_VIEW_LEFT", 2},
+    {"PL", "ADS_VIEW_LEFT", 2},
+    {"SV", "ADS_VIEW_LEFT", 2},
+    {"TL", "ADS_VIEW_LEFT", 2},
+    {"TR", "BTN_BUY_HOUSE", 1},
+    {"ZH", "ADS_VIEW_LEFT", 1},
+    {"ZH", "MSG_SELL_ALL_FISH", 1},
+    {"ZH", "SHOP_SOUP_POWER_DESC", 2},
+    {"ZH", "SHOP_SOUP_EXP_DESC", 2},
+    {"ZH", "SHOP_SOUP_LUCK_DESC", 2},
+    {"ZH", "SHOP_SOUP_BODROST_DESC", 2},
+    {"ZH", "SHOP_SOUP_ACCURACY_DESC", 2},
+};
+
+constexpr EdgeRule kEdges[] = {
+    // Callers append the new level, or the soup's name, right after these.
+    {"MSG_LEVEL_UP", EdgeBlank::Forbidden, EdgeBlank::Required},
+    {"SOUP_USE_CONFIRM", EdgeBlank::Forbidden, EdgeBlank::Required},
+    // Appended to the feedback subject after a blank of the caller's.
+    {"FEEDBACK_SUB_ADD", EdgeBlank::Required, EdgeBlank::Forbidden},
+    {"ROD_SPIN_NAME_4", EdgeBlank::Forbidden, EdgeBlank::Required},
+};
+
+constexpr TableEdgeRule kTableEdges[] = {
+    // These languages put the level number straight after the last word.
+    {"IW", "MSG_LEVEL_UP", EdgeBlank::Forbidden, EdgeBlank::Forbidden},
+    {"ZH", "MSG_LEVEL_UP", EdgeBlank::Forbidden, EdgeBlank::Forbidden},
+    {"JP", "MSG_LEVEL_UP", EdgeBlank::Forbidden, EdgeBlank::Any},
+    {"KR", "MSG_LEVEL_UP", EdgeBlank::Forbidden, EdgeBlank::Any},
+    {"TR", "MSG_LEVEL_UP", EdgeBlank::Forbidden, EdgeBlank::Any},
+    // Opens with a full-width parenthesis.
+    {"ZH", "FEEDBACK_SUB_ADD", EdgeBlank::Forbidden, EdgeBlank::Forbidden},
+};
+
+constexpr FigureRule kFigures[] = {
+    {"DAILY_BONUS", "10"},
+    {"DAILY_BONUS_MAX", "10"},
+    {"TOURNAMENT_RULES", "4 17"},
+    {"TRIP_ATTENTION", "1 43"},
+    {"SKILL_EKONOMY_DESC", "10"},
+    {"SKILL_SADOK_DESC", "10"},
+    {"SKILL_PEARLS_DESC", "1"},
+};
+
+constexpr std::string_view kNoDoubleBlankStats[] = {"ZH"};
+
+}  // namespace
+
+std::span<const PlaceholderRule> PlaceholderRules() { return kPlaceholders; }
+std::span<const LineRule> LineRules() { return kLines; }
+std::span<const TableLineRule> TableLineRules() { return kTableLines; }
+std::span<const EdgeRule> EdgeRules() { return kEdges; }
+std::span<const TableEdgeRule> TableEdgeRules() { return kTableEdges; }
+std::span<const FigureRule> FigureRules() { return kFigures; }
+std::span<const std::string_view> CodesWithoutDoubleBlankStats() { return kNoDoubleBlankStats; }

@@ -1,0 +1,84 @@
+#pragma once
+
+// What every language table must satisfy so that each caller finds what it needs:
+// the placeholders a text carries, its line count, the blanks at its ends, the
+// figures it states, and the texts fixed word for word. Per-table departures are
+// listed by language code. The checker (TableChecker.h) applies these rules; they
+// are written from what the callers do, never read off the English table.
+
+#include <span>
+#include <string_view>
+
+enum class EdgeBlank {
+    Forbidden,  // no white space at that end
+    Required,   // exactly one blank (U+0020) at that end
+    Any,        // the language decides
+};
+
+struct PlaceholderRule {
+    std::string_view key;
+    std::string_view placeholders;  // every one the caller fills, e.g. "{1}{2}"
+};
+
+struct LineRule {
+    std::string_view key;
+    int lines;
+};
+
+struct TableLineRule {
+    std::string_view code;
+    std::string_view key;
+    int lines;
+};
+
+struct EdgeRule {
+    std::string_view key;
+    EdgeBlank leading;
+    EdgeBlank trailing;
+};
+
+struct TableEdgeRule {
+    std::string_view code;
+    std::string_view key;
+    EdgeBlank leading;
+    EdgeBlank trailing;
+};
+
+// Figures the text states in digits, blank-separated: "4 17".
+struct FigureRule {
+    std::string_view key;
+    std::string_view figures;
+};
+
+struct FixedText {
+    std::string_view code;
+    std::string_view key;
+    std::string_view text;
+    bool prefixOnly = false;  // the text begins so and goes on freely
+};
+
+// Keys whose text in the named table is the English text itself.
+struct SameAsEnglish {
+    std::string_view code;
+    std::string_view key;
+};
+
+// Rules of all tables. Keys not listed take no placeholder, one line and no blank
+// at either end.
+std::span<const PlaceholderRule> PlaceholderRules();
+std::span<const LineRule> LineRules();
+std::span<const TableLineRule> TableLineRules();
+std::span<const EdgeRule> EdgeRules();
+std::span<const TableEdgeRule> TableEdgeRules();
+std::span<const FigureRule> FigureRules();
+std::span<const FixedText> FixedTexts();
+std::span<const SameAsEnglish> SameAsEnglishTexts();
+
+// Codes whose tournament statistics line need not keep the two blanks between its
+// three parts.
+std::span<const std::string_view> CodesWithoutDoubleBlankStats();
+
+inline constexpr std::string_view kGameTitle = "Quillmere";
+inline constexpr std::string_view kEditionTitle = "Tarnhollow";
+inline constexpr std::string_view kShareEmoji = "\U0001F3A3";
+inline constexpr int kRivalNameCount = 10;

@@ -1,0 +1,192 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "text/tables/EN.h"
+#include "text/tables/TableChecker.h"
+#include "text/tables/TextKeys.h"
+#include "text/tables/TextTables.h"
+
+namespace {
+
+using Finding = std::pair<std::string, std::string>;  // key, rule
+
+std::string Describe(const std::vector<TextRuleViolation>& violations) {
+    std::string out;
+    for (const TextRuleViolation& v : violations) {
+        out += "  " + v.key + " [" + v.rule + "] " + v.detail + "\n";
+    }
+    return out;
+}
+
+TEST(TableChecker, EveryRegisteredTableMeetsTheRules) {
+    const TextDict& english = EN::dict();
+    for (std::string_view code : TextTableCodes()) {
+        const auto violations = CheckTextTable(code, *FindTextTable(code), english);
+        EXPECT_TRUE(violations.empty()) << code << ":\n" << Describe(violations);
+    }
+}
+
+TEST(TableChecker, EnglishHoldsExactlyTheKeySet) {
+    const TextDict& english = EN::dict();
+    EXPECT_EQ(english.size(), kTextKeyCount);
+    for (std::string_view key : kTextKeys) {
+        EXPECT_NE(english.Find(key), nullptr) << key;
+    }
+}
+
+// A copy of the English table with one change, checked as the table of `code`.
+struct BrokenTable {
+    const char* name;
+    const char* code;
+    std::function<void(std::vector<std::pair<std::string, std::string>>&)> change;
+    std::set<Finding> expected;
+};
+
+void Set(std::vector<std::pair<std::string, std::string>>& entries, const std::string& key, const std::string& text) {
+    for (auto& entry : entries) {
+        if (entry.first == key) {
+            entry.second = text;
+            return;
+        }
+    }
+    entries.emplace_back(key, text);
+}
+
+auto SetText(std::string key, std::string text) {
+    return [key, text](std::vector<std::pair<std::string, std::string>>& entries) { Set(entries, key, text); };
+}
+
+auto Remove(std::string key) {
+    return [key](std::vector<std::pair<std::string, std::string>>& entries) {
+        std::erase_if(entries, [&](const auto& entry) { return entry.first == key; });
+    };
+}
+
+std::set<Finding> FindingsOf(const BrokenTable& broken) {
+    std::vector<std::pair<std::string, std::string>> entries;
+    for (const TextDict::Entry& entry : EN::dict()) {
+        entries.emplace_back(entry.key, entry.text);
+    }
+    broken.change(entries);
+    std::vector<TextEntry> views;
+    for (const auto& [key, text] : entries) {
+        views.push_back({key, text});
+    }
+    const TextDict table = MakeTextDict(views);
+    std::set<Finding> found;
+    for (const TextRuleViolation& v : CheckTextTable(broken.code, table, EN::dict())) {
+        EXPECT_FALSE(v.detail.empty()) << broken.name;
+        found.emplace(v.key, v.rule);
+    }
+    return found;
+}
+
+class TableCheckerRules : public testing::TestWithParam<BrokenTable> {};
+
+TEST_P(TableCheckerRules, ReportExactlyTheBrokenRule) {
+    const BrokenTable& broken = GetParam();
+    EXPECT_EQ(FindingsOf(broken), broken.expected);
+}
+
+const BrokenTable kBrokenTables[] = {
+    {"missing key", "EN", Remove("FISH_VIUN"), {{"FISH_VIUN", "key-set"}}},
+    {"unknown key", "EN", SetText("LENGTH", "Length"), {{"LENGTH", "key-set"}}},
+    {"empty text", "EN", SetText("FISH_SOM", ""), {{"FISH_SOM", "text-form"}}},
+    {"broken UTF-8", "EN", SetText("FISH_SOM", "Wels \xC3"), {{"FISH_SOM", "text-form"}}},
+    {"carriage return", "EN", SetText("LBL_MARKET", "Sell here.\r\nPrices change."), {{"LBL_MARKET", "text-form"}}},
+    {"tab", "EN", SetText("FISH_SOM", "Wels\tcatfish"), {{"FISH_SOM", "text-form"}}},
+    {"line break written out", "EN", SetText("LBL_MARKET", "Sell here.\\nPrices change."),
+     {{"LBL_MARKET", "text-form"}, {"LBL_MARKET", "line-breaks"}}},
+    {"placeholder missing", "EN", SetText("RATES_NOTICE", "Reward rates\n×1"), {{"RATES_NOTICE", "placeholders"}}},
+    {"placeholder nobody fills", "EN", SetText("MSG_NO_ONE_REEL", "You don't have a reel {1}."),
+     {{"MSG_NO_ONE_REEL", "placeholders"}}},
+    {"wrong placeholder", "EN", SetText("TOURNAMENT_ROW_TOTAL_COUNT", "{Name} — {Wht} pcs"),
+     {{"TOURNAMENT_ROW_TOTAL_COUNT", "placeholders"}, {"TOURNAMENT_ROW_TOTAL_COUNT", "fixed-text"}}},
+    {"the fish card's placeholders elsewhere", "EN", SetText("HELP_PRICE", "Price {2}"), {{"HELP_PRICE", "placeholders"}}},
+    {"a line too few", "EN", SetText("LBL_MARKET", "Sell your catch here."), {{"LBL_MARKET", "line-breaks"}}},
+    {"a line too many", "EN", SetText("MSG_NO_ONE_REEL", "You don't\nhave a reel."), {{"MSG_NO_ONE_REEL", "line-breaks"}}},
+    {"empty line", "EN", SetText("ROD_DESCRIPTION_1", "Type: feeder.\n"),
+     {{"ROD_DESCRIPTION_1", "line-breaks"}, {"ROD_DESCRIPTION_1", "edge-blanks"}}},
+    {"paragraphs without the empty line", "EN", SetText("TOURNAMENT_RULES", "Fee {1}, prize {2}.\nIt lasts 4 hours\nabout 17 minutes."),
+     {{"TOURNAMENT_RULES", "line-breaks"}, {"TOURNAMENT_RULES", "fixed-text"}}},
+    {"one-line captions where the language keeps them so", "AR",
+     [](auto& e) { Set(e, "BTN_CONINUE_TRIP", "EXTEND"), Set(e, "BTN_BUY_HOUSE", "BUY"), Set(e, "LANG_NAME", "العربية"); }, {}},
+    {"two-line caption where the language has one", "TR", SetText("LANG_NAME", "Türkçe"), {{"BTN_BUY_HOUSE", "line-breaks"}}},
+    {"two-line advert count where the language has one", "JP",
+     [](auto& e) { Set(e, "LANG_NAME", "日本語"), Set(e, "MSG_SELL_ALL_FISH", "{1}"); }, {{"ADS_VIEW_LEFT", "line-breaks"}}},
+    {"glued text without its blank", "EN", SetText("SOUP_USE_CONFIRM", "Do you want to eat"),
+     {{"SOUP_USE_CONFIRM", "edge-blanks"}, {"SOUP_USE_CONFIRM", "fixed-text"}}},
+    {"glued text with two blanks", "EN", SetText("ROD_SPIN_NAME_4", "Falcan Coavtal  "),
+     {{"ROD_SPIN_NAME_4", "edge-blanks"}, {"ROD_SPIN_NAME_4", "fixed-text"}}},
+    {"appended text without its leading blank", "EN", SetText("FEEDBACK_SUB_ADD", "(Player ID: {1})"),
+     {{"FEEDBACK_SUB_ADD", "edge-blanks"}, {"FEEDBACK_SUB_ADD", "fixed-text"}}},
+    {"stray blank", "EN", SetText("FISH_SOM", " Wels catfish"), {{"FISH_SOM", "edge-blanks"}}},
+    {"stray no-break space", "EN", SetText("FISH_SOM", "Wels catfish\u00A0"), {{"FISH_SOM", "edge-blanks"}}},
+    {"level text with a blank where the number follows the hyphen", "IW",
+     [](auto& e) { Set(e, "LANG_NAME", "עברית"), Set(e, "BTN_CONINUE_TRIP", "A"), Set(e, "BTN_BUY_HOUSE", "B"); },
+     {{"MSG_LEVEL_UP", "edge-blanks"}}},
+    {"figure in words", "EN", SetText("TRIP_ATTENTION", "One game day lasts 1 hour and a bit of real time."),
+     {{"TRIP_ATTENTION", "figures"}}},
+    {"figure only inside a placeholder", "EN", SetText("SKILL_PEARLS_DESC", "More pearls (now +{1}%)"),
+     {{"SKILL_PEARLS_DESC", "figures"}, {"SKILL_PEARLS_DESC", "fixed-text"}}},
+    {"statistics with single blanks", "EN", SetText("TOURNAMENTS_STAT", "Tournaments: {1} Wins: {2} Draws: {3}"),
+     {{"TOURNAMENTS_STAT", "double-blanks"}, {"TOURNAMENTS_STAT", "fixed-text"}}},
+    {"plural word with its count", "EN", SetText("CNT_COIN_5", "5 coins"),
+     {{"CNT_COIN_5", "plural-word"}, {"CNT_COIN_5", "fixed-text"}}},
+    {"nine rivals", "EN", SetText("TOURNAMENT_MALE_NAMES", "James,John,Michael,David,Robert,William,Daniel,Thomas,Andrew"),
+     {{"TOURNAMENT_MALE_NAMES", "rival-names"}, {"TOURNAMENT_MALE_NAMES", "fixed-text"}}},
+    {"rival twice, empty and padded", "ES",
+     [](auto& e) { Set(e, "LANG_NAME", "Español"), Set(e, "TOURNAMENT_FEMALE_NAMES", "Ana,Ana, Eva,,Sara,Laura,Elena,Marta,Isabel,Lucía"); },
+     {{"TOURNAMENT_FEMALE_NAMES", "rival-names"}}},
+    {"location name without its marks", "EN", SetText("LOCATION_NAME_3", "Carp pond"),
+     {{"LOCATION_NAME_3", "location-quotes"}, {"LOCATION_NAME_3", "fixed-text"}}},
+    {"location names in the language's own marks", "ZH",
+     [](auto& e) { Set(e, "LANG_NAME", "简体中文"), Set(e, "LOCATION_NAME_3", "“鲤鱼池塘”"), Set(e, "LOCATION_NAME_7", "«Дунай»"),
+                   Set(e, "ADS_VIEW_LEFT", "{1}"), Set(e, "MSG_SELL_ALL_FISH", "{1}"), Set(e, "MSG_LEVEL_UP", "恭喜"),
+                   Set(e, "FEEDBACK_SUB_ADD", "（ID：{1}）"), Set(e, "SHOP_SOUP_POWER_DESC", "a\nb"), Set(e, "SHOP_SOUP_EXP_DESC", "a\nb"),
+                   Set(e, "SHOP_SOUP_LUCK_DESC", "a\nb"), Set(e, "SHOP_SOUP_BODROST_DESC", "a\nb"), Set(e, "SHOP_SOUP_ACCURACY_DESC", "a\nb"); },
+     {}},
+    {"world name in quotation marks", "EN", SetText("WORLD_NAME_2", "\"North America\""),
+     {{"WORLD_NAME_2", "world-name"}, {"WORLD_NAME_2", "fixed-text"}}},
+    {"game title changed", "EN", SetText("GAME_NAME", "Quillmere 2"), {{"GAME_NAME", "game-name"}}},
+    {"subject without the title", "EN", SetText("FEEDBACK_SUB", "Feedback"),
+     {{"FEEDBACK_SUB", "game-name"}, {"FEEDBACK_SUB", "fixed-text"}}},
+    {"announcement without the edition", "DE",
+     [](auto& e) { Set(e, "LANG_NAME", "Deutsch"), Set(e, "ANNOUNCEMENT_3D_SOON", "Bald kommt ein neues Spiel!"); },
+     {{"ANNOUNCEMENT_3D_SOON", "edition-name"}}},
+    {"share text without emoji and address", "DE",
+     [](auto& e) { Set(e, "LANG_NAME", "Deutsch"), Set(e, "SHARE_GAME_DESC", "Ich spiele Quillmere!\nKostenlos für Android"); },
+     {{"SHARE_GAME_DESC", "share-emoji"}, {"SHARE_GAME_DESC", "store-address"}}},
+    {"share text naming the game only in its second line", "DE",
+     [](auto& e) {
+         Set(e, "LANG_NAME", "Deutsch");
+         Set(e, "SHARE_FISH_DESC", "🎣 Fisch {1}, {2}, {3}\nQuillmere: https://play.google.com/store/apps/details?id=com.quillmere.game");
+     },
+     {{"SHARE_FISH_DESC", "game-name"}}},
+    {"ticket of another base", "EN", SetText("SHOP_TICKETS_13", "Tickets №1"),
+     {{"SHOP_TICKETS_13", "ticket-number"}, {"SHOP_TICKETS_13", "fixed-text"}}},
+    {"ticket whose number runs on", "DE",
+     [](auto& e) { Set(e, "LANG_NAME", "Deutsch"), Set(e, "SHOP_TICKETS_4", "Tickets №45"); }, {{"SHOP_TICKETS_4", "ticket-number"}}},
+    {"language name of another language", "DE", [](auto&) {}, {{"LANG_NAME", "fixed-text"}}},
+    {"fixed beginning reworded", "EN", SetText("LBL_QUEST_TARGET_1001", "Help! Catch {1} {2}."),
+     {{"LBL_QUEST_TARGET_1001", "fixed-text"}}},
+    {"another message equal to the tutorial's", "EN",
+     SetText("MSG_TUTORIAL_START", "Swipe the screen left or right to look along the shore."),
+     {{"MSG_TUTORIAL_MOVE_SCREEN", "tutorial-unique"}}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Broken, TableCheckerRules, testing::ValuesIn(kBrokenTables),
+                         [](const testing::TestParamInfo<BrokenTable>& info) {
+                             std::string name;
+                             for (const char* c = info.param.name; *c; ++c) {
+                                 name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+                             }
+                             return name;
+                         });
+
+}  // namespace

@@ -19,4 +19,11 @@ class PlayerPanelController {
   // UserPrizeRelease, read at the moment of the call. A later call replaces an
   // earlier one. Changes no game state and does not save.
   virtual void ShowBigMessage(const std::string& sMessage, int type) = 0;
+
+  // --- tournament standings rows ---
+  // Writes `text` into standings row `row` (1 on top to 5) of the tournament
+  // tab: the label pair txtRowN / txtRowNPro, through
+  // GameManager::LocalizeUniversal, bold when `isBold`.
+  virtual void WriteTourRow(int row, const std::string& text, bool isBold) = 0;
+  // --- end ---
 };

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "model/ConfigData.h"
+#include "model/GameMessage.h"
+#include "model/Quest.h"
 
 // The persistent game manager. It holds the one save record in use.
 class GameManager {
@@ -20,4 +23,16 @@ class GameManager {
 
   // The text of a translation key in the current language.
   static const std::string& GetTranslate(const std::string& key);
+
+  // --- screen ratio, quest offers and message queue ---
+  // Screen height divided by width, in pixels.
+  static inline float fScreenRatio = 0;
+  // The quest offers, one per location in id order; memory only.
+  static inline std::vector<Quest> QuestList;
+  // The player's log of short messages, newest first; memory only.
+  static inline std::vector<GameMessage> glMessage;
+  // Queues an already translated text. The panel's toast and the game-time
+  // stamp come with the panel and the game clock; until then only the queue.
+  static void CreateMessage(const std::string& text);
+  // --- end ---
 };

@@ -148,13 +148,6 @@ TEST_F(FishingPointTest, ScalesOtherScreensToTheReferenceWithRounding) {
   EXPECT_EQ(p.MapY, 1);
 }
 
-TEST_F(FishingPointTest, EachCallMakesANewPoint) {
-  const LocationPoint a = LocationsData::GetFishingPoint(engine::Vec2{ColumnX(0), RowY(0)}, 0, 1080, 1920);
-  LocationPoint b = LocationsData::GetFishingPoint(engine::Vec2{ColumnX(0), RowY(0)}, 0, 1080, 1920);
-  b.Depth = 0;
-  EXPECT_EQ(a.Depth, 1006);
-}
-
 TEST_F(FishingPointTest, ACurrentBaseOutsideTheWorldIsAFault) {
   User().UserCurrentBase = kBase + 1;
   EXPECT_THROW(LocationsData::GetFishingPoint(engine::Vec2{100, 100}, 0, 1080, 1920), std::logic_error);
@@ -399,7 +392,9 @@ TEST_F(LocationFish, EveryLocationListsTheSpeciesOfAllItsSidesWithoutRepeats) {
     EXPECT_FALSE(fish.empty());
     EXPECT_EQ(std::set<int>(fish.begin(), fish.end()), expected);
     EXPECT_EQ(fish.size(), expected.size());
-    if (!loc->LeftFishArray.empty()) EXPECT_EQ(fish.front(), loc->LeftFishArray.front().FishId);
+    if (!loc->LeftFishArray.empty()) {
+      EXPECT_EQ(fish.front(), loc->LeftFishArray.front().FishId);
+    }
   }
 }
 

@@ -11,6 +11,10 @@
 class GameManager {
  public:
   static ConfigData gUserData;
+  // Unscaled real seconds since start at the last save.
+  static float lastSaveTime;
+  // Set whenever a save record has been read, so owned gear names are refilled.
+  static bool bNeedToUpdateLabels;
 
   // Stays and soup effects count a game day as 6172 real seconds and show the
   // time left in game hours of 1800/7 s (single precision); the game clock

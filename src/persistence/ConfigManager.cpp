@@ -1,0 +1,252 @@
+#include "persistence/ConfigManager.h"
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <optional>
+#include <system_error>
+
+#include "engine/DurableFile.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "persistence/SaveJson.h"
+#include "persistence/SaveSettings.h"
+#include "persistence/SaveText.h"
+#include "shell/GameManager.h"
+#include "text/FirstLanguage.h"
+
+namespace {
+
+using persistence::SaveFormatError;
+
+constexpr std::string_view kConfigFileName = "config.ini";
+constexpr std::string_view kBackupFileName = "config.ini.bak";
+constexpr std::string_view kAsideSuffix = ".unreadable-";
+
+bool gDurableWrites = true;
+
+const persistence::CipherKey& Key() {
+  static const persistence::CipherKey key = persistence::DeriveKey(persistence::settings::kSavePassPhrase);
+  return key;
+}
+
+const persistence::CipherIv& Iv() {
+  static const persistence::CipherIv iv = persistence::IvFromString(persistence::settings::kSaveIv);
+  return iv;
+}
+
+std::filesystem::path DataFolder() { return engine::Engine::Current().DataFolder(); }
+
+std::string FileText(const ConfigData& data) { return ConfigManager::EncryptString(ConfigManager::ZipData(data)) + "\n"; }
+
+void WriteFile(const ConfigData& data, bool keepBackup) {
+  engine::ReplaceOptions options;
+  if (keepBackup) options.backup = DataFolder() / kBackupFileName;
+  options.sync = gDurableWrites;
+  engine::ReplaceFileDurably(DataFolder() / kConfigFileName, FileText(data), options);
+}
+
+ConfigData ParseFileText(std::string_view contents) {
+  return ConfigManager::UnZipData(ConfigManager::DecryptString(contents));
+}
+
+// The record in `name`, or none when the file is missing or empty. A file that
+// exists but cannot be read is moved aside, so no later save overwrites it.
+std::optional<ConfigData> TryReadSaveFile(std::string_view name) {
+  const auto file = DataFolder() / name;
+  std::string reason;
+  try {
+    const auto contents = engine::ReadFileIfPresent(file);
+    if (!contents || contents->empty()) return std::nullopt;
+    return ParseFileText(*contents);
+  } catch (const SaveFormatError& error) {
+    reason = error.what();
+  } catch (const std::system_error& error) {
+    reason = error.what();
+  }
+  try {
+    const auto aside = engine::MoveAside(file, kAsideSuffix);
+    engine::Log::Write("Save file " + std::string(name) + " cannot be read (" + reason + "); moved it aside as " +
+                       aside.filename().string());
+  } catch (const std::system_error& error) {
+    engine::Log::Write("Save file " + std::string(name) + " cannot be read (" + reason +
+                       ") and cannot be moved aside (" + error.what() + ")");
+    throw;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+const std::array<std::string, 4> ConfigManager::testDeviceIds = {
+    std::string(persistence::settings::kTestDeviceIds[0]), std::string(persistence::settings::kTestDeviceIds[1]),
+    std::string(persistence::settings::kTestDeviceIds[2]), std::string(persistence::settings::kTestDeviceIds[3])};
+
+const std::string& ConfigManager::sAppMarketUrl() {
+  static const std::string url = "market://details?id=" + engine::Engine::Current().Device().appIdentifier;
+  return url;
+}
+
+ConfigData ConfigManager::LoadOrCreateConfig() {
+  if (auto data = TryReadSaveFile(kConfigFileName)) return std::move(*data);
+  if (auto data = TryReadSaveFile(kBackupFileName)) {
+    engine::Log::Write("Save file config.ini is missing or empty; restored the record from config.ini.bak");
+    WriteFile(*data, false);
+    return std::move(*data);
+  }
+  ConfigData data = CreateDefaultConfig();
+  WriteFile(data, false);
+  return data;
+}
+
+std::string ConfigManager::GetConfigPath() { return (DataFolder() / kConfigFileName).string(); }
+
+std::string ConfigManager::GetBackupPath() { return (DataFolder() / kBackupFileName).string(); }
+
+ConfigData ConfigManager::CreateDefaultConfig() {
+  ConfigData data;
+  data.UserLevel = 1;
+  data.UserCurrentBase = 1;
+  data.UserExp = 0;
+  data.UserMoney = 0;
+  data.UserTiredness = 0;
+  data.UserLanguage = SelectDefaultLanguage();
+
+  Inventory& inventory = data.UserInventory.emplace();
+  const auto addRod = [&](std::int32_t id, std::int32_t invId, std::int32_t type) {
+    Rod& rod = inventory.aRods.emplace_back();
+    rod.Id = id;
+    rod.InvId = invId;
+    rod.Type = type;
+    rod.Iznos = 0;
+    rod.Selected = true;
+  };
+  addRod(1, 1, 0);
+  addRod(9, 2, 1);
+  addRod(17, 3, 2);
+
+  Reel& reel = inventory.aReels.emplace_back();
+  reel.Id = 1;
+  reel.InvId = 1;
+  reel.Iznos = 0;
+  reel.SelectedFeeder = reel.SelectedPop = reel.SelectedSpin = true;
+
+  Nazhivka& worms = inventory.aNazhivka.emplace_back();
+  worms.Id = 1;
+  worms.InvId = 1;
+  worms.Count = 50;
+  worms.SelectedFeeder = worms.SelectedPop = true;
+  Nazhivka& bread = inventory.aNazhivka.emplace_back();
+  bread.Id = 2;
+  bread.InvId = 2;
+  bread.Count = 50;
+
+  for (std::int32_t id = 1; id <= 5; ++id) {
+    Prikorm& groundbait = inventory.aPrikorm.emplace_back();
+    groundbait.Id = id;
+    groundbait.InvId = id;
+    groundbait.Count = id == 1 ? 50 : 10;
+    groundbait.Selected = id == 1;
+  }
+
+  Lure& spoon = inventory.aLure.emplace_back();
+  spoon.Id = 7;
+  spoon.InvId = 1;
+  spoon.Selected = true;
+  Lure& soft = inventory.aLure.emplace_back();
+  soft.Id = 12;
+  soft.InvId = 2;
+
+  inventory.oChair.emplace().Id = 1;
+  inventory.oBusket.emplace().Id = 1;
+  inventory.HasDepthmeter = false;
+
+  data.UserStatistics.emplace().iTotalFishCount = 0;
+  data.UserSadok.emplace();
+  data.UserCarTrunk.emplace();
+  data.UserProperty.emplace().TransportId = 0;
+  data.UserProperty->HouseLocationIds = {1};
+  data.UserQuest.emplace();
+  return data;
+}
+
+std::string ConfigManager::SelectDefaultLanguage() { return ::SelectDefaultLanguage(); }
+
+void ConfigManager::SaveConfig() {
+  WriteIntoFile(PrepareConfigData());
+  GameManager::lastSaveTime = static_cast<float>(engine::Engine::Current().Time().RealTime());
+}
+
+const ConfigData& ConfigManager::PrepareConfigData() { return GameManager::gUserData; }
+
+void ConfigManager::WriteIntoFile(const ConfigData& data) { WriteFile(data, true); }
+
+ConfigData ConfigManager::ReadFromFile() {
+  const auto file = DataFolder() / kConfigFileName;
+  const auto contents = engine::ReadFileIfPresent(file);
+  if (!contents) {
+    throw std::system_error(std::make_error_code(std::errc::no_such_file_or_directory), file.string());
+  }
+  return ParseFileText(*contents);
+}
+
+std::string ConfigManager::ZipData(const ConfigData& data) {
+  persistence::SaveWriter writer({.compact = true, .blankGearTexts = true}, 8192);
+  writer.Write(data);
+  return writer.Take();
+}
+
+ConfigData ConfigManager::UnZipData(std::string_view text) {
+  persistence::SaveJson json;
+  try {
+    json = persistence::SaveJson::parse(persistence::RestoreBooleanTokens(text));
+  } catch (const persistence::SaveJson::exception& error) {
+    throw SaveFormatError(std::string("save text is not valid JSON: ") + error.what());
+  }
+  if (!json.is_object()) throw SaveFormatError("save text is not a JSON object");
+  ConfigData data;
+  persistence::ReadRecord(json, data);
+  GameManager::bNeedToUpdateLabels = true;
+  return data;
+}
+
+std::string ConfigManager::shortFloats(std::string_view text, std::string_view key, int n) {
+  return persistence::ShortFloats(text, key, n);
+}
+
+std::string ConfigManager::EncryptString(std::string_view text) {
+  return persistence::Base64Encode(persistence::Encrypt(text, Key(), Iv()));
+}
+
+std::string ConfigManager::DecryptString(std::string_view base64) {
+  return persistence::Decrypt(persistence::Base64Decode(base64), Key(), Iv());
+}
+
+std::string ConfigManager::GetConfigForSave() { return ZipData(PrepareConfigData()); }
+
+void ConfigManager::RenewProgressFromLoad(std::string_view text) {
+  ConfigData data = UnZipData(StaticUtils::IsConfigEncripted(text) ? DecryptString(text) : std::string(text));
+  if (const std::string problem = persistence::CheckOutsideRecord(data); !problem.empty()) {
+    throw SaveFormatError("restored record refused: " + problem);
+  }
+  GameManager::gUserData = std::move(data);
+  SaveConfig();
+}
+
+bool ConfigManager::IsItMyTestPhone() {
+  std::string id = engine::Engine::Current().Device().uniqueId;
+  std::transform(id.begin(), id.end(), id.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+  return std::find(testDeviceIds.begin(), testDeviceIds.end(), id) != testDeviceIds.end();
+}
+
+std::string ConfigManager::GetGameRatingUrl() { return sAppMarketUrl(); }
+
+void ConfigManager::SetDurableWrites(bool durable) { gDurableWrites = durable; }
+
+namespace StaticUtils {
+
+bool IsConfigEncripted(std::string_view text) {
+  return text.find("\"ULv\":") == std::string_view::npos && text.find("\"UserLevel\":") == std::string_view::npos;
+}
+
+}  // namespace StaticUtils

@@ -1,0 +1,87 @@
+#pragma once
+
+// ConfigManager keeps the save record on the device: the new player's record,
+// the compact text (short keys, ^T/^F booleans, cut floats), its cipher, and
+// the file "config.ini" in the engine's data folder, which is replaced
+// durably on every save with the previous file kept as "config.ini.bak".
+//
+// A save text that cannot be read (bad Base64, bad padding, bad JSON, a value
+// of the wrong kind) raises persistence::SaveFormatError; a file that cannot
+// be written raises std::system_error and leaves the live record as it was.
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "model/ConfigData.h"
+#include "persistence/SaveCipher.h"
+
+class ConfigManager {
+ public:
+  // Static settings read by the menu, the shop and the advert layer.
+  static constexpr std::string_view sStoreName = "Google Play";
+  static constexpr int iCountAdsViewForOneDollar = 150;
+  static const std::array<std::string, 4> testDeviceIds;
+  // "market://details?id=" and the application identifier the platform reports.
+  static const std::string& sAppMarketUrl();
+
+  // The record of the save file, or a new player's record (written at once)
+  // when there is none. A file that cannot be read falls back to the backup;
+  // an unreadable file is moved aside, never deleted, and logged.
+  static ConfigData LoadOrCreateConfig();
+  static std::string GetConfigPath();
+  static std::string GetBackupPath();
+  static ConfigData CreateDefaultConfig();
+  // The first language of a new player, from the device's system language.
+  static std::string SelectDefaultLanguage();
+
+  // Writes GameManager::gUserData now and sets GameManager::lastSaveTime.
+  static void SaveConfig();
+  // The record a save writes: the live record itself. The writer never alters
+  // what it writes, so a save needs no copy.
+  static const ConfigData& PrepareConfigData();
+  static void WriteIntoFile(const ConfigData& data);
+  static ConfigData ReadFromFile();
+
+  // The compact text of `data`. Gear names and descriptions are blanked in the
+  // text only; `data` is not touched.
+  static std::string ZipData(const ConfigData& data);
+  // A record from a compact text or from the plain JSON form. Sets
+  // GameManager::bNeedToUpdateLabels.
+  static ConfigData UnZipData(std::string_view text);
+  static std::string shortFloats(std::string_view text, std::string_view key, int n);
+  static std::string EncryptString(std::string_view text);
+  static std::string DecryptString(std::string_view base64);
+
+  // The compact text of the live record, without the cipher (the cloud copy).
+  static std::string GetConfigForSave();
+  // Replaces the live record by one from outside (enciphered, compact or plain
+  // JSON) once it has passed CheckOutsideRecord, reloads the current world's
+  // locations and saves. A text that fails leaves the live record untouched
+  // and raises persistence::SaveFormatError.
+  static void RenewProgressFromLoad(std::string_view text);
+
+  static bool IsItMyTestPhone();
+  static std::string GetGameRatingUrl();
+
+  // Whether saves flush to the storage device before returning (on by
+  // default). Only benchmarks and tests that measure or drive the format
+  // itself turn it off.
+  static void SetDurableWrites(bool durable);
+};
+
+namespace StaticUtils {
+
+// True when `text` holds neither the short nor the long key of UserLevel.
+bool IsConfigEncripted(std::string_view text);
+
+}  // namespace StaticUtils
+
+namespace persistence {
+
+// Why a record from outside cannot replace the live one, or "" when it can:
+// level 1 to 500, world 1 or 2, the current base a location of that world,
+// every catalog id in range, no negative counts.
+std::string CheckOutsideRecord(const ConfigData& data);
+
+}  // namespace persistence

@@ -1,12 +1,31 @@
 #include "rules/FishEconomics.h"
 
 #include <algorithm>
+#include <stdexcept>
+#include <vector>
 
 #include "catalogs/FD.h"
+#include "locations/LocationsData.h"
 #include "rules/Rounding.h"
 #include "shell/GameManager.h"
 
 namespace StaticUtils {
+namespace {
+
+bool HasFish(const std::vector<LocFishRow>& rows, int fishId) {
+  return std::any_of(rows.begin(), rows.end(), [fishId](const LocFishRow& row) { return row.FishId == fishId; });
+}
+
+// Local to the current base: on any side's loaded bite rules, whichever side
+// the fish came from.
+bool IsLocalFish(int fishId) {
+  const Location* base = LocationsData::GetLocationById(GameManager::gUserData.UserCurrentBase, true);
+  if (base == nullptr) throw std::logic_error("GetPrice: the current base names no location");
+  return HasFish(base->LocLeftFishArray, fishId) || HasFish(base->LocCenterFishArray, fishId) ||
+         HasFish(base->LocRightFishArray, fishId);
+}
+
+}  // namespace
 
 float WeekdayPriceBonus(int dayOfWeek) {
   switch (dayOfWeek) {
@@ -25,6 +44,17 @@ std::span<const WeightPoint> WeightTableFor(int weightRate) {
   if (weightRate == 1) return weightRatio1;
   if (weightRate == 2) return weightRatio2;
   return weightRatio3;
+}
+
+float GetPrice(int iFishId, float fLen) {
+  const Fish& fish = FD::FishArray.ById(iFishId);
+  const float g = fish.GrossLength;
+  const float b = fish.BasePrice;
+  float price = fLen / g * b;
+  if (fLen < g) price = price / 3.0f;
+  if (IsLocalFish(iFishId)) price = price + price * 0.2f;
+  price = price + price * WeekdayPriceBonus(GameManager::iGameDayOfWeek);
+  return price * static_cast<float>(GameManager::gUserData.UserRates);
 }
 
 float GetFishWeight(float fLength, int weightRate) {

@@ -34,6 +34,11 @@ inline constexpr std::array<WeightPoint, 13> weightRatio3{{
 // The table a weight rate selects.
 std::span<const WeightPoint> WeightTableFor(int weightRate);
 
+// Sale price in coins, not rounded: proportional to the trophy length, a third
+// of that below it, +20 % for a species of the current base, the weekday bonus,
+// times the reward multiplier.
+float GetPrice(int iFishId, float fLen);
+
 // Weight in grams, not rounded. Above 250 cm the ratio keeps growing in
 // proportion to the length. A length of 0 or less weighs 0.
 float GetFishWeight(float fLength, int weightRate);

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+#include <vector>
+
 #include "catalogs/FD.h"
+#include "locations/LocationsData.h"
 #include "support/FreshUserData.h"
 
 namespace {
@@ -92,6 +96,92 @@ TEST(WeightTables, AreAscendingAndStartAtZero) {
     }
   }
 }
+
+// Prices and experience read the fish catalog, the save record and the
+// current base's loaded bite rules.
+class FishEconomics : public FreshUserData {
+ protected:
+  FishEconomics() {
+    User().UserCurrentBase = 1;
+    LocationsData::LoadCurrentLocation();
+    GameManager::iGameDayOfWeek = 0;
+  }
+  ~FishEconomics() override {
+    GameManager::iGameDayOfWeek = 0;
+    LocationsData::LoadCurrentLocation();  // undo the edited bite rules
+  }
+
+  // Makes the species local to the current base on exactly one side (0 left,
+  // 1 centre, 2 right), or on none with side -1.
+  static void PlaceAtBase(int fishId, int side) {
+    Location* base = LocationsData::GetLocationById(User().UserCurrentBase, true);
+    ASSERT_NE(base, nullptr);
+    std::vector<LocFishRow>* sides[] = {&base->LocLeftFishArray, &base->LocCenterFishArray, &base->LocRightFishArray};
+    for (auto* rows : sides) {
+      std::erase_if(*rows, [fishId](const LocFishRow& row) { return row.FishId == fishId; });
+    }
+    if (side < 0) return;
+    LocFishRow row;
+    row.FishId = fishId;
+    row.NazhivkaId = 1;
+    row.Chance = 10;
+    sides[side]->push_back(row);
+  }
+};
+
+TEST_F(FishEconomics, PricesInSinglePrecision) {
+  struct Case {
+    int fishId;
+    float length;
+    int localSide;  // -1: not local
+    int day;
+    int rates;
+    float coins;    // the single-precision result, to the last bit
+  };
+  const Case cases[] = {
+      {FD::KRASNOPERKA, 30.0f, 2, 6, 1, 0.957599998f},   // 0.7, local 0.84, Saturday
+      {FD::KRASNOPERKA, 30.0f, 0, 6, 1, 0.957599998f},   // any side of the base counts
+      {FD::KRASNOPERKA, 12.0f, -1, 3, 1, 0.0989333317f},  // a third below the trophy length
+      {FD::KRASNOPERKA, 15.0f, -1, 0, 1, 0.35f},         // exactly the base price at the trophy length
+      {FD::KRASNOPERKA, 14.9f, -1, 0, 1, 0.115888886f},
+      {FD::KRASNOPERKA, 15.0f, 1, 6, 1, 0.478799999f},   // 1.2 * 1.14 compounded
+      {FD::KRASNOPERKA, 15.0f, -1, 0, 3, 1.04999995f},
+      {FD::SOM, 70.0f, 1, 1, 2, 5.49359989f},
+      // Where double arithmetic rounded once at the end would differ in the last bits:
+      {FD::KRASNOPERKA, 5.7f, 0, 1, 1, 0.0579880029f},
+      {FD::KRASNOPERKA, 7.1f, -1, 1, 1, 0.0601922236f},
+      {FD::SOM, 200.0f, -1, 7, 1, 6.71999979f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "species " << c.fishId << ", " << c.length << " cm, side " << c.localSide
+                                    << ", day " << c.day << ", x" << c.rates);
+    PlaceAtBase(c.fishId, c.localSide);
+    GameManager::iGameDayOfWeek = c.day;
+    User().UserRates = c.rates;
+    EXPECT_EQ(StaticUtils::GetPrice(c.fishId, c.length), c.coins);
+  }
+}
+
+TEST_F(FishEconomics, WeekdayBonusByTheGameClocksDay) {
+  struct Case {
+    int day;
+    float share;
+  };
+  PlaceAtBase(FD::KRASNOPERKA, -1);
+  for (const Case& c : {Case{0, 0.0f}, Case{1, 0.09f}, Case{2, 0.07f}, Case{3, 0.06f}, Case{4, 0.08f},
+                        Case{5, 0.12f}, Case{6, 0.14f}, Case{7, 0.12f}, Case{8, 0.0f}, Case{-1, 0.0f}}) {
+    GameManager::iGameDayOfWeek = c.day;
+    EXPECT_FLOAT_EQ(StaticUtils::GetPrice(FD::KRASNOPERKA, 15.0f), 0.35f + 0.35f * c.share) << "day " << c.day;
+  }
+}
+
+TEST_F(FishEconomics, PricesNeedAKnownSpeciesAndBase) {
+  EXPECT_THROW(StaticUtils::GetPrice(0, 10.0f), std::out_of_range);
+  EXPECT_THROW(StaticUtils::GetPrice(166, 10.0f), std::out_of_range);
+  User().UserCurrentBase = 15;
+  EXPECT_THROW(StaticUtils::GetPrice(FD::SOM, 10.0f), std::logic_error);
+}
+
 
 using Experience = FreshUserData;
 

@@ -1,5 +1,8 @@
 #include "engine/Engine.h"
 
+#include <algorithm>
+#include <cmath>
+#include <sstream>
 #include <stdexcept>
 
 #include "engine/Address.h"
@@ -8,13 +11,71 @@
 
 namespace engine {
 namespace {
+
 Engine* gCurrent = nullptr;
+
+// Canvas units the pointer must travel from its press before a drag begins.
+constexpr float kDragThreshold = 10.0f;
+
+bool IsHitTarget(const GameObject& object) {
+  for (const auto& c : object.Components()) {
+    if (!c->Enabled() || c->IsDestroyed()) continue;
+    if (auto* g = dynamic_cast<const Graphic*>(c.get()); g != nullptr && g->raycastTarget) return true;
+    if (dynamic_cast<const Collider2D*>(c.get()) != nullptr) return true;
+  }
+  return false;
+}
+
+template <typename Interface>
+GameObject* NearestWith(GameObject* from) {
+  for (GameObject* o = from; o != nullptr; o = o->Parent()) {
+    if (o->IsDestroyed()) return nullptr;
+    for (const auto& c : o->Components()) {
+      if (c->Enabled() && !c->IsDestroyed() && dynamic_cast<Interface*>(c.get()) != nullptr) return o;
+    }
+  }
+  return nullptr;
+}
+
+// Calls `call` on every enabled handler component of `object`.
+template <typename Interface, typename Call>
+void Deliver(GameObject* object, Call call) {
+  if (object == nullptr) return;
+  const std::size_t count = object->Components().size();
+  for (std::size_t i = 0; i < count && i < object->Components().size(); ++i) {
+    Component* c = object->Components()[i].get();
+    if (!c->IsActiveAndEnabled()) continue;
+    if (auto* handler = dynamic_cast<Interface*>(c)) call(*handler);
+  }
+}
+
+void CollectHit(const GameObject& object, Vec2 canvas, GameObject*& best) {
+  if (object.IsDestroyed() || !object.ActiveSelf()) return;
+  if (IsHitTarget(object) && object.ContainsCanvasPoint(canvas)) best = const_cast<GameObject*>(&object);
+  for (std::size_t i = 0; i < object.ChildCount(); ++i) CollectHit(object.Child(i), canvas, best);
+}
+
+void DumpObject(const GameObject& object, int depth, std::ostringstream& out) {
+  if (object.IsDestroyed()) return;
+  out << std::string(static_cast<std::size_t>(depth) * 2, ' ') << object.Name();
+  if (!object.ActiveSelf()) out << " [inactive]";
+  for (const auto& c : object.Components()) {
+    if (auto* label = dynamic_cast<const Label*>(c.get())) out << " text=\"" << label->text << "\"";
+    if (auto* input = dynamic_cast<const TextInput*>(c.get())) out << " input=\"" << input->Text() << "\"";
+    if (auto* toggle = dynamic_cast<const Toggle*>(c.get())) out << (toggle->IsOn() ? " on" : " off");
+  }
+  out << "\n";
+  for (std::size_t i = 0; i < object.ChildCount(); ++i) DumpObject(object.Child(i), depth + 1, out);
+}
+
 }  // namespace
 
 Engine::Engine(EngineOptions options, std::unique_ptr<Backend> backend)
-    : backend_(std::move(backend)), dataFolder_(std::move(options.dataFolder)), device_(std::move(options.device)) {
+    : backend_(std::move(backend)),
+      dataFolder_(std::move(options.dataFolder)),
+      device_(std::move(options.device)),
+      audio_(*backend_) {
   if (gCurrent != nullptr) throw std::logic_error("Engine: another engine is already running");
-  if (!backend_) throw std::invalid_argument("Engine: no backend");
   if (dataFolder_.empty()) throw std::invalid_argument("Engine: no data folder");
   EnsureFolder(dataFolder_);
   prefs_ = std::make_unique<Preferences>(dataFolder_ / Preferences::kFileName);
@@ -24,6 +85,18 @@ Engine::Engine(EngineOptions options, std::unique_ptr<Backend> backend)
 }
 
 Engine::~Engine() {
+  // Objects go with their callbacks, as a scene unload would run them, while
+  // this engine is still current for any code they call.
+  shuttingDown_ = true;
+  for (auto& root : roots_) {
+    if (!root->IsDestroyed()) Destroy(*root);
+  }
+  try {
+    FlushDestroyed();
+  } catch (...) {
+    // A destructor must not throw; a fault in a last OnDestroy is dropped.
+  }
+  roots_.clear();
   if (gCurrent == this) gCurrent = nullptr;
 }
 
@@ -44,5 +117,349 @@ bool Engine::OpenAddress(std::string_view address) {
 }
 
 void Engine::Vibrate() { backend_->Vibrate(); }
+
+// ---- screen
+
+float Engine::ScreenRatio() const {
+  const auto s = Screen();
+  return s.width > 0 ? static_cast<float>(s.height) / static_cast<float>(s.width) : 0.0f;
+}
+
+Vec2 Engine::CanvasSize() const {
+  const auto s = Screen();
+  if (s.width <= 0 || s.height <= 0) return {kCanvasWidth, kCanvasHeight};
+  return {kCanvasWidth, kCanvasWidth * static_cast<float>(s.height) / static_cast<float>(s.width)};
+}
+
+Vec2 Engine::ScreenToCanvas(Vec2 screen) const {
+  const auto s = Screen();
+  const float k = s.width > 0 ? kCanvasWidth / static_cast<float>(s.width) : 1.0f;
+  return screen * k;
+}
+
+Vec2 Engine::CanvasToScreen(Vec2 canvas) const {
+  const auto s = Screen();
+  const float k = static_cast<float>(s.width) / kCanvasWidth;
+  return canvas * k;
+}
+
+// ---- scene tree
+
+GameObject& Engine::CreateObject(std::string name) {
+  roots_.push_back(std::unique_ptr<GameObject>(new GameObject(*this, nullptr, std::move(name))));
+  return *roots_.back();
+}
+
+void Engine::KeepAcrossScenes(GameObject& object) {
+  GameObject* root = &object;
+  while (root->Parent() != nullptr) root = root->Parent();
+  root->persistent_ = true;
+}
+
+void Engine::Destroy(GameObject& object) {
+  if (object.IsDestroyed()) return;
+  object.MarkDestroyed();
+  pendingObjects_.emplace_back(&object, object.token_);
+}
+
+void Engine::Destroy(Component& component) {
+  if (component.IsDestroyed()) return;
+  component.token_->alive = false;
+  scheduler_.StopSequences(component);
+  scheduler_.CancelAll(component);
+  pendingComponents_.emplace_back(&component, component.token_);
+}
+
+GameObject* Engine::Find(std::string_view path) const {
+  const auto slash = path.find('/');
+  const std::string_view head = path.substr(0, slash);
+  for (const auto& root : roots_) {
+    if (root->IsDestroyed() || root->Name() != head) continue;
+    if (slash == std::string_view::npos) return root.get();
+    const auto rest = path.substr(slash + 1);
+    if (rest.empty()) return nullptr;
+    if (auto* found = root->Find(rest)) return found;
+  }
+  return nullptr;
+}
+
+GameObject* Engine::FindByName(std::string_view name) const {
+  for (const auto& root : roots_) {
+    if (root->IsDestroyed()) continue;
+    if (root->Name() == name) return root.get();
+    if (auto* found = root->FindDescendant(name)) return found;
+  }
+  return nullptr;
+}
+
+GameObject* Engine::HitTest(Vec2 canvas) const {
+  GameObject* best = nullptr;
+  for (const auto& root : roots_) CollectHit(*root, canvas, best);
+  return best;
+}
+
+// ---- scenes
+
+void Engine::RegisterScene(std::string name, SceneBuilder builder) {
+  scenes_.insert_or_assign(std::move(name), std::move(builder));
+}
+
+bool Engine::HasScene(std::string_view name) const { return scenes_.find(name) != scenes_.end(); }
+
+AsyncOperation Engine::LoadSceneAsync(std::string_view name) {
+  if (!HasScene(name)) throw std::invalid_argument("Engine::LoadSceneAsync: no scene named " + std::string(name));
+  PendingLoad load{std::string(name), AsyncOperation(), sceneLoadFrames_};
+  loads_.push_back(load);
+  return load.operation;
+}
+
+AsyncOperation Engine::ReleaseUnusedAssets() {
+  AsyncOperation operation;
+  releases_.push_back(operation.state_);
+  return operation;
+}
+
+void Engine::SwitchScene(PendingLoad& load) {
+  for (auto& root : roots_) {
+    if (!root->persistent_ && !root->IsDestroyed()) Destroy(*root);
+  }
+  FlushDestroyed();
+  activeScene_ = load.name;
+  const auto it = scenes_.find(load.name);
+  if (it != scenes_.end() && it->second) it->second(*this);
+  load.operation.state_->done = true;
+}
+
+// ---- frame loop
+
+void Engine::ForEachComponent(const std::function<void(Component&)>& action) {
+  std::vector<Handle<Component>> snapshot;
+  std::function<void(GameObject&)> collect = [&](GameObject& o) {
+    if (o.IsDestroyed() || !o.ActiveSelf()) return;
+    for (auto& c : o.components_) snapshot.emplace_back(c.get());
+    for (auto& child : o.children_) collect(*child);
+  };
+  for (std::size_t i = 0; i < roots_.size(); ++i) collect(*roots_[i]);
+  for (auto& handle : snapshot) {
+    Component* c = handle.Get();
+    if (c != nullptr && c->IsActiveAndEnabled()) action(*c);
+  }
+}
+
+void Engine::Notify(const std::function<void(Component&)>& action) {
+  ForEachComponent([&](Component& c) {
+    if (c.awoken_) action(c);
+  });
+}
+
+void Engine::RunStarts() {
+  ForEachComponent([](Component& c) {
+    if (c.awoken_ && !c.started_) {
+      c.started_ = true;
+      c.Start();
+    }
+  });
+}
+
+void Engine::RunUpdates() {
+  ForEachComponent([](Component& c) {
+    if (c.started_) c.Update();
+  });
+}
+
+void Engine::ProcessInput(PlatformInput in) {
+  input_.wentDown_ = false;
+  input_.wentUp_ = false;
+  input_.back_ = in.back;
+  if (in.quit) quitRequested_ = true;
+  if (pauseChanged_) {
+    pauseChanged_ = false;
+    const bool paused = paused_;
+    Notify([paused](Component& c) { c.OnApplicationPause(paused); });
+  }
+  if (in.lowMemory) Notify([](Component& c) { c.OnLowMemory(); });
+  for (const auto& p : in.pointer) HandlePointer(p);
+}
+
+void Engine::HandlePointer(const PointerInput& input) {
+  const Vec2 canvas = ScreenToCanvas(input.position);
+  PointerEvent e;
+  e.screen = input.position;
+  e.canvas = canvas;
+  e.pressCanvas = press_.down ? press_.pressCanvas : canvas;
+  e.deltaCanvas = press_.down ? canvas - press_.lastCanvas : Vec2{};
+  input_.pointer_ = canvas;
+  input_.pointerScreen_ = input.position;
+
+  switch (input.kind) {
+    case PointerInput::Kind::Down: {
+      if (press_.down) {
+        // A second down without an up: end the first press where it is.
+        HandlePointer(PointerInput{PointerInput::Kind::Up, CanvasToScreen(press_.lastCanvas)});
+        e.pressCanvas = canvas;
+        e.deltaCanvas = {};
+      }
+      press_ = PressState{};
+      press_.down = true;
+      press_.pressCanvas = canvas;
+      press_.lastCanvas = canvas;
+      input_.held_ = true;
+      input_.wentDown_ = true;
+      GameObject* hit = HitTest(canvas);
+      press_.pressTarget = NearestWith<PointerHandler>(hit);
+      press_.dragTarget = NearestWith<DragHandler>(hit);
+      Deliver<PointerHandler>(press_.pressTarget.Get(), [&](PointerHandler& h) { h.OnPointerDown(e); });
+      break;
+    }
+    case PointerInput::Kind::Move: {
+      if (!press_.down) break;
+      press_.lastCanvas = canvas;
+      if (!press_.dragging) {
+        const Vec2 d = canvas - press_.pressCanvas;
+        if (std::hypot(d.x, d.y) < kDragThreshold) break;
+        press_.dragging = true;
+        Deliver<DragHandler>(press_.dragTarget.Get(), [&](DragHandler& h) { h.OnBeginDrag(e); });
+      }
+      Deliver<DragHandler>(press_.dragTarget.Get(), [&](DragHandler& h) { h.OnDrag(e); });
+      break;
+    }
+    case PointerInput::Kind::Up: {
+      if (!press_.down) break;
+      press_.lastCanvas = canvas;
+      input_.held_ = false;
+      input_.wentUp_ = true;
+      PressState done = press_;
+      press_ = PressState{};
+      GameObject* pressObject = done.pressTarget.Get();
+      Deliver<PointerHandler>(pressObject, [&](PointerHandler& h) { h.OnPointerUp(e); });
+      if (done.dragging) Deliver<DragHandler>(done.dragTarget.Get(), [&](DragHandler& h) { h.OnEndDrag(e); });
+      const bool draggedElsewhere = done.dragging && done.dragTarget.Get() != pressObject;
+      pressObject = done.pressTarget.Get();  // the up handlers may have destroyed it
+      if (pressObject != nullptr && !draggedElsewhere &&
+          NearestWith<PointerHandler>(HitTest(canvas)) == pressObject) {
+        Deliver<PointerHandler>(pressObject, [&](PointerHandler& h) { h.OnPointerClick(e); });
+      }
+      break;
+    }
+  }
+}
+
+void Engine::FlushDestroyed() {
+  // Callbacks may ask for more destruction; keep going until none is left.
+  while (!pendingObjects_.empty() || !pendingComponents_.empty()) {
+    auto components = std::move(pendingComponents_);
+    pendingComponents_.clear();
+    for (auto& [c, token] : components) {
+      if (token->freed || c->destroyDone_) continue;
+      c->destroyDone_ = true;
+      scheduler_.CancelAll(*c);
+      scheduler_.StopSequences(*c);
+      if (c->enableNotified_) {
+        c->enableNotified_ = false;
+        c->OnDisable();
+      }
+      if (c->awoken_) c->OnDestroy();
+      if (token->freed) continue;
+      GameObject& owner = c->Object();
+      if (!owner.destroyDone_) {
+        Component* gone = c;
+        std::erase_if(owner.components_, [gone](const auto& p) { return p.get() == gone; });
+      }
+    }
+    auto objects = std::move(pendingObjects_);
+    pendingObjects_.clear();
+    for (auto& [o, token] : objects) {
+      if (token->freed || o->destroyDone_) continue;
+      CarryOutDestroy(*o);
+    }
+    // Unlink only after every callback of the batch has run, and only the
+    // topmost dying objects: their descendants go with them.
+    for (auto& [o, token] : objects) {
+      if (token->freed) continue;
+      if (o->parent_ != nullptr && o->parent_->destroyDone_) continue;
+      auto& siblings = o->parent_ == nullptr ? roots_ : o->parent_->children_;
+      GameObject* gone = o;
+      auto it = std::find_if(siblings.begin(), siblings.end(), [gone](const auto& p) { return p.get() == gone; });
+      if (it != siblings.end()) siblings.erase(it);
+    }
+  }
+  scheduler_.Sweep();
+}
+
+void Engine::CarryOutDestroy(GameObject& object) {
+  object.destroyDone_ = true;
+  for (std::size_t i = 0; i < object.components_.size(); ++i) {
+    Component& c = *object.components_[i];
+    if (c.destroyDone_) continue;
+    c.destroyDone_ = true;
+    c.token_->alive = false;
+    scheduler_.CancelAll(c);
+    scheduler_.StopSequences(c);
+    if (c.enableNotified_) {
+      c.enableNotified_ = false;
+      c.OnDisable();
+    }
+    if (c.awoken_) c.OnDestroy();
+  }
+  for (std::size_t i = 0; i < object.children_.size(); ++i) {
+    GameObject& child = *object.children_[i];
+    child.MarkDestroyed();
+    if (!child.destroyDone_) CarryOutDestroy(child);
+  }
+}
+
+void Engine::FinishFrame() {
+  FlushDestroyed();
+  for (auto& release : releases_) release->done = true;
+  releases_.clear();
+  if (!loads_.empty()) {
+    PendingLoad& front = loads_.front();
+    front.operation.state_->progress = 1.0f - static_cast<float>(front.framesLeft - 1) / sceneLoadFrames_;
+    if (--front.framesLeft <= 0) {
+      PendingLoad load = front;
+      loads_.erase(loads_.begin());
+      SwitchScene(load);
+      FlushDestroyed();
+    }
+  }
+}
+
+void Engine::RunFrame() {
+  const double realDelta = backend_->NextFrame(targetFps_);
+  PlatformInput in = backend_->PollInput();
+  // A pause stops game time from the frame whose input reports it.
+  if (in.pause && *in.pause != paused_) {
+    paused_ = *in.pause;
+    pauseChanged_ = true;
+    clock_.SetPaused(paused_);
+  }
+  clock_.BeginFrame(realDelta);
+  ProcessInput(std::move(in));
+  RunStarts();
+  RunUpdates();
+  scheduler_.RunTimers();
+  scheduler_.RunSequences(clock_.FrameCount());
+  tweens_.Advance(clock_.DeltaTime());
+  audio_.Advance(paused_ ? 0.0 : clock_.UnscaledDeltaTime());
+  FinishFrame();
+  backend_->Present(*this);
+}
+
+void Engine::RunFrames(int count) {
+  for (int i = 0; i < count && !quitRequested_; ++i) RunFrame();
+}
+
+void Engine::RunForSeconds(double seconds) {
+  const double until = clock_.RealTime() + seconds;
+  // A small tolerance so that 1 s at 1/30 s frames is 30 frames, not 31.
+  while (!quitRequested_ && clock_.RealTime() < until - 1e-9) RunFrame();
+}
+
+std::string Engine::Dump() const {
+  std::ostringstream out;
+  out << "scene " << (activeScene_.empty() ? "(none)" : activeScene_) << "\n";
+  for (const auto& root : roots_) DumpObject(*root, 1, out);
+  return out.str();
+}
 
 }  // namespace engine

@@ -1,19 +1,53 @@
 #pragma once
 
 // The engine: owns the platform backend, the clocks, preferences, device
-// information and (as the frame loop) the scene tree. One engine is current at
-// a time; game code reaches it through Engine::Current() or its objects.
+// information, the scene tree and the frame loop. One engine is current at a
+// time; game code reaches it through Engine::Current() or any object's App().
+//
+// Frame order (RunFrame), fixed:
+//   1. clock     the backend reports the frame's real duration; clocks advance
+//   2. input     pause / low-memory notices, pointer events (down, up, click,
+//                drag) and the back key, in arrival order
+//   3. start     Start of every component awoken before this frame
+//   4. update    Update of every enabled component on an active object, in
+//                tree order (components added during the phase wait a frame)
+//   5. timers    due repeating timers and one-shot calls
+//   6. sequences step sequences whose waits are over
+//   7. tweens    tweens advance; completion callbacks run
+//   8. media     audio sources and particle effects advance
+//   9. end       deferred destruction, then the scene switch (old scene
+//                destroyed, new scene built: Awake and OnEnable run here),
+//                then destruction asked for during the switch
+//  10. present   the backend draws the tree
+//
+// Scene loading: LoadSceneAsync(name) is finished in the end phase of the
+// frame SceneLoadFrames() frames later counting the frame of the request
+// (default 2: asked in frame N, built at the end of frame N+1, the new
+// objects start in frame N+2). Loads asked for while one is under way are
+// queued and done in order, one per end phase at the earliest; each handle
+// turns done when its own scene has been built, so no caller waits forever.
+// Objects kept with KeepAcrossScenes survive every load.
 
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "engine/Async.h"
 #include "engine/Backend.h"
 #include "engine/Clock.h"
 #include "engine/DeviceInfo.h"
+#include "engine/Media.h"
+#include "engine/Object.h"
 #include "engine/Preferences.h"
+#include "engine/Random.h"
+#include "engine/Scheduler.h"
+#include "engine/Tween.h"
+#include "engine/Ui.h"
 
 namespace engine {
 
@@ -22,6 +56,31 @@ struct EngineOptions {
   std::filesystem::path dataFolder;
   // An empty uniqueId is taken from (or made in) the data folder.
   DeviceInfo device;
+};
+
+// Builds a scene's objects; runs in the end phase of the frame that finishes the load.
+using SceneBuilder = std::function<void(Engine& engine)>;
+
+// What the pointer and keys did, as the game sees them in this frame.
+class Input {
+ public:
+  // Canvas position of the pointer (last known when it is up).
+  Vec2 PointerPosition() const { return pointer_; }
+  Vec2 PointerScreenPosition() const { return pointerScreen_; }
+  bool PointerHeld() const { return held_; }
+  bool PointerWentDown() const { return wentDown_; }
+  bool PointerWentUp() const { return wentUp_; }
+  // The back key (Android's back button) went down in this frame.
+  bool BackPressed() const { return back_; }
+
+ private:
+  friend class Engine;
+  Vec2 pointer_;
+  Vec2 pointerScreen_;
+  bool held_ = false;
+  bool wentDown_ = false;
+  bool wentUp_ = false;
+  bool back_ = false;
 };
 
 class Engine {
@@ -36,31 +95,142 @@ class Engine {
   static Engine& Current();
   static bool HasCurrent();
 
+  // ---- services
   Clock& Time() { return clock_; }
   const Clock& Time() const { return clock_; }
   Preferences& Prefs() { return *prefs_; }
   DeviceInfo& Device() { return device_; }
   const DeviceInfo& Device() const { return device_; }
   const std::filesystem::path& DataFolder() const { return dataFolder_; }
-  ScreenInfo Screen() const { return backend_->Screen(); }
   Backend& Platform() { return *backend_; }
+  Scheduler& Timers() { return scheduler_; }
+  Tweens& Tweening() { return tweens_; }
+  Audio& Sound() { return audio_; }
+  Assets& Resources() { return assets_; }
+  const Input& GetInput() const { return input_; }
 
   // Hands an https, http or mailto address to the system; anything else is
   // refused (logged, false returned) and never reaches the platform.
   bool OpenAddress(std::string_view address);
   void Vibrate();
-
   // Ends the run at the end of the current frame.
   void Quit() { quitRequested_ = true; }
   bool QuitRequested() const { return quitRequested_; }
 
+  // ---- screen
+  ScreenInfo Screen() const { return backend_->Screen(); }
+  // Height over width in pixels.
+  float ScreenRatio() const;
+  // The canvas keeps the reference width (1080) and takes the screen's aspect,
+  // so its height is 1920 only on a 9:16 screen.
+  Vec2 CanvasSize() const;
+  Vec2 ScreenToCanvas(Vec2 screen) const;
+  Vec2 CanvasToScreen(Vec2 canvas) const;
+
+  // Frame pacing asked for by the game; the backend honours what it can.
+  void SetTargetFrameRate(int fps) { targetFps_ = fps; }
+  int TargetFrameRate() const { return targetFps_; }
+  void SetKeepScreenOn(bool on) { keepScreenOn_ = on; }
+  bool KeepScreenOn() const { return keepScreenOn_; }
+
+  // ---- scene tree
+  // A new root object of the current scene (or of the one being built).
+  GameObject& CreateObject(std::string name);
+  // The root of `object`'s tree survives scene loads from now on.
+  void KeepAcrossScenes(GameObject& object);
+  void Destroy(GameObject& object);
+  void Destroy(Component& component);
+  std::size_t RootCount() const { return roots_.size(); }
+  GameObject& Root(std::size_t index) const { return *roots_.at(index); }
+  // "root/child/..." over all roots (persistent ones included); nullptr when
+  // nothing (alive) has that path.
+  GameObject* Find(std::string_view path) const;
+  // The first object of that name anywhere, depth first.
+  GameObject* FindByName(std::string_view name) const;
+  // The topmost hit target under a canvas point, or nullptr.
+  GameObject* HitTest(Vec2 canvas) const;
+
+  // ---- scenes
+  void RegisterScene(std::string name, SceneBuilder builder);
+  bool HasScene(std::string_view name) const;
+  // Throws std::invalid_argument for a name that is not registered.
+  AsyncOperation LoadSceneAsync(std::string_view name);
+  // The scene built last ("" before the first).
+  const std::string& ActiveSceneName() const { return activeScene_; }
+  bool SceneLoadPending() const { return !loads_.empty(); }
+  void SetSceneLoadFrames(int frames) { sceneLoadFrames_ = frames < 1 ? 1 : frames; }
+  int SceneLoadFrames() const { return sceneLoadFrames_; }
+
+  // Releases assets no longer in use; done in the end phase of the next frame.
+  AsyncOperation ReleaseUnusedAssets();
+
+  // ---- frame loop
+  void RunFrame();
+  void RunFrames(int count);
+  // Runs frames until at least `seconds` of real time have passed.
+  void RunForSeconds(double seconds);
+  // A text picture of the live tree: one line per object, indented, with
+  // its active flag and the texts of its labels.
+  std::string Dump() const;
+
+  // The engine's own generator for visual noise (shakes); never the game's.
+  Random& EffectsRandom() { return effectsRandom_; }
+
  private:
+  struct PendingLoad {
+    std::string name;
+    AsyncOperation operation;
+    int framesLeft;
+  };
+  struct PressState {
+    bool down = false;
+    Vec2 pressCanvas;
+    Vec2 lastCanvas;
+    Handle<GameObject> pressTarget;
+    Handle<GameObject> dragTarget;
+    bool dragging = false;
+  };
+
+  void ProcessInput(PlatformInput in);
+  void HandlePointer(const PointerInput& input);
+  void ForEachComponent(const std::function<void(Component&)>& action);
+  void RunStarts();
+  void RunUpdates();
+  void FinishFrame();
+  void FlushDestroyed();
+  void CarryOutDestroy(GameObject& object);
+  void SwitchScene(PendingLoad& load);
+  void Notify(const std::function<void(Component&)>& action);
+
   std::unique_ptr<Backend> backend_;
   std::filesystem::path dataFolder_;
   Clock clock_;
   std::unique_ptr<Preferences> prefs_;
   DeviceInfo device_;
+  Random effectsRandom_{0x5EED};
+  Scheduler scheduler_{clock_};
+  Tweens tweens_{effectsRandom_};
+  Audio audio_;
+  Assets assets_;
+  Input input_;
+  PressState press_;
+
+  std::vector<std::unique_ptr<GameObject>> roots_;
+  // Destruction asked for and not yet carried out. The token tells whether the
+  // memory still exists: an entry may be freed with an ancestor first.
+  std::vector<std::pair<GameObject*, std::shared_ptr<detail::LifeToken>>> pendingObjects_;
+  std::vector<std::pair<Component*, std::shared_ptr<detail::LifeToken>>> pendingComponents_;
+  std::map<std::string, SceneBuilder, std::less<>> scenes_;
+  std::vector<PendingLoad> loads_;
+  std::vector<std::shared_ptr<AsyncOperation::State>> releases_;
+  std::string activeScene_;
+  int sceneLoadFrames_ = 2;
+  int targetFps_ = 30;
+  bool keepScreenOn_ = false;
   bool quitRequested_ = false;
+  bool paused_ = false;
+  bool pauseChanged_ = false;
+  bool shuttingDown_ = false;
 };
 
 }  // namespace engine

@@ -35,6 +35,23 @@ class HeadlessEngine {
   engine::HeadlessBackend& Backend() { return *backend_; }
   const std::filesystem::path& DataFolder() const { return folder_.Path(); }
 
+  // Screen pixel under the pivot of `object`.
+  engine::Vec2 ScreenPointOf(const engine::GameObject& object) {
+    return engine_.CanvasToScreen(object.WorldPosition());
+  }
+  void Down(const engine::GameObject& object) {
+    backend_->QueuePointer({engine::PointerInput::Kind::Down, ScreenPointOf(object)});
+  }
+  void Up(const engine::GameObject& object) {
+    backend_->QueuePointer({engine::PointerInput::Kind::Up, ScreenPointOf(object)});
+  }
+  // A down and an up on the object, handled in the next frame.
+  void Tap(const engine::GameObject& object) {
+    Down(object);
+    Up(object);
+  }
+  void Frames(int count) { engine_.RunFrames(count); }
+
  private:
   TempFolder folder_;
   engine::HeadlessBackend* backend_;  // owned by engine_

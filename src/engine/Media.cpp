@@ -1,0 +1,96 @@
+#include "engine/Media.h"
+
+#include <algorithm>
+
+#include "engine/Backend.h"
+#include "engine/Engine.h"
+
+namespace engine {
+
+void Animator::SetBool(std::string_view name, bool value) { params_.insert_or_assign(std::string(name), value); }
+
+bool Animator::GetBool(std::string_view name) const {
+  auto it = params_.find(name);
+  return it != params_.end() && it->second;
+}
+
+void ParticleEffect::Play() {
+  playing_ = true;
+  startedAt_ = App().Time().GameTime();
+}
+
+void ParticleEffect::Stop() { playing_ = false; }
+
+bool ParticleEffect::IsPlaying() const {
+  if (!playing_) return false;
+  return loop || App().Time().GameTime() - startedAt_ < duration;
+}
+
+std::optional<double> Assets::ClipSeconds(std::string_view name) const {
+  auto it = clips_.find(name);
+  if (it == clips_.end()) return std::nullopt;
+  return it->second;
+}
+
+AudioSource::~AudioSource() {
+  if (playing_ && Engine::HasCurrent()) Engine::Current().Sound().Forget(*this);
+}
+
+void AudioSource::SetVolume(float volume) {
+  volume_ = std::clamp(volume, 0.0f, 1.0f);
+  if (playing_) App().Sound().backend_.AudioVolume(id_, volume_ * App().Sound().master_);
+}
+
+void AudioSource::Play() {
+  if (clip.empty() || !IsActiveAndEnabled()) return;
+  auto& resources = App().Resources();
+  App().Sound().Start(*this, clip, volume_, loop, resources.ClipSeconds(clip).value_or(Assets::kDefaultClipSeconds));
+}
+
+void AudioSource::Stop() {
+  if (playing_) App().Sound().Stop(*this);
+}
+
+void AudioSource::PlayOneShot(const std::string& clipName, float volume) {
+  if (clipName.empty() || !IsActiveAndEnabled()) return;
+  auto& audio = App().Sound();
+  audio.played_.push_back(clipName + "@" + std::to_string(std::clamp(volume, 0.0f, 1.0f)));
+  audio.backend_.AudioStarted(0, clipName, std::clamp(volume, 0.0f, 1.0f) * audio.master_, false);
+}
+
+void Audio::SetMasterVolume(float volume) {
+  master_ = std::clamp(volume, 0.0f, 1.0f);
+  for (AudioSource* s : playing_) backend_.AudioVolume(s->id_, s->volume_ * master_);
+}
+
+void Audio::Start(AudioSource& source, const std::string& clip, float volume, bool loop, double seconds) {
+  if (source.playing_) Stop(source);
+  if (source.id_ == 0) source.id_ = nextId_++;
+  source.playing_ = true;
+  source.remaining_ = seconds;
+  playing_.push_back(&source);
+  played_.push_back(clip + "@" + std::to_string(volume));
+  backend_.AudioStarted(source.id_, clip, volume * master_, loop);
+}
+
+void Audio::Stop(AudioSource& source) {
+  Forget(source);
+  backend_.AudioStopped(source.id_);
+}
+
+void Audio::Forget(AudioSource& source) {
+  source.playing_ = false;
+  std::erase(playing_, &source);
+}
+
+void Audio::Advance(double seconds) {
+  if (seconds <= 0) return;
+  auto snapshot = playing_;
+  for (AudioSource* s : snapshot) {
+    if (s->loop) continue;
+    s->remaining_ -= seconds;
+    if (s->remaining_ <= 0) Stop(*s);
+  }
+}
+
+}  // namespace engine

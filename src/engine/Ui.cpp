@@ -1,0 +1,130 @@
+#include "engine/Ui.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Engine.h"
+
+namespace engine {
+
+void Button::Click() {
+  if (!interactable || !IsActiveAndEnabled()) return;
+  onClick.Invoke();
+}
+
+void Toggle::SetIsOn(bool on, bool notify) {
+  if (isOn_ == on) return;
+  isOn_ = on;
+  if (notify) onValueChanged.Invoke(on);
+}
+
+void Toggle::OnPointerClick(const PointerEvent&) {
+  if (!interactable) return;
+  SetIsOn(!isOn_);
+}
+
+void Slider::SetValue(float value, bool notify) {
+  const float lo = std::min(minValue, maxValue);
+  const float hi = std::max(minValue, maxValue);
+  float v = std::clamp(value, lo, hi);
+  if (wholeNumbers) v = std::round(v);
+  if (v == value_) return;
+  value_ = v;
+  if (notify) onValueChanged.Invoke(v);
+}
+
+void Slider::SetFromCanvas(Vec2 canvas) {
+  if (!interactable) return;
+  Affine toLocal;
+  if (!Object().CanvasTransform().Invert(toLocal)) return;
+  const Vec2 p = toLocal.Apply(canvas);
+  const Rect r = Object().LocalRect();
+  if (r.width <= 0) return;
+  const float t = std::clamp((p.x - r.x) / r.width, 0.0f, 1.0f);
+  SetValue(minValue + (maxValue - minValue) * t);
+}
+
+void Slider::OnPointerDown(const PointerEvent& e) { SetFromCanvas(e.canvas); }
+void Slider::OnDrag(const PointerEvent& e) { SetFromCanvas(e.canvas); }
+
+namespace {
+
+// Cuts a UTF-8 text after `limit` code points, never inside one.
+std::string LimitCodePoints(std::string text, int limit) {
+  if (limit <= 0) return text;
+  int count = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(text[i]);
+    if ((byte & 0xC0) != 0x80) {
+      if (count == limit) {
+        text.resize(i);
+        break;
+      }
+      ++count;
+    }
+  }
+  return text;
+}
+
+}  // namespace
+
+void TextInput::SetText(std::string text, bool notify) {
+  text = LimitCodePoints(std::move(text), characterLimit);
+  if (text == text_) return;
+  text_ = std::move(text);
+  if (notify) onValueChanged.Invoke(text_);
+}
+
+void TextInput::EndEdit() {
+  if (!focused_) return;
+  focused_ = false;
+  onEndEdit.Invoke(text_);
+}
+
+void TextInput::OnPointerClick(const PointerEvent&) {
+  if (interactable) focused_ = true;
+}
+
+GameObject& ScrollList::Content() {
+  if (content_ == nullptr || content_->IsDestroyed()) {
+    content_ = Object().Find("Content");
+    if (content_ == nullptr) {
+      content_ = &Object().CreateChild("Content");
+      content_->geometry.anchor = {0.5f, 1.0f};
+      content_->geometry.pivot = {0.5f, 1.0f};
+    }
+  }
+  return *content_;
+}
+
+void ScrollList::SetRowCount(int count) {
+  GameObject& content = Content();
+  for (std::size_t i = 0; i < content.ChildCount(); ++i) App().Destroy(content.Child(i));
+  rowCount_ = std::max(0, count);
+  content.geometry.size = {Object().geometry.size.x, rowCount_ * rowHeight + std::max(0, rowCount_ - 1) * spacing};
+  for (int i = 0; i < rowCount_; ++i) {
+    GameObject& row = content.CreateChild("Row" + std::to_string(i));
+    row.geometry.anchor = {0.5f, 1.0f};
+    row.geometry.pivot = {0.5f, 1.0f};
+    row.geometry.size = {Object().geometry.size.x, rowHeight};
+    row.geometry.position = {0, -i * (rowHeight + spacing)};
+    if (template_) template_(row, i);
+  }
+  SetScrollOffset(offset_);
+}
+
+GameObject* ScrollList::Row(int index) { return Content().Find("Row" + std::to_string(index)); }
+
+float ScrollList::MaxScrollOffset() const {
+  if (content_ == nullptr) return 0;
+  return std::max(0.0f, content_->geometry.size.y - Object().geometry.size.y);
+}
+
+void ScrollList::SetScrollOffset(float offset) {
+  offset_ = std::clamp(offset, 0.0f, MaxScrollOffset());
+  Content().geometry.position.y = offset_;
+}
+
+void ScrollList::OnDrag(const PointerEvent& e) { SetScrollOffset(offset_ + e.deltaCanvas.y); }
+
+}  // namespace engine

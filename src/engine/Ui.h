@@ -1,0 +1,175 @@
+#pragma once
+
+// User-interface elements. Each is a component on a GameObject, whose
+// Geometry places it on the 1080 x 1920 reference canvas, so a renderer can
+// draw it and the event system can hit-test it.
+//
+// Pointer events go to the topmost element under the pointer that is a hit
+// target: an enabled Graphic with raycastTarget set, or an enabled Collider2D,
+// on an active object. Topmost is the last in drawing order: roots in
+// creation order, each object before its children, children in
+// order. From that element the event goes to the nearest object, itself or an
+// ancestor, carrying a PointerHandler (down, up, click) or a DragHandler
+// (begin, drag, end).
+//
+// Click rule: a click follows an up over the same handler object that took
+// the down, unless a drag that another object handled began in between.
+// Events are handled in arrival order, fully, so a down and an up queued in
+// one frame give down, up and click within that frame's input phase.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/Event.h"
+#include "engine/Geometry.h"
+#include "engine/Object.h"
+
+namespace engine {
+
+struct PointerEvent {
+  Vec2 screen;         // pixels, origin bottom-left
+  Vec2 canvas;         // the same point on the canvas
+  Vec2 pressCanvas;    // where the pointer went down
+  Vec2 deltaCanvas;    // movement since the previous event of this press
+};
+
+class PointerHandler {
+ public:
+  virtual ~PointerHandler() = default;
+  virtual void OnPointerDown(const PointerEvent&) {}
+  virtual void OnPointerUp(const PointerEvent&) {}
+  virtual void OnPointerClick(const PointerEvent&) {}
+};
+
+class DragHandler {
+ public:
+  virtual ~DragHandler() = default;
+  virtual void OnBeginDrag(const PointerEvent&) {}
+  virtual void OnDrag(const PointerEvent&) {}
+  virtual void OnEndDrag(const PointerEvent&) {}
+};
+
+// Anything drawn with a colour: images and labels.
+class Graphic : public Component {
+ public:
+  Color color;
+  bool raycastTarget = true;
+  float Alpha() const { return color.a; }
+  void SetAlpha(float alpha) { color.a = alpha; }
+};
+
+class Image : public Graphic {
+ public:
+  Image() = default;
+  explicit Image(std::string spriteName) : sprite(std::move(spriteName)) {}
+  std::string sprite;  // name of the picture; empty draws a plain rectangle
+};
+
+enum class TextAlign { UpperLeft, Upper, UpperRight, Left, Center, Right, LowerLeft, Lower, LowerRight };
+
+class Label : public Graphic {
+ public:
+  Label() { raycastTarget = false; }
+  explicit Label(std::string initial) : Label() { text = std::move(initial); }
+  std::string text;
+  std::string font;  // empty: the default font
+  float fontSize = 36;
+  TextAlign alignment = TextAlign::Center;
+  bool bold = false;
+  bool rightToLeft = false;  // laid out right to left with shaping (Arabic, Hebrew)
+};
+
+class Button : public Component, public PointerHandler {
+ public:
+  bool interactable = true;
+  Event<> onClick;
+  // What a tap does; also callable directly.
+  void Click();
+  void OnPointerClick(const PointerEvent&) override { Click(); }
+};
+
+class Toggle : public Component, public PointerHandler {
+ public:
+  bool interactable = true;
+  bool IsOn() const { return isOn_; }
+  // Notifies onValueChanged only when the value changes and `notify` is set.
+  void SetIsOn(bool on, bool notify = true);
+  Event<bool> onValueChanged;
+  void OnPointerClick(const PointerEvent&) override;
+
+ private:
+  bool isOn_ = false;
+};
+
+// A horizontal slider over its object's rectangle.
+class Slider : public Component, public PointerHandler, public DragHandler {
+ public:
+  bool interactable = true;
+  float minValue = 0;
+  float maxValue = 1;
+  bool wholeNumbers = false;
+  float Value() const { return value_; }
+  // Clamped to [min, max] (the ends swapped if inverted), rounded when wholeNumbers.
+  void SetValue(float value, bool notify = true);
+  Event<float> onValueChanged;
+  void OnPointerDown(const PointerEvent& e) override;
+  void OnDrag(const PointerEvent& e) override;
+
+ private:
+  void SetFromCanvas(Vec2 canvas);
+  float value_ = 0;
+};
+
+// A single-line text field. A tap focuses it; typed text arrives through
+// SetText (the platform keyboard, or a test).
+class TextInput : public Component, public PointerHandler {
+ public:
+  bool interactable = true;
+  int characterLimit = 0;  // 0: no limit; counted in UTF-8 code points
+  const std::string& Text() const { return text_; }
+  void SetText(std::string text, bool notify = true);
+  // Ends editing: clears focus and notifies onEndEdit.
+  void EndEdit();
+  bool Focused() const { return focused_; }
+  Event<const std::string&> onValueChanged;
+  Event<const std::string&> onEndEdit;
+  void OnPointerClick(const PointerEvent&) override;
+
+ private:
+  std::string text_;
+  bool focused_ = false;
+};
+
+// A vertical list of rows built from a row template. The rows are children of
+// a "Content" child, named "Row0", "Row1" ...; dragging scrolls the content
+// between the first row at the top and the last at the bottom.
+class ScrollList : public Component, public DragHandler {
+ public:
+  using RowTemplate = std::function<void(GameObject& row, int index)>;
+  float rowHeight = 100;
+  float spacing = 0;
+  void SetRowTemplate(RowTemplate rowTemplate) { template_ = std::move(rowTemplate); }
+  // Destroys the old rows and builds `count` new ones from the template.
+  void SetRowCount(int count);
+  int RowCount() const { return rowCount_; }
+  GameObject& Content();
+  GameObject* Row(int index);
+  // 0 at the top, growing downwards, clamped to the scrollable range.
+  float ScrollOffset() const { return offset_; }
+  void SetScrollOffset(float offset);
+  float MaxScrollOffset() const;
+  void OnDrag(const PointerEvent& e) override;
+
+ private:
+  RowTemplate template_;
+  int rowCount_ = 0;
+  float offset_ = 0;
+  GameObject* content_ = nullptr;
+};
+
+// A hit area for objects that are not drawn as UI (world pieces, drag widgets);
+// switching it off (SetEnabled(false)) takes the object out of hit tests.
+class Collider2D : public Component {};
+
+}  // namespace engine

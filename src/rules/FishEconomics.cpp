@@ -47,6 +47,8 @@ std::span<const WeightPoint> WeightTableFor(int weightRate) {
 }
 
 float GetPrice(int iFishId, float fLen) {
+  // Every step rounds to float, in this order; doing it in double and
+  // rounding once would change the last bits of many prices.
   const Fish& fish = FD::FishArray.ById(iFishId);
   const float g = fish.GrossLength;
   const float b = fish.BasePrice;

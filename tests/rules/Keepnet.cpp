@@ -51,6 +51,16 @@ TEST_F(Keepnet, FullnessIsHalfTheLengthSumPerMetreRoundedHalfToEven) {
   }
 }
 
+TEST_F(Keepnet, ABasketWithoutCapacityReadsFullOnceItHoldsAFish) {
+  // Only a damaged record can give a basket of Lenght 0; the division by zero
+  // must still give a defined figure, and one that refuses the next cast.
+  SetBasket(0, 0);
+  User().UserSadok->FishLenghtSum = 0.0f;
+  EXPECT_EQ(StaticUtils::GetSadokFullness(), 0);
+  User().UserSadok->FishLenghtSum = 10.0f;
+  EXPECT_GE(StaticUtils::GetSadokFullness(), 100);
+}
+
 TEST_F(Keepnet, AskTheGearControllerForTheBasketEveryTime) {
   SetBasket(1, 0);
   User().UserSadok->FishLenghtSum = 100.0f;

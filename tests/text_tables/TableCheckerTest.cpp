@@ -9,6 +9,7 @@
 #include "text/tables/EN.h"
 #include "text/tables/TableChecker.h"
 #include "text/tables/TextKeys.h"
+#include "text/tables/TextRules.h"
 #include "text/tables/TextTables.h"
 
 namespace {
@@ -57,6 +58,14 @@ void Set(std::vector<std::pair<std::string, std::string>>& entries, const std::s
     entries.emplace_back(key, text);
 }
 
+void Append(std::vector<std::pair<std::string, std::string>>& entries, const std::string& key, const std::string& tail) {
+    for (auto& entry : entries) {
+        if (entry.first == key) {
+            entry.second += tail;
+        }
+    }
+}
+
 auto SetText(std::string key, std::string text) {
     return [key, text](std::vector<std::pair<std::string, std::string>>& entries) { Set(entries, key, text); };
 }
@@ -67,23 +76,68 @@ auto Remove(std::string key) {
     };
 }
 
-std::set<Finding> FindingsOf(const BrokenTable& broken) {
+// The English table with the texts that the language of `code` fixes put in.
+std::vector<std::pair<std::string, std::string>> BaseFor(std::string_view code) {
     std::vector<std::pair<std::string, std::string>> entries;
     for (const TextDict::Entry& entry : EN::dict()) {
         entries.emplace_back(entry.key, entry.text);
     }
-    broken.change(entries);
+    for (const auto& list : {FixedTexts(), LanguageFixedTexts()}) {
+        for (const FixedText& fixed : list) {
+            if (fixed.code == code && !fixed.prefixOnly) {
+                Set(entries, std::string(fixed.key), std::string(fixed.text));
+            }
+        }
+    }
+    return entries;
+}
+
+std::vector<TextRuleViolation> Check(std::string_view code, const std::vector<std::pair<std::string, std::string>>& entries) {
     std::vector<TextEntry> views;
     for (const auto& [key, text] : entries) {
         views.push_back({key, text});
     }
-    const TextDict table = MakeTextDict(views);
+    return CheckTextTable(code, MakeTextDict(views), EN::dict());
+}
+
+std::set<Finding> FindingsOf(const BrokenTable& broken) {
+    auto entries = BaseFor(broken.code);
+    broken.change(entries);
     std::set<Finding> found;
-    for (const TextRuleViolation& v : CheckTextTable(broken.code, table, EN::dict())) {
+    for (const TextRuleViolation& v : Check(broken.code, entries)) {
         EXPECT_FALSE(v.detail.empty()) << broken.name;
         found.emplace(v.key, v.rule);
     }
     return found;
+}
+
+// Every text a language's description fixes must itself meet that language's
+// rules, or no table could satisfy both.
+TEST(TableChecker, FixedTextsMeetTheRulesOfTheirLanguage) {
+    std::set<std::string_view> codes;
+    for (const auto& list : {FixedTexts(), LanguageFixedTexts()}) {
+        for (const FixedText& fixed : list) {
+            codes.insert(fixed.code);
+        }
+    }
+    EXPECT_EQ(codes.size(), 37u);
+    for (std::string_view code : codes) {
+        std::set<std::string> fixedKeys;
+        for (const auto& list : {FixedTexts(), LanguageFixedTexts()}) {
+            for (const FixedText& fixed : list) {
+                if (fixed.code == code) {
+                    fixedKeys.insert(std::string(fixed.key));
+                }
+            }
+        }
+        std::vector<TextRuleViolation> own;
+        for (TextRuleViolation& v : Check(code, BaseFor(code))) {
+            if (fixedKeys.count(v.key)) {
+                own.push_back(std::move(v));
+            }
+        }
+        EXPECT_TRUE(own.empty()) << code << ":\n" << Describe(own);
+    }
 }
 
 class TableCheckerRules : public testing::TestWithParam<BrokenTable> {};
@@ -116,9 +170,9 @@ const BrokenTable kBrokenTables[] = {
      {{"TOURNAMENT_RULES", "line-breaks"}, {"TOURNAMENT_RULES", "fixed-text"}}},
     {"one-line captions where the language keeps them so", "AR",
      [](auto& e) { Set(e, "BTN_CONINUE_TRIP", "EXTEND"), Set(e, "BTN_BUY_HOUSE", "BUY"), Set(e, "LANG_NAME", "العربية"); }, {}},
-    {"two-line caption where the language has one", "TR", SetText("LANG_NAME", "Türkçe"), {{"BTN_BUY_HOUSE", "line-breaks"}}},
-    {"two-line advert count where the language has one", "JP",
-     [](auto& e) { Set(e, "LANG_NAME", "日本語"), Set(e, "MSG_SELL_ALL_FISH", "{1}"); }, {{"ADS_VIEW_LEFT", "line-breaks"}}},
+    {"two-line caption where the language has one", "TR", [](auto&) {}, {{"BTN_BUY_HOUSE", "line-breaks"}}},
+    {"two-line advert count where the language has one", "JP", SetText("ADS_VIEW_LEFT", "{1}\nmore"),
+     {{"ADS_VIEW_LEFT", "line-breaks"}, {"ADS_VIEW_LEFT", "fixed-text"}}},
     {"glued text without its blank", "EN", SetText("SOUP_USE_CONFIRM", "Do you want to eat"),
      {{"SOUP_USE_CONFIRM", "edge-blanks"}, {"SOUP_USE_CONFIRM", "fixed-text"}}},
     {"glued text with two blanks", "EN", SetText("ROD_SPIN_NAME_4", "Falcan Coavtal  "),
@@ -128,8 +182,7 @@ const BrokenTable kBrokenTables[] = {
     {"stray blank", "EN", SetText("FISH_SOM", " Wels catfish"), {{"FISH_SOM", "edge-blanks"}}},
     {"stray no-break space", "EN", SetText("FISH_SOM", "Wels catfish\u00A0"), {{"FISH_SOM", "edge-blanks"}}},
     {"level text with a blank where the number follows the hyphen", "IW",
-     [](auto& e) { Set(e, "LANG_NAME", "עברית"), Set(e, "BTN_CONINUE_TRIP", "A"), Set(e, "BTN_BUY_HOUSE", "B"); },
-     {{"MSG_LEVEL_UP", "edge-blanks"}}},
+     [](auto& e) { Append(e, "MSG_LEVEL_UP", " "); }, {{"MSG_LEVEL_UP", "edge-blanks"}, {"MSG_LEVEL_UP", "fixed-text"}}},
     {"figure in words", "EN", SetText("TRIP_ATTENTION", "One game day lasts 1 hour and a bit of real time."),
      {{"TRIP_ATTENTION", "figures"}}},
     {"figure only inside a placeholder", "EN", SetText("SKILL_PEARLS_DESC", "More pearls (now +{1}%)"),
@@ -141,15 +194,12 @@ const BrokenTable kBrokenTables[] = {
     {"nine rivals", "EN", SetText("TOURNAMENT_MALE_NAMES", "James,John,Michael,David,Robert,William,Daniel,Thomas,Andrew"),
      {{"TOURNAMENT_MALE_NAMES", "rival-names"}, {"TOURNAMENT_MALE_NAMES", "fixed-text"}}},
     {"rival twice, empty and padded", "ES",
-     [](auto& e) { Set(e, "LANG_NAME", "Español"), Set(e, "TOURNAMENT_FEMALE_NAMES", "Ana,Ana, Eva,,Sara,Laura,Elena,Marta,Isabel,Lucía"); },
-     {{"TOURNAMENT_FEMALE_NAMES", "rival-names"}}},
+     [](auto& e) { Set(e, "TOURNAMENT_FEMALE_NAMES", "Ana,Ana, Eva,,Sara,Laura,Elena,Marta,Isabel,Lucía"); },
+     {{"TOURNAMENT_FEMALE_NAMES", "rival-names"}, {"TOURNAMENT_FEMALE_NAMES", "fixed-text"}}},
     {"location name without its marks", "EN", SetText("LOCATION_NAME_3", "Carp pond"),
      {{"LOCATION_NAME_3", "location-quotes"}, {"LOCATION_NAME_3", "fixed-text"}}},
-    {"location names in the language's own marks", "ZH",
-     [](auto& e) { Set(e, "LANG_NAME", "简体中文"), Set(e, "LOCATION_NAME_3", "“鲤鱼池塘”"), Set(e, "LOCATION_NAME_7", "«Дунай»"),
-                   Set(e, "ADS_VIEW_LEFT", "{1}"), Set(e, "MSG_SELL_ALL_FISH", "{1}"), Set(e, "MSG_LEVEL_UP", "恭喜"),
-                   Set(e, "FEEDBACK_SUB_ADD", "（ID：{1}）"), Set(e, "SHOP_SOUP_POWER_DESC", "a\nb"), Set(e, "SHOP_SOUP_EXP_DESC", "a\nb"),
-                   Set(e, "SHOP_SOUP_LUCK_DESC", "a\nb"), Set(e, "SHOP_SOUP_BODROST_DESC", "a\nb"), Set(e, "SHOP_SOUP_ACCURACY_DESC", "a\nb"); },
+    {"location names in the language's own marks", "FR",
+     [](auto& e) { Set(e, "LOCATION_NAME_3", "„Karpfenteich“"), Set(e, "LOCATION_NAME_7", "« Danube »"), Set(e, "LOCATION_NAME_8", "“Golfe du Mexique”"); },
      {}},
     {"world name in quotation marks", "EN", SetText("WORLD_NAME_2", "\"North America\""),
      {{"WORLD_NAME_2", "world-name"}, {"WORLD_NAME_2", "fixed-text"}}},
@@ -157,22 +207,21 @@ const BrokenTable kBrokenTables[] = {
     {"subject without the title", "EN", SetText("FEEDBACK_SUB", "Feedback"),
      {{"FEEDBACK_SUB", "game-name"}, {"FEEDBACK_SUB", "fixed-text"}}},
     {"announcement without the edition", "DE",
-     [](auto& e) { Set(e, "LANG_NAME", "Deutsch"), Set(e, "ANNOUNCEMENT_3D_SOON", "Bald kommt ein neues Spiel!"); },
+     [](auto& e) { Set(e, "ANNOUNCEMENT_3D_SOON", "Bald kommt ein neues Spiel!"); },
      {{"ANNOUNCEMENT_3D_SOON", "edition-name"}}},
     {"share text without emoji and address", "DE",
-     [](auto& e) { Set(e, "LANG_NAME", "Deutsch"), Set(e, "SHARE_GAME_DESC", "Ich spiele Quillmere!\nKostenlos für Android"); },
+     [](auto& e) { Set(e, "SHARE_GAME_DESC", "Ich spiele Quillmere!\nKostenlos für Android"); },
      {{"SHARE_GAME_DESC", "share-emoji"}, {"SHARE_GAME_DESC", "store-address"}}},
     {"share text naming the game only in its second line", "DE",
      [](auto& e) {
-         Set(e, "LANG_NAME", "Deutsch");
          Set(e, "SHARE_FISH_DESC", "🎣 Fisch {1}, {2}, {3}\nQuillmere: https://play.google.com/store/apps/details?id=com.quillmere.game");
      },
      {{"SHARE_FISH_DESC", "game-name"}}},
     {"ticket of another base", "EN", SetText("SHOP_TICKETS_13", "Tickets №1"),
      {{"SHOP_TICKETS_13", "ticket-number"}, {"SHOP_TICKETS_13", "fixed-text"}}},
     {"ticket whose number runs on", "DE",
-     [](auto& e) { Set(e, "LANG_NAME", "Deutsch"), Set(e, "SHOP_TICKETS_4", "Tickets №45"); }, {{"SHOP_TICKETS_4", "ticket-number"}}},
-    {"language name of another language", "DE", [](auto&) {}, {{"LANG_NAME", "fixed-text"}}},
+     [](auto& e) { Set(e, "SHOP_TICKETS_4", "Tickets №45"); }, {{"SHOP_TICKETS_4", "ticket-number"}, {"SHOP_TICKETS_4", "same-as-english"}}},
+    {"language name of another language", "DE", SetText("LANG_NAME", "English"), {{"LANG_NAME", "fixed-text"}}},
     {"fixed beginning reworded", "EN", SetText("LBL_QUEST_TARGET_1001", "Help! Catch {1} {2}."),
      {{"LBL_QUEST_TARGET_1001", "fixed-text"}}},
     {"another message equal to the tutorial's", "EN",

@@ -230,4 +230,3 @@ constexpr FixedText kFixed[] = {
 }  // namespace
 
 std::span<const FixedText> FixedTexts() { return kFixed; }
-std::span<const SameAsEnglish> SameAsEnglishTexts() { return {}; }

@@ -464,17 +464,17 @@ private:
             if (text == nullptr) {
                 continue;
             }
-            const std::string mark = "№" + std::to_string(id);
-            const std::size_t at = text->find(mark);
-            const std::size_t after = at + mark.size();
-            if (at == std::string::npos || (after < text->size() && (*text)[after] >= '0' && (*text)[after] <= '9')) {
-                Report(key, "ticket-number", "does not carry " + mark);
+            // "Tickets №3", "Ulaznice br. 3": the base's number is the text's only figure.
+            const std::vector<std::string> runs = DigitRuns(*text);
+            if (runs != std::vector<std::string>{std::to_string(id)}) {
+                Report(key, "ticket-number", "does not name base " + std::to_string(id) + " by its number alone");
             }
         }
     }
 
     void CheckFixedTexts() {
-        for (const FixedText& fixed : FixedTexts()) {
+        for (const auto& list : {FixedTexts(), LanguageFixedTexts()}) {
+          for (const FixedText& fixed : list) {
             if (fixed.code != code_) {
                 continue;
             }
@@ -487,6 +487,7 @@ private:
                 Report(fixed.key, "fixed-text",
                        Quoted(*text) + (fixed.prefixOnly ? " does not begin with " : " is not ") + Quoted(fixed.text));
             }
+          }
         }
     }
 

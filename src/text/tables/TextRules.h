@@ -71,7 +71,8 @@ std::span<const TableLineRule> TableLineRules();
 std::span<const EdgeRule> EdgeRules();
 std::span<const TableEdgeRule> TableEdgeRules();
 std::span<const FigureRule> FigureRules();
-std::span<const FixedText> FixedTexts();
+std::span<const FixedText> FixedTexts();  // the English table's and every language's name
+std::span<const FixedText> LanguageFixedTexts();  // the other languages'
 std::span<const SameAsEnglish> SameAsEnglishTexts();
 
 // Codes whose tournament statistics line need not keep the two blanks between its

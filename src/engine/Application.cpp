@@ -1,0 +1,82 @@
+#include "engine/Application.h"
+
+#include <charconv>
+#include <memory>
+#include <stdexcept>
+
+#include "engine/DataFolder.h"
+#include "engine/Engine.h"
+#include "engine/HeadlessBackend.h"
+#include "engine/Log.h"
+#include "engine/ScriptDriver.h"
+
+namespace engine {
+
+std::string_view Usage() {
+  return "usage: quillmere [--headless] [--script FILE] [--frames N] [--data-dir DIR]\n";
+}
+
+LaunchOptions ParseCommandLine(int argc, const char* const* argv) {
+  LaunchOptions options;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    auto value = [&]() -> std::string {
+      if (i + 1 >= argc) throw std::invalid_argument(std::string(arg) + " needs a value");
+      return argv[++i];
+    };
+    if (arg == "--headless") {
+      options.headless = true;
+    } else if (arg == "--help" || arg == "-h") {
+      options.help = true;
+    } else if (arg == "--script") {
+      options.script = value();
+    } else if (arg == "--data-dir") {
+      options.dataDir = value();
+      if (options.dataDir->empty()) throw std::invalid_argument("--data-dir needs a folder");
+    } else if (arg == "--frames") {
+      const std::string text = value();
+      int n = 0;
+      auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
+      if (ec != std::errc() || end != text.data() + text.size() || n < 0) {
+        throw std::invalid_argument("--frames needs a whole number of frames, not \"" + text + "\"");
+      }
+      options.frames = n;
+    } else {
+      throw std::invalid_argument("unknown argument \"" + std::string(arg) + "\"");
+    }
+  }
+  return options;
+}
+
+int RunApplication(const LaunchOptions& options, DeviceInfo device, const std::function<void(Engine&)>& setUp,
+                   std::ostream& out, std::ostream& err) {
+  if (options.help) {
+    out << Usage();
+    return 0;
+  }
+  if (!options.headless) err << "quillmere: no window backend in this build; running headless\n";
+  try {
+    auto backend = std::make_unique<HeadlessBackend>();
+    HeadlessBackend& headless = *backend;
+    Engine engine(EngineOptions{ResolveDataFolder(options.dataDir), std::move(device)}, std::move(backend));
+    setUp(engine);
+    if (options.script) {
+      ScriptDriver driver(engine, headless);
+      const ScriptResult result = driver.RunFile(*options.script, out);
+      if (!result.ok) {
+        err << result.message << "\n";
+        return 1;
+      }
+      return 0;
+    }
+    const int frames = options.frames.value_or(kDefaultHeadlessFrames);
+    engine.RunFrames(frames);
+    out << engine.Dump();
+    return 0;
+  } catch (const std::exception& e) {
+    err << "quillmere: " << e.what() << "\n";
+    return 3;
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,217 @@
+#include "engine/ScriptDriver.h"
+
+#include <charconv>
+#include <cmath>
+#include <sstream>
+#include <stdexcept>
+
+#include "engine/DataFolder.h"
+#include "engine/Engine.h"
+#include "engine/HeadlessBackend.h"
+#include "engine/Log.h"
+
+namespace engine {
+namespace {
+
+std::string Quote(std::string_view text) { return "\"" + std::string(text) + "\""; }
+
+std::string Joined(const std::vector<std::string>& args) {
+  std::string out;
+  for (const auto& a : args) {
+    if (!out.empty()) out += ' ';
+    out += a.find_first_of(" \t") == std::string::npos && !a.empty() ? a : Quote(a);
+  }
+  return out;
+}
+
+bool ParseCount(const std::string& text, int& value) {
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  return ec == std::errc() && end == text.data() + text.size() && value >= 0;
+}
+
+bool ParseSeconds(const std::string& text, double& value) {
+  // from_chars for double: no locale, no leading '+'.
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  return ec == std::errc() && end == text.data() + text.size() && std::isfinite(value) && value >= 0;
+}
+
+// The longest scripted wait, so a mistyped one ends with a message rather
+// than running for days.
+constexpr double kMaxWaitSeconds = 3600;
+
+}  // namespace
+
+std::vector<std::string> ScriptDriver::Tokenize(std::string_view line) {
+  std::vector<std::string> args;
+  std::size_t i = 0;
+  while (i < line.size()) {
+    while (i < line.size() && (line[i] == ' ' || line[i] == '\t' || line[i] == '\r')) ++i;
+    if (i >= line.size()) break;
+    std::string arg;
+    if (line[i] == '"') {
+      ++i;
+      bool closed = false;
+      while (i < line.size()) {
+        const char c = line[i++];
+        if (c == '"') {
+          closed = true;
+          break;
+        }
+        if (c == '\\' && i < line.size() && (line[i] == '"' || line[i] == '\\')) {
+          arg += line[i++];
+          continue;
+        }
+        arg += c;
+      }
+      if (!closed) throw std::invalid_argument("a quote is not closed");
+    } else {
+      while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r') arg += line[i++];
+    }
+    args.push_back(std::move(arg));
+  }
+  return args;
+}
+
+std::string ScriptDriver::Aim(const std::string& path, Vec2& screen) {
+  GameObject* target = engine_.Find(path);
+  if (target == nullptr) return "no object at " + Quote(path);
+  if (!target->ActiveInHierarchy()) return Quote(path) + " is not active";
+  const Rect r = target->LocalRect();
+  const Vec2 centre = target->CanvasTransform().Apply({r.x + r.width / 2, r.y + r.height / 2});
+  GameObject* hit = engine_.HitTest(centre);
+  bool inside = false;
+  for (GameObject* o = hit; o != nullptr; o = o->Parent()) inside |= o == target;
+  if (!inside) {
+    return hit == nullptr ? Quote(path) + " takes no touches (no hit area at its centre)"
+                          : "the touch on " + Quote(path) + " would land on " + Quote(hit->Path());
+  }
+  screen = engine_.CanvasToScreen(centre);
+  return {};
+}
+
+std::string ScriptDriver::RunStep(const std::vector<std::string>& args, std::ostream& out) {
+  const std::string& command = args[0];
+  auto arity = [&](std::size_t n) -> std::string {
+    if (args.size() == n + 1) return {};
+    return "takes " + std::to_string(n) + (n == 1 ? " argument" : " arguments") + ", got " +
+           std::to_string(args.size() - 1);
+  };
+
+  if (command == "frames") {
+    if (auto bad = arity(1); !bad.empty()) return bad;
+    int n = 0;
+    if (!ParseCount(args[1], n)) return "not a frame count: " + Quote(args[1]);
+    engine_.RunFrames(n);
+    return {};
+  }
+  if (command == "wait") {
+    if (auto bad = arity(1); !bad.empty()) return bad;
+    double seconds = 0;
+    if (!ParseSeconds(args[1], seconds)) return "not a number of seconds: " + Quote(args[1]);
+    if (seconds > kMaxWaitSeconds) return "waits longer than an hour";
+    engine_.RunForSeconds(seconds);
+    return {};
+  }
+  if (command == "tap" || command == "down" || command == "up") {
+    if (auto bad = arity(1); !bad.empty()) return bad;
+    Vec2 screen;
+    if (auto bad = Aim(args[1], screen); !bad.empty()) return bad;
+    if (command != "up") backend_.QueuePointer({PointerInput::Kind::Down, screen});
+    if (command != "down") backend_.QueuePointer({PointerInput::Kind::Up, screen});
+    engine_.RunFrame();
+    return {};
+  }
+  if (command == "back") {
+    if (auto bad = arity(0); !bad.empty()) return bad;
+    backend_.QueueBack();
+    engine_.RunFrame();
+    return {};
+  }
+  if (command == "expect-text") {
+    if (auto bad = arity(2); !bad.empty()) return bad;
+    GameObject* target = engine_.Find(args[1]);
+    if (target == nullptr) return "no object at " + Quote(args[1]);
+    std::string shown;
+    if (auto* label = target->GetComponent<Label>()) {
+      shown = label->text;
+    } else if (auto* input = target->GetComponent<TextInput>()) {
+      shown = input->Text();
+    } else {
+      return Quote(args[1]) + " has no label or text field";
+    }
+    if (shown != args[2]) return "expected " + Quote(args[2]) + ", found " + Quote(shown);
+    return {};
+  }
+  if (command == "expect-active") {
+    if (auto bad = arity(1); !bad.empty()) return bad;
+    GameObject* target = engine_.Find(args[1]);
+    if (target == nullptr) return "no object at " + Quote(args[1]);
+    if (!target->ActiveInHierarchy()) {
+      for (GameObject* o = target; o != nullptr; o = o->Parent()) {
+        if (!o->ActiveSelf()) return Quote(args[1]) + " is not active (" + Quote(o->Path()) + " is switched off)";
+      }
+    }
+    return {};
+  }
+  if (command == "expect-log") {
+    if (auto bad = arity(1); !bad.empty()) return bad;
+    if (!Log::Contains(args[1])) return "no log line contains " + Quote(args[1]);
+    return {};
+  }
+  if (command == "dump") {
+    if (auto bad = arity(0); !bad.empty()) return bad;
+    out << engine_.Dump();
+    return {};
+  }
+  return "unknown step " + Quote(command);
+}
+
+ScriptResult ScriptDriver::Run(std::string_view script, std::ostream& out, std::string_view name) {
+  ScriptResult result;
+  std::istringstream lines{std::string(script)};
+  std::string line;
+  while (std::getline(lines, line)) {
+    ++result.line;
+    std::vector<std::string> args;
+    std::string problem;
+    try {
+      args = Tokenize(line);
+    } catch (const std::invalid_argument& e) {
+      problem = e.what();
+    }
+    if (problem.empty() && (args.empty() || args[0].starts_with('#'))) continue;
+    if (problem.empty()) {
+      if (engine_.QuitRequested()) {
+        problem = "the game has quit";
+      } else {
+        try {
+          problem = RunStep(args, out);
+        } catch (const std::exception& e) {
+          problem = std::string("the game failed: ") + e.what();
+        }
+      }
+    }
+    if (!problem.empty()) {
+      result.ok = false;
+      const std::string step = args.empty() ? line : Joined(args);
+      result.message = std::string(name) + ":" + std::to_string(result.line) + ": " + step + ": " + problem;
+      return result;
+    }
+    ++result.stepsRun;
+  }
+  result.line = 0;
+  return result;
+}
+
+ScriptResult ScriptDriver::RunFile(const std::filesystem::path& file, std::ostream& out) {
+  auto text = ReadWholeFile(file);
+  if (!text) {
+    ScriptResult result;
+    result.ok = false;
+    result.message = file.string() + ": cannot read the script";
+    return result;
+  }
+  return Run(*text, out, file.string());
+}
+
+}  // namespace engine

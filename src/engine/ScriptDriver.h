@@ -1,0 +1,61 @@
+#pragma once
+
+// Drives a headless engine from a small text script, one step per line:
+//
+//   frames N                 run N frames
+//   wait SECONDS             run frames until that much real time has passed
+//   tap PATH                 pointer down and up on the element, one frame
+//   down PATH / up PATH      pointer down or up on the element, one frame each
+//   back                     the back key, one frame
+//   expect-text PATH "text"  the element's label (or text field) shows exactly text
+//   expect-active PATH       the element exists and is active in the tree
+//   expect-log "text"        some log line so far contains text
+//   dump                     print the live tree with texts and active flags
+//
+// Blank lines and lines starting with # are skipped. Arguments are separated
+// by blanks; double quotes group one with blanks, \" and \\ escape inside.
+// A pointer step aims at the centre of the element's rectangle and fails when
+// another element would take the touch there, as a finger would find. The
+// first failing step ends the run; its message names the line and the step.
+
+#include <filesystem>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Geometry.h"
+
+namespace engine {
+
+class Engine;
+class HeadlessBackend;
+
+struct ScriptResult {
+  bool ok = true;
+  int line = 0;         // of the failing step
+  std::string message;  // "script:LINE: STEP: what went wrong"
+  int stepsRun = 0;
+};
+
+class ScriptDriver {
+ public:
+  ScriptDriver(Engine& engine, HeadlessBackend& backend) : engine_(engine), backend_(backend) {}
+
+  // `name` appears in messages (a file name, or "script").
+  ScriptResult Run(std::string_view script, std::ostream& out, std::string_view name = "script");
+  ScriptResult RunFile(const std::filesystem::path& file, std::ostream& out);
+
+  // Splits one line into arguments; throws std::invalid_argument on an open quote.
+  static std::vector<std::string> Tokenize(std::string_view line);
+
+ private:
+  // Empty when the step passed, else what went wrong.
+  std::string RunStep(const std::vector<std::string>& args, std::ostream& out);
+  std::string Aim(const std::string& path, Vec2& screen);
+
+  Engine& engine_;
+  HeadlessBackend& backend_;
+};
+
+}  // namespace engine

@@ -38,5 +38,7 @@ class GameManager {
   // Queues an already translated text. The panel's toast and the game-time
   // stamp come with the panel and the game clock; until then only the queue.
   static void CreateMessage(const std::string& text);
+  // The quest-offer timer's body ("UpdateQuestList"): rebuilds the offers.
+  static void UpdateQuestList();
   // --- end ---
 };

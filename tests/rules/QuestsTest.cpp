@@ -283,7 +283,8 @@ TEST_F(QuestsTest, RebuildOffersOneTaskPerLocationInIdOrderAndSaves) {
 }
 
 TEST_F(QuestsTest, OnlyALaterRebuildAnnouncesANewTaskAndOnlyWithoutOneHere) {
-  StaticUtils::UpdateQuestList();
+  GameManager::UpdateQuestList();  // the timer's body
+  EXPECT_EQ(GameManager::QuestList.size(), 14u);
   EXPECT_TRUE(GameManager::glMessage.empty());  // nothing was offered before
   StaticUtils::UpdateQuestList();
   ASSERT_EQ(GameManager::glMessage.size(), 1u);

@@ -1,11 +1,16 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
 #include "model/ConfigData.h"
 #include "model/GameMessage.h"
 #include "model/Quest.h"
+
+namespace engine {
+class Label;
+}
 
 // The persistent game manager. It holds the one save record in use.
 class GameManager {
@@ -41,4 +46,27 @@ class GameManager {
   // The quest-offer timer's body ("UpdateQuestList"): rebuilds the offers.
   static void UpdateQuestList();
   // --- end ---
+
+  // ---- Label writer (defined in text/GameManagerText.cpp) ----
+  // Writes a finished text into a label pair (plain label, right-to-left
+  // label; either may be missing), showing the one the current language needs
+  // in its regular or bold font and hiding the other.
+  static void LocalizeUniversal(engine::Label* text, engine::Label* rtlText,
+                                const std::string& localizedText, bool is_bold);
+  // Gives back `text` and changes nothing.
+  static engine::Label* Localize(engine::Label* text, const std::string& key, bool is_bold,
+                                 const std::map<std::string, std::string>& replacements,
+                                 const std::string& string_only);
+  // The label writer's fonts, by name; never changed by the game.
+  inline static std::string fontDefault = "Default";
+  inline static std::string fontDefaultBold = "DefaultBold";
+  inline static std::string fontHindi = "Hindi";
+  inline static std::string fontHindiBold = "HindiBold";
+  inline static std::string fontThai = "Thai";
+  inline static std::string fontThaiBold = "ThaiBold";
+  inline static std::string fontArab = "Arab";
+  inline static std::string fontArabBold = "ArabBold";
+  inline static std::string fontIvrit = "Ivrit";
+  inline static std::string fontIvritBold = "IvritBold";
+  // ---- end of label writer ----
 };

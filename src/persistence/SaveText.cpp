@@ -129,16 +129,16 @@ void AppendJsonString(std::string& out, std::string_view text) {
 }
 
 std::string ShortFloats(std::string_view text, std::string_view key, int cutLength) {
+  if (key.empty()) return std::string(text);
   std::string out;
   out.reserve(text.size());
   size_t copiedUpTo = 0;
-  size_t at = 0;
-  while ((at = text.find('"', at)) != std::string_view::npos) {
+  const size_t span = key.size() + 2;  // the key with its quotes
+  for (size_t at = 0; at + span <= text.size(); ++at) {
+    // Cheap tests first: most quotes in a save text open some other key.
+    if (text[at] != '"' || text[at + 1] != key[0] || text[at + span - 1] != '"') continue;
     const size_t end = MatchCutPattern(text, at, key);
-    if (end == 0) {
-      ++at;
-      continue;
-    }
+    if (end == 0) continue;
     out.append(text.substr(copiedUpTo, at - copiedUpTo));
     const std::string_view match = text.substr(at, end - at);
     const size_t point = match.find('.');
@@ -149,7 +149,8 @@ std::string ShortFloats(std::string_view text, std::string_view key, int cutLeng
       out.append(kept);
       if (kept.find(',') == std::string_view::npos) out += ',';
     }
-    copiedUpTo = at = end;
+    copiedUpTo = end;
+    at = end - 1;  // matches do not overlap
   }
   out.append(text.substr(copiedUpTo));
   return out;

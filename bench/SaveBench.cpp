@@ -1,0 +1,139 @@
+// The save path: the game saves after nearly every action, so the compact
+// text, its cipher and the whole durable write are measured on a mid-game
+// record. The float cut is measured both ways: by hand (what the game runs)
+// and by the regular expression it stands in for.
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+#include <random>
+#include <regex>
+#include <string>
+
+#include "../tests/persistence/SampleRecords.h"
+#include "engine/Engine.h"
+#include "engine/HeadlessBackend.h"
+#include "engine/Log.h"
+#include "persistence/ConfigManager.h"
+#include "persistence/SaveJson.h"
+#include "persistence/SaveKeys.h"
+#include "persistence/SaveText.h"
+#include "shell/GameManager.h"
+
+namespace {
+
+// An engine on a private data folder: the new player's record asks it for the
+// device's language, and the saves write into its folder.
+class BenchEngine {
+ public:
+  BenchEngine() {
+    folder_ = std::filesystem::temp_directory_path() / ("qm-save-bench-" + std::to_string(std::random_device{}()));
+    engine::EngineOptions options;
+    options.dataFolder = folder_;
+    options.device.uniqueId = "00112233445566778899AABBCCDDEEFF";
+    engine_ = std::make_unique<engine::Engine>(std::move(options), std::make_unique<engine::HeadlessBackend>());
+    engine::Log::SetEcho(false);
+  }
+  ~BenchEngine() {
+    engine_.reset();
+    std::filesystem::remove_all(folder_);
+  }
+
+ private:
+  std::filesystem::path folder_;
+  std::unique_ptr<engine::Engine> engine_;
+};
+
+// The mid-game record with a fuller keepnet and statistics, as a player has
+// them after some hours.
+ConfigData BenchRecord() {
+  static BenchEngine engine;
+  ConfigData data = persistence::samples::MidGame();
+  for (int i = 0; i < 40; ++i) {
+    data.UserStatistics->aFishStatistics.push_back(
+        {.FishId = 10 + i, .MaxLength = 10.0f + static_cast<float>(i) * 1.37f, .Count = i * 3});
+  }
+  for (int i = 0; i < 25; ++i) {
+    data.UserSadok->aItems.push_back({.Id = 3 + i,
+                                      .FishId = 20 + i,
+                                      .FishLenght = 12.0f + static_cast<float>(i) * 0.731f,
+                                      .IsGross = i % 5 == 0,
+                                      .Exp = 10 + i});
+  }
+  return data;
+}
+
+std::string PlainText(const ConfigData& data) {
+  persistence::SaveWriter writer({.compact = true, .blankGearTexts = true});
+  writer.Write(data);
+  return writer.Take();
+}
+
+void BM_ZipData(benchmark::State& state) {
+  const ConfigData data = BenchRecord();
+  for (auto _ : state) benchmark::DoNotOptimize(ConfigManager::ZipData(data));
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
+                          static_cast<int64_t>(ConfigManager::ZipData(data).size()));
+}
+BENCHMARK(BM_ZipData);
+
+void BM_UnZipData(benchmark::State& state) {
+  const std::string text = ConfigManager::ZipData(BenchRecord());
+  for (auto _ : state) benchmark::DoNotOptimize(ConfigManager::UnZipData(text));
+}
+BENCHMARK(BM_UnZipData);
+
+void BM_EncryptString(benchmark::State& state) {
+  const std::string text = ConfigManager::ZipData(BenchRecord());
+  for (auto _ : state) benchmark::DoNotOptimize(ConfigManager::EncryptString(text));
+}
+BENCHMARK(BM_EncryptString);
+
+void BM_FloatCutsByHand(benchmark::State& state) {
+  const std::string text = PlainText(BenchRecord());
+  for (auto _ : state) {
+    std::string cut = text;
+    for (const auto& c : persistence::kFloatCuts) cut = persistence::ShortFloats(cut, c.key, c.length);
+    benchmark::DoNotOptimize(cut);
+  }
+}
+BENCHMARK(BM_FloatCutsByHand);
+
+void BM_FloatCutsByRegex(benchmark::State& state) {
+  const std::string text = PlainText(BenchRecord());
+  std::vector<std::regex> patterns;
+  for (const auto& c : persistence::kFloatCuts) {
+    patterns.emplace_back("\"" + std::string(c.key) + "\":+?\\d{0,9}.+?\\d{0,2},");
+  }
+  for (auto _ : state) {
+    std::string cut = text;
+    for (size_t i = 0; i < patterns.size(); ++i) {
+      std::string out;
+      auto last = cut.cbegin();
+      for (std::sregex_iterator it(cut.begin(), cut.end(), patterns[i]), end; it != end; ++it) {
+        out.append(last, (*it)[0].first);
+        const std::string match = it->str();
+        std::string kept = match.substr(0, match.find('.') + static_cast<size_t>(persistence::kFloatCuts[i].length));
+        if (kept.find(',') == std::string::npos) kept += ',';
+        out += kept;
+        last = (*it)[0].second;
+      }
+      out.append(last, cut.cend());
+      cut = std::move(out);
+    }
+    benchmark::DoNotOptimize(cut);
+  }
+}
+BENCHMARK(BM_FloatCutsByRegex);
+
+void BM_SaveConfig(benchmark::State& state) {
+  GameManager::gUserData = BenchRecord();
+  ConfigManager::SetDurableWrites(state.range(0) != 0);
+  for (auto _ : state) ConfigManager::SaveConfig();
+  ConfigManager::SetDurableWrites(true);
+  state.SetLabel(state.range(0) != 0 ? "with fsync" : "without fsync");
+}
+BENCHMARK(BM_SaveConfig)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,94 @@
+#include "engine/DurableFile.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+#include <system_error>
+
+namespace engine {
+namespace {
+
+class DurableFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::random_device entropy;
+    folder_ = std::filesystem::temp_directory_path() / ("qm-durable-" + std::to_string(entropy()));
+    std::filesystem::create_directories(folder_);
+  }
+  void TearDown() override { std::filesystem::remove_all(folder_); }
+
+  std::string Read(const std::string& name) {
+    std::ifstream in(folder_ / name, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+  void Write(const std::string& name, const std::string& contents) {
+    std::ofstream(folder_ / name, std::ios::binary) << contents;
+  }
+
+  std::filesystem::path folder_;
+};
+
+TEST_F(DurableFileTest, ReadTellsAMissingFileFromAnEmptyOne) {
+  EXPECT_FALSE(ReadFileIfPresent(folder_ / "none").has_value());
+  Write("empty", "");
+  EXPECT_EQ(ReadFileIfPresent(folder_ / "empty"), std::string());
+  const std::string big(100000, 'q');
+  Write("big", big + "\n");
+  EXPECT_EQ(ReadFileIfPresent(folder_ / "big"), big + "\n");
+}
+
+TEST_F(DurableFileTest, ReadOfSomethingThatIsNoFileThrows) {
+  std::filesystem::create_directory(folder_ / "folder");
+  EXPECT_THROW(ReadFileIfPresent(folder_ / "folder"), std::system_error);
+}
+
+TEST_F(DurableFileTest, ReplaceCreatesReplacesAndKeepsTheBackup) {
+  const auto file = folder_ / "save";
+  const ReplaceOptions options{.backup = folder_ / "save.bak"};
+  ReplaceFileDurably(file, "one", options);
+  EXPECT_EQ(Read("save"), "one");
+  EXPECT_FALSE(std::filesystem::exists(folder_ / "save.bak"));
+  ReplaceFileDurably(file, "two", options);
+  EXPECT_EQ(Read("save"), "two");
+  EXPECT_EQ(Read("save.bak"), "one");
+  ReplaceFileDurably(file, "three", {.backup = folder_ / "save.bak", .sync = false});
+  EXPECT_EQ(Read("save"), "three");
+  EXPECT_EQ(Read("save.bak"), "two");
+  ReplaceFileDurably(file, "four");
+  EXPECT_EQ(Read("save.bak"), "two");
+  for (const auto& entry : std::filesystem::directory_iterator(folder_)) {
+    EXPECT_TRUE(entry.path().filename() == "save" || entry.path().filename() == "save.bak") << entry.path();
+  }
+}
+
+TEST_F(DurableFileTest, FailedReplaceLeavesTheOldContents) {
+  const auto file = folder_ / "save";
+  ReplaceFileDurably(file, "old");
+  std::filesystem::create_directory(folder_ / "save.tmp");
+  EXPECT_THROW(ReplaceFileDurably(file, "new", {.backup = folder_ / "save.bak"}), std::system_error);
+  EXPECT_EQ(Read("save"), "old");
+  EXPECT_FALSE(std::filesystem::exists(folder_ / "save.bak"));
+}
+
+TEST_F(DurableFileTest, ReplaceInAMissingFolderThrows) {
+  EXPECT_THROW(ReplaceFileDurably(folder_ / "no" / "save", "x"), std::system_error);
+}
+
+TEST_F(DurableFileTest, MoveAsideTakesTheFirstFreeName) {
+  Write("save", "a");
+  EXPECT_EQ(MoveAside(folder_ / "save", ".old-"), folder_ / "save.old-1");
+  Write("save", "b");
+  Write("save.old-2", "taken");
+  EXPECT_EQ(MoveAside(folder_ / "save", ".old-"), folder_ / "save.old-3");
+  EXPECT_EQ(Read("save.old-1"), "a");
+  EXPECT_EQ(Read("save.old-2"), "taken");
+  EXPECT_EQ(Read("save.old-3"), "b");
+  EXPECT_FALSE(std::filesystem::exists(folder_ / "save"));
+  EXPECT_THROW(MoveAside(folder_ / "save", ".old-"), std::system_error);
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,92 @@
+#include "persistence/SaveJson.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <limits>
+#include <string>
+
+#include "persistence/ConfigManager.h"
+
+namespace persistence {
+namespace {
+
+TEST(SaveJsonReader, RefusesMembersOfTheWrongKind) {
+  for (const char* text : {
+           R"({"ULv":"1"})",                  // text for a number
+           R"({"ULv":1.5})",                  // fraction for a whole number
+           R"({"ULv":3000000000})",           // beyond 32 bits
+           R"({"ULv":-3000000000})",
+           R"({"USE":18446744073709551615})",  // beyond 64 bits signed
+           R"({"US":1})",                     // number for a flag
+           R"({"UM":"x"})",
+           R"({"PF":5})",
+           R"({"UI":[]})",                    // list for a record
+           R"({"UQ":{}})",                    // record for a list
+           R"({"UTE":[0,0,0]})",              // not fourteen stay times
+           R"({"UTE":[0,0,0,0,0,0,0,0,0,0,0,0,0,0,0]})",
+           R"({"UI":{"aRods":[{"Id":"x"}]}})",
+           R"({"UI":{"aRods":[7]}})",
+           R"({"UP":{"HLI":[1,"2"]}})",
+       }) {
+    SCOPED_TRACE(text);
+    EXPECT_THROW(ConfigManager::UnZipData(text), SaveFormatError);
+  }
+}
+
+TEST(SaveJsonReader, AcceptsEquivalentForms) {
+  const ConfigData data = ConfigManager::UnZipData(
+      R"({"ULv":5.0,"UM":7,"USE":9223372036854775807,"UL":null,"currentTour":null,"UCB":null,"UKS":1e2})");
+  EXPECT_EQ(data.UserLevel, 5);
+  EXPECT_EQ(data.UserMoney, 7.0f);
+  EXPECT_EQ(data.UserSExpEndTime, std::numeric_limits<std::int64_t>::max());
+  EXPECT_FALSE(data.UserLanguage);
+  EXPECT_FALSE(data.currentTour);
+  EXPECT_EQ(data.UserCurrentBase, 1);
+  EXPECT_EQ(data.UserKladSum, 100.0f);
+}
+
+TEST(SaveJsonReader, LongAndShortKeysAreTheSameField) {
+  EXPECT_EQ(ConfigManager::UnZipData(R"({"UserLevel":12})").UserLevel, 12);
+  EXPECT_EQ(ConfigManager::UnZipData(R"({"ULv":12})").UserLevel, 12);
+  const ConfigData data =
+      ConfigManager::UnZipData(R"({"UI":{"aRods":[{"Id":3,"InvId":1,"Iznos":5.5,"S":^T,"Selected":false}]}})");
+  const Rod& rod = data.UserInventory->aRods.at(0);
+  EXPECT_EQ(rod.Id, 3);
+  EXPECT_EQ(rod.InvId, 1);
+  EXPECT_EQ(rod.Iznos, 5.5f);
+  EXPECT_TRUE(rod.Selected);  // the short key wins
+}
+
+TEST(SaveJsonReader, FloatsReadBackToTheExactSinglePrecisionValue) {
+  for (float value : {0.7f, 0.1f, 16777217.0f, 3.4028235e38f, 1.17549435e-38f, 123456.789f}) {
+    std::string text = R"({"UKS":)";
+    AppendFloat(text, value);
+    text += "}";
+    SCOPED_TRACE(text);
+    EXPECT_EQ(ConfigManager::UnZipData(text).UserKladSum, value);
+  }
+}
+
+TEST(SaveJsonReader, RefusesTextsThatAreNotJson) {
+  for (const char* text : {"", "{", "{\"ULv\":1,}", "{\"ULv\":^X}", "{\"PF\":\"\xFF\"}", "[]", "1", "{}{}"}) {
+    SCOPED_TRACE(text);
+    EXPECT_THROW(ConfigManager::UnZipData(text), SaveFormatError);
+  }
+}
+
+TEST(SaveJsonWriter, PlainFormKeepsLongKeysWordsAndUncutFloats) {
+  ConfigData data;
+  data.UserMoney = 12.345678f;
+  data.UserInventory.emplace().aRods.emplace_back().Name = "Rod";
+  SaveWriter plain({.compact = false});
+  plain.Write(data);
+  const std::string text = plain.Take();
+  EXPECT_NE(text.find(R"("UserMoney":12.345678,)"), std::string::npos);
+  EXPECT_NE(text.find(R"("UserSound":true,)"), std::string::npos);
+  EXPECT_NE(text.find(R"("Name":"Rod")"), std::string::npos);
+  EXPECT_EQ(text.find("^T"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace persistence

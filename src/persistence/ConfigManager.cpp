@@ -6,9 +6,14 @@
 #include <optional>
 #include <system_error>
 
+#include "catalogs/LD.h"
+#include "catalogs/ND.h"
+#include "catalogs/PrikormData.h"
+#include "catalogs/RodData.h"
 #include "engine/DurableFile.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "locations/LocationsData.h"
 #include "persistence/SaveJson.h"
 #include "persistence/SaveSettings.h"
 #include "persistence/SaveText.h"
@@ -121,9 +126,10 @@ ConfigData ConfigManager::CreateDefaultConfig() {
     rod.Iznos = 0;
     rod.Selected = true;
   };
-  addRod(1, 1, 0);
-  addRod(9, 2, 1);
-  addRod(17, 3, 2);
+  // The first rod of each type in the rod catalog.
+  addRod(1, 1, RodData::TypeFeeder);
+  addRod(9, 2, RodData::TypePoplavok);
+  addRod(17, 3, RodData::TypeSpinning);
 
   Reel& reel = inventory.aReels.emplace_back();
   reel.Id = 1;
@@ -132,29 +138,31 @@ ConfigData ConfigManager::CreateDefaultConfig() {
   reel.SelectedFeeder = reel.SelectedPop = reel.SelectedSpin = true;
 
   Nazhivka& worms = inventory.aNazhivka.emplace_back();
-  worms.Id = 1;
+  worms.Id = ND::CHERVI;
   worms.InvId = 1;
   worms.Count = 50;
   worms.SelectedFeeder = worms.SelectedPop = true;
   Nazhivka& bread = inventory.aNazhivka.emplace_back();
-  bread.Id = 2;
+  bread.Id = ND::CHLEB;
   bread.InvId = 2;
   bread.Count = 50;
 
-  for (std::int32_t id = 1; id <= 5; ++id) {
+  std::int32_t groundbaitInvId = 0;
+  for (int id : {PrikormData::UNIVERSAL, PrikormData::KARAMEL, PrikormData::ANIS, PrikormData::CHESNOK,
+                 PrikormData::MOTYL}) {
     Prikorm& groundbait = inventory.aPrikorm.emplace_back();
     groundbait.Id = id;
-    groundbait.InvId = id;
-    groundbait.Count = id == 1 ? 50 : 10;
-    groundbait.Selected = id == 1;
+    groundbait.InvId = ++groundbaitInvId;
+    groundbait.Count = id == PrikormData::UNIVERSAL ? 50 : 10;
+    groundbait.Selected = id == PrikormData::UNIVERSAL;
   }
 
   Lure& spoon = inventory.aLure.emplace_back();
-  spoon.Id = 7;
+  spoon.Id = LD::KOLEB_1;
   spoon.InvId = 1;
   spoon.Selected = true;
   Lure& soft = inventory.aLure.emplace_back();
-  soft.Id = 12;
+  soft.Id = LD::SILIK_1;
   soft.InvId = 2;
 
   inventory.oChair.emplace().Id = 1;
@@ -230,6 +238,9 @@ void ConfigManager::RenewProgressFromLoad(std::string_view text) {
     throw SaveFormatError("restored record refused: " + problem);
   }
   GameManager::gUserData = std::move(data);
+  // The record may be of the other world: its tables must be the current ones
+  // before the next cast.
+  LocationsData::LoadCurrentLocation();
   SaveConfig();
 }
 

@@ -1,22 +1,32 @@
 #include <string>
 
+#include "catalogs/BusketData.h"
+#include "catalogs/ChairData.h"
+#include "catalogs/FD.h"
+#include "catalogs/LD.h"
+#include "catalogs/ND.h"
+#include "catalogs/PrikormData.h"
+#include "catalogs/ReelData.h"
+#include "catalogs/RodData.h"
+#include "catalogs/TransportData.h"
+#include "locations/LocationsData.h"
 #include "persistence/ConfigManager.h"
 
 namespace persistence {
 namespace {
 
-// Catalog sizes: ids run 1 to these.
-constexpr int kRods = 24;
-constexpr int kReels = 6;
-constexpr int kBaits = 29;
-constexpr int kGroundbaits = 5;
-constexpr int kLures = 15;
-constexpr int kChairs = 5;
-constexpr int kBaskets = 3;
-constexpr int kTransports = 4;
-constexpr int kSpecies = 165;
-constexpr int kLocations = 14;
-constexpr int kTopLevel = 500;
+// Catalog ids run 1 to the catalog's size.
+constexpr long long kRods = RodData::RodArray.size();
+constexpr long long kReels = ReelData::ReelArray.size();
+constexpr long long kBaits = ND::NazhivkaArray.size();
+constexpr long long kGroundbaits = PrikormData::PrikormArray.size();
+constexpr long long kLures = LD::LureArray.size();
+constexpr long long kChairs = ChairData::ChairArray.size();
+constexpr long long kBaskets = BusketData::BusketArray.size();
+constexpr long long kTransports = TransportData::TransportArray.size();
+constexpr long long kSpecies = FD::FishArray.size();
+constexpr long long kLocations = LocationsData::LOC_FLORIDA;
+constexpr long long kTopLevel = 500;
 
 class Checker {
  public:
@@ -41,7 +51,7 @@ std::string CheckOutsideRecord(const ConfigData& data) {
   Checker check;
   check.Range("UserLevel", data.UserLevel, 1, kTopLevel);
   check.Range("UserCurrentWorld", data.UserCurrentWorld, 1, 2);
-  const int firstBase = data.UserCurrentWorld == 2 ? 8 : 1;
+  const long long firstBase = data.UserCurrentWorld == 2 ? LocationsData::LOC_MEXIC_ZALIV : LocationsData::LOC_HOME;
   check.Range("UserCurrentBase", data.UserCurrentBase, firstBase, firstBase + 6);
   check.NotNegative("UserExp", data.UserExp);
   check.NotNegative("UserMoney", data.UserMoney);
@@ -57,7 +67,7 @@ std::string CheckOutsideRecord(const ConfigData& data) {
     const Inventory& inventory = *data.UserInventory;
     for (const Rod& rod : inventory.aRods) {
       check.Range("rod Id", rod.Id, 1, kRods);
-      check.Range("rod Type", rod.Type, 0, 2);
+      check.Range("rod Type", rod.Type, RodData::TypeFeeder, RodData::TypeSpinning);
     }
     for (const Reel& reel : inventory.aReels) check.Range("reel Id", reel.Id, 1, kReels);
     for (const Nazhivka& bait : inventory.aNazhivka) {

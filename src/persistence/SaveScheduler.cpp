@@ -8,34 +8,25 @@
 #include "persistence/ConfigManager.h"
 #include "shell/GameManager.h"
 
-std::unique_ptr<SaveScheduler> SaveScheduler::instance_;
+engine::Handle<SaveScheduler> SaveScheduler::instance_;
 std::mutex SaveScheduler::_lock;
 bool SaveScheduler::_pending = false;
 
-SaveScheduler::SaveScheduler(RealClock clock, SaveAction save) : clock_(std::move(clock)), save_(std::move(save)) {}
-
-SaveScheduler* SaveScheduler::Instance() { return instance_.get(); }
+SaveScheduler* SaveScheduler::Instance() { return instance_.Get(); }
 
 void SaveScheduler::Bootstrap() {
-  Bootstrap([] { return engine::Engine::Current().Time().RealTime(); }, [] { ConfigManager::SaveConfig(); });
-}
-
-void SaveScheduler::Bootstrap(RealClock clock, SaveAction save) {
-  instance_.reset(new SaveScheduler(std::move(clock), std::move(save)));
-}
-
-void SaveScheduler::Shutdown() {
-  instance_.reset();
-  std::lock_guard guard(_lock);
-  _pending = false;
+  engine::Engine& app = engine::Engine::Current();
+  engine::GameObject& object = app.CreateObject("SaveScheduler");
+  instance_ = &object.AddComponent<SaveScheduler>();
+  app.KeepAcrossScenes(object);
 }
 
 void SaveScheduler::Request(bool force) {
-  {
-    std::lock_guard guard(_lock);
-    _pending = true;
-  }
-  if (instance_) instance_->Schedule(force ? kForcedDelay : kDelay);
+  SetPending(true);
+  SaveScheduler* scheduler = Instance();
+  if (scheduler == nullptr) return;
+  scheduler->StopAllSequences();
+  scheduler->StartSequence(scheduler->FlushSoon(force ? kForcedDelay : kDelay));
 }
 
 bool SaveScheduler::IsPending() {
@@ -43,41 +34,37 @@ bool SaveScheduler::IsPending() {
   return _pending;
 }
 
-void SaveScheduler::Tick() {
-  if (instance_) instance_->Update();
+void SaveScheduler::Reset() {
+  if (SaveScheduler* scheduler = Instance()) engine::Engine::Current().Destroy(scheduler->Object());
+  instance_.Reset();
+  SetPending(false);
 }
 
-void SaveScheduler::Schedule(double delay) { flushAt_ = clock_() + delay; }
-
-void SaveScheduler::Update() {
-  if (flushAt_ && clock_() >= *flushAt_) {
-    flushAt_.reset();
-    Flush();
-  }
+void SaveScheduler::SetPending(bool pending) {
+  std::lock_guard guard(_lock);
+  _pending = pending;
 }
 
-void SaveScheduler::Flush() {
-  if (!IsPending()) return;
-  const double now = clock_();
-  if (_lastWrite && now - *_lastWrite < kMinInterval) {
-    // Written when the window ends rather than left for a request that may never come.
-    flushAt_ = *_lastWrite + kMinInterval;
-    return;
+void SaveScheduler::OnDestroy() {
+  if (instance_.Get() == this) instance_.Reset();
+}
+
+engine::Sequence SaveScheduler::FlushSoon(double delay) {
+  co_await engine::WaitRealSeconds(delay);
+  for (;;) {
+    if (!IsPending()) co_return;
+    const double now = App().Time().RealTime();
+    if (!_lastWrite || now - *_lastWrite >= kMinInterval) break;
+    co_await engine::WaitRealSeconds(*_lastWrite + kMinInterval - now);
   }
-  {
-    std::lock_guard guard(_lock);
-    _pending = false;
-  }
-  _lastWrite = now;
+  SetPending(false);
+  _lastWrite = App().Time().RealTime();
   try {
-    save_();
+    ConfigManager::SaveConfig();
     engine::Log::Write("Saved config");
-    if (engine::Engine::HasCurrent()) {
-      GameManager::lastSaveTime = static_cast<float>(engine::Engine::Current().Time().RealTime());
-    }
+    GameManager::lastSaveTime = static_cast<float>(App().Time().RealTime());
   } catch (const std::exception& error) {
     engine::Log::Write(std::string("SaveScheduler error: ") + error.what());
-    std::lock_guard guard(_lock);
-    _pending = true;
+    SetPending(true);
   }
 }

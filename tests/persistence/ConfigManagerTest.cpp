@@ -10,6 +10,7 @@
 #include "SampleRecords.h"
 #include "SaveFileFixture.h"
 #include "engine/DurableFile.h"
+#include "locations/LocationsData.h"
 #include "persistence/SaveJson.h"
 #include "persistence/SaveKeys.h"
 #include "shell/GameManager.h"
@@ -421,9 +422,13 @@ TEST_F(ConfigManagerTest, RestoreAcceptsEncipheredCompactAndPlainTexts) {
   const std::string forms[] = {ConfigManager::EncryptString(kMidGameText), kMidGameText, PlainJson(mid)};
   for (const auto& form : forms) {
     GameManager::gUserData = samples::NewPlayer();
+    LocationsData::LoadCurrentLocation();
     ConfigManager::RenewProgressFromLoad(form);
     EXPECT_EQ(GameManager::gUserData, mid);
     EXPECT_EQ(ConfigManager::ZipData(ConfigManager::ReadFromFile()), kMidGameText);
+    // The restored record is of world 2: its locations are the current ones now.
+    ASSERT_EQ(LocationsData::LocArray.size(), 7u);
+    EXPECT_EQ(LocationsData::LocArray[0].WorldId, 2);
   }
 }
 

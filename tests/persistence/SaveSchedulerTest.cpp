@@ -2,143 +2,149 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
-#include <stdexcept>
 
 #include "SampleRecords.h"
 #include "SaveFileFixture.h"
 #include "engine/Log.h"
 #include "persistence/ConfigManager.h"
+#include "shell/GameManager.h"
 
 namespace {
 
-// A scheduler on a hand-moved clock that counts its writes.
-class SaveSchedulerTest : public ::testing::Test {
+// The scheduler on a running engine whose frames last 1/30 s of real time.
+class SaveSchedulerTest : public persistence::fixtures::SaveFileTest {
  protected:
   void SetUp() override {
-    engine::Log::SetEcho(false);
-    engine::Log::Clear();
-    SaveScheduler::Shutdown();
+    SaveFileTest::SetUp();
+    SaveScheduler::Reset();
+    GameManager::gUserData = persistence::samples::MidGame();
   }
-  void TearDown() override { SaveScheduler::Shutdown(); }
+  void TearDown() override {
+    SaveScheduler::Reset();
+    SaveFileTest::TearDown();
+  }
 
-  void Start() {
-    SaveScheduler::Bootstrap([this] { return now_; },
-                             [this] {
-                               if (failing_) throw std::runtime_error("disk full");
-                               ++writes_;
-                             });
+  static int Writes() {
+    const auto lines = engine::Log::Lines();
+    return static_cast<int>(std::count(lines.begin(), lines.end(), "Saved config"));
   }
-  // Moves the clock to `until` in frames of 1/30 s, ticking every frame.
-  void RunUntil(double until) {
-    while (now_ + 1e-9 < until) {
-      now_ = std::min(until, now_ + 1.0 / 30.0);
-      SaveScheduler::Tick();
-    }
+  double Now() const { return engine_->Time().RealTime(); }
+  void RunUntil(double realTime) {
+    while (Now() < realTime - 1e-9) engine_->RunFrame();
   }
-  // The first time a write happens, or -1.
-  double TimeOfNextWrite(double limit) {
-    const int before = writes_;
-    while (now_ < limit) {
-      RunUntil(now_ + 0.01);
-      if (writes_ > before) return now_;
+  // The real time of the next write, or -1 when none comes before `limit`.
+  double NextWriteBefore(double limit) {
+    const int before = Writes();
+    while (Now() < limit) {
+      engine_->RunFrame();
+      if (Writes() > before) return Now();
     }
     return -1;
   }
 
-  double now_ = 100;
-  int writes_ = 0;
-  bool failing_ = false;
+  static constexpr double kFrame = 1.0 / 30.0;
 };
 
+TEST_F(SaveSchedulerTest, BootstrapMakesOneObjectThatOutlivesScenes) {
+  SaveScheduler::Bootstrap();
+  ASSERT_NE(SaveScheduler::Instance(), nullptr);
+  EXPECT_EQ(SaveScheduler::Instance()->Object().Name(), "SaveScheduler");
+  engine_->RegisterScene("Next", [](engine::Engine&) {});
+  engine_->LoadSceneAsync("Next");
+  engine_->RunFrames(5);
+  ASSERT_EQ(engine_->ActiveSceneName(), "Next");
+  EXPECT_NE(SaveScheduler::Instance(), nullptr);
+}
+
 TEST_F(SaveSchedulerTest, RequestsCloseTogetherGiveOneWriteAfterTheLast) {
-  Start();
+  SaveScheduler::Bootstrap();
+  RunUntil(20);
   SaveScheduler::Request(false);
-  RunUntil(101);
+  RunUntil(21);
   SaveScheduler::Request(false);
-  EXPECT_NEAR(TimeOfNextWrite(120), 104.0, 0.02);
-  EXPECT_EQ(writes_, 1);
+  EXPECT_NEAR(NextWriteBefore(40), 24.0, 2 * kFrame);
+  EXPECT_EQ(Writes(), 1);
   EXPECT_FALSE(SaveScheduler::IsPending());
-  RunUntil(130);
-  EXPECT_EQ(writes_, 1);
-  EXPECT_TRUE(engine::Log::Contains("Saved config"));
+  EXPECT_NEAR(GameManager::lastSaveTime, 24.0, 2 * kFrame);
+  EXPECT_EQ(ConfigManager::ReadFromFile().UserLevel, 23);
+  RunUntil(60);
+  EXPECT_EQ(Writes(), 1);
 }
 
 TEST_F(SaveSchedulerTest, ForcedRequestIsWrittenAfterATenthOfASecond) {
-  Start();
+  SaveScheduler::Bootstrap();
+  RunUntil(5);
   SaveScheduler::Request(true);
-  EXPECT_NEAR(TimeOfNextWrite(110), 100.1, 0.02);
+  EXPECT_NEAR(NextWriteBefore(10), 5.1, 2 * kFrame);
 }
 
 TEST_F(SaveSchedulerTest, RequestInsideTheTenSecondWindowIsWrittenWhenTheWindowEnds) {
-  Start();
+  SaveScheduler::Bootstrap();
+  RunUntil(5);
   SaveScheduler::Request(true);
-  ASSERT_NEAR(TimeOfNextWrite(110), 100.1, 0.02);
-  RunUntil(103);
+  const double first = NextWriteBefore(10);
+  ASSERT_GT(first, 0);
+  RunUntil(8);
   SaveScheduler::Request(true);
-  RunUntil(109.9);
-  EXPECT_EQ(writes_, 1);
+  RunUntil(first + 9.9);
+  EXPECT_EQ(Writes(), 1);
   EXPECT_TRUE(SaveScheduler::IsPending());
-  EXPECT_NEAR(TimeOfNextWrite(130), 110.1, 0.02);
-  EXPECT_EQ(writes_, 2);
+  EXPECT_NEAR(NextWriteBefore(40), first + 10, 2 * kFrame);
+  EXPECT_EQ(Writes(), 2);
 }
 
 TEST_F(SaveSchedulerTest, RequestTenSecondsAfterAWriteIsWrittenAtOnce) {
-  Start();
+  SaveScheduler::Bootstrap();
+  RunUntil(5);
   SaveScheduler::Request(true);
-  ASSERT_NEAR(TimeOfNextWrite(110), 100.1, 0.02);
-  RunUntil(110.1);
+  const double first = NextWriteBefore(10);
+  RunUntil(first + 10);
   SaveScheduler::Request(true);
-  EXPECT_NEAR(TimeOfNextWrite(130), 110.2, 0.02);
+  EXPECT_NEAR(NextWriteBefore(40), first + 10.1, 2 * kFrame);
+}
+
+TEST_F(SaveSchedulerTest, WaitsRunOnRealTimeWhileTheGameIsPaused) {
+  SaveScheduler::Bootstrap();
+  engine_->Time().SetTimeScale(0);
+  SaveScheduler::Request(false);
+  EXPECT_NEAR(NextWriteBefore(10), 3.0, 2 * kFrame);
 }
 
 TEST_F(SaveSchedulerTest, RequestBeforeBootstrapOnlyMarksTheSave) {
   SaveScheduler::Request(true);
   EXPECT_TRUE(SaveScheduler::IsPending());
-  Start();
-  RunUntil(120);
-  EXPECT_EQ(writes_, 0);
-  EXPECT_TRUE(SaveScheduler::IsPending());
-  SaveScheduler::Request(false);
-  EXPECT_NEAR(TimeOfNextWrite(130), 123.0, 0.02);
-}
-
-TEST_F(SaveSchedulerTest, FailedWriteIsLoggedAndStaysPending) {
-  Start();
-  failing_ = true;
-  SaveScheduler::Request(true);
-  RunUntil(101);
-  EXPECT_TRUE(engine::Log::Contains("SaveScheduler error: disk full"));
-  EXPECT_FALSE(engine::Log::Contains("Saved config"));
-  EXPECT_TRUE(SaveScheduler::IsPending());
-  RunUntil(130);
-  EXPECT_EQ(writes_, 0);  // not retried by itself
-  failing_ = false;
-  SaveScheduler::Request(true);
-  EXPECT_NEAR(TimeOfNextWrite(140), 130.1, 0.02);
-  EXPECT_FALSE(SaveScheduler::IsPending());
-}
-
-using SaveSchedulerOnTheEngine = persistence::fixtures::SaveFileTest;
-
-TEST_F(SaveSchedulerOnTheEngine, WritesTheLiveRecordOnTheEnginesRealTime) {
-  SaveScheduler::Shutdown();
+  RunUntil(2);
   SaveScheduler::Bootstrap();
-  GameManager::gUserData = persistence::samples::MidGame();
-  engine_->Time().SetPaused(true);  // real time runs on during a pause
-  SaveScheduler::Request(false);
-  for (int frame = 0; frame < 80; ++frame) {
-    engine_->Time().BeginFrame(1.0 / 30.0);
-    SaveScheduler::Tick();
-  }
+  RunUntil(30);
+  EXPECT_EQ(Writes(), 0);
   EXPECT_FALSE(std::filesystem::exists(ConfigManager::GetConfigPath()));
-  for (int frame = 0; frame < 20; ++frame) {
-    engine_->Time().BeginFrame(1.0 / 30.0);
-    SaveScheduler::Tick();
-  }
+  EXPECT_TRUE(SaveScheduler::IsPending());
+  SaveScheduler::Request(false);
+  EXPECT_NEAR(NextWriteBefore(40), 33.0, 2 * kFrame);
+}
+
+TEST_F(SaveSchedulerTest, FailedWriteIsLoggedAndStaysPendingForTheNextRequest) {
+  SaveScheduler::Bootstrap();
+  // A folder where the temporary file would go makes the write fail.
+  std::filesystem::create_directory(File("config.ini.tmp"));
+  SaveScheduler::Request(true);
+  RunUntil(1);
+  const auto lines = engine::Log::Lines();
+  EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
+                          [](const std::string& line) { return line.rfind("SaveScheduler error: ", 0) == 0; }));
+  EXPECT_EQ(Writes(), 0);
+  EXPECT_TRUE(SaveScheduler::IsPending());
+  EXPECT_EQ(GameManager::gUserData.UserLevel, 23);
+  RunUntil(30);
+  EXPECT_EQ(Writes(), 0);  // not retried by itself
+
+  std::filesystem::remove(File("config.ini.tmp"));
+  SaveScheduler::Request(true);
+  EXPECT_NEAR(NextWriteBefore(40), 30.1, 2 * kFrame);
+  EXPECT_FALSE(SaveScheduler::IsPending());
   EXPECT_EQ(ConfigManager::ReadFromFile().UserLevel, 23);
-  EXPECT_NEAR(GameManager::lastSaveTime, 3.0, 0.05);
-  SaveScheduler::Shutdown();
 }
 
 }  // namespace

@@ -154,6 +154,8 @@ const BrokenTable kBrokenTables[] = {
     {"broken UTF-8", "EN", SetText("FISH_SOM", "Wels \xC3"), {{"FISH_SOM", "text-form"}}},
     {"carriage return", "EN", SetText("LBL_MARKET", "Sell here.\r\nPrices change."), {{"LBL_MARKET", "text-form"}}},
     {"tab", "EN", SetText("FISH_SOM", "Wels\tcatfish"), {{"FISH_SOM", "text-form"}}},
+    {"zero-width space", "EN", SetText("FISH_SOM", "Wels\u200Bcatfish"), {{"FISH_SOM", "text-form"}}},
+    {"direction mark", "IW", SetText("FISH_SOM", "\u200Fשפמנון"), {{"FISH_SOM", "text-form"}}},
     {"line break written out", "EN", SetText("LBL_MARKET", "Sell here.\\nPrices change."),
      {{"LBL_MARKET", "text-form"}, {"LBL_MARKET", "line-breaks"}}},
     {"placeholder missing", "EN", SetText("RATES_NOTICE", "Reward rates\n×1"), {{"RATES_NOTICE", "placeholders"}}},

@@ -26,7 +26,7 @@ constexpr TextEntry kGame[] = {
 
     {"SKILL_HEADER", "Skills"},
     {"SKILL_ROD_NAME", "Fast Rod"},
-    {"SKILL_ROD_DESC", "Take your rods out and put them away faster"},
+    {"SKILL_ROD_DESC", "Put your rod away at any moment, even while the line is in the water"},
     {"SKILL_EKONOMY_NAME", "Economy Master #{1}"},
     {"SKILL_EKONOMY_DESC", "Reduce fishing base ticket price by 10% (currently saving {1}%)"},
     {"SKILL_EKONOMY_DESC_MAX", "Maximum reached, fishing base tickets are 100% cheaper"},

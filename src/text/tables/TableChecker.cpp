@@ -240,8 +240,13 @@ private:
                 Report(key, "text-form", "tab");
             } else if (cp == '\\') {
                 Report(key, "text-form", "backslash (an escaped line break written out?)");
-            } else if ((cp < 0x20 && cp != '\n') || cp == 0x7F) {
+            } else if ((cp < 0x20 && cp != '\n') || (cp >= 0x7F && cp < 0xA0)) {
                 Report(key, "text-form", "control character");
+            } else if ((cp >= 0x200B && cp <= 0x200F) || (cp >= 0x202A && cp <= 0x202E) ||
+                       (cp >= 0x2060 && cp <= 0x2064) || cp == 0xFEFF) {
+                // Zero-width and direction marks: invisible, and the right-to-left
+                // label does its own reordering.
+                Report(key, "text-form", "invisible format character");
             }
         }
         return true;

@@ -17,12 +17,12 @@ namespace {
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
 
-std::string Trimmed(std::string_view piece) {
+std::string Trimmed(std::string_view text) {
   size_t begin = 0;
-  size_t end = piece.size();
-  while (begin < end && IsBlank(piece[begin])) ++begin;
-  while (end > begin && IsBlank(piece[end - 1])) --end;
-  return std::string(piece.substr(begin, end - begin));
+  size_t end = text.size();
+  while (begin < end && IsBlank(text[begin])) ++begin;
+  while (end > begin && IsBlank(text[end - 1])) --end;
+  return std::string(text.substr(begin, end - begin));
 }
 
 const CurrentTour& RunningTour() {

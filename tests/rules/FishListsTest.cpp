@@ -16,6 +16,7 @@
 #include "rules/FishLists.h"
 #include "shell/GameManager.h"
 #include "support/FreshUserData.h"
+#include "support/HeadlessEngine.h"
 
 namespace {
 
@@ -237,6 +238,32 @@ TEST_F(FishListsTest, LocationListKeepsFirstSeenOrderForEqualNamesAndFullRecords
   EXPECT_EQ(fish[1].Id, FD::OKUN);
   EXPECT_EQ(fish[2].Id, FD::SUDAK);
   EXPECT_EQ(fish[0], FD::FishArray.ById(FD::KARP));
+}
+
+TEST_F(FishListsTest, LocationListFollowsTheDevicesCulture) {
+  Location& loc = LocationsData2::LocArray()[0];
+  loc.LocLeftFishArray = {{FD::OKUN_Z, 1, 0, 5, false}, {FD::MAKREL_K, 1, 0, 5, false}, {FD::JAZ, 1, 0, 5, false}};
+  loc.LocCenterFishArray.clear();
+  loc.LocRightFishArray.clear();
+  const auto names = [] {
+    std::vector<std::string> out;
+    for (const Fish& f : StaticUtils::GetFishListForLoc(LocationsData::LOC_MEXIC_ZALIV)) out.push_back(NameOf(f.Id));
+    return out;
+  };
+  const auto deviceWith = [](engine::SystemLanguage language) {
+    engine::DeviceInfo device = qmtest::HeadlessEngine::DefaultDevice();
+    device.systemLanguage = language;
+    return device;
+  };
+  {
+    qmtest::HeadlessEngine engine(deviceWith(engine::SystemLanguage::English));
+    EXPECT_EQ(names(), (std::vector<std::string>{"Ide", "King mackerel", "Yellow perch"}));
+  }
+  {
+    // Lithuanian files y with i.
+    qmtest::HeadlessEngine engine(deviceWith(engine::SystemLanguage::Lithuanian));
+    EXPECT_EQ(names(), (std::vector<std::string>{"Ide", "Yellow perch", "King mackerel"}));
+  }
 }
 
 TEST_F(FishListsTest, LocationIdsOutsideBothWorldsAreFaults) {

@@ -1,38 +1,28 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
-#include <deque>
+#include <string>
 #include <vector>
 
+#include "engine/Engine.h"
 #include "engine/Log.h"
 #include "shell/ui/FollowPath.h"
 #include "shell/ui/MovementPath.h"
+#include "support/HeadlessEngine.h"
 
 namespace {
 
 using engine::Vec2;
 
-struct Spot final : Placement {
-  explicit Spot(Vec2 at = {}) : world(at) {}
-  Vec2 WorldPosition() const override { return world; }
-  void SetWorldPosition(Vec2 p) override { world = p; }
-  Vec2 LocalPosition() const override { return world; }
-  void SetLocalPosition(Vec2 p) override { world = p; }
-  Vec2 world;
-};
-
 float Distance(Vec2 a, Vec2 b) { return std::sqrt(SquaredLength(a - b)); }
 
-// A path over its own points, which stay put while the path lives.
-struct Route {
-  explicit Route(std::vector<Vec2> at, MovementPath::PathTypes type = MovementPath::PathTypes::linear) {
-    for (Vec2 p : at) points.emplace_back(p);
-    for (const Spot& s : points) path.PathSequence.push_back(&s);
-    path.PathType = type;
-  }
-  std::deque<Spot> points;
-  MovementPath path;
-};
+#define EXPECT_AT(actual, expected)                  \
+  do {                                               \
+    const Vec2 a_ = (actual), e_ = (expected);       \
+    EXPECT_NEAR(a_.x, e_.x, 1e-3f);                  \
+    EXPECT_NEAR(a_.y, e_.y, 1e-3f);                  \
+  } while (false)
 
 TEST(MoveTowards, NeverPassesTheTarget) {
   struct Case {
@@ -41,12 +31,12 @@ TEST(MoveTowards, NeverPassesTheTarget) {
     Vec2 expected;
   };
   const Case cases[] = {
-      {{0, 0}, {3, 4}, 1, {0.6f, 0.8f}},   // along the line, by the step
-      {{0, 0}, {3, 4}, 5, {3, 4}},         // exactly the distance: on the point
-      {{0, 0}, {3, 4}, 50, {3, 4}},        // more than the distance: on the point, not past
-      {{2, 2}, {2, 2}, 0, {2, 2}},         // already there
+      {{0, 0}, {3, 4}, 1, {0.6f, 0.8f}},  // along the line, by the step
+      {{0, 0}, {3, 4}, 5, {3, 4}},        // exactly the distance: on the point
+      {{0, 0}, {3, 4}, 50, {3, 4}},       // more than the distance: on the point, not past
+      {{2, 2}, {2, 2}, 0, {2, 2}},        // already there
       {{2, 2}, {2, 2}, -1, {2, 2}},
-      {{0, 0}, {0, 10}, 0, {0, 0}},        // no step, no move
+      {{0, 0}, {0, 10}, 0, {0, 0}},       // no step, no move
   };
   for (const Case& c : cases) {
     const Vec2 got = MoveTowards(c.from, c.to, c.step);
@@ -64,7 +54,41 @@ TEST(LerpTowards, ClampsTheFraction) {
   EXPECT_EQ(LerpTowards({1, 1}, {10, -4}, -3.0f), (Vec2{1, 1}));
 }
 
-TEST(PointCursor, SharedIndexSequences) {
+// A headless scene with frames of 0.1 s.
+class Movers : public testing::Test {
+ protected:
+  Movers() {
+    headless.Backend().SetFrameSeconds(0.1);
+    engine::Log::SetEcho(false);
+  }
+  engine::Engine& Engine() { return headless.Engine(); }
+
+  MovementPath& Path(const std::vector<Vec2>& at,
+                     MovementPath::PathTypes type = MovementPath::PathTypes::linear) {
+    auto& path = Engine().CreateObject("Path").AddComponent<MovementPath>();
+    path.PathType = type;
+    for (Vec2 p : at) {
+      engine::GameObject& point = path.Object().CreateChild("Point");
+      point.SetWorldPosition(p);
+      path.PathSequence.emplace_back(&point);
+    }
+    return path;
+  }
+  engine::GameObject& PointOf(MovementPath& path, int index) {
+    return *path.PathSequence[static_cast<std::size_t>(index)].Get();
+  }
+  FollowPath& Follower(MovementPath* path, Vec2 at = {-500, -500}) {
+    engine::GameObject& panel = Engine().CreateObject("Panel");
+    panel.SetWorldPosition(at);
+    auto& follower = panel.AddComponent<FollowPath>();
+    follower.MyPath = path;
+    return follower;
+  }
+
+  qmtest::HeadlessEngine headless;
+};
+
+TEST_F(Movers, CursorSequencesOverTheSharedIndex) {
   struct Case {
     int count;
     MovementPath::PathTypes type;
@@ -75,99 +99,85 @@ TEST(PointCursor, SharedIndexSequences) {
   using enum MovementPath::PathTypes;
   const Case cases[] = {
       {3, linear, 0, 1, {0, 1, 2, 2, 2}},
-      {3, loop, 0, 1, {0, 1, 2, 2, 2}},      // a loop with +1 rests at the end too
+      {3, loop, 0, 1, {0, 1, 2, 2, 2}},           // a loop with +1 rests at the end too
       {4, linear, 2, -1, {2, 1, 0, 1, 2, 3, 3}},  // turned round at 0
-      {4, loop, 0, 2, {0, 2, 0, 2}},        // 0 + 2 + 2 reaches the count: back to 0
+      {4, loop, 0, 2, {0, 2, 0, 2}},              // 0 + 2 + 2 reaches the count: back to 0
       {5, loop, 1, 3, {1, 4, 4}},
       {1, linear, 0, 1, {0, 0, 0}},
   };
   for (const Case& c : cases) {
-    Route route(std::vector<Vec2>(c.count));
-    route.path.PathType = c.type;
-    route.path.movingTo = c.movingTo;
-    route.path.movementDirection = c.direction;
-    auto cursor = route.path.GetNextPathPoint();
+    MovementPath& path = Path(std::vector<Vec2>(static_cast<std::size_t>(c.count)), c.type);
+    path.movingTo = c.movingTo;
+    path.movementDirection = c.direction;
+    auto cursor = path.GetNextPathPoint();
     EXPECT_EQ(cursor.Current(), nullptr);
     for (int expected : c.visits) {
       ASSERT_TRUE(cursor.MoveNext());
-      EXPECT_EQ(route.path.movingTo, expected);
-      EXPECT_EQ(cursor.Current(), &route.points[expected]);
+      EXPECT_EQ(path.movingTo, expected);
+      EXPECT_EQ(cursor.Current(), &PointOf(path, expected));
     }
   }
 }
 
-TEST(PointCursor, EmptyPathNeverHasAPointAndResetIsRefused) {
-  MovementPath path;
+TEST_F(Movers, EmptyPathNeverHasAPointAndResetIsRefused) {
+  MovementPath& path = Path({});
   auto cursor = path.GetNextPathPoint();
   EXPECT_FALSE(cursor.MoveNext());
-  path.PathSequence.push_back(nullptr);  // points added later do not revive it
+  path.PathSequence.emplace_back(&Engine().CreateObject("Late"));  // no revival
   EXPECT_FALSE(cursor.MoveNext());
   EXPECT_EQ(cursor.Current(), nullptr);
   EXPECT_THROW(cursor.Reset(), std::logic_error);
 }
 
-TEST(PointCursor, AnIndexOffTheListEndsTheWalk) {
+TEST_F(Movers, AnIndexOffTheListEndsTheWalk) {
   // A negative loop step is outside the model; it must not read past the list.
-  Route route({{0, 0}, {1, 0}, {2, 0}}, MovementPath::PathTypes::loop);
-  route.path.movingTo = 1;
-  route.path.movementDirection = -2;
-  auto cursor = route.path.GetNextPathPoint();
+  MovementPath& path = Path({{0, 0}, {1, 0}, {2, 0}}, MovementPath::PathTypes::loop);
+  path.movingTo = 1;
+  path.movementDirection = -2;
+  auto cursor = path.GetNextPathPoint();
   ASSERT_TRUE(cursor.MoveNext());
   EXPECT_FALSE(cursor.MoveNext());
   EXPECT_FALSE(cursor.MoveNext());
 }
 
-// Runs a number of frames of dt each.
-void RunFrames(FollowPath& follower, Spot& panel, int frames, float dt = 0.1f) {
-  for (int i = 0; i < frames; ++i) follower.Update(panel, dt);
-}
-
-TEST(FollowPath, TravelsEveryPointAndRestsAtTheLast) {
+TEST_F(Movers, TravelsEveryPointAndRestsAtTheLast) {
   for (auto type : {MovementPath::PathTypes::linear, MovementPath::PathTypes::loop}) {
-    Route route({{0, 0}, {10, 0}, {10, 10}}, type);
-    Spot panel({-50, -50});
-    FollowPath follower;
-    follower.MyPath = &route.path;
-    follower.Speed = 20;
-    follower.Start(panel);
-    EXPECT_EQ(panel.world, (Vec2{0, 0}));  // placed on the first point at creation
+    MovementPath& path = Path({{100, 100}, {1100, 100}, {1100, 1100}}, type);
+    FollowPath& follower = Follower(&path);
+    follower.Speed = 2000;
+    Engine().RunFrame();
+    EXPECT_AT(follower.Object().WorldPosition(), (Vec2{100, 100}));  // placed at creation
     follower.bStart = true;
     float longest = 0;
-    Vec2 before = panel.world;
+    Vec2 before = follower.Object().WorldPosition();
     for (int i = 0; i < 40; ++i) {
-      follower.Update(panel, 0.1f);
-      longest = std::max(longest, Distance(before, panel.world));
-      before = panel.world;
+      Engine().RunFrame();
+      longest = std::max(longest, Distance(before, follower.Object().WorldPosition()));
+      before = follower.Object().WorldPosition();
     }
-    EXPECT_EQ(panel.world, (Vec2{10, 10}));
-    EXPECT_EQ(route.path.movingTo, 2);
-    EXPECT_LE(longest, 2.0f + 1e-5f);  // never more than Speed * dt in a frame
+    EXPECT_AT(follower.Object().WorldPosition(), (Vec2{1100, 1100}));
+    EXPECT_EQ(path.movingTo, 2);
+    EXPECT_LE(longest, 200.0f + 1e-2f);  // never more than Speed x frame time
   }
 }
 
-TEST(FollowPath, IdleUntilStarted) {
-  Route route({{1, 2}, {10, 0}});
-  Spot panel({5, 5});
-  FollowPath follower;
-  follower.MyPath = &route.path;
-  follower.Start(panel);
-  RunFrames(follower, panel, 50);
-  EXPECT_EQ(panel.world, (Vec2{1, 2}));
-  EXPECT_EQ(route.path.movingTo, 0);
+TEST_F(Movers, IdleUntilStarted) {
+  MovementPath& path = Path({{100, 200}, {1000, 0}});
+  FollowPath& follower = Follower(&path, {500, 500});
+  Engine().RunFrames(50);
+  EXPECT_AT(follower.Object().WorldPosition(), (Vec2{100, 200}));
+  EXPECT_EQ(path.movingTo, 0);
 }
 
-TEST(FollowPath, SinglePointPath) {
-  Route route({{3, 4}});
-  Spot panel;
-  FollowPath follower;
-  follower.MyPath = &route.path;
-  follower.Start(panel);
+TEST_F(Movers, SinglePointPath) {
+  MovementPath& path = Path({{300, 400}});
+  FollowPath& follower = Follower(&path);
   follower.bStart = true;
-  RunFrames(follower, panel, 20);
-  EXPECT_EQ(panel.world, (Vec2{3, 4}));
+  Engine().RunFrames(20);
+  EXPECT_AT(follower.Object().WorldPosition(), (Vec2{300, 400}));
 }
 
-TEST(FollowPath, ArrivalRadius) {
+TEST_F(Movers, ArrivalRadius) {
   struct Case {
     float radius;
     int expectedIndex;  // where the cursor stands after the run
@@ -175,93 +185,98 @@ TEST(FollowPath, ArrivalRadius) {
   };
   // Radius 0 never counts as arrival (strictly less than): the follower stays
   // on the first point and the cursor never moves on.
-  const Case cases[] = {{0.0f, 0, {0, 0}}, {0.1f, 2, {20, 0}}, {100.0f, 2, {20, 0}}};
+  const Case cases[] = {{0.0f, 0, {0, 0}}, {10.0f, 2, {2000, 0}}, {10000.0f, 2, {2000, 0}}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.radius);
-    Route route({{0, 0}, {10, 0}, {20, 0}});
-    Spot panel;
-    FollowPath follower;
-    follower.MyPath = &route.path;
+    MovementPath& path = Path({{0, 0}, {1000, 0}, {2000, 0}});
+    FollowPath& follower = Follower(&path);
     follower.MaxDistanceToGoal = c.radius;
-    follower.Speed = 5;
-    follower.Start(panel);
+    follower.Speed = 500;
     follower.bStart = true;
-    RunFrames(follower, panel, 200);
-    EXPECT_EQ(route.path.movingTo, c.expectedIndex);
-    EXPECT_EQ(panel.world, c.expectedAt);
+    Engine().RunFrames(200);
+    EXPECT_EQ(path.movingTo, c.expectedIndex);
+    EXPECT_AT(follower.Object().WorldPosition(), c.expectedAt);
   }
 }
 
-TEST(FollowPath, LerpLandsWhenTheFractionReachesOne) {
-  Route route({{0, 0}, {8, 6}});
-  Spot panel;
-  FollowPath follower;
-  follower.MyPath = &route.path;
+TEST_F(Movers, LerpLandsWhenTheFractionReachesOne) {
+  MovementPath& path = Path({{0, 0}, {800, 600}});
+  FollowPath& follower = Follower(&path);
   follower.Type = FollowPath::MovementType::LerpTowards;
-  follower.Start(panel);
-  route.path.movingTo = 1;  // as if the first point had been reached
+  follower.MaxDistanceToGoal = 0;
+  Engine().RunFrame();
+  path.movingTo = 1;  // as if the first point had been reached
   follower.pointInPath->MoveNext();
   follower.bStart = true;
-  follower.Speed = 5;
-  follower.Update(panel, 0.1f);  // t = 0.5: halfway
-  EXPECT_EQ(panel.world, (Vec2{4, 3}));
-  follower.Speed = 30;
-  follower.Update(panel, 0.1f);  // t = 3, clamped to 1: on the point
-  EXPECT_EQ(panel.world, (Vec2{8, 6}));
+  follower.Speed = 5;  // t = 0.5 a frame: halfway
+  Engine().RunFrame();
+  EXPECT_AT(follower.Object().WorldPosition(), (Vec2{400, 300}));
+  follower.Speed = 30;  // t = 3, clamped to 1: on the point
+  Engine().RunFrame();
+  EXPECT_AT(follower.Object().WorldPosition(), (Vec2{800, 600}));
 }
 
-TEST(FollowPath, FollowsAPointThatMoves) {
-  Route route({{0, 0}});
-  Spot panel;
-  FollowPath follower;
-  follower.MyPath = &route.path;
-  follower.Speed = 100;
-  follower.Start(panel);
+TEST_F(Movers, FollowsAPointThatMoves) {
+  MovementPath& path = Path({{0, 0}});
+  FollowPath& follower = Follower(&path);
+  follower.Speed = 100000;
+  Engine().RunFrame();
   follower.bStart = true;
-  route.points[0].world = {7, -3};  // a screen moves the end point for its aspect
-  follower.Update(panel, 0.1f);
-  EXPECT_EQ(panel.world, (Vec2{7, -3}));
+  PointOf(path, 0).SetWorldPosition({700, -300});  // a screen moves the end point
+  Engine().RunFrame();
+  EXPECT_AT(follower.Object().WorldPosition(), (Vec2{700, -300}));
 }
 
-TEST(FollowPath, FollowersOfOnePathShareItsIndex) {
-  Route route({{0, 0}, {1, 0}, {2, 0}, {3, 0}});
-  Spot a, b;
-  FollowPath first, second;
-  first.MyPath = second.MyPath = &route.path;
-  first.MaxDistanceToGoal = second.MaxDistanceToGoal = 0.5f;
-  first.Speed = second.Speed = 100;
-  first.Start(a);
-  second.Start(b);
-  first.bStart = second.bStart = true;
-  first.Update(a, 0.1f);  // a arrives on point 0: index -> 1
-  EXPECT_EQ(route.path.movingTo, 1);
-  second.Update(b, 0.1f);  // b heads for point 0 still, arrives: index -> 2
-  EXPECT_EQ(route.path.movingTo, 2);
-  EXPECT_EQ(second.pointInPath->Current(), &route.points[2]);  // b skipped point 1
-  EXPECT_EQ(first.pointInPath->Current(), &route.points[1]);
+TEST_F(Movers, FollowersOfOnePathShareItsIndex) {
+  MovementPath& path = Path({{0, 0}, {100, 0}, {200, 0}, {300, 0}});
+  FollowPath& first = Follower(&path);
+  Engine().RunFrame();  // first takes its cursor on point 0 ...
+  FollowPath& second = Follower(&path);
+  Engine().RunFrame();  // ... and so does second
+  for (FollowPath* f : {&first, &second}) {
+    f->MaxDistanceToGoal = 50;
+    f->Speed = 100000;
+  }
+  first.bStart = true;
+  Engine().RunFrame();  // first is on point 0 already: index -> 1
+  EXPECT_EQ(path.movingTo, 1);
+  second.bStart = true;
+  first.bStart = false;
+  Engine().RunFrame();  // second still heads for point 0, arrives: index -> 2
+  EXPECT_EQ(path.movingTo, 2);
+  EXPECT_EQ(second.pointInPath->Current(), &PointOf(path, 2));  // second skipped point 1
+  EXPECT_EQ(first.pointInPath->Current(), &PointOf(path, 1));
 }
 
-TEST(FollowPath, MissingPathOrPointsLeaveThePanelWherePlaced) {
-  engine::Log::SetEcho(false);
+TEST_F(Movers, MissingPathOrPointsLeaveThePanelWherePlaced) {
   engine::Log::Clear();
-  Spot panel({4, 4});
-  FollowPath lost;
-  lost.Start(panel);
+  FollowPath& lost = Follower(nullptr, {400, 400});
   lost.bStart = true;
-  RunFrames(lost, panel, 5);
-  EXPECT_EQ(panel.world, (Vec2{4, 4}));
-  ASSERT_EQ(engine::Log::Lines().size(), 1u);
-  EXPECT_EQ(engine::Log::Lines()[0], "Movement Path cannot be null, I must have a path to follow.");
+  Engine().RunFrames(5);
+  EXPECT_AT(lost.Object().WorldPosition(), (Vec2{400, 400}));
+  const std::vector<std::string> lines = engine::Log::Lines();
+  EXPECT_EQ(std::count(lines.begin(), lines.end(),
+                       "Movement Path cannot be null, I must have a path to follow."),
+            1);
 
   engine::Log::Clear();
-  MovementPath empty;
-  FollowPath idle;
-  idle.MyPath = &empty;
-  idle.Start(panel);
+  MovementPath& empty = Path({});
+  FollowPath& idle = Follower(&empty, {400, 400});
   idle.bStart = true;
-  RunFrames(idle, panel, 5);
-  EXPECT_EQ(panel.world, (Vec2{4, 4}));
+  Engine().RunFrames(5);
+  EXPECT_AT(idle.Object().WorldPosition(), (Vec2{400, 400}));
   EXPECT_TRUE(engine::Log::Lines().empty());
+}
+
+TEST_F(Movers, ADestroyedPointStopsTheFollower) {
+  MovementPath& path = Path({{0, 0}, {1000, 0}});
+  FollowPath& follower = Follower(&path);
+  follower.MaxDistanceToGoal = 0;
+  follower.bStart = true;
+  Engine().RunFrame();
+  Engine().Destroy(PointOf(path, 0));
+  Engine().RunFrames(3);  // no dereference of the gone point
+  EXPECT_EQ(follower.pointInPath->Current(), nullptr);
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Tween.h"
-#include "shell/ui/Placement.h"
+#include "shell/ui/WorldUnits.h"
 #include "shell/ui/UiSound.h"
 
 namespace {

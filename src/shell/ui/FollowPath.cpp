@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/Engine.h"
 #include "engine/Log.h"
 
 engine::Vec2 MoveTowards(engine::Vec2 current, engine::Vec2 target, float maxDelta) {
@@ -18,20 +19,25 @@ engine::Vec2 LerpTowards(engine::Vec2 current, engine::Vec2 target, float t) {
   return current + (target - current) * t;
 }
 
-void FollowPath::Start(Placement& self) {
-  if (MyPath == nullptr) {
+void FollowPath::Start() {
+  MovementPath* path = MyPath.Get();
+  if (path == nullptr) {
     engine::Log::Write("Movement Path cannot be null, I must have a path to follow.");
     return;
   }
-  pointInPath.emplace(MyPath->GetNextPathPoint());
+  pointInPath.emplace(path->GetNextPathPoint());
   pointInPath->MoveNext();
-  if (const Placement* point = pointInPath->Current()) self.SetWorldPosition(point->WorldPosition());
+  if (const engine::GameObject* point = pointInPath->Current()) {
+    Object().SetWorldPosition(point->WorldPosition());
+  }
 }
 
-void FollowPath::Update(Placement& self, float deltaTime) {
+void FollowPath::Update() {
   if (!bStart || !pointInPath || pointInPath->Current() == nullptr) return;
   // Read afresh every frame: a point a screen moves carries the follower with it.
   const engine::Vec2 target = pointInPath->Current()->WorldPosition();
+  const float deltaTime = static_cast<float>(App().Time().DeltaTime());
+  engine::GameObject& self = Object();
   switch (Type) {
     case MovementType::MoveTowards:
       self.SetWorldPosition(MoveTowards(self.WorldPosition(), target, deltaTime * Speed));

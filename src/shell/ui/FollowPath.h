@@ -3,28 +3,30 @@
 #include <optional>
 
 #include "engine/Geometry.h"
+#include "engine/Object.h"
 #include "shell/ui/MovementPath.h"
-#include "shell/ui/Placement.h"
+#include "shell/ui/WorldUnits.h"
 
-// Carries a panel along its path, point after point, once its owner sets
-// bStart; it comes to rest at the last point.
-class FollowPath {
+// Carries its object (a panel) along a path, point after point, once its
+// owner sets bStart; the panel comes to rest at the last point.
+class FollowPath : public engine::Behaviour {
  public:
   enum class MovementType { MoveTowards = 0, LerpTowards = 1 };
 
   bool bStart = false;
   MovementType Type = MovementType::MoveTowards;
-  MovementPath* MyPath = nullptr;
+  engine::Handle<MovementPath> MyPath;
   // MoveTowards: world units per second. LerpTowards: times the frame time,
   // the fraction of the remaining distance covered in that frame.
   float Speed = 1 * kWorldUnit;
   float MaxDistanceToGoal = 0.1f * kWorldUnit;
   std::optional<MovementPath::PointCursor> pointInPath;
 
-  // Once, when the follower is created: takes the cursor and puts the panel on
-  // the first point, whether or not bStart is set.
-  void Start(Placement& self);
-  void Update(Placement& self, float deltaTime);
+ protected:
+  // Before the first frame: takes the cursor and puts the panel on the first
+  // point, whether or not bStart is set.
+  void Start() override;
+  void Update() override;
 };
 
 // A straight step of at most maxDelta toward target that never passes it.

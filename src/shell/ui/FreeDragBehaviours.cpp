@@ -1,6 +1,6 @@
 #include "shell/ui/FreeDragBehaviours.h"
 
-#include "shell/ui/Placement.h"
+#include "shell/ui/WorldUnits.h"
 #include "shell/ui/UiSound.h"
 
 namespace {

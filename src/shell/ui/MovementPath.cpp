@@ -1,21 +1,25 @@
 #include "shell/ui/MovementPath.h"
 
+#include <cstddef>
+#include <stdexcept>
+
 bool MovementPath::PointCursor::MoveNext() {
-  if (finished_) return false;
+  MovementPath* path = path_.Get();
+  if (finished_ || path == nullptr) return false;
   if (!started_) {
     started_ = true;
-    if (path_->PathSequence.empty()) {
+    if (path->PathSequence.empty()) {
       finished_ = true;
       return false;
     }
   } else {
-    path_->AdvanceIndex();
+    path->AdvanceIndex();
   }
-  current_ = path_->PointAt(path_->movingTo);
+  current_ = path->PointAt(path->movingTo);
   // An index that left the list (a negative loop step, a list shortened by
-  // hand) ends the walk instead of reading past the points.
-  if (current_ == nullptr) finished_ = true;
-  return current_ != nullptr;
+  // hand) or a point destroyed ends the walk instead of reading past the list.
+  if (!current_) finished_ = true;
+  return static_cast<bool>(current_);
 }
 
 void MovementPath::PointCursor::Reset() {
@@ -34,7 +38,7 @@ void MovementPath::AdvanceIndex() {
   movingTo += movementDirection;
 }
 
-const Placement* MovementPath::PointAt(int index) const {
+engine::GameObject* MovementPath::PointAt(int index) const {
   if (index < 0 || static_cast<std::size_t>(index) >= PathSequence.size()) return nullptr;
-  return PathSequence[static_cast<std::size_t>(index)];
+  return PathSequence[static_cast<std::size_t>(index)].Get();
 }

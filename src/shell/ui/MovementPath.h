@@ -1,15 +1,13 @@
 #pragma once
 
-#include <cstddef>
-#include <stdexcept>
 #include <vector>
 
-#include "shell/ui/Placement.h"
+#include "engine/Object.h"
 
 // A route of point objects placed in a scene. The index of the point followers
 // head for belongs to the path, not to a cursor: every cursor of one path reads
 // and advances the same movingTo and movementDirection.
-class MovementPath {
+class MovementPath : public engine::Behaviour {
  public:
   enum class PathTypes { linear = 0, loop = 1 };
 
@@ -22,12 +20,12 @@ class MovementPath {
     // Whether a current point exists afterwards.
     bool MoveNext();
     // nullptr before the first successful advance.
-    const Placement* Current() const { return current_; }
+    engine::GameObject* Current() const { return current_.Get(); }
     [[noreturn]] void Reset();
 
    private:
-    MovementPath* path_;
-    const Placement* current_ = nullptr;
+    engine::Handle<MovementPath> path_;
+    engine::Handle<engine::GameObject> current_;
     bool started_ = false;
     bool finished_ = false;
   };
@@ -36,11 +34,11 @@ class MovementPath {
   int movementDirection = 1;
   int movingTo = 0;
   // Each point's current world position is read whenever it is needed.
-  std::vector<const Placement*> PathSequence;
+  std::vector<engine::Handle<engine::GameObject>> PathSequence;
 
   PointCursor GetNextPathPoint() { return PointCursor(*this); }
 
  private:
   void AdvanceIndex();
-  const Placement* PointAt(int index) const;
+  engine::GameObject* PointAt(int index) const;
 };

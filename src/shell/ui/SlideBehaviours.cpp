@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "shell/ui/Placement.h"
+#include "shell/ui/WorldUnits.h"
 #include "shell/ui/UiSound.h"
 
 namespace {

@@ -5,6 +5,10 @@
 
 #include <string>
 
+namespace engine {
+class Label;
+}
+
 class PlayerPanelController {
  public:
   // The panel of the scene in view; none in scenes without a panel.
@@ -21,9 +25,17 @@ class PlayerPanelController {
   virtual void ShowBigMessage(const std::string& sMessage, int type) = 0;
 
   // --- tournament standings rows ---
-  // Writes `text` into standings row `row` (1 on top to 5) of the tournament
-  // tab: the label pair txtRowN / txtRowNPro, through
-  // GameManager::LocalizeUniversal, bold when `isBold`.
-  virtual void WriteTourRow(int row, const std::string& text, bool isBold) = 0;
+  // The label pairs of the tournament tab's five rows, row 1 on top: a plain
+  // label and its right-to-left twin, written with GameManager::LocalizeUniversal.
+  engine::Label* txtRow1 = nullptr;
+  engine::Label* txtRow1Pro = nullptr;
+  engine::Label* txtRow2 = nullptr;
+  engine::Label* txtRow2Pro = nullptr;
+  engine::Label* txtRow3 = nullptr;
+  engine::Label* txtRow3Pro = nullptr;
+  engine::Label* txtRow4 = nullptr;
+  engine::Label* txtRow4Pro = nullptr;
+  engine::Label* txtRow5 = nullptr;
+  engine::Label* txtRow5Pro = nullptr;
   // --- end ---
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include "base/FishingBaseController.h"
@@ -99,6 +100,11 @@ void PrintTourMembers() {
   PlayerPanelController* panel = PlayerPanelController::Instance;
   if (panel == nullptr) throw std::logic_error("tournament standings need the player panel");
 
+  const std::pair<engine::Label*, engine::Label*> rows[5] = {{panel->txtRow1, panel->txtRow1Pro},
+                                                            {panel->txtRow2, panel->txtRow2Pro},
+                                                            {panel->txtRow3, panel->txtRow3Pro},
+                                                            {panel->txtRow4, panel->txtRow4Pro},
+                                                            {panel->txtRow5, panel->txtRow5Pro}};
   struct Standing {
     const TourMember* member;
     bool isPlayer;
@@ -131,7 +137,7 @@ void PrintTourMembers() {
       const std::string weight = PrintWeightSum(static_cast<float>(s.member->Wht));
       row = FillPlaceholders(GameManager::GetTranslate("TOURNAMENT_ROW_BIGGEST"), {{"{Name}", name}, {"{Wht}", weight}});
     }
-    panel->WriteTourRow(static_cast<int>(i) + 1, std::to_string(i + 1) + ". " + row, s.isPlayer);
+    GameManager::LocalizeUniversal(rows[i].first, rows[i].second, std::to_string(i + 1) + ". " + row, s.isPlayer);
   }
 }
 

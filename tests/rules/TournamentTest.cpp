@@ -7,6 +7,7 @@
 
 #include "base/FishingBaseController.h"
 #include "catalogs/FD.h"
+#include "engine/Ui.h"
 #include "persistence/ConfigManager.h"
 #include "rules/GameRandom.h"
 #include "rules/Tournament.h"
@@ -209,31 +210,58 @@ struct Standing {
   bool bold;
 };
 
-std::vector<Standing> Rows(const FakePlayerPanel& panel) {
-  std::vector<Standing> rows;
-  for (const auto& r : panel.tourRows) {
-    EXPECT_EQ(r.writes, 1);
-    rows.push_back({r.text, r.bold});
-  }
-  return rows;
-}
-
 bool operator==(const Standing& a, const Standing& b) { return a.text == b.text && a.bold == b.bold; }
 void PrintTo(const Standing& s, std::ostream* os) { *os << '"' << s.text << '"' << (s.bold ? " bold" : ""); }
 
-TEST_F(TournamentTest, AtTheStartTheRowsReadPlayerThenTheBotsInOrder) {
+// The panel's tournament tab: five label pairs, each label holding a stale text.
+class TourTab {
+ public:
+  explicit TourTab(qmtest::HeadlessEngine& headless) {
+    for (size_t i = 0; i < 5; ++i) {
+      plain[i] = &headless.Engine().CreateObject("Row").AddComponent<engine::Label>("stale");
+      rtl[i] = &headless.Engine().CreateObject("RowPro").AddComponent<engine::Label>("stale");
+    }
+    panel.txtRow1 = plain[0];
+    panel.txtRow1Pro = rtl[0];
+    panel.txtRow2 = plain[1];
+    panel.txtRow2Pro = rtl[1];
+    panel.txtRow3 = plain[2];
+    panel.txtRow3Pro = rtl[2];
+    panel.txtRow4 = plain[3];
+    panel.txtRow4Pro = rtl[3];
+    panel.txtRow5 = plain[4];
+    panel.txtRow5Pro = rtl[4];
+  }
+
+  // The rows as the plain labels show them; the right-to-left twins are untouched.
+  std::vector<Standing> Rows() const {
+    std::vector<Standing> rows;
+    for (size_t i = 0; i < 5; ++i) {
+      EXPECT_EQ(rtl[i]->text, "stale") << i;
+      EXPECT_TRUE(plain[i]->font == GameManager::fontDefault || plain[i]->font == GameManager::fontDefaultBold);
+      rows.push_back({plain[i]->text, plain[i]->font == GameManager::fontDefaultBold});
+    }
+    return rows;
+  }
+
   FakePlayerPanel panel;
+  engine::Label* plain[5];
+  engine::Label* rtl[5];
+};
+
+TEST_F(TournamentTest, AtTheStartTheRowsReadPlayerThenTheBotsInOrder) {
+  TourTab tab(engine_);
   StartTour(2);
   StaticUtils::PrintTourMembers();
-  EXPECT_EQ(Rows(panel), (std::vector<Standing>{{"1. Ivan — 0 gr. / 0 pcs", true},
-                                                {"2. James — 0 gr. / 0 pcs", false},
-                                                {"3. Emily — 0 gr. / 0 pcs", false},
-                                                {"4. John — 0 gr. / 0 pcs", false},
-                                                {"5. Sarah — 0 gr. / 0 pcs", false}}));
+  EXPECT_EQ(tab.Rows(), (std::vector<Standing>{{"1. Ivan — 0 gr. / 0 pcs", true},
+                                               {"2. James — 0 gr. / 0 pcs", false},
+                                               {"3. Emily — 0 gr. / 0 pcs", false},
+                                               {"4. John — 0 gr. / 0 pcs", false},
+                                               {"5. Sarah — 0 gr. / 0 pcs", false}}));
 }
 
 TEST_F(TournamentTest, TotalWeightRanksByWeightWithThePlayerFirstOnATie) {
-  FakePlayerPanel panel;
+  TourTab tab(engine_);
   CurrentTour& t = StartTour(2);
   t.Bot3.Wht = 1250;
   t.Bot3.Cnt = 3;
@@ -244,30 +272,30 @@ TEST_F(TournamentTest, TotalWeightRanksByWeightWithThePlayerFirstOnATie) {
   t.Bot4.Wht = 850;
   t.Bot4.Cnt = 1;
   StaticUtils::PrintTourMembers();
-  EXPECT_EQ(Rows(panel), (std::vector<Standing>{{"1. Ivan — 1.25 kg / 2 pcs", true},
-                                                {"2. John — 1.25 kg / 3 pcs", false},
-                                                {"3. James — 850 gr. / 9 pcs", false},
-                                                {"4. Sarah — 850 gr. / 1 pcs", false},
-                                                {"5. Emily — 0 gr. / 0 pcs", false}}));
+  EXPECT_EQ(tab.Rows(), (std::vector<Standing>{{"1. Ivan — 1.25 kg / 2 pcs", true},
+                                               {"2. John — 1.25 kg / 3 pcs", false},
+                                               {"3. James — 850 gr. / 9 pcs", false},
+                                               {"4. Sarah — 850 gr. / 1 pcs", false},
+                                               {"5. Emily — 0 gr. / 0 pcs", false}}));
 }
 
 TEST_F(TournamentTest, BiggestFishRanksByWeightAndShowsNoCount) {
-  FakePlayerPanel panel;
+  TourTab tab(engine_);
   CurrentTour& t = StartTour(1);
   t.Bot2.Wht = 3000;
   t.Player.Wht = 2999;
   t.Player.Cnt = 40;
   User().UserMetricSystem = false;
   StaticUtils::PrintTourMembers();
-  EXPECT_EQ(Rows(panel), (std::vector<Standing>{{"1. Emily — 6.61 lb", false},
-                                                {"2. Ivan — 6.61 lb", true},
-                                                {"3. James — 0 oz", false},
-                                                {"4. John — 0 oz", false},
-                                                {"5. Sarah — 0 oz", false}}));
+  EXPECT_EQ(tab.Rows(), (std::vector<Standing>{{"1. Emily — 6.61 lb", false},
+                                               {"2. Ivan — 6.61 lb", true},
+                                               {"3. James — 0 oz", false},
+                                               {"4. John — 0 oz", false},
+                                               {"5. Sarah — 0 oz", false}}));
 }
 
 TEST_F(TournamentTest, FishCountRanksByCountAndAnEmptyNicknameReadsThisIsYou) {
-  FakePlayerPanel panel;
+  TourTab tab(engine_);
   CurrentTour& t = StartTour(3);
   t.Player.Name = "";
   t.Player.Cnt = 4;
@@ -275,34 +303,47 @@ TEST_F(TournamentTest, FishCountRanksByCountAndAnEmptyNicknameReadsThisIsYou) {
   t.Bot1.Cnt = 7;
   t.Bot1.Wht = 100000;  // weight does not count here
   StaticUtils::PrintTourMembers();
-  EXPECT_EQ(Rows(panel), (std::vector<Standing>{{"1. James — 7 pcs", false},
-                                                {"2. This is you — 4 pcs", true},
-                                                {"3. Sarah — 4 pcs", false},
-                                                {"4. Emily — 0 pcs", false},
-                                                {"5. John — 0 pcs", false}}));
+  EXPECT_EQ(tab.Rows(), (std::vector<Standing>{{"1. James — 7 pcs", false},
+                                               {"2. This is you — 4 pcs", true},
+                                               {"3. Sarah — 4 pcs", false},
+                                               {"4. Emily — 0 pcs", false},
+                                               {"5. John — 0 pcs", false}}));
 }
 
 TEST_F(TournamentTest, ABotWithAnEmptyNameStaysEmpty) {
-  FakePlayerPanel panel;
+  TourTab tab(engine_);
   StartTour(3).Bot2.Name = "";
   StaticUtils::PrintTourMembers();
-  EXPECT_EQ(panel.tourRows[2].text, "3.  — 0 pcs");
+  EXPECT_EQ(tab.plain[2]->text, "3.  — 0 pcs");
 }
 
 TEST_F(TournamentTest, AnUnknownKindLeavesTheOrderAndEmptyRows) {
-  FakePlayerPanel panel;
+  TourTab tab(engine_);
   CurrentTour& t = StartTour(7);
   t.Bot4.Wht = 900;
   t.Bot4.Cnt = 9;
   StaticUtils::PrintTourMembers();
-  EXPECT_EQ(Rows(panel), (std::vector<Standing>{
-                             {"1. ", true}, {"2. ", false}, {"3. ", false}, {"4. ", false}, {"5. ", false}}));
+  EXPECT_EQ(tab.Rows(), (std::vector<Standing>{
+                            {"1. ", true}, {"2. ", false}, {"3. ", false}, {"4. ", false}, {"5. ", false}}));
+}
+
+TEST_F(TournamentTest, RightToLeftLanguagesWriteEachRowsTwin) {
+  TourTab tab(engine_);
+  User().UserLanguage = "AR";
+  StartTour(3).Bot1.Cnt = 2;
+  StaticUtils::PrintTourMembers();
+  for (size_t i = 0; i < 5; ++i) {
+    EXPECT_EQ(tab.plain[i]->text, "stale") << i;
+    EXPECT_EQ(tab.rtl[i]->text.substr(0, 3), std::to_string(i + 1) + ". ") << i;
+  }
+  EXPECT_EQ(tab.rtl[0]->font, GameManager::fontArab);  // the leading bot
+  EXPECT_EQ(tab.rtl[1]->font, GameManager::fontArabBold);  // the player
 }
 
 TEST_F(TournamentTest, StandingsNeedATournamentAndThePanel) {
   StartTour(1);
   EXPECT_THROW(StaticUtils::PrintTourMembers(), std::logic_error);
-  FakePlayerPanel panel;
+  TourTab tab(engine_);
   User().currentTour.reset();
   EXPECT_THROW(StaticUtils::PrintTourMembers(), std::logic_error);
 }

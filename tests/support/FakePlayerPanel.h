@@ -4,7 +4,6 @@
 // its lifetime and records every big message with the badge counter that the
 // real panel would read at that moment.
 
-#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -33,21 +32,6 @@ class FakePlayerPanel : public PlayerPanelController {
   std::vector<BigMessage> bigMessages;
   // Runs after each big message is recorded, to look at the game then.
   std::function<void()> onBigMessage;
-
-  // --- tournament standings rows ---
-  struct TourRow {
-    std::string text;
-    bool bold = false;
-    int writes = 0;
-  };
-  void WriteTourRow(int row, const std::string& text, bool isBold) override {
-    TourRow& r = tourRows.at(static_cast<size_t>(row - 1));
-    r.text = text;
-    r.bold = isBold;
-    ++r.writes;
-  }
-  std::array<TourRow, 5> tourRows{};
-  // --- end ---
 
  private:
   static int CounterFor(int type) {

@@ -1,3 +1,4 @@
+#include "text/tables/StoreAddress.h"
 #include "text/tables/TextRules.h"
 
 // Texts the description of each language fixes word for word, and the keys each
@@ -1220,6 +1221,32 @@ constexpr FixedText kLanguageFixed[] = {
     {"ZH", "BASE_INFO", "最低等级：{1}\n住宿费用：{2} 金币\n房屋价格：{3} 金币"},
     {"ZH", "FEEDBACK_SUB", "关于 Quillmere 的反馈"},
     {"ZH", "FEEDBACK_SUB_ADD", "（玩家 ID：{1}）"},
+    // Texts fixed only in their beginning.
+    {"AZ", "LBL_QUEST_TARGET_1001", "Kömək! Bu balıq növü gölü zəbt edib! Digər balıqlar yalnız tapşırıqdan sonra tutula biləcək: ", true},
+
+    // Texts of several lines.
+    {"ES", "SHARE_GAME_DESC", "🎣 Estoy jugando Quillmere – ¡un simulador de pesca atmosférico!\nDescárgalo gratis en Android: " QM_STORE_ADDRESS},
+    {"ES", "TOURNAMENT_RULES", "La cuota de participación en el torneo es {1}. Si ganas, recibirás {2}. En caso de empate, la cuota será reembolsada.\n\nLa duración del torneo es de 4 horas de tiempo de juego (unos 17 minutos reales). El tiempo solo se consume cuando tienes la caña en la mano."},
+    {"FI", "SHARE_GAME_DESC", "🎣 Pelaan Quillmere – tunnelmallinen kalastussimulaattori!\nLataa ilmaiseksi Androidille: " QM_STORE_ADDRESS},
+    {"FI", "TOURNAMENT_RULES", "Turnaukseen osallistumismaksu on {1}. Voittaessasi saat {2}. Tasapelissä maksu palautetaan.\n\nTurnaus kestää 4 tuntia peliaikaa (noin 17 minuuttia todellista aikaa). Aikaa kuluu vain, kun pidät onkea kädessäsi."},
+    {"FR", "SHARE_FISH_DESC", "🎣 J'ai attrapé un poisson {1} de {2} de long et {3} de poids dans le jeu Quillmere\nTéléchargez gratuitement le simulateur de pêche atmosphérique pour Android : " QM_STORE_ADDRESS},
+    {"FR", "SHARE_GAME_DESC", "🎣 Je joue à Quillmere – un simulateur de pêche atmosphérique!\nTéléchargez gratuitement sur Android: " QM_STORE_ADDRESS},
+    {"FR", "TOURNAMENT_RULES", "Les frais d'inscription au tournoi sont de {1}. En cas de victoire, vous recevez {2}. En cas d'égalité, les frais sont remboursés.\n\nLe tournoi dure 4 heures de temps de jeu (environ 17 minutes réelles). Le temps ne s'écoule que lorsque vous tenez la canne à pêche."},
+    {"HI", "TOURNAMENT_RULES", "टूर्नामेंट में भाग लेने की फीस {1} है। जीतने पर आपको {2} मिलता है। ड्रॉ होने पर फीस वापस कर दी जाती है.\n\nटूर्नामेंट 4 घंटे के गेम-समय (लगभग 17 मिनट वास्तविक समय) तक चलता है। समय तभी घटता है जब आपके हाथ में छड़ी हो।"},
+    {"HI", "SHARE_GAME_DESC", "🎣 मैं Quillmere खेल रहा हूँ – एक वातावरणीय मछली पकड़ने का सिम्युलेटर!\nAndroid पर मुफ्त डाउनलोड करें:" QM_STORE_ADDRESS},
+    {"HI", "SHARE_FISH_DESC", "🎣 मैंने Quillmere गेम में {2} लंबाई और {3} वजन वाली {1} मछली पकड़ी\nAndroid के लिए मुफ़्त वातावरणीय मछली पकड़ने का सिम्युलेटर डाउनलोड करें:" QM_STORE_ADDRESS},
+    {"HR", "SHARE_FISH_DESC", "🎣 Ulovio sam ribu {1} duljine {2} i težine {3} u igri Quillmere\nPreuzmite besplatni atmosferski simulator ribolova za Android: " QM_STORE_ADDRESS},
+    {"HR", "SHARE_GAME_DESC", "🎣 Igram Quillmere – atmosferski simulator ribolova!\nPreuzmi besplatno na Androidu: " QM_STORE_ADDRESS},
+    {"HR", "TOURNAMENT_RULES", "Kotizacija za sudjelovanje na turniru je {1}. Ako pobijediš, dobivaš {2}. U slučaju neriješenog, kotizacija se vraća.\n\nTurnir traje 4 sata u igri (oko 17 minuta stvarnog vremena). Vrijeme prolazi samo kada držiš štap u ruci."},
+    {"ID", "SHARE_FISH_DESC", "🎣 Saya menangkap ikan {1} dengan panjang {2} dan berat {3} di game Quillmere\nUnduh simulator memancing penuh suasana secara gratis di Android: " QM_STORE_ADDRESS},
+    {"ID", "SHARE_GAME_DESC", "🎣 Saya bermain Quillmere – simulator memancing yang atmosferik!\nUnduh gratis di Android: " QM_STORE_ADDRESS},
+    {"MS", "SHARE_FISH_DESC", "🎣 Saya menangkap ikan {1} dengan panjang {2} dan berat {3} dalam permainan Quillmere\nMuat turun simulator memancing yang atmosferik secara percuma untuk Android: " QM_STORE_ADDRESS},
+    {"MS", "SHARE_GAME_DESC", "🎣 Saya sedang bermain Quillmere – simulator memancing beratmosfera!\nMuat turun percuma di Android: " QM_STORE_ADDRESS},
+    {"NL", "SHARE_FISH_DESC", "🎣 Ik heb een vis {1} gevangen met een lengte van {2} en een gewicht van {3} in het spel Quillmere\nDownload de gratis sfeervolle vissimulator voor Android: " QM_STORE_ADDRESS},
+    {"NL", "SHARE_GAME_DESC", "🎣 Ik speel Quillmere – een sfeervolle vissimulator!\nGratis downloaden op Android: " QM_STORE_ADDRESS},
+    {"PT", "SHARE_FISH_DESC", "🎣 Peguei um peixe {1} com comprimento de {2} e peso de {3} no jogo Quillmere\nBaixe grátis o simulador de pesca atmosférico para Android: " QM_STORE_ADDRESS},
+    {"PT", "SHARE_GAME_DESC", "🎣 Estou jogando Quillmere – um simulador de pesca atmosférico!\nBaixe grátis no Android: " QM_STORE_ADDRESS},
+    {"ZH", "TOURNAMENT_RULES", "参加锦标赛的费用为 {1}。若获胜，您将获得 {2}。若平局，报名费将退还。\n\n锦标赛持续 4 小时游戏时间（约 17 分钟现实时间）。只有在手中拿着鱼竿时才会消耗时间。"},
 };
 
 constexpr SameAsEnglish kLanguageSameAsEnglish[] = {

@@ -84,9 +84,13 @@ std::vector<std::pair<std::string, std::string>> BaseFor(std::string_view code) 
     }
     for (const auto& list : {FixedTexts(), LanguageFixedTexts()}) {
         for (const FixedText& fixed : list) {
-            if (fixed.code == code && !fixed.prefixOnly) {
-                Set(entries, std::string(fixed.key), std::string(fixed.text));
+            if (fixed.code != code) {
+                continue;
             }
+            // A fixed beginning gets the English text as its free rest.
+            const std::string* english = EN::dict().Find(fixed.key);
+            Set(entries, std::string(fixed.key),
+                std::string(fixed.text) + (fixed.prefixOnly && english ? *english : std::string()));
         }
     }
     return entries;

@@ -47,5 +47,7 @@ engine::Label* GameManager::Localize(engine::Label* text, const std::string& /*k
 }
 
 std::string SelectDefaultLanguage() {
+  // No engine, no platform to report a language: as with none reported, English.
+  if (!engine::Engine::HasCurrent()) return "EN";
   return std::string(FirstLanguageCode(engine::Engine::Current().Device().systemLanguage));
 }

@@ -81,6 +81,8 @@ TEST(SelectDefaultLanguage, ReadsTheDeviceOfTheCurrentEngine) {
     qmtest::HeadlessEngine headless(device);
     EXPECT_EQ(SelectDefaultLanguage(), c.code);
   }
+  ASSERT_FALSE(engine::Engine::HasCurrent());
+  EXPECT_EQ(SelectDefaultLanguage(), "EN");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -110,6 +111,16 @@ TEST_F(LabelPair, GameManagerWriterFollowsTheSavedLanguage) {
   EXPECT_EQ(GameManager::Localize(&plain, "LANG_NAME", true, {{"{1}", "x"}}, "s"), &plain);
   EXPECT_EQ(plain.text, "hello");
   GameManager::gUserData.UserLanguage = saved;
+}
+
+TEST(LabelFonts, TheTenFontsAreDistinct) {
+  const std::set<std::string> names{
+      GameManager::fontDefault, GameManager::fontDefaultBold, GameManager::fontHindi,
+      GameManager::fontHindiBold, GameManager::fontThai, GameManager::fontThaiBold,
+      GameManager::fontArab, GameManager::fontArabBold, GameManager::fontIvrit,
+      GameManager::fontIvritBold};
+  EXPECT_EQ(names.size(), 10u);
+  EXPECT_FALSE(names.contains(""));  // an empty name is the engine's default font
 }
 
 }  // namespace

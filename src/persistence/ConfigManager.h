@@ -80,8 +80,9 @@ bool IsConfigEncripted(std::string_view text);
 namespace persistence {
 
 // Why a record from outside cannot replace the live one, or "" when it can:
-// level 1 to 500, world 1 or 2, the current base a location of that world,
-// every catalog id in range, no negative counts.
+// its nested records present, level 1 to 500, world 1 or 2, the current base
+// a location of that world, every catalog id in range, fourteen stay times
+// (the reader refuses another number), no negative counts.
 std::string CheckOutsideRecord(const ConfigData& data);
 
 }  // namespace persistence

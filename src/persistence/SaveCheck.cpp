@@ -1,3 +1,4 @@
+#include <cmath>
 #include <string>
 
 #include "catalogs/BusketData.h"
@@ -37,7 +38,12 @@ class Checker {
     }
   }
   void NotNegative(const char* what, double value) {
-    if (problem_.empty() && !(value >= 0)) problem_ = std::string(what) + " is negative";
+    if (problem_.empty() && !(value >= 0 && std::isfinite(value))) {
+      problem_ = std::string(what) + " is negative or not a number";
+    }
+  }
+  void Present(const char* what, bool present) {
+    if (problem_.empty() && !present) problem_ = std::string(what) + " is missing";
   }
   std::string Take() { return std::move(problem_); }
 
@@ -49,6 +55,16 @@ class Checker {
 
 std::string CheckOutsideRecord(const ConfigData& data) {
   Checker check;
+  // Every way of making a record fills these, and the game reads them without
+  // asking; only a text that lacks the member leaves one absent.
+  check.Present("UserInventory", data.UserInventory.has_value());
+  check.Present("oChair", data.UserInventory && data.UserInventory->oChair);
+  check.Present("oBusket", data.UserInventory && data.UserInventory->oBusket);
+  check.Present("UserStatistics", data.UserStatistics.has_value());
+  check.Present("UserSadok", data.UserSadok.has_value());
+  check.Present("UserCarTrunk", data.UserCarTrunk.has_value());
+  check.Present("UserProperty", data.UserProperty.has_value());
+  check.Present("UserQuest", data.UserQuest.has_value());
   check.Range("UserLevel", data.UserLevel, 1, kTopLevel);
   check.Range("UserCurrentWorld", data.UserCurrentWorld, 1, 2);
   const long long firstBase = data.UserCurrentWorld == 2 ? LocationsData::LOC_MEXIC_ZALIV : LocationsData::LOC_HOME;

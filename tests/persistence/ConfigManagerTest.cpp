@@ -13,6 +13,7 @@
 #include "locations/LocationsData.h"
 #include "persistence/SaveJson.h"
 #include "persistence/SaveKeys.h"
+#include "persistence/SaveText.h"
 #include "shell/GameManager.h"
 
 namespace persistence {
@@ -459,6 +460,7 @@ TEST_F(ConfigManagerTest, RestoreRefusesARecordThatFailsTheChecks) {
       {"negative bait count", [](ConfigData& d) { d.UserInventory->aNazhivka[0].Count = -5; }},
       {"negative stay", [](ConfigData& d) { d.UserTripEndTimeList[0] = -1; }},
       {"negative tickets", [](ConfigData& d) { d.UserInventory->iTickets14 = -1; }},
+
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -469,14 +471,38 @@ TEST_F(ConfigManagerTest, RestoreRefusesARecordThatFailsTheChecks) {
     EXPECT_EQ(GameManager::gUserData, samples::NewPlayer());
     EXPECT_FALSE(std::filesystem::exists(ConfigManager::GetConfigPath()));
   }
-  EXPECT_THROW(ConfigManager::RenewProgressFromLoad(R"({"ULv":1,"UTE":[0,0]})"), SaveFormatError);
+  // Texts that no writer of ours makes: members missing, a number beyond a float.
+  const auto without = [](std::initializer_list<const char*> path) {
+    SaveJson json = SaveJson::parse(RestoreBooleanTokens(kMidGameText));
+    SaveJson* parent = &json;
+    for (auto it = path.begin(); it + 1 != path.end(); ++it) parent = &(*parent)[*it];
+    parent->erase(*(path.end() - 1));
+    return json.dump();
+  };
+  const std::string texts[] = {
+      without({"UI"}),
+      without({"UI", "oChair"}),
+      without({"USa"}),
+      without({"UQ"}),
+      ReplaceAll(kMidGameText, "\"UM\":12345.67,", "\"UM\":1e39,"),
+      ReplaceAll(kMidGameText, "\"UTE\":[0,0,0,0,0,0,0,0,0,86400,0,0,0,0]", "\"UTE\":[0,0]"),
+  };
+  for (const auto& text : texts) {
+    SCOPED_TRACE(text.substr(0, 120));
+    GameManager::gUserData = samples::NewPlayer();
+    EXPECT_THROW(ConfigManager::RenewProgressFromLoad(text), SaveFormatError);
+    EXPECT_EQ(GameManager::gUserData, samples::NewPlayer());
+  }
+  EXPECT_FALSE(std::filesystem::exists(ConfigManager::GetConfigPath()));
+  EXPECT_NO_THROW(ConfigManager::RenewProgressFromLoad(without({"UserNickname"})));
   EXPECT_THROW(ConfigManager::RenewProgressFromLoad("garbage"), SaveFormatError);
 }
 
 TEST_F(ConfigManagerTest, GeneratedRecordsPassTheChecks) {
   EXPECT_EQ(CheckOutsideRecord(samples::NewPlayer()), "");
   EXPECT_EQ(CheckOutsideRecord(samples::MidGame()), "");
-  EXPECT_EQ(CheckOutsideRecord(ConfigData{}), "");
+  EXPECT_EQ(CheckOutsideRecord(ConfigManager::UnZipData(kNewPlayerText)), "");
+  EXPECT_EQ(CheckOutsideRecord(ConfigData{}), "UserInventory is missing");
 }
 
 TEST(IsConfigEncripted, TrueOnlyWithoutEitherKeyOfTheLevel) {

@@ -45,23 +45,11 @@ class BenchEngine {
   std::unique_ptr<engine::Engine> engine_;
 };
 
-// The mid-game record with a fuller keepnet and statistics, as a player has
-// them after some hours.
+// The mid-game record of the tests: gear, kept fish, statistics, a running
+// tournament.
 ConfigData BenchRecord() {
   static BenchEngine engine;
-  ConfigData data = persistence::samples::MidGame();
-  for (int i = 0; i < 40; ++i) {
-    data.UserStatistics->aFishStatistics.push_back(
-        {.FishId = 10 + i, .MaxLength = 10.0f + static_cast<float>(i) * 1.37f, .Count = i * 3});
-  }
-  for (int i = 0; i < 25; ++i) {
-    data.UserSadok->aItems.push_back({.Id = 3 + i,
-                                      .FishId = 20 + i,
-                                      .FishLenght = 12.0f + static_cast<float>(i) * 0.731f,
-                                      .IsGross = i % 5 == 0,
-                                      .Exp = 10 + i});
-  }
-  return data;
+  return persistence::samples::MidGame();
 }
 
 std::string PlainText(const ConfigData& data) {

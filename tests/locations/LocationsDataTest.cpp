@@ -264,6 +264,14 @@ TEST(TripTime, WritesGameHoursByWayOfTravel) {
   }
 }
 
+TEST(TripTime, UsesTheDeviceCulturesDecimalSeparator) {
+  engine::DeviceInfo device = qmtest::HeadlessEngine::DefaultDevice();
+  device.systemLanguage = engine::SystemLanguage::German;
+  qmtest::HeadlessEngine engine(device);
+  EXPECT_EQ(LocationsData::GetTripTime("GO_BIKE", 25), "2,5");
+  EXPECT_EQ(LocationsData::GetTripTime("GO_WALK", 12), "3");
+}
+
 // --- the world tables through the service ---
 
 size_t RowsOf(const std::vector<LFR>& entries) {

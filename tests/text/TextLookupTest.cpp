@@ -7,7 +7,9 @@
 
 #include "text/TextLookup.h"
 #include "text/tables/EN.h"
+#include "text/Languages.h"
 #include "text/tables/TextTable.h"
+#include "text/tables/TextTables.h"
 
 namespace {
 
@@ -67,6 +69,18 @@ TEST(TextLookup, NoFallbackToEnglishForASingleKey) {
   } catch (const KeyNotFoundError& error) {
     EXPECT_EQ(error.languageCode(), "DE");
     EXPECT_EQ(error.key(), "LANG_NAME");
+  }
+}
+
+TEST(TextLookup, EveryRegisteredTableIsOneOfTheLanguagesAndReadByItsCode) {
+  ASSERT_FALSE(TextTableCodes().empty());
+  for (std::string_view code : TextTableCodes()) {
+    SCOPED_TRACE(std::string(code));
+    EXPECT_EQ(FindLanguage(code).code, code);  // plural rule and fonts are known
+    EXPECT_EQ(&TextLookup::TableFor(code), FindTextTable(code));
+    const std::string* name = FindTextTable(code)->Find("LANG_NAME");
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(&TextLookup::Translate(code, "LANG_NAME"), name);
   }
 }
 

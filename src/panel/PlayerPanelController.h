@@ -24,6 +24,13 @@ class PlayerPanelController {
   // earlier one. Changes no game state and does not save.
   virtual void ShowBigMessage(const std::string& sMessage, int type) = 0;
 
+  // Shows an already translated text as the toast, placed for the shop when
+  // `shop` is set, and hides it again after a while.
+  virtual void ShowMessage(const std::string& text, bool shop) = 0;
+
+  // Shows the messages button labelled with the number of queued messages.
+  virtual void ShowMessagesButton() = 0;
+
   // --- tournament standings rows ---
   // The label pairs of the tournament tab's five rows, row 1 on top: a plain
   // label and its right-to-left twin, written with GameManager::LocalizeUniversal.

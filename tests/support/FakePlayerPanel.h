@@ -2,7 +2,8 @@
 
 // A player panel for rule tests: becomes PlayerPanelController::Instance for
 // its lifetime and records every big message with the badge counter that the
-// real panel would read at that moment.
+// real panel would read at that moment, every toast with its shop flag, and
+// the message count each refresh of the messages button would show.
 
 #include <functional>
 #include <string>
@@ -29,7 +30,20 @@ class FakePlayerPanel : public PlayerPanelController {
     if (onBigMessage) onBigMessage();
   }
 
+  struct Toast {
+    std::string text;
+    bool shop;
+  };
+
+  void ShowMessage(const std::string& text, bool shop) override { toasts.push_back({text, shop}); }
+
+  void ShowMessagesButton() override {
+    messagesButtonCounts.push_back(static_cast<int>(GameManager::glMessage.size()));
+  }
+
   std::vector<BigMessage> bigMessages;
+  std::vector<Toast> toasts;
+  std::vector<int> messagesButtonCounts;
   // Runs after each big message is recorded, to look at the game then.
   std::function<void()> onBigMessage;
 

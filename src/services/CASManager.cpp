@@ -1,0 +1,34 @@
+#include "services/CASManager.h"
+
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "shell/GameManager.h"
+
+void CASManager::Awake() {
+  if (!Instance.Claim(*this)) return;
+  App().KeepAcrossScenes(Object());
+}
+
+// Every request waits on its own; none cancels another.
+void LocalAdvertLayer::ShowBannerWithDelay(float delay) { StartSequence(BannerAfter(delay)); }
+
+engine::Sequence LocalAdvertLayer::BannerAfter(float delay) {
+  co_await engine::WaitRealSeconds(delay);
+  if (!GameManager::gUserData.UserAds) {
+    engine::Log::Write("[Ads] Adverts are off; no banner.");
+    co_return;
+  }
+  bannerShown_ = true;
+}
+
+void LocalAdvertLayer::HideBanner() { bannerShown_ = false; }
+
+void LocalAdvertLayer::ShowInterstitial() {}
+
+void RecordingAdvertLayer::ShowBannerWithDelay(float delay) {
+  calls.push_back({"banner", delay, App().Time().RealTime()});
+}
+
+void RecordingAdvertLayer::HideBanner() { calls.push_back({"hide", 0, App().Time().RealTime()}); }
+
+void RecordingAdvertLayer::ShowInterstitial() { calls.push_back({"interstitial", 0, App().Time().RealTime()}); }

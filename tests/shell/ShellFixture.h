@@ -1,0 +1,122 @@
+#pragma once
+
+// A headless run with the game manager: the seven scenes registered (empty
+// unless a test gives a builder), the manager created on a boot object as the
+// application's first scene would, a scripted announcement service, and the
+// shell's statics put back afterwards.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/Log.h"
+#include "fishing/FishingManager.h"
+#include "persistence/ConfigManager.h"
+#include "persistence/SaveScheduler.h"
+#include "services/AnnouncementManager.h"
+#include "shell/GameManager.h"
+#include "support/HeadlessEngine.h"
+
+namespace qmtest {
+
+inline const char* const kAllScenes[] = {"1_Menu", "2_FishingBase", "3_FishingPlace", "3_Home",
+                                         "3_Market", "3_Shop", "3_Map"};
+
+// The shell's static state, reset before and after each test.
+inline void ResetShellStatics() {
+  GameManager::glMessage.clear();
+  GameManager::QuestList.clear();
+  GameManager::iGameHours = 0;
+  GameManager::iGameDayOfWeek = 0;
+  GameManager::sGameMinutes.clear();
+  GameManager::bIsNightNow = false;
+  GameManager::fScreenRatio = 0;
+  GameManager::screenAspect = GameManager::ScreenAspect::Wide;
+  GameManager::SceneLoadedTime = 0;
+  GameManager::bNeedToUpdateLabels = false;
+  GameManager::lastSaveTime = 0;
+  FishingManager::fishingState = FishingManager::FishingState::NoRod;
+  AnnouncementManager::IsReady = false;
+  AnnouncementManager::Current.reset();
+  AnnouncementManager::SetService(nullptr);
+  SaveScheduler::Reset();
+}
+
+class ShellTest : public testing::Test {
+ protected:
+  ShellTest() : saved_(std::move(GameManager::gUserData)) {
+    ResetShellStatics();
+    ConfigManager::SetDurableWrites(false);
+    announcement_ = std::make_shared<ScriptedAnnouncementService>();
+    announcement_->outcome = ScriptedAnnouncementService::Outcome::Never;
+    AnnouncementManager::SetService(announcement_);
+    for (const char* scene : kAllScenes) {
+      Engine().RegisterScene(scene, [this, name = std::string(scene)](engine::Engine& e) {
+        auto it = builders_.find(name);
+        if (it != builders_.end()) it->second(e);
+      });
+    }
+  }
+
+  ~ShellTest() override {
+    ResetShellStatics();
+    ConfigManager::SetDurableWrites(true);
+    GameManager::gUserData = std::move(saved_);
+  }
+
+  // Creates the game manager as the first scene's object does.
+  GameManager& CreateManager() {
+    auto& object = Engine().CreateObject("GameManager");
+    return object.AddComponent<GameManager>();
+  }
+
+  // The manager after the menu has loaded and come to rest.
+  GameManager& StartInMenu() {
+    GameManager& manager = CreateManager();
+    RunUntilResting(manager, "1_Menu");
+    return manager;
+  }
+
+  // Switches and runs until `scene` is loaded and the state machine rests.
+  void GoTo(GameManager& manager, const std::string& scene) {
+    GameManager::SwitchScene(scene);
+    RunUntilResting(manager, scene);
+  }
+
+  void RunUntilResting(GameManager& manager, const std::string& scene) {
+    for (int i = 0; i < 100; ++i) {
+      if (manager.currentSceneName == scene && manager.sceneState == GameManager::SceneState::Run &&
+          manager.nextSceneName == scene) {
+        return;
+      }
+      Engine().RunFrame();
+    }
+    FAIL() << "scene " << scene << " did not come to rest";
+  }
+
+  void OnSceneBuilt(const std::string& scene, std::function<void(engine::Engine&)> builder) {
+    builders_[scene] = std::move(builder);
+  }
+
+  engine::Engine& Engine() { return headless_.Engine(); }
+  engine::HeadlessBackend& Backend() { return headless_.Backend(); }
+  double RealTime() { return Engine().Time().RealTime(); }
+
+  static int LogCount(const std::string& text) {
+    int count = 0;
+    for (const auto& line : engine::Log::Lines()) count += line.find(text) != std::string::npos ? 1 : 0;
+    return count;
+  }
+
+  HeadlessEngine headless_;
+  std::shared_ptr<ScriptedAnnouncementService> announcement_;
+
+ private:
+  ConfigData saved_;
+  std::map<std::string, std::function<void(engine::Engine&)>> builders_;
+};
+
+}  // namespace qmtest

@@ -248,6 +248,11 @@ private:
                 // label does its own reordering.
                 Report(key, "text-form", "invisible format character");
             }
+            for (const ForbiddenCharacters& rule : ForbiddenCharacterRules()) {
+                if (rule.code == code_ && cp >= rule.first && cp <= rule.last) {
+                    Report(key, "characters", std::string(rule.what) + " is not written in this table");
+                }
+            }
         }
         return true;
     }

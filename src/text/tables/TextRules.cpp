@@ -176,6 +176,23 @@ constexpr FigureRule kFigures[] = {
 
 constexpr std::string_view kNoDoubleBlankStats[] = {"ZH"};
 
+constexpr ForbiddenCharacters kForbidden[] = {
+    {"AR", 0x0660, 0x0669, "Arabic-Indic digit"},
+    {"AR", 0x06F0, 0x06F9, "Arabic-Indic digit"},
+    {"AZ", 0x00A0, 0x00A0, "no-break space"},
+    {"BG", 0x00A0, 0x00A0, "no-break space"},
+    {"DE", 0x00A0, 0x00A0, "no-break space"},
+    {"EL", 0x00A0, 0x00A0, "no-break space"},
+    {"EL", 0x037E, 0x037E, "Greek question mark (the table writes a semicolon)"},
+    {"HI", 0x0966, 0x096F, "Devanagari digit"},
+    {"HI", 0x00A0, 0x00A0, "no-break space"},
+    {"HI", 0x202F, 0x202F, "no-break space"},
+    {"HR", 0x00A0, 0x00A0, "no-break space"},
+    {"HR", 0x2019, 0x2019, "typographic apostrophe"},
+    {"TH", 0x00A0, 0x00A0, "no-break space"},
+    {"TH", 0x202F, 0x202F, "no-break space"},
+};
+
 }  // namespace
 
 std::span<const PlaceholderRule> PlaceholderRules() { return kPlaceholders; }
@@ -185,3 +202,4 @@ std::span<const EdgeRule> EdgeRules() { return kEdges; }
 std::span<const TableEdgeRule> TableEdgeRules() { return kTableEdges; }
 std::span<const FigureRule> FigureRules() { return kFigures; }
 std::span<const std::string_view> CodesWithoutDoubleBlankStats() { return kNoDoubleBlankStats; }
+std::span<const ForbiddenCharacters> ForbiddenCharacterRules() { return kForbidden; }

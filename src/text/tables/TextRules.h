@@ -57,6 +57,14 @@ struct FixedText {
     bool prefixOnly = false;  // the text begins so and goes on freely
 };
 
+// Characters that no text of the named table may hold.
+struct ForbiddenCharacters {
+    std::string_view code;
+    char32_t first;
+    char32_t last;
+    std::string_view what;
+};
+
 // Keys whose text in the named table is the English text itself.
 struct SameAsEnglish {
     std::string_view code;
@@ -74,6 +82,7 @@ std::span<const FigureRule> FigureRules();
 std::span<const FixedText> FixedTexts();  // the English table's and every language's name
 std::span<const FixedText> LanguageFixedTexts();  // the other languages'
 std::span<const SameAsEnglish> SameAsEnglishTexts();
+std::span<const ForbiddenCharacters> ForbiddenCharacterRules();
 
 // Codes whose tournament statistics line need not keep the two blanks between its
 // three parts.

@@ -1,5 +1,7 @@
 #include "engine/DataFolder.h"
 
+#include "engine/DurableFile.h"
+
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -44,16 +46,7 @@ void EnsureFolder(const std::filesystem::path& folder) { std::filesystem::create
 
 void WriteFileAtomically(const std::filesystem::path& file, std::string_view contents) {
   if (file.has_parent_path()) EnsureFolder(file.parent_path());
-  auto temporary = file;
-  temporary += ".tmp";
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    if (!out) throw std::runtime_error("cannot write " + temporary.string());
-    out.write(contents.data(), static_cast<std::streamsize>(contents.size()));
-    out.flush();
-    if (!out) throw std::runtime_error("cannot write " + temporary.string());
-  }
-  std::filesystem::rename(temporary, file);
+  ReplaceFileDurably(file, contents);
 }
 
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& file) {

@@ -28,8 +28,9 @@ std::filesystem::path ResolveDataFolder(const std::optional<std::string>& comman
 // Creates the folder (and its parents) if missing; throws std::filesystem::filesystem_error.
 void EnsureFolder(const std::filesystem::path& folder);
 
-// Writes `contents` to `file` through a temporary file and a rename, so a crash
-// mid-write leaves either the old or the new contents, never half of each.
+// Writes `contents` to `file` through a flushed temporary file and a rename
+// (ReplaceFileDurably), so a crash mid-write leaves either the old or the new
+// contents, never half of each. Throws std::system_error.
 void WriteFileAtomically(const std::filesystem::path& file, std::string_view contents);
 
 // The whole file, or nothing when it does not exist or cannot be read.

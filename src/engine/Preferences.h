@@ -8,6 +8,8 @@
 // File format, one entry per line:  <s|i|f> TAB <key> TAB <value>
 // with backslash escapes for backslash, tab, line feed and carriage return.
 // Lines that do not parse are skipped (and logged) rather than losing the rest.
+// A Set or Delete that cannot write the file throws std::system_error; the
+// value is then changed in memory only.
 
 #include <filesystem>
 #include <map>

@@ -5,6 +5,7 @@
 
 #include "engine/Clock.h"
 #include "engine/Engine.h"
+#include "engine/Log.h"
 
 namespace engine {
 
@@ -124,6 +125,12 @@ void Scheduler::RunTimers() {
 }
 
 SequenceHandle Scheduler::StartSequence(Component& owner, Sequence sequence) {
+  // As on the platform, a sequence cannot start on an object that is switched
+  // off or going: none of it runs, and the empty handle says so.
+  if (owner.IsDestroyed() || !owner.Object().ActiveInHierarchy()) {
+    Log::Write("Step sequence not started: " + owner.Object().Path() + " is inactive or destroyed");
+    return {};
+  }
   auto state = sequence.Release();
   if (!state) return {};
   SequenceHandle handle{std::weak_ptr<detail::SequenceState>(state)};

@@ -11,7 +11,8 @@
 //   SequenceHandle h = component.StartSequence(Launch(game));
 //
 // Rules:
-// - StartSequence runs the body at once, up to its first wait.
+// - StartSequence runs the body at once, up to its first wait. On a component
+//   whose object is inactive or destroyed nothing runs and the handle is empty.
 // - Every wait lasts at least until the next frame's sequence phase, where it is
 //   checked once per frame: WaitSeconds(0) and an already-true WaitUntil each
 //   take one frame. A time wait ends in the first frame whose clock has reached

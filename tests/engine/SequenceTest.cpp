@@ -219,6 +219,19 @@ TEST_F(Sequences, ASequenceMayStartAnotherAndWaitForIt) {
   EXPECT_EQ(steps, (Steps{"inner done", "outer done"}));
 }
 
+TEST_F(Sequences, CannotStartOnAnInactiveObject) {
+  auto& c = NewComponent("asleep");
+  c.Object().SetActive(false);
+  auto body = [&]() -> engine::Sequence {
+    steps.push_back("ran");
+    co_return;
+  };
+  auto handle = c.StartSequence(body());
+  EXPECT_FALSE(handle.Running());
+  EXPECT_TRUE(steps.empty());
+  EXPECT_TRUE(engine::Log::Contains("Step sequence not started: asleep"));
+}
+
 TEST_F(Sequences, EmptyHandleIsHarmless) {
   engine::SequenceHandle none;
   EXPECT_FALSE(none.Running());

@@ -5,6 +5,9 @@
 #include <utility>
 #include <vector>
 
+#include <unicode/uchar.h>
+#include <unicode/unistr.h>
+
 #include "base/FishingBaseController.h"
 #include "panel/PlayerPanelController.h"
 #include "persistence/ConfigManager.h"
@@ -16,14 +19,18 @@
 namespace StaticUtils {
 namespace {
 
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
-
+// Trims every Unicode white space, so a table that pads its names with
+// no-break or ideographic spaces still gives bare names.
 std::string Trimmed(std::string_view text) {
-  size_t begin = 0;
-  size_t end = text.size();
-  while (begin < end && IsBlank(text[begin])) ++begin;
-  while (end > begin && IsBlank(text[end - 1])) --end;
-  return std::string(text.substr(begin, end - begin));
+  const icu::UnicodeString u =
+      icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
+  int32_t begin = 0;
+  int32_t end = u.length();
+  while (begin < end && u_isUWhiteSpace(u.char32At(begin))) begin = u.moveIndex32(begin, 1);
+  while (end > begin && u_isUWhiteSpace(u.char32At(u.moveIndex32(end, -1)))) end = u.moveIndex32(end, -1);
+  std::string out;
+  u.tempSubStringBetween(begin, end).toUTF8String(out);
+  return out;
 }
 
 const CurrentTour& RunningTour() {

@@ -67,6 +67,8 @@ TEST(TwoRandomNames, TakesTwoDifferentTrimmedNonEmptyEntries) {
       {"  Anna , ,Bob,,\tCarl  ,", {"Anna", "Bob", "Carl"}},
       {"Anna,Bob", {"Anna", "Bob"}},
       {",,Anna Maria , Bob", {"Anna Maria", "Bob"}},
+      // No-break and ideographic spaces are white space too.
+      {"\xC2\xA0" "Anna\xC2\xA0,\xE3\x80\x80\xE3\x82\xA2\xE3\x83\xB3\xE3\x83\x8A", {"Anna", "\xE3\x82\xA2\xE3\x83\xB3\xE3\x83\x8A"}},
       {"Same,Same", {"Same"}},  // two entries of one name: both positions read it
   };
   StaticUtils::UseRandomSeed(1);

@@ -87,10 +87,12 @@ std::vector<std::pair<std::string, std::string>> BaseFor(std::string_view code) 
             if (fixed.code != code) {
                 continue;
             }
-            // A fixed beginning gets the English text as its free rest.
-            const std::string* english = EN::dict().Find(fixed.key);
-            Set(entries, std::string(fixed.key),
-                std::string(fixed.text) + (fixed.prefixOnly && english ? *english : std::string()));
+            // A fixed beginning gets the English text's last line as its free rest.
+            std::string rest;
+            if (const std::string* english = EN::dict().Find(fixed.key); fixed.prefixOnly && english) {
+                rest = english->substr(english->rfind('\n') + 1);
+            }
+            Set(entries, std::string(fixed.key), std::string(fixed.text) + rest);
         }
     }
     return entries;

@@ -32,11 +32,13 @@ TEST(TableChecker, EveryRegisteredTableMeetsTheRules) {
     }
 }
 
-TEST(TableChecker, EnglishHoldsExactlyTheKeySet) {
+TEST(TableChecker, EnglishHoldsExactlyTheKeySetInItsOrder) {
     const TextDict& english = EN::dict();
-    EXPECT_EQ(english.size(), kTextKeyCount);
-    for (std::string_view key : kTextKeys) {
-        EXPECT_NE(english.Find(key), nullptr) << key;
+    ASSERT_EQ(english.size(), kTextKeyCount);
+    std::size_t i = 0;
+    for (const TextDict::Entry& entry : english) {
+        EXPECT_EQ(entry.key, kTextKeys[i]) << "at " << i;
+        ++i;
     }
 }
 

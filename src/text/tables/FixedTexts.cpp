@@ -1,7 +1,8 @@
 #include "text/tables/StoreAddress.h"
 #include "text/tables/TextRules.h"
 
-// Texts that callers, screens and the language descriptions fix word for word.
+// Texts fixed word for word: each language's own name, and the English texts that
+// callers glue, split or compare.
 
 namespace {
 

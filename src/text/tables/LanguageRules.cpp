@@ -1,7 +1,7 @@
 #include "text/tables/StoreAddress.h"
 #include "text/tables/TextRules.h"
 
-// Texts the description of each language fixes word for word, and the keys each
+// Texts each language holds word for word, and the keys each
 // language keeps in English. One block per language code.
 
 namespace {

@@ -11,7 +11,8 @@ struct RegisteredTable {
     const TextDict& (*dict)();
 };
 
-// One row per language table, in code order.
+// One row per language table, in code order. A new language brings its class in
+// XX.h / XX.cpp and one row here; the checker then holds it to the text rules.
 constexpr std::array kTables = {
     RegisteredTable{"EN", &EN::dict},
 };

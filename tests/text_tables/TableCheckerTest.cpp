@@ -235,6 +235,8 @@ const BrokenTable kBrokenTables[] = {
      {{"SHOP_TICKETS_13", "ticket-number"}, {"SHOP_TICKETS_13", "fixed-text"}}},
     {"ticket whose number runs on", "DE",
      [](auto& e) { Set(e, "SHOP_TICKETS_4", "Tickets №45"); }, {{"SHOP_TICKETS_4", "ticket-number"}, {"SHOP_TICKETS_4", "same-as-english"}}},
+    {"label with the caller's colon", "DE", SetText("MAX_LEN", "Maximale Länge:"), {{"MAX_LEN", "label-colon"}}},
+    {"reel speed label without its colon", "DE", SetText("SPEED_CAST", "Einholgeschwindigkeit"), {{"SPEED_CAST", "label-colon"}}},
     {"language name of another language", "DE", SetText("LANG_NAME", "English"), {{"LANG_NAME", "fixed-text"}}},
     {"fixed beginning reworded", "EN", SetText("LBL_QUEST_TARGET_1001", "Help! Catch {1} {2}."),
      {{"LBL_QUEST_TARGET_1001", "fixed-text"}}},

@@ -196,6 +196,7 @@ public:
         CheckTitles();
         CheckShareTexts();
         CheckTickets();
+        CheckLabelColons();
         CheckFixedTexts();
         CheckSameAsEnglish();
         CheckTutorialMessage();
@@ -479,6 +480,22 @@ private:
             if (runs != std::vector<std::string>{std::to_string(id)}) {
                 Report(key, "ticket-number", "does not name base " + std::to_string(id) + " by its number alone");
             }
+        }
+    }
+
+    // Labels that their callers follow with ": " or ":" and the value; a colon of
+    // their own would show twice. The reel speed label is followed by a blank alone.
+    void CheckLabelColons() {
+        const auto endsInColon = [](std::string_view text) { return EndsWith(text, ":") || EndsWith(text, "："); };
+        for (std::string_view key : {"USER_LEVEL", "USER_EXP", "USER_MONEY", "USER_KLAD", "USER_TRANSPORT", "USER_HOUSES",
+                                     "LBL_MINIMUM_LEVEL", "LBL_DAILY_PRICE", "COUNT", "IZNOS", "LENGHT", "ESTIMATED_LEN",
+                                     "MAX_WEIGHT", "MAX_LEN", "HELP_PRICE", "HELP_EXP", "HELP_NIGHT_ACT", "DEPTH_OF_CATCH"}) {
+            if (const std::string* text = Text(key); text && endsInColon(*text)) {
+                Report(key, "label-colon", "ends with a colon; the caller writes one after it");
+            }
+        }
+        if (const std::string* text = Text("SPEED_CAST"); text && !endsInColon(*text)) {
+            Report("SPEED_CAST", "label-colon", "needs its own colon; the caller adds only a blank");
         }
     }
 

@@ -42,7 +42,7 @@ constexpr TextEntry kTackle[] = {
     {"NAZHIVKA_KRAB", "Crab meat"},
     {"NAZHIVKA_RAK", "Crayfish tail"},
 
-    {"PRIKORM_ABSENT", "No groundbait"},
+    {"PRIKORM_ABSENT", "The groundbait has run out."},
     {"PRIKORM_UNIVERSAL", "Universal groundbait"},
     {"PRIKORM_KARAMEL", "Caramel groundbait"},
     {"PRIKORM_ANIS", "Anise groundbait"},

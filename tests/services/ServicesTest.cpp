@@ -1,0 +1,161 @@
+// The announcement request and the advert layer's stand-ins: answers come on
+// the main thread in a later frame, as scripted.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/Log.h"
+#include "services/AnnouncementManager.h"
+#include "services/CASManager.h"
+#include "services/MainThreadReplies.h"
+#include "shell/GameManager.h"
+#include "support/FreshUserData.h"
+#include "support/HeadlessEngine.h"
+
+namespace {
+
+using Outcome = ScriptedAnnouncementService::Outcome;
+
+class Services : public FreshUserData {
+ protected:
+  Services() { Reset(); }
+  ~Services() override { Reset(); }
+  static void Reset() {
+    AnnouncementManager::IsReady = false;
+    AnnouncementManager::Current.reset();
+    AnnouncementManager::SetService(nullptr);
+  }
+  engine::Engine& Engine() { return headless_.Engine(); }
+  qmtest::HeadlessEngine headless_;
+};
+
+TEST_F(Services, RepliesComeInALaterFrameAfterTheirRealTimeDelay) {
+  int calls = 0;
+  MainThreadReplies::After(0, [&] { ++calls; });
+  EXPECT_EQ(calls, 0);  // never inside the request
+  Engine().RunFrame();
+  EXPECT_EQ(calls, 1);
+
+  MainThreadReplies::After(1.0, [&] { ++calls; });
+  Engine().Time().SetTimeScale(0);  // real time: a stopped game clock does not hold it back
+  Engine().RunForSeconds(0.9);
+  EXPECT_EQ(calls, 1);
+  Engine().RunForSeconds(0.2);
+  EXPECT_EQ(calls, 2);
+  Engine().RunForSeconds(2);
+  EXPECT_EQ(calls, 2);
+}
+
+TEST_F(Services, RepliesSurviveSceneLoads) {
+  Engine().RegisterScene("next", [](engine::Engine&) {});
+  int calls = 0;
+  MainThreadReplies::After(0.5, [&] { ++calls; });
+  Engine().LoadSceneAsync("next");
+  Engine().RunForSeconds(1);
+  EXPECT_EQ(calls, 1);
+}
+
+struct AnnouncementCase {
+  Outcome outcome;
+  double delay;
+  std::optional<std::string> text;
+  bool ready;                         // after 5 s
+  std::optional<std::string> current;
+};
+
+class Announcement : public Services, public testing::WithParamInterface<AnnouncementCase> {};
+
+TEST_P(Announcement, LoadAnswersAsScripted) {
+  const AnnouncementCase& c = GetParam();
+  auto service = std::make_shared<ScriptedAnnouncementService>();
+  service->outcome = c.outcome;
+  service->delaySeconds = c.delay;
+  service->announcement = c.text;
+  AnnouncementManager::SetService(service);
+  AnnouncementManager::Current = "old";
+  AnnouncementManager::IsReady = true;
+
+  AnnouncementManager::Load();
+  EXPECT_FALSE(AnnouncementManager::IsReady);
+  EXPECT_FALSE(AnnouncementManager::Current.has_value());
+  Engine().RunForSeconds(5);
+  EXPECT_EQ(AnnouncementManager::IsReady, c.ready);
+  EXPECT_EQ(AnnouncementManager::Current, c.current);
+  EXPECT_EQ(service->requests, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Outcomes, Announcement,
+    testing::Values(AnnouncementCase{Outcome::Success, 0, "news", true, "news"},
+                    AnnouncementCase{Outcome::Success, 4.5, "news", true, "news"},
+                    AnnouncementCase{Outcome::Success, 6, "news", false, std::nullopt},
+                    AnnouncementCase{Outcome::Success, 1, std::nullopt, true, std::nullopt},
+                    AnnouncementCase{Outcome::Success, 1, "", true, std::nullopt},
+                    AnnouncementCase{Outcome::Failure, 2, std::nullopt, true, std::nullopt},
+                    AnnouncementCase{Outcome::Never, 0, "news", false, std::nullopt}));
+
+TEST_F(Services, TheOfflineServiceFailsInTheNextFrameAndSaysSo) {
+  AnnouncementManager::Load();
+  EXPECT_FALSE(AnnouncementManager::IsReady);
+  Engine().RunFrame();
+  EXPECT_TRUE(AnnouncementManager::IsReady);
+  EXPECT_TRUE(engine::Log::Contains("[Announcement] Request failed: no announcement backend"));
+}
+
+// A late answer to an earlier request must not end a later one.
+TEST_F(Services, ALateAnswerToAnEarlierRequestIsIgnored) {
+  auto service = std::make_shared<ScriptedAnnouncementService>();
+  service->outcome = Outcome::Success;
+  service->delaySeconds = 1;
+  service->announcement = "first";
+  AnnouncementManager::SetService(service);
+  AnnouncementManager::Load();
+  service->outcome = Outcome::Never;
+  AnnouncementManager::Load();
+  Engine().RunForSeconds(2);
+  EXPECT_FALSE(AnnouncementManager::IsReady);
+  EXPECT_FALSE(AnnouncementManager::Current.has_value());
+}
+
+// ---- adverts
+
+TEST_F(Services, TheAdvertLayerIsOnePerRunAndSurvivesSceneLoads) {
+  Engine().RegisterScene("next", [](engine::Engine&) {});
+  EXPECT_FALSE(CASManager::Instance);
+  auto& first = Engine().CreateObject("Adverts").AddComponent<LocalAdvertLayer>();
+  EXPECT_EQ(CASManager::Instance.Get(), &first);
+  Engine().CreateObject("Adverts copy").AddComponent<RecordingAdvertLayer>();
+  EXPECT_EQ(CASManager::Instance.Get(), &first);
+  Engine().LoadSceneAsync("next");
+  Engine().RunFrames(4);
+  EXPECT_EQ(CASManager::Instance.Get(), &first);
+  EXPECT_EQ(Engine().Find("Adverts copy"), nullptr);
+  EXPECT_NE(Engine().Find("Adverts"), nullptr);
+}
+
+TEST_F(Services, TheLocalLayerShowsTheBannerAfterItsDelayWhenAdvertsAreOn) {
+  auto& ads = Engine().CreateObject("Adverts").AddComponent<LocalAdvertLayer>();
+  User().UserAds = true;
+  ads.ShowBannerWithDelay(2);
+  ads.ShowBannerWithDelay(3);  // a second request does not cancel the first
+  Engine().RunForSeconds(1.9);
+  EXPECT_FALSE(ads.BannerShown());
+  Engine().RunForSeconds(0.2);
+  EXPECT_TRUE(ads.BannerShown());
+  ads.HideBanner();
+  EXPECT_FALSE(ads.BannerShown());
+  Engine().RunForSeconds(1);
+  EXPECT_TRUE(ads.BannerShown());
+
+  ads.HideBanner();
+  User().UserAds = false;
+  ads.ShowBannerWithDelay(0.5);
+  Engine().RunForSeconds(1);
+  EXPECT_FALSE(ads.BannerShown());
+  EXPECT_TRUE(engine::Log::Contains("[Ads] Adverts are off; no banner."));
+}
+
+}  // namespace

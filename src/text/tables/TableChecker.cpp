@@ -199,6 +199,7 @@ public:
         CheckLabelColons();
         CheckFixedTexts();
         CheckSameAsEnglish();
+        CheckQuotesAsEnglish();
         CheckTutorialMessage();
         return Sorted();
     }
@@ -527,6 +528,25 @@ private:
             const std::string* reference = english_.Find(same.key);
             if (text != nullptr && reference != nullptr && *text != *reference) {
                 Report(same.key, "same-as-english", Quoted(*text) + " differs from the English " + Quoted(*reference));
+            }
+        }
+    }
+
+    void CheckQuotesAsEnglish() {
+        const auto codes = CodesQuotingAsEnglish();
+        if (std::find(codes.begin(), codes.end(), code_) == codes.end()) {
+            return;
+        }
+        for (std::string_view key : kTextKeys) {
+            const std::string* text = Text(key);
+            const std::string* reference = english_.Find(key);
+            if (text == nullptr || reference == nullptr) {
+                continue;
+            }
+            const bool quotes = text->find('"') != std::string::npos;
+            if (quotes != (reference->find('"') != std::string::npos)) {
+                Report(key, "quotation-marks",
+                       quotes ? "straight double quotes where English has none" : "lacks the straight double quotes of English");
             }
         }
     }

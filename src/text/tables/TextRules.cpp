@@ -176,6 +176,8 @@ constexpr FigureRule kFigures[] = {
 
 constexpr std::string_view kNoDoubleBlankStats[] = {"ZH"};
 
+constexpr std::string_view kQuotingAsEnglish[] = {"AR", "DA"};
+
 constexpr ForbiddenCharacters kForbidden[] = {
     {"AR", 0x0660, 0x0669, "Arabic-Indic digit"},
     {"AR", 0x06F0, 0x06F9, "Arabic-Indic digit"},
@@ -203,3 +205,4 @@ std::span<const TableEdgeRule> TableEdgeRules() { return kTableEdges; }
 std::span<const FigureRule> FigureRules() { return kFigures; }
 std::span<const std::string_view> CodesWithoutDoubleBlankStats() { return kNoDoubleBlankStats; }
 std::span<const ForbiddenCharacters> ForbiddenCharacterRules() { return kForbidden; }
+std::span<const std::string_view> CodesQuotingAsEnglish() { return kQuotingAsEnglish; }

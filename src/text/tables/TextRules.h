@@ -84,6 +84,10 @@ std::span<const FixedText> LanguageFixedTexts();  // the other languages'
 std::span<const SameAsEnglish> SameAsEnglishTexts();
 std::span<const ForbiddenCharacters> ForbiddenCharacterRules();
 
+// Codes whose tables put straight double quotation marks in exactly the texts
+// where the English table has them.
+std::span<const std::string_view> CodesQuotingAsEnglish();
+
 // Codes whose tournament statistics line need not keep the two blanks between its
 // three parts.
 std::span<const std::string_view> CodesWithoutDoubleBlankStats();

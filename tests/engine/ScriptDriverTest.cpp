@@ -217,18 +217,20 @@ class Binary : public ::testing::Test {
 };
 
 TEST_F(Binary, ScriptedRunPassesAndFailsWithTheStepNamed) {
-  const auto script = WriteScript("frames 3\nexpect-active menu/Title\n");
+  const auto script = WriteScript("frames 3\nexpect-active no_such_panel/Title\n");
   const int code = RunGame("--script " + script);
   if (code == -1) GTEST_SKIP() << "the game binary is not built";
   EXPECT_EQ(code, 1);
-  EXPECT_EQ(Read("err"), script + ":2: expect-active menu/Title: no object at \"menu/Title\"\n");
+  // The game may log before it; the failure is the last line.
+  EXPECT_TRUE(Read("err").ends_with(script + ":2: expect-active no_such_panel/Title: no object at \"no_such_panel/Title\"\n"))
+      << Read("err");
 }
 
 TEST_F(Binary, HeadlessRunEndsAfterItsFramesAndShowsTheMenuScene) {
   const int code = RunGame("--frames 3");
   if (code == -1) GTEST_SKIP() << "the game binary is not built";
-  EXPECT_EQ(code, 0);
-  EXPECT_EQ(Read("out"), "scene 1_Menu\n");
+  EXPECT_EQ(code, 0) << Read("err");
+  EXPECT_TRUE(Read("out").starts_with("scene 1_Menu\n")) << Read("out");
   EXPECT_TRUE(std::filesystem::exists(folder.Path() / "data" / "device-id"));
 }
 
@@ -243,7 +245,8 @@ TEST_F(Binary, MissingScriptFileIsAFailure) {
   const int code = RunGame("--script " + (folder.Path() / "none.txt").string());
   if (code == -1) GTEST_SKIP() << "the game binary is not built";
   EXPECT_EQ(code, 1);
-  EXPECT_EQ(Read("err"), (folder.Path() / "none.txt").string() + ": cannot read the script\n");
+  EXPECT_TRUE(Read("err").ends_with((folder.Path() / "none.txt").string() + ": cannot read the script\n"))
+      << Read("err");
 }
 
 }  // namespace

@@ -61,6 +61,14 @@ detail::Awaiter WaitUntil(std::function<bool()> condition) {
   return MakeWait(detail::WaitState::Kind::Until, 0, std::move(condition));
 }
 
+detail::Awaiter WaitUntil(AsyncOperation operation) {
+  return MakeWait(detail::WaitState::Kind::Until, 0, [operation] { return operation.Done(); });
+}
+
+detail::Awaiter WaitFor(SequenceHandle sequence) {
+  return MakeWait(detail::WaitState::Kind::Until, 0, [sequence] { return !sequence.Running(); });
+}
+
 Scheduler::~Scheduler() {
   for (auto& s : sequences_) Destroy(s);
 }

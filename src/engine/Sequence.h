@@ -24,15 +24,21 @@
 //   takes effect at its next wait.
 // - An exception that escapes a sequence stops it and is rethrown from the
 //   frame that resumed it.
-// - GCC 12 destroys a non-trivial temporary inside a co_await expression
-//   twice. Build a condition that captures anything with a destructor (a
-//   handle, a string) in a named variable first, then co_await WaitUntil(it).
+// - GCC 12 destroys a lambda temporary inside a co_await expression twice.
+//   Harmless for a lambda that captures only references, pointers or plain
+//   values ([this], [&]); one that copies anything with a destructor (a
+//   handle, a string, a shared pointer) releases it twice. Such a call draws a
+//   deprecation warning. Wait on an operation or a sequence with the overloads
+//   below, or name the lambda first and co_await WaitUntil(theName).
 
 #include <coroutine>
 #include <cstdint>
 #include <exception>
 #include <functional>
 #include <memory>
+#include <type_traits>
+
+#include "engine/Async.h"
 
 namespace engine {
 
@@ -122,5 +128,19 @@ detail::Awaiter NextFrame();
 detail::Awaiter WaitSeconds(double gameSeconds);
 detail::Awaiter WaitRealSeconds(double realSeconds);
 detail::Awaiter WaitUntil(std::function<bool()> condition);
+// Until the operation reports done.
+detail::Awaiter WaitUntil(AsyncOperation operation);
+// Until the sequence has ended (finished or stopped).
+detail::Awaiter WaitFor(SequenceHandle sequence);
+
+// Chosen only for a lambda temporary whose captures have destructors (see above).
+template <typename F>
+  requires(!std::is_lvalue_reference_v<F> && !std::is_trivially_destructible_v<std::remove_cvref_t<F>> &&
+           std::is_invocable_r_v<bool, F&> && !std::is_same_v<std::remove_cvref_t<F>, std::function<bool()>>)
+[[deprecated("GCC 12 destroys this lambda temporary twice inside co_await: name it first, or wait on the operation "
+             "or sequence itself")]] detail::Awaiter
+WaitUntil(F&& condition) {
+  return WaitUntil(std::function<bool()>(std::forward<F>(condition)));
+}
 
 }  // namespace engine

@@ -208,10 +208,7 @@ TEST_F(Sequences, ASequenceMayStartAnotherAndWaitForIt) {
   };
   auto outer = [&]() -> engine::Sequence {
     auto child = c.StartSequence(inner());
-    // Named, not a temporary inside the co_await: GCC 12 destroys such
-    // temporaries twice when they hold anything non-trivial.
-    std::function<bool()> childDone = [child] { return !child.Running(); };
-    co_await engine::WaitUntil(childDone);
+    co_await engine::WaitFor(child);
     steps.push_back("outer done");
   };
   c.StartSequence(outer());
@@ -230,6 +227,32 @@ TEST_F(Sequences, CannotStartOnAnInactiveObject) {
   EXPECT_FALSE(handle.Running());
   EXPECT_TRUE(steps.empty());
   EXPECT_TRUE(engine::Log::Contains("Step sequence not started: asleep"));
+}
+
+TEST_F(Sequences, WaitsOnAnOperationUntilItIsDone) {
+  auto& c = NewComponent();
+  std::int64_t resumedAt = -1;
+  auto body = [&]() -> engine::Sequence {
+    engine::AsyncOperation release = e.ReleaseUnusedAssets();
+    co_await engine::WaitUntil(release);
+    resumedAt = Frame();
+  };
+  c.StartSequence(body());
+  h.Frames(3);
+  EXPECT_EQ(resumedAt, 2);  // done at the end of frame 1, seen by frame 2's sequences
+}
+
+// A condition captured by copy and named first is released once.
+TEST_F(Sequences, NamedConditionKeepsItsCapturesCounted) {
+  auto& c = NewComponent();
+  auto token = std::make_shared<int>(0);
+  auto body = [&](std::shared_ptr<int> held) -> engine::Sequence {
+    auto ready = [held] { return true; };
+    co_await engine::WaitUntil(ready);
+  };
+  c.StartSequence(body(token));
+  h.Frames(2);
+  EXPECT_EQ(token.use_count(), 1);
 }
 
 TEST_F(Sequences, EmptyHandleIsHarmless) {

@@ -2,10 +2,9 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
-#include <cstdint>
 #include <optional>
 #include <set>
+#include <span>
 #include <unordered_map>
 
 #include "text/tables/StoreAddress.h"

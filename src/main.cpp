@@ -6,19 +6,7 @@
 #include "engine/Application.h"
 #include "engine/DataFolder.h"
 #include "engine/Engine.h"
-
-namespace {
-
-// The seven scenes of the game; each starts empty until its screen is built.
-constexpr const char* kSceneNames[] = {"1_Menu", "2_FishingBase", "3_FishingPlace", "3_Home",
-                                       "3_Market", "3_Shop", "3_Map"};
-
-void SetUpGame(engine::Engine& engine) {
-  for (const char* name : kSceneNames) engine.RegisterScene(name, [](engine::Engine&) {});
-  engine.LoadSceneAsync("1_Menu");
-}
-
-}  // namespace
+#include "shell/GameSetup.h"
 
 int main(int argc, char** argv) {
   engine::LaunchOptions options;
@@ -35,5 +23,5 @@ int main(int argc, char** argv) {
   if (!options.headless) {
     if (auto lang = engine::ProcessEnv("LANG")) device.systemLanguage = engine::SystemLanguageFromLocale(*lang);
   }
-  return engine::RunApplication(options, std::move(device), SetUpGame, std::cout, std::cerr);
+  return engine::RunApplication(options, std::move(device), shell::SetUpGame, std::cout, std::cerr);
 }

@@ -1,0 +1,37 @@
+#include "shell/GameSetup.h"
+
+#include "engine/Engine.h"
+#include "services/CASManager.h"
+#include "shell/AudioManager.h"
+#include "shell/GameManager.h"
+
+namespace shell {
+
+namespace {
+
+constexpr const char* kSceneNames[] = {"1_Menu", "2_FishingBase", "3_FishingPlace", "3_Home",
+                                       "3_Market", "3_Shop", "3_Map"};
+
+}  // namespace
+
+void CreateRunObjects(engine::Engine& engine) {
+  // The sound service sits on the game manager's object, which survives every
+  // scene load, so every scene can play sounds.
+  engine::GameObject& manager = engine.CreateObject("GameManager");
+  manager.AddComponent<GameManager>();
+  manager.AddComponent<AudioManager>();
+  engine.CreateObject("CASManager").AddComponent<LocalAdvertLayer>();
+}
+
+void SetUpGame(engine::Engine& engine) {
+  for (const char* name : kSceneNames) {
+    if (std::string_view(name) == GameManager::SCENE_MENU) {
+      engine.RegisterScene(name, [](engine::Engine& e) { CreateRunObjects(e); });
+    } else {
+      engine.RegisterScene(name, [](engine::Engine&) {});
+    }
+  }
+  engine.LoadSceneAsync(GameManager::SCENE_MENU);
+}
+
+}  // namespace shell

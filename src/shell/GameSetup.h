@@ -1,0 +1,21 @@
+#pragma once
+
+// The game's start inside the engine: the seven scenes, and the objects the
+// first scene brings that live for the whole run (the game manager with the
+// sound service and the music source, and the advert layer).
+
+namespace engine {
+class Engine;
+}
+
+namespace shell {
+
+// Registers the seven scenes and asks for "1_Menu", whose objects create the
+// game manager; the manager's state machine then loads the menu once more as
+// its first target, and the copies that load brings destroy themselves.
+void SetUpGame(engine::Engine& engine);
+
+// The run-long objects, as the menu scene carries them.
+void CreateRunObjects(engine::Engine& engine);
+
+}  // namespace shell

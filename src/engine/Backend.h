@@ -35,6 +35,9 @@ struct PlatformInput {
   bool quit = false;        // the window was closed or the system asked to end
   std::optional<bool> pause;  // the application lost (true) or regained (false) focus
   bool lowMemory = false;
+  // Keyboard text for the focused text field, UTF-8; '\b' deletes the last
+  // character, '\n' ends the edit.
+  std::string typed;
 };
 
 class Backend {

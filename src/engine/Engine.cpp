@@ -279,6 +279,13 @@ void Engine::ProcessInput(PlatformInput in) {
   }
   if (in.lowMemory) Notify([](Component& c) { c.OnLowMemory(); });
   for (const auto& p : in.pointer) HandlePointer(p);
+  if (!in.typed.empty()) {
+    for (std::size_t i = 0; i < roots_.size(); ++i) {
+      for (auto* field : roots_[i]->GetComponentsInChildren<TextInput>()) {
+        if (field->Focused() && field->IsActiveAndEnabled()) field->Type(in.typed);
+      }
+    }
+  }
 }
 
 void Engine::HandlePointer(const PointerInput& input) {

@@ -85,6 +85,26 @@ void TextInput::OnPointerClick(const PointerEvent&) {
   if (interactable) focused_ = true;
 }
 
+void TextInput::Type(std::string_view typed) {
+  if (!focused_ || !interactable) return;
+  std::string text = text_;
+  for (char c : typed) {
+    if (c == '\n') {
+      SetText(std::move(text));
+      EndEdit();
+      return;
+    }
+    if (c == '\b') {
+      // Back over continuation bytes to the start of the last code point.
+      while (!text.empty() && (static_cast<unsigned char>(text.back()) & 0xC0) == 0x80) text.pop_back();
+      if (!text.empty()) text.pop_back();
+      continue;
+    }
+    text += c;
+  }
+  SetText(std::move(text));
+}
+
 GameObject& ScrollList::Content() {
   if (content_ == nullptr || content_->IsDestroyed()) {
     content_ = Object().Find("Content");

@@ -19,6 +19,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/Event.h"
@@ -135,6 +136,9 @@ class TextInput : public Component, public PointerHandler {
   Event<const std::string&> onValueChanged;
   Event<const std::string&> onEndEdit;
   void OnPointerClick(const PointerEvent&) override;
+  // Applies keyboard input: text appended, '\b' removes the last code point,
+  // '\n' ends the edit. Ignored unless focused.
+  void Type(std::string_view typed);
 
  private:
   std::string text_;

@@ -66,6 +66,32 @@ TEST_F(Widgets, TextInputKeepsItsLimitInCodePoints) {
   EXPECT_FALSE(input.Focused());
 }
 
+TEST_F(Widgets, TypingReachesOnlyTheFocusedField) {
+  auto& nick = Element("nick", {300, 80});
+  auto& field = nick.AddComponent<engine::TextInput>();
+  auto& other = Element("other", {10, 10}).AddComponent<engine::TextInput>();
+  other.Object().geometry.position = {-400, 0};
+  std::vector<std::string> ended;
+  field.onEndEdit.Add([&](const std::string& t) { ended.push_back(t); });
+  h.Backend().QueueTyping("ignored");
+  h.Frames(1);
+  EXPECT_EQ(field.Text(), "");
+  h.Tap(nick);
+  h.Frames(1);
+  h.Backend().QueueTyping("Jürgen\b\bn");
+  h.Frames(1);
+  EXPECT_EQ(field.Text(), "Jürgn");
+  h.Backend().QueueTyping("\n");
+  h.Frames(1);
+  EXPECT_EQ(ended, std::vector<std::string>{"Jürgn"});
+  EXPECT_FALSE(field.Focused());
+  EXPECT_EQ(other.Text(), "");
+  h.Tap(nick);
+  h.Backend().QueueTyping("\b\b\b\b");  // the ü is two bytes, one character
+  h.Frames(1);
+  EXPECT_EQ(field.Text(), "J");
+}
+
 TEST_F(Widgets, ScrollListBuildsRowsFromItsTemplateAndScrollsWithinRange) {
   auto& o = Element("list", {600, 500});
   auto& list = o.AddComponent<engine::ScrollList>();

@@ -1,0 +1,55 @@
+#include "shell/MessageToast.h"
+
+#include "engine/Engine.h"
+#include "shell/GameManager.h"
+
+void MessageToast::Bind(engine::Image& background, engine::Image& picture, engine::Label* text,
+                        engine::Label* rtlText) {
+  background_ = &background;
+  picture_ = &picture;
+  text_ = text;
+  rtlText_ = rtlText;
+}
+
+float MessageToast::VerticalPosition(bool shop, float screenRatio) {
+  if (shop) return -702;
+  if (screenRatio > 2.1f) return 850;
+  if (screenRatio > 1.9f) return 750;
+  if (screenRatio > 1.7f) return 700;
+  if (screenRatio > 1.5f) return 660;
+  return 585;
+}
+
+void MessageToast::Show(const std::string& text, bool shop) {
+  StopEarlierToast();
+  running_ = StartSequence(ShowAndHide(text, shop));
+}
+
+void MessageToast::StopEarlierToast() {
+  running_.Stop();
+  if (engine::Image* background = background_.Get()) App().Tweening().KillAll(background->Object(), false);
+  if (engine::Image* picture = picture_.Get()) App().Tweening().KillAll(picture->Object(), false);
+}
+
+engine::Sequence MessageToast::ShowAndHide(std::string text, bool shop) {
+  engine::Image* background = background_.Get();
+  engine::Image* picture = picture_.Get();
+  if (background == nullptr || picture == nullptr) co_return;
+
+  engine::GameObject& toast = background->Object();
+  toast.geometry.position = {0, VerticalPosition(shop, GameManager::fScreenRatio)};
+  GameManager::LocalizeUniversal(text_.Get(), rtlText_.Get(), text, false);
+  toast.SetActive(true);
+
+  auto& tweens = App().Tweening();
+  const engine::TweenHandle fadeIn = tweens.Fade(*background, 1, kFadeInSeconds);
+  tweens.Fade(*picture, 1, kFadeInSeconds);
+  co_await engine::WaitUntil([fadeIn] { return !fadeIn.Active(); });
+  co_await engine::WaitSeconds(GameManager::gUserData.UserLevel < 2 ? kBeginnerShowSeconds : kShowSeconds);
+
+  GameManager::LocalizeUniversal(text_.Get(), rtlText_.Get(), "", false);
+  const engine::TweenHandle fadeOut = tweens.Fade(*background, 0, kFadeOutSeconds);
+  tweens.Fade(*picture, 0, kFadeOutSeconds);
+  co_await engine::WaitUntil([fadeOut] { return !fadeOut.Active(); });
+  toast.SetActive(false);
+}

@@ -12,7 +12,7 @@
 //   OnDisable    each time it stops being enabled or active (and before OnDestroy)
 //   OnDestroy    once, when its destruction is carried out at the end of a frame
 //   OnApplicationPause(bool), OnLowMemory   platform notices, while enabled and active
-// Destroy() is deferred: the object leaves the tree at the end of the frame,
+// Engine::Destroy is deferred: the object leaves the tree at the end of the frame,
 // but from the moment of the call it is skipped by Find, updates, timers,
 // hit tests, and every Handle to it reads empty.
 

@@ -1,0 +1,53 @@
+#pragma once
+
+// Finds the font files of the scripts the game writes in, through
+// fontconfig, and groups them into the ten font slots a label names.
+
+#include <array>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine::desktop {
+
+enum class FontScript { Latin, Cyrillic, Greek, Arabic, Hebrew, Devanagari, Thai, Japanese, Korean, Chinese };
+
+inline constexpr std::array kAllFontScripts{
+    FontScript::Latin, FontScript::Cyrillic,   FontScript::Greek, FontScript::Arabic,   FontScript::Hebrew,
+    FontScript::Devanagari, FontScript::Thai, FontScript::Japanese, FontScript::Korean, FontScript::Chinese};
+
+std::string_view ScriptName(FontScript script);
+// A letter every font of the script must draw; the lookup checks it.
+char32_t SampleCharacter(FontScript script);
+
+struct FontFile {
+  std::filesystem::path path;
+  int index = 0;  // face inside a collection (.ttc)
+  std::string family;
+  bool bold = false;  // the file is a bold face (else bold is synthesised)
+  friend bool operator==(const FontFile&, const FontFile&) = default;
+};
+
+// The font fontconfig gives for the script, checked to draw its sample
+// letter; none when no installed font does.
+std::optional<FontFile> FindFont(FontScript script, bool bold);
+
+// The ten slot names a label's font field may hold; any other name (the empty
+// one too) is the default slot. A "...Bold" slot is the bold face of its pair.
+enum class FontPairSlot { Default, Hindi, Thai, Arabic, Hebrew };
+struct FontSlot {
+  FontPairSlot pair = FontPairSlot::Default;
+  bool bold = false;
+};
+FontSlot ParseFontSlot(std::string_view name);
+inline constexpr std::array<std::string_view, 10> kFontSlotNames{
+    "fontDefault", "fontDefaultBold", "fontHindi", "fontHindiBold", "fontThai",
+    "fontThaiBold", "fontArab",       "fontArabBold", "fontIvrit", "fontIvritBold"};
+
+// The scripts a slot tries, first choice first; every script is in each
+// list, so a stray letter of another script still finds a font.
+std::vector<FontScript> SlotScripts(FontPairSlot pair);
+
+}  // namespace engine::desktop

@@ -1,0 +1,320 @@
+#include "engine/desktop/TextLayout.h"
+
+#include <fribidi.h>
+#include <hb.h>
+
+#include <algorithm>
+
+namespace engine::desktop {
+
+namespace {
+
+hb_unicode_funcs_t* Unicode() { return hb_unicode_funcs_get_default(); }
+
+bool IsMark(char32_t c) {
+  switch (hb_unicode_general_category(Unicode(), c)) {
+    case HB_UNICODE_GENERAL_CATEGORY_NON_SPACING_MARK:
+    case HB_UNICODE_GENERAL_CATEGORY_SPACING_MARK:
+    case HB_UNICODE_GENERAL_CATEGORY_ENCLOSING_MARK:
+    case HB_UNICODE_GENERAL_CATEGORY_FORMAT:
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool IsSpace(char32_t c) {
+  return c == U' ' || c == U'\t' || c == 0x3000 ||
+         hb_unicode_general_category(Unicode(), c) == HB_UNICODE_GENERAL_CATEGORY_SPACE_SEPARATOR;
+}
+
+bool IsIdeographic(hb_script_t script) {
+  return script == HB_SCRIPT_HAN || script == HB_SCRIPT_HIRAGANA || script == HB_SCRIPT_KATAKANA;
+}
+
+// Characters a CJK line may not start with (closing marks, small kana) or end with (opening marks).
+bool NoBreakBefore(char32_t c) {
+  static constexpr std::u32string_view kClosing =
+      U"、。，．：；！？）］｝」』】〉》〕ー々ぁぃぅぇぉっゃゅょァィゥェォッャュョ,.:;!?)]}%";
+  return kClosing.find(c) != std::u32string_view::npos;
+}
+bool NoBreakAfter(char32_t c) {
+  static constexpr std::u32string_view kOpening = U"（［｛「『【〈《〔([{";
+  return kOpening.find(c) != std::u32string_view::npos;
+}
+
+// Whether a line may end just before text[i] (0 < i < size).
+bool BreakBefore(std::u32string_view text, std::size_t i) {
+  const char32_t prev = text[i - 1];
+  const char32_t next = text[i];
+  if (IsSpace(next) || IsMark(next)) return false;
+  if (prev == 0x200B) return true;
+  if (IsSpace(prev)) return true;
+  if (prev == U'-' && !IsSpace(next)) return i >= 2 && !IsSpace(text[i - 2]);
+  if (NoBreakBefore(next) || NoBreakAfter(prev)) return false;
+  const hb_script_t a = hb_unicode_script(Unicode(), prev);
+  const hb_script_t b = hb_unicode_script(Unicode(), next);
+  if (IsIdeographic(a) || IsIdeographic(b)) return true;
+  // Thai writes no spaces between words; without a dictionary, any cluster boundary will do.
+  return a == HB_SCRIPT_THAI && b == HB_SCRIPT_THAI;
+}
+
+struct Piece {
+  std::size_t begin;
+  std::size_t end;
+  int level;
+  int font;
+  std::uint32_t script;
+};
+
+// One paragraph with its resolved properties per character.
+struct Paragraph {
+  std::u32string_view text;
+  std::vector<FriBidiLevel> levels;
+  std::vector<int> fonts;
+  std::vector<std::uint32_t> scripts;
+};
+
+Paragraph Analyse(std::u32string_view text, BaseDirection base, TextMeasure& measure) {
+  Paragraph p;
+  p.text = text;
+  const auto n = static_cast<FriBidiStrIndex>(text.size());
+  std::vector<FriBidiChar> chars(text.begin(), text.end());
+  std::vector<FriBidiCharType> types(text.size());
+  std::vector<FriBidiBracketType> brackets(text.size());
+  p.levels.assign(text.size(), base == BaseDirection::RightToLeft ? 1 : 0);
+  if (n > 0) {
+    fribidi_get_bidi_types(chars.data(), n, types.data());
+    fribidi_get_bracket_types(chars.data(), n, types.data(), brackets.data());
+    FriBidiParType dir = base == BaseDirection::RightToLeft ? FRIBIDI_PAR_RTL : FRIBIDI_PAR_LTR;
+    if (fribidi_get_par_embedding_levels_ex(types.data(), brackets.data(), n, &dir, p.levels.data()) == 0) {
+      p.levels.assign(text.size(), base == BaseDirection::RightToLeft ? 1 : 0);
+    }
+  }
+
+  p.fonts.resize(text.size());
+  p.scripts.assign(text.size(), 0);
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char32_t c = text[i];
+    p.fonts[i] = (i > 0 && IsMark(c)) ? p.fonts[i - 1] : measure.FontFor(c);
+    const hb_script_t s = hb_unicode_script(Unicode(), c);
+    if (s != HB_SCRIPT_COMMON && s != HB_SCRIPT_INHERITED && s != HB_SCRIPT_UNKNOWN) p.scripts[i] = s;
+  }
+  // Blanks, digits and marks take a script from their own level's stretch:
+  // the letter before them, else the letter after; a stretch without letters
+  // takes the script before it. So a blank between an Arabic word and a
+  // Latin one joins the run of its own direction instead of splitting one.
+  std::uint32_t before = 0;
+  for (std::size_t begin = 0; begin < text.size();) {
+    std::size_t end = begin;
+    while (end < text.size() && p.levels[end] == p.levels[begin]) ++end;
+    std::uint32_t current = 0;
+    for (std::size_t i = begin; i < end && current == 0; ++i) current = p.scripts[i];
+    if (current == 0) current = before;
+    for (std::size_t i = begin; i < end; ++i) {
+      if (p.scripts[i] != 0) {
+        current = p.scripts[i];
+      } else {
+        p.scripts[i] = current;
+      }
+    }
+    before = current;
+    begin = end;
+  }
+  return p;
+}
+
+std::vector<Piece> Pieces(const Paragraph& p, std::size_t begin, std::size_t end) {
+  std::vector<Piece> pieces;
+  for (std::size_t i = begin; i < end; ++i) {
+    const int level = p.levels[i];
+    if (!pieces.empty() && pieces.back().level == level && pieces.back().font == p.fonts[i] &&
+        pieces.back().script == p.scripts[i]) {
+      pieces.back().end = i + 1;
+    } else {
+      pieces.push_back({i, i + 1, level, p.fonts[i], p.scripts[i]});
+    }
+  }
+  return pieces;
+}
+
+std::size_t TrimEnd(std::u32string_view text, std::size_t begin, std::size_t end) {
+  while (end > begin && IsSpace(text[end - 1])) --end;
+  return end;
+}
+
+float LineWidth(const Paragraph& p, std::size_t begin, std::size_t end, TextMeasure& measure) {
+  float width = 0;
+  for (const Piece& piece : Pieces(p, begin, TrimEnd(p.text, begin, end))) {
+    width += measure.Width(p.text.substr(piece.begin, piece.end - piece.begin), piece.font, piece.level % 2 == 1,
+                           piece.script);
+  }
+  return width;
+}
+
+TextLine MakeLine(const Paragraph& p, std::size_t begin, std::size_t end, TextMeasure& measure) {
+  std::vector<Piece> pieces = Pieces(p, begin, TrimEnd(p.text, begin, end));
+  if (!pieces.empty()) {
+    int highest = 0;
+    int lowestOdd = 1000;
+    for (const Piece& piece : pieces) {
+      highest = std::max(highest, piece.level);
+      if (piece.level % 2 == 1) lowestOdd = std::min(lowestOdd, piece.level);
+    }
+    // From the highest level down to the lowest odd one, reverse every
+    // stretch of pieces at that level or above.
+    for (int level = highest; level >= lowestOdd; --level) {
+      for (std::size_t i = 0; i < pieces.size();) {
+        if (pieces[i].level < level) {
+          ++i;
+          continue;
+        }
+        std::size_t j = i;
+        while (j < pieces.size() && pieces[j].level >= level) ++j;
+        std::reverse(pieces.begin() + static_cast<std::ptrdiff_t>(i), pieces.begin() + static_cast<std::ptrdiff_t>(j));
+        i = j;
+      }
+    }
+  }
+  TextLine line;
+  for (const Piece& piece : pieces) {
+    TextRun run;
+    run.text = std::u32string(p.text.substr(piece.begin, piece.end - piece.begin));
+    run.rightToLeft = piece.level % 2 == 1;
+    run.font = piece.font;
+    run.script = piece.script;
+    run.width = measure.Width(run.text, run.font, run.rightToLeft, run.script);
+    line.width += run.width;
+    line.runs.push_back(std::move(run));
+  }
+  return line;
+}
+
+void LayoutParagraph(std::u32string_view text, BaseDirection base, float maxWidth, TextMeasure& measure,
+                     std::vector<TextLine>& lines) {
+  const Paragraph p = Analyse(text, base, measure);
+  std::size_t start = 0;
+  if (maxWidth > 0) {
+    std::vector<std::size_t> breaks;
+    for (std::size_t i = 1; i < text.size(); ++i) {
+      if (BreakBefore(text, i)) breaks.push_back(i);
+    }
+    // Greedy: the line grows break by break while it fits; a word wider than
+    // the whole line stands alone on its line.
+    std::size_t fit = start;
+    for (std::size_t k = 0; k < breaks.size();) {
+      const std::size_t b = breaks[k];
+      if (fit == start || LineWidth(p, start, b, measure) <= maxWidth) {
+        fit = b;
+        ++k;
+      } else {
+        lines.push_back(MakeLine(p, start, fit, measure));
+        start = fit;
+      }
+    }
+    if (fit != start && LineWidth(p, start, text.size(), measure) > maxWidth) {
+      lines.push_back(MakeLine(p, start, fit, measure));
+      start = fit;
+    }
+  }
+  lines.push_back(MakeLine(p, start, text.size(), measure));
+}
+
+}  // namespace
+
+std::vector<TextLine> LayoutText(std::u32string_view text, BaseDirection base, float maxWidth,
+                                 TextMeasure& measure) {
+  std::vector<TextLine> lines;
+  std::size_t begin = 0;
+  while (true) {
+    std::size_t end = text.find(U'\n', begin);
+    const bool last = end == std::u32string_view::npos;
+    if (last) end = text.size();
+    std::size_t stop = end;
+    if (stop > begin && text[stop - 1] == U'\r') --stop;
+    LayoutParagraph(text.substr(begin, stop - begin), base, maxWidth, measure, lines);
+    if (last) break;
+    begin = end + 1;
+  }
+  return lines;
+}
+
+std::u32string VisualText(const TextLine& line) {
+  std::u32string out;
+  for (const TextRun& run : line.runs) {
+    if (run.rightToLeft) {
+      out.append(run.text.rbegin(), run.text.rend());
+    } else {
+      out += run.text;
+    }
+  }
+  return out;
+}
+
+std::u32string DecodeUtf8(std::string_view s) {
+  std::u32string out;
+  out.reserve(s.size());
+  for (std::size_t i = 0; i < s.size();) {
+    const auto b = static_cast<unsigned char>(s[i]);
+    int extra = 0;
+    char32_t c = 0;
+    char32_t lowest = 0;
+    if (b < 0x80) {
+      c = b;
+    } else if ((b & 0xE0) == 0xC0) {
+      extra = 1, c = b & 0x1F, lowest = 0x80;
+    } else if ((b & 0xF0) == 0xE0) {
+      extra = 2, c = b & 0x0F, lowest = 0x800;
+    } else if ((b & 0xF8) == 0xF0) {
+      extra = 3, c = b & 0x07, lowest = 0x10000;
+    } else {
+      out += U'\uFFFD';
+      ++i;
+      continue;
+    }
+    std::size_t j = i + 1;
+    bool ok = true;
+    for (int k = 0; k < extra; ++k, ++j) {
+      if (j >= s.size() || (static_cast<unsigned char>(s[j]) & 0xC0) != 0x80) {
+        ok = false;
+        break;
+      }
+      c = (c << 6) | (static_cast<unsigned char>(s[j]) & 0x3F);
+    }
+    // Overlong forms, surrogates and values past the last code point would
+    // slip past checks made on the decoded text, so they become U+FFFD.
+    if (!ok || c < lowest || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) {
+      out += U'\uFFFD';
+      i = ok ? j : i + 1;
+      continue;
+    }
+    out += c;
+    i = j;
+  }
+  return out;
+}
+
+std::string EncodeUtf8(std::u32string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (char32_t c : text) {
+    if (c < 0x80) {
+      out += static_cast<char>(c);
+    } else if (c < 0x800) {
+      out += static_cast<char>(0xC0 | (c >> 6));
+      out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+      out += static_cast<char>(0xE0 | (c >> 12));
+      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+      out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+      out += static_cast<char>(0xF0 | (c >> 18));
+      out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+      out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+  }
+  return out;
+}
+
+}  // namespace engine::desktop

@@ -1,0 +1,99 @@
+#include "engine/desktop/FontLookup.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <set>
+#include <string>
+
+namespace engine::desktop {
+namespace {
+
+// Every script the game's languages write in resolves to an installed font
+// that draws it, in both weights.
+TEST(FontLookup, EveryScriptHasAFontInBothWeights) {
+  for (FontScript script : kAllFontScripts) {
+    for (bool bold : {false, true}) {
+      SCOPED_TRACE(std::string(ScriptName(script)) + (bold ? " bold" : " regular"));
+      const auto font = FindFont(script, bold);
+      ASSERT_TRUE(font.has_value());
+      EXPECT_TRUE(std::filesystem::is_regular_file(font->path)) << font->path;
+      EXPECT_NE(font->family.find("Noto"), std::string::npos) << font->family;
+    }
+  }
+}
+
+TEST(FontLookup, BoldAndRegularAreDifferentFaces) {
+  for (FontScript script : {FontScript::Latin, FontScript::Arabic, FontScript::Hebrew, FontScript::Chinese}) {
+    SCOPED_TRACE(std::string(ScriptName(script)));
+    const auto regular = FindFont(script, false);
+    const auto bold = FindFont(script, true);
+    ASSERT_TRUE(regular && bold);
+    EXPECT_FALSE(*regular == *bold);
+    EXPECT_TRUE(bold->bold);
+    EXPECT_FALSE(regular->bold);
+  }
+}
+
+// The CJK faces share one collection file; each language gets its own face.
+TEST(FontLookup, CjkLanguagesPickTheirOwnFace) {
+  const auto ja = FindFont(FontScript::Japanese, false);
+  const auto ko = FindFont(FontScript::Korean, false);
+  const auto zh = FindFont(FontScript::Chinese, false);
+  ASSERT_TRUE(ja && ko && zh);
+  EXPECT_NE(ja->family, ko->family);
+  EXPECT_NE(ko->family, zh->family);
+  EXPECT_NE(ja->family, zh->family);
+}
+
+struct SlotCase {
+  const char* name;
+  FontPairSlot pair;
+  bool bold;
+};
+
+TEST(FontLookup, SlotNames) {
+  const SlotCase cases[] = {
+      {"fontDefault", FontPairSlot::Default, false}, {"fontDefaultBold", FontPairSlot::Default, true},
+      {"fontHindi", FontPairSlot::Hindi, false},     {"fontHindiBold", FontPairSlot::Hindi, true},
+      {"fontThai", FontPairSlot::Thai, false},       {"fontThaiBold", FontPairSlot::Thai, true},
+      {"fontArab", FontPairSlot::Arabic, false},     {"fontArabBold", FontPairSlot::Arabic, true},
+      {"fontIvrit", FontPairSlot::Hebrew, false},    {"fontIvritBold", FontPairSlot::Hebrew, true},
+      {"", FontPairSlot::Default, false},            {"Bold", FontPairSlot::Default, false},
+      {"fontKlingonBold", FontPairSlot::Default, false}, {"fontarab", FontPairSlot::Default, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const FontSlot slot = ParseFontSlot(c.name);
+    EXPECT_EQ(slot.pair, c.pair);
+    EXPECT_EQ(slot.bold, c.bold);
+  }
+  std::set<std::pair<int, bool>> distinct;
+  for (auto name : kFontSlotNames) {
+    const FontSlot slot = ParseFontSlot(name);
+    distinct.insert({static_cast<int>(slot.pair), slot.bold});
+  }
+  EXPECT_EQ(distinct.size(), kFontSlotNames.size());
+}
+
+TEST(FontLookup, EverySlotLeadsWithItsScriptAndCoversTheRest) {
+  const std::pair<FontPairSlot, FontScript> leads[] = {
+      {FontPairSlot::Default, FontScript::Latin},  {FontPairSlot::Hindi, FontScript::Devanagari},
+      {FontPairSlot::Thai, FontScript::Thai},      {FontPairSlot::Arabic, FontScript::Arabic},
+      {FontPairSlot::Hebrew, FontScript::Hebrew},
+  };
+  for (const auto& [slot, lead] : leads) {
+    SCOPED_TRACE(std::string(ScriptName(lead)));
+    const auto scripts = SlotScripts(slot);
+    ASSERT_FALSE(scripts.empty());
+    EXPECT_EQ(scripts.front(), lead);
+    for (FontScript needed : {FontScript::Latin, FontScript::Chinese, FontScript::Arabic, FontScript::Hebrew,
+                              FontScript::Devanagari, FontScript::Thai}) {
+      EXPECT_EQ(std::count(scripts.begin(), scripts.end(), needed), 1) << ScriptName(needed);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace engine::desktop

@@ -1,11 +1,13 @@
 #include <cstdlib>
 #include <iostream>
+#include <memory>
 #include <stdexcept>
 
 #include "GameVersion.h"
 #include "engine/Application.h"
 #include "engine/DataFolder.h"
 #include "engine/Engine.h"
+#include "engine/desktop/DesktopBackend.h"
 #include "shell/GameSetup.h"
 
 int main(int argc, char** argv) {
@@ -23,5 +25,10 @@ int main(int argc, char** argv) {
   if (!options.headless) {
     if (auto lang = engine::ProcessEnv("LANG")) device.systemLanguage = engine::SystemLanguageFromLocale(*lang);
   }
-  return engine::RunApplication(options, std::move(device), shell::SetUpGame, std::cout, std::cerr);
+  auto openWindow = [] {
+    engine::DesktopOptions window;
+    window.assetFolder = "assets";
+    return std::unique_ptr<engine::Backend>(std::make_unique<engine::DesktopBackend>(std::move(window)));
+  };
+  return engine::RunApplication(options, std::move(device), shell::SetUpGame, std::cout, std::cerr, openWindow);
 }

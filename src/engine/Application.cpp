@@ -13,7 +13,7 @@
 namespace engine {
 
 std::string_view Usage() {
-  return "usage: quillmere [--headless] [--script FILE] [--frames N] [--data-dir DIR]\n";
+  return "usage: quillmere [--headless] [--script FILE] [--frames N] [--screenshot FILE] [--data-dir DIR]\n";
 }
 
 LaunchOptions ParseCommandLine(int argc, const char* const* argv) {
@@ -33,6 +33,9 @@ LaunchOptions ParseCommandLine(int argc, const char* const* argv) {
     } else if (arg == "--data-dir") {
       options.dataDir = value();
       if (options.dataDir->empty()) throw std::invalid_argument("--data-dir needs a folder");
+    } else if (arg == "--screenshot") {
+      options.screenshot = value();
+      if (options.screenshot->empty()) throw std::invalid_argument("--screenshot needs a file");
     } else if (arg == "--frames") {
       const std::string text = value();
       int n = 0;
@@ -49,30 +52,47 @@ LaunchOptions ParseCommandLine(int argc, const char* const* argv) {
 }
 
 int RunApplication(const LaunchOptions& options, DeviceInfo device, const std::function<void(Engine&)>& setUp,
-                   std::ostream& out, std::ostream& err) {
+                   std::ostream& out, std::ostream& err, const WindowOpener& openWindow) {
   if (options.help) {
     out << Usage();
     return 0;
   }
-  if (!options.headless) err << "quillmere: no window backend in this build; running headless\n";
+  const bool window = !options.headless && openWindow;
+  if (!options.headless && !openWindow) err << "quillmere: no window backend in this build; running headless\n";
   try {
-    auto backend = std::make_unique<HeadlessBackend>();
-    HeadlessBackend& headless = *backend;
+    std::unique_ptr<Backend> backend;
+    if (window) {
+      backend = openWindow();
+    } else {
+      backend = std::make_unique<HeadlessBackend>();
+    }
+    Backend& platform = *backend;
     Engine engine(EngineOptions{ResolveDataFolder(options.dataDir), std::move(device)}, std::move(backend));
     setUp(engine);
+    auto finish = [&](int code) {
+      if (options.screenshot && !platform.SaveScreenshot(engine, *options.screenshot)) {
+        err << "quillmere: no screenshot written to " << *options.screenshot << "\n";
+        return code == 0 ? 3 : code;
+      }
+      return code;
+    };
     if (options.script) {
-      ScriptDriver driver(engine, headless);
+      ScriptDriver driver(engine, platform);
       const ScriptResult result = driver.RunFile(*options.script, out);
       if (!result.ok) {
         err << result.message << "\n";
-        return 1;
+        return finish(1);
       }
+      return finish(0);
+    }
+    if (window && !options.frames && !options.screenshot) {
+      while (!engine.QuitRequested()) engine.RunFrame();
       return 0;
     }
     const int frames = options.frames.value_or(kDefaultHeadlessFrames);
     engine.RunFrames(frames);
-    out << engine.Dump();
-    return 0;
+    if (!window) out << engine.Dump();
+    return finish(0);
   } catch (const std::exception& e) {
     err << "quillmere: " << e.what() << "\n";
     return 3;

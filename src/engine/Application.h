@@ -3,16 +3,20 @@
 // The program's start: command line, engine set-up and the run until the game
 // quits or the script ends.
 //
-//   quillmere [--headless] [--script FILE] [--frames N] [--data-dir DIR]
+//   quillmere [--headless] [--script FILE] [--frames N] [--screenshot FILE] [--data-dir DIR]
 //
-// --headless runs without a window (the only backend so far, so a run without
-// it is headless too and says so). With --script the steps of FILE drive the
-// game and the run ends after the last one; without it the run ends after
-// --frames frames (default 90, three seconds of play) and prints the tree.
+// Without --headless the game runs in a window when the build has one (else
+// headless, and says so). With --script the steps of FILE drive the game and
+// the run ends after the last one; without it a headless run ends after
+// --frames frames (default 90, three seconds of play) and prints the tree,
+// and a window runs until the game quits (or for --frames frames, when
+// given or when a screenshot is asked for). --screenshot writes a PNG of the
+// window once the run is over.
 // Exit codes: 0 done, 1 a script step failed, 2 a bad command line, 3 the
-// game failed with an error.
+// game failed with an error (no window could be opened, no screenshot written).
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -22,6 +26,7 @@
 
 namespace engine {
 
+class Backend;
 class Engine;
 
 struct LaunchOptions {
@@ -30,6 +35,7 @@ struct LaunchOptions {
   std::optional<std::string> script;
   std::optional<int> frames;
   std::optional<std::string> dataDir;
+  std::optional<std::string> screenshot;
 };
 
 // Throws std::invalid_argument naming the fault.
@@ -38,8 +44,12 @@ std::string_view Usage();
 
 inline constexpr int kDefaultHeadlessFrames = 90;
 
-// `setUp` registers the scenes and asks for the first one.
+// Opens the window backend; throws std::runtime_error when it cannot.
+using WindowOpener = std::function<std::unique_ptr<Backend>()>;
+
+// `setUp` registers the scenes and asks for the first one. Without
+// `openWindow` (a build with no window) every run is headless.
 int RunApplication(const LaunchOptions& options, DeviceInfo device, const std::function<void(Engine&)>& setUp,
-                   std::ostream& out, std::ostream& err);
+                   std::ostream& out, std::ostream& err, const WindowOpener& openWindow = nullptr);
 
 }  // namespace engine

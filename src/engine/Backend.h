@@ -5,6 +5,7 @@
 // vibration and addresses. The headless backend (HeadlessBackend.h) is one
 // implementation; a windowed one sits beside it. Game code never sees this.
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,6 +21,7 @@ struct ScreenInfo {
   int width = 1080;  // pixels
   int height = 1920;
   Rect safeArea{0, 0, 1080, 1920};  // pixels, origin bottom-left
+  friend bool operator==(const ScreenInfo&, const ScreenInfo&) = default;
 };
 
 // A pointer event in screen pixels (origin bottom-left).
@@ -61,6 +63,13 @@ class Backend {
 
   // A wall-clock instant to pin the clock to (deterministic runs), or none for the system's.
   virtual std::optional<DateTime> PinnedWallClock() const { return std::nullopt; }
+
+  // Input a script or test hands in, taken as a person's at a later PollInput.
+  virtual void QueuePointer(PointerInput input) = 0;
+  virtual void QueueBack() = 0;
+  // Writes what the screen shows as a PNG; false (nothing written) for a
+  // backend that draws nothing.
+  virtual bool SaveScreenshot(const Engine& /*engine*/, const std::filesystem::path& /*file*/) { return false; }
 };
 
 }  // namespace engine

@@ -81,6 +81,7 @@ Engine::Engine(EngineOptions options, std::unique_ptr<Backend> backend)
   prefs_ = std::make_unique<Preferences>(dataFolder_ / Preferences::kFileName);
   if (device_.uniqueId.empty()) device_.uniqueId = LoadOrCreateDeviceId(dataFolder_);
   if (auto pinned = backend_->PinnedWallClock()) clock_.UseManualWallClock(*pinned);
+  lastScreen_ = backend_->Screen();
   gCurrent = this;
 }
 
@@ -441,6 +442,10 @@ void Engine::RunFrame() {
     clock_.SetPaused(paused_);
   }
   clock_.BeginFrame(realDelta);
+  if (const ScreenInfo screen = backend_->Screen(); !(screen == lastScreen_)) {
+    lastScreen_ = screen;
+    screenChanged_.Invoke();
+  }
   ProcessInput(std::move(in));
   RunStarts();
   RunUpdates();

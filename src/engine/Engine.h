@@ -41,6 +41,7 @@
 #include "engine/Backend.h"
 #include "engine/Clock.h"
 #include "engine/DeviceInfo.h"
+#include "engine/Event.h"
 #include "engine/Media.h"
 #include "engine/Object.h"
 #include "engine/Preferences.h"
@@ -119,6 +120,9 @@ class Engine {
 
   // ---- screen
   ScreenInfo Screen() const { return backend_->Screen(); }
+  // Raised in the input phase of a frame whose screen size or safe area
+  // differs from the previous frame's (a window resized, a phone turned).
+  Event<>& ScreenChanged() { return screenChanged_; }
   // Height over width in pixels.
   float ScreenRatio() const;
   // The canvas keeps the reference width (1080) and takes the screen's aspect,
@@ -231,6 +235,8 @@ class Engine {
   bool paused_ = false;
   bool pauseChanged_ = false;
   bool shuttingDown_ = false;
+  ScreenInfo lastScreen_;
+  Event<> screenChanged_;
 };
 
 }  // namespace engine

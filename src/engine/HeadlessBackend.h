@@ -27,8 +27,8 @@ class HeadlessBackend final : public Backend {
   void SetPinnedWallClock(DateTime utc) { wallClock_ = utc; }
 
   // Queued for the next frame's input.
-  void QueuePointer(PointerInput input) { pending_.pointer.push_back(input); }
-  void QueueBack() { pending_.back = true; }
+  void QueuePointer(PointerInput input) override { pending_.pointer.push_back(input); }
+  void QueueBack() override { pending_.back = true; }
   void QueueQuit() { pending_.quit = true; }
   void QueuePause(bool paused) { pending_.pause = paused; }
   void QueueLowMemory() { pending_.lowMemory = true; }

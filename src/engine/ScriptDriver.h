@@ -1,6 +1,7 @@
 #pragma once
 
-// Drives a headless engine from a small text script, one step per line:
+// Drives the engine (headless, or in the window) from a small text script,
+// one step per line:
 //
 //   frames N                 run N frames
 //   wait SECONDS             run frames until that much real time has passed
@@ -29,7 +30,7 @@
 namespace engine {
 
 class Engine;
-class HeadlessBackend;
+class Backend;
 
 struct ScriptResult {
   bool ok = true;
@@ -40,7 +41,7 @@ struct ScriptResult {
 
 class ScriptDriver {
  public:
-  ScriptDriver(Engine& engine, HeadlessBackend& backend) : engine_(engine), backend_(backend) {}
+  ScriptDriver(Engine& engine, Backend& backend) : engine_(engine), backend_(backend) {}
 
   // `name` appears in messages (a file name, or "script").
   ScriptResult Run(std::string_view script, std::ostream& out, std::string_view name = "script");
@@ -55,7 +56,7 @@ class ScriptDriver {
   std::string Aim(const std::string& path, Vec2& screen);
 
   Engine& engine_;
-  HeadlessBackend& backend_;
+  Backend& backend_;
 };
 
 }  // namespace engine

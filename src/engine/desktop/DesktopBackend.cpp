@@ -1,0 +1,377 @@
+#include "engine/desktop/DesktopBackend.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_mixer.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <optional>
+#include <stdexcept>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/Ui.h"
+#include "engine/desktop/SceneDrawer.h"
+#include "engine/desktop/TextLayout.h"
+
+namespace engine {
+
+using desktop::Viewport;
+
+namespace {
+
+constexpr SDL_Color kBackground{0x1B, 0x26, 0x30, 0xFF};
+constexpr int kChannels = 32;
+
+std::string SdlError(const char* what) { return std::string(what) + ": " + SDL_GetError(); }
+
+TextInput* FocusedInput(Engine& engine) {
+  for (std::size_t i = 0; i < engine.RootCount(); ++i) {
+    for (TextInput* input : engine.Root(i).GetComponentsInChildren<TextInput>()) {
+      if (input->Focused() && input->IsActiveAndEnabled()) return input;
+    }
+  }
+  return nullptr;
+}
+
+void DropLastCodePoint(std::string& text) {
+  if (text.empty()) return;
+  std::size_t i = text.size() - 1;
+  while (i > 0 && (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) --i;
+  text.erase(i);
+}
+
+}  // namespace
+
+struct DesktopBackend::Impl {
+  DesktopOptions options;
+  SDL_Window* window = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  std::optional<desktop::SceneDrawer> drawer;
+  Viewport viewport;
+  Uint64 lastFrame = 0;
+  bool held = false;
+
+  // Audio: clips by name, and which source owns each mixer channel now.
+  bool audio = false;
+  std::map<std::string, Mix_Chunk*, std::less<>> clips;  // null: no clip of that name
+  std::map<int, int> channelOf;                          // source id -> channel
+  std::vector<int> ownerOf = std::vector<int>(kChannels, 0);
+
+  ~Impl() {
+    if (audio) {
+      Mix_HaltChannel(-1);
+      for (auto& [name, chunk] : clips) {
+        if (chunk != nullptr) Mix_FreeChunk(chunk);
+      }
+      Mix_CloseAudio();
+      Mix_Quit();
+    }
+    drawer.reset();
+    if (TTF_WasInit() != 0) TTF_Quit();
+    if (renderer != nullptr) SDL_DestroyRenderer(renderer);
+    if (window != nullptr) SDL_DestroyWindow(window);
+    IMG_Quit();
+    SDL_Quit();
+  }
+
+  float PixelsPerPoint() const {
+    int pw = 0, ph = 0, ww = 0, wh = 0;
+    SDL_GetRendererOutputSize(renderer, &pw, &ph);
+    SDL_GetWindowSize(window, &ww, &wh);
+    return ww > 0 ? static_cast<float>(pw) / static_cast<float>(ww) : 1.0f;
+  }
+
+  void UpdateViewport() {
+    int pw = 0, ph = 0;
+    if (SDL_GetRendererOutputSize(renderer, &pw, &ph) != 0) return;
+    viewport = desktop::FitCanvas(pw, ph, kMinRatio, kMaxRatio);
+  }
+
+  // Window points to screen pixels of the canvas area, origin bottom-left.
+  Vec2 ToScreen(int x, int y) const {
+    const float k = PixelsPerPoint();
+    return {static_cast<float>(x) * k - static_cast<float>(viewport.x),
+            static_cast<float>(viewport.y + viewport.height) - static_cast<float>(y) * k};
+  }
+  SDL_Point ToWindow(Vec2 screen) const {
+    const float k = PixelsPerPoint();
+    return {static_cast<int>(std::lround((static_cast<float>(viewport.x) + screen.x) / k)),
+            static_cast<int>(std::lround((static_cast<float>(viewport.y + viewport.height) - screen.y) / k))};
+  }
+
+  void Draw(const Engine& engine) {
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0xFF);
+    SDL_RenderClear(renderer);
+    const SDL_Rect area{viewport.x, viewport.y, viewport.width, viewport.height};
+    SDL_SetRenderDrawColor(renderer, kBackground.r, kBackground.g, kBackground.b, kBackground.a);
+    SDL_RenderFillRect(renderer, &area);
+    drawer->Draw(engine, viewport);
+  }
+
+  Mix_Chunk* Clip(const std::string& name) {
+    if (auto it = clips.find(name); it != clips.end()) return it->second;
+    Mix_Chunk* chunk = nullptr;
+    const bool safe = !name.empty() && name.find("..") == std::string::npos && name.front() != '/';
+    for (const char* extension : {".ogg", ".wav", ".mp3"}) {
+      if (!safe || options.assetFolder.empty()) break;
+      const auto file = options.assetFolder / (name + extension);
+      std::error_code error;
+      if (!std::filesystem::is_regular_file(file, error)) continue;
+      chunk = Mix_LoadWAV(file.c_str());
+      if (chunk == nullptr) Log::Write("audio: cannot load " + file.string() + ": " + Mix_GetError());
+      break;
+    }
+    if (chunk == nullptr) Log::Write("audio: no clip \"" + name + "\"; it stays silent");
+    clips.emplace(name, chunk);
+    return chunk;
+  }
+};
+
+DesktopBackend::DesktopBackend(DesktopOptions options) : impl_(std::make_unique<Impl>()) {
+  impl_->options = std::move(options);
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
+    throw std::runtime_error(SdlError("no window can be opened (--headless runs without one)"));
+  }
+  IMG_Init(IMG_INIT_PNG);
+
+  int w = impl_->options.windowWidth;
+  int h = impl_->options.windowHeight;
+  if (w <= 0 || h <= 0) {
+    SDL_Rect usable{0, 0, 1280, 1024};
+    SDL_GetDisplayUsableBounds(0, &usable);
+    h = std::min(960, usable.h * 9 / 10);
+    w = h * 9 / 16;
+  }
+  impl_->window = SDL_CreateWindow(impl_->options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w,
+                                   h, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (impl_->window == nullptr) throw std::runtime_error(SdlError("SDL_CreateWindow"));
+  SDL_SetWindowMinimumSize(impl_->window, 180, 320);
+  impl_->renderer = SDL_CreateRenderer(impl_->window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (impl_->renderer == nullptr) impl_->renderer = SDL_CreateRenderer(impl_->window, -1, SDL_RENDERER_SOFTWARE);
+  if (impl_->renderer == nullptr) throw std::runtime_error(SdlError("SDL_CreateRenderer"));
+  SDL_SetRenderDrawBlendMode(impl_->renderer, SDL_BLENDMODE_BLEND);
+  impl_->drawer.emplace(impl_->renderer, impl_->options.assetFolder);
+  impl_->UpdateViewport();
+
+  if (impl_->options.audio) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+      Log::Write(SdlError("audio: no device; the game stays silent"));
+    } else {
+      Mix_Init(MIX_INIT_OGG | MIX_INIT_MP3);
+      if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        Log::Write(std::string("audio: no device; the game stays silent: ") + Mix_GetError());
+      } else {
+        Mix_AllocateChannels(kChannels);
+        impl_->audio = true;
+      }
+    }
+  }
+}
+
+DesktopBackend::~DesktopBackend() = default;
+
+double DesktopBackend::NextFrame(int targetFps) {
+  const Uint64 frequency = SDL_GetPerformanceFrequency();
+  Uint64 now = SDL_GetPerformanceCounter();
+  if (impl_->lastFrame == 0) {
+    impl_->lastFrame = now;
+    return targetFps > 0 ? 1.0 / targetFps : 1.0 / 60.0;
+  }
+  if (targetFps > 0) {
+    const Uint64 due = impl_->lastFrame + frequency / static_cast<Uint64>(targetFps);
+    if (now < due) {
+      SDL_Delay(static_cast<Uint32>((due - now) * 1000 / frequency));
+      now = SDL_GetPerformanceCounter();
+      while (now < due) now = SDL_GetPerformanceCounter();  // the last part of a millisecond
+    }
+  }
+  const double seconds = static_cast<double>(now - impl_->lastFrame) / static_cast<double>(frequency);
+  impl_->lastFrame = now;
+  return seconds;
+}
+
+PlatformInput DesktopBackend::PollInput() {
+  PlatformInput in;
+  impl_->UpdateViewport();
+  TextInput* typing = nullptr;
+  bool typingLooked = false;
+  auto focused = [&]() -> TextInput* {
+    if (!typingLooked && Engine::HasCurrent()) typing = FocusedInput(Engine::Current());
+    typingLooked = true;
+    return typing;
+  };
+  SDL_Event e;
+  while (SDL_PollEvent(&e) != 0) {
+    switch (e.type) {
+      case SDL_QUIT:
+        in.quit = true;
+        break;
+      case SDL_APP_LOWMEMORY:
+        in.lowMemory = true;
+        break;
+      case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) in.pause = true;
+        if (e.window.event == SDL_WINDOWEVENT_RESTORED) in.pause = false;
+        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) impl_->UpdateViewport();
+        break;
+      case SDL_MOUSEBUTTONDOWN:
+        if (e.button.button == SDL_BUTTON_LEFT) {
+          impl_->held = true;
+          in.pointer.push_back({PointerInput::Kind::Down, impl_->ToScreen(e.button.x, e.button.y)});
+        } else if (e.button.button == SDL_BUTTON_X1) {
+          in.back = true;
+        }
+        break;
+      case SDL_MOUSEMOTION:
+        if (impl_->held) in.pointer.push_back({PointerInput::Kind::Move, impl_->ToScreen(e.motion.x, e.motion.y)});
+        break;
+      case SDL_MOUSEBUTTONUP:
+        if (e.button.button == SDL_BUTTON_LEFT && impl_->held) {
+          impl_->held = false;
+          in.pointer.push_back({PointerInput::Kind::Up, impl_->ToScreen(e.button.x, e.button.y)});
+        }
+        break;
+      case SDL_KEYDOWN:
+        if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) {
+          in.back = true;
+        } else if (TextInput* input = focused()) {
+          if (e.key.keysym.sym == SDLK_BACKSPACE) {
+            std::string text = input->Text();
+            DropLastCodePoint(text);
+            input->SetText(text);
+          } else if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) {
+            input->EndEdit();
+          }
+        }
+        break;
+      case SDL_TEXTINPUT:
+        if (TextInput* input = focused()) input->SetText(input->Text() + e.text.text);
+        break;
+      default:
+        break;
+    }
+  }
+  return in;
+}
+
+void DesktopBackend::Present(const Engine& engine) {
+  impl_->Draw(engine);
+  SDL_RenderPresent(impl_->renderer);
+}
+
+ScreenInfo DesktopBackend::Screen() const {
+  ScreenInfo s;
+  s.width = impl_->viewport.width;
+  s.height = impl_->viewport.height;
+  s.safeArea = Rect{0, 0, static_cast<float>(s.width), static_cast<float>(s.height)};
+  return s;
+}
+
+void DesktopBackend::OpenAddress(const std::string& address) {
+  if (SDL_OpenURL(address.c_str()) != 0) Log::Write(SdlError("cannot open the address"));
+}
+
+void DesktopBackend::Vibrate() {}
+
+void DesktopBackend::AudioStarted(int sourceId, const std::string& clip, float volume, bool loop) {
+  if (!impl_->audio) return;
+  if (sourceId != 0) AudioStopped(sourceId);
+  Mix_Chunk* chunk = impl_->Clip(clip);
+  if (chunk == nullptr) return;
+  const int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+  if (channel < 0 || channel >= kChannels) return;
+  Mix_Volume(channel, static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
+  // A channel a finished clip left is taken over; its old source no longer owns it.
+  if (const int previous = impl_->ownerOf[static_cast<std::size_t>(channel)]; previous != 0) {
+    impl_->channelOf.erase(previous);
+  }
+  impl_->ownerOf[static_cast<std::size_t>(channel)] = sourceId;
+  if (sourceId != 0) impl_->channelOf[sourceId] = channel;
+}
+
+void DesktopBackend::AudioStopped(int sourceId) {
+  auto it = impl_->channelOf.find(sourceId);
+  if (it == impl_->channelOf.end()) return;
+  Mix_HaltChannel(it->second);
+  impl_->ownerOf[static_cast<std::size_t>(it->second)] = 0;
+  impl_->channelOf.erase(it);
+}
+
+void DesktopBackend::AudioVolume(int sourceId, float effectiveVolume) {
+  auto it = impl_->channelOf.find(sourceId);
+  if (it == impl_->channelOf.end()) return;
+  Mix_Volume(it->second, static_cast<int>(std::lround(std::clamp(effectiveVolume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
+}
+
+bool DesktopBackend::AudioPlaying(int sourceId) const {
+  auto it = impl_->channelOf.find(sourceId);
+  return it != impl_->channelOf.end() && Mix_Playing(it->second) != 0;
+}
+
+void DesktopBackend::QueuePointer(PointerInput input) {
+  const SDL_Point p = impl_->ToWindow(input.position);
+  SDL_Event e{};
+  e.type = input.kind == PointerInput::Kind::Down ? SDL_MOUSEBUTTONDOWN
+           : input.kind == PointerInput::Kind::Up ? SDL_MOUSEBUTTONUP
+                                                  : SDL_MOUSEMOTION;
+  if (e.type == SDL_MOUSEMOTION) {
+    e.motion.windowID = SDL_GetWindowID(impl_->window);
+    e.motion.state = impl_->held ? SDL_BUTTON_LMASK : 0;
+    e.motion.x = p.x;
+    e.motion.y = p.y;
+  } else {
+    e.button.windowID = SDL_GetWindowID(impl_->window);
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.state = e.type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+    e.button.clicks = 1;
+    e.button.x = p.x;
+    e.button.y = p.y;
+  }
+  SDL_PushEvent(&e);
+}
+
+void DesktopBackend::QueueBack() {
+  SDL_Event e{};
+  e.type = SDL_KEYDOWN;
+  e.key.windowID = SDL_GetWindowID(impl_->window);
+  e.key.state = SDL_PRESSED;
+  e.key.keysym.sym = SDLK_ESCAPE;
+  e.key.keysym.scancode = SDL_SCANCODE_ESCAPE;
+  SDL_PushEvent(&e);
+}
+
+void DesktopBackend::QueueQuit() {
+  SDL_Event e{};
+  e.type = SDL_QUIT;
+  SDL_PushEvent(&e);
+}
+
+void DesktopBackend::ResizeWindow(int width, int height) { SDL_SetWindowSize(impl_->window, width, height); }
+
+bool DesktopBackend::SaveScreenshot(const Engine& engine, const std::filesystem::path& file) {
+  impl_->UpdateViewport();
+  impl_->Draw(engine);
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(impl_->renderer, &w, &h);
+  SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  bool ok = shot != nullptr &&
+            SDL_RenderReadPixels(impl_->renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0;
+  if (ok) {
+    std::error_code error;
+    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), error);
+    ok = IMG_SavePNG(shot, file.c_str()) == 0;
+  }
+  if (!ok) Log::Write("screenshot: cannot write " + file.string() + ": " + SDL_GetError());
+  if (shot != nullptr) SDL_FreeSurface(shot);
+  return ok;
+}
+
+}  // namespace engine

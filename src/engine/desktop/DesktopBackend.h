@@ -1,0 +1,72 @@
+#pragma once
+
+// The windowed backend: an SDL2 window that shows the 1080-unit canvas,
+// turns mouse, touch and keys into the engine's input, and plays clips.
+// Nothing of SDL shows through this header.
+//
+// The window is portrait and resizable. The canvas fills it while its height
+// over width stays between kMinRatio and kMaxRatio (tablets to tall phones),
+// and is centred with bars beyond that; the engine's screen is that area, so
+// a resize that changes it reaches the game as a screen change.
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/Backend.h"
+
+namespace engine {
+
+struct DesktopOptions {
+  // Sprites are "<name>.png" and clips "<name>.ogg", ".wav" or ".mp3" here.
+  std::filesystem::path assetFolder;
+  // Window size in window points; 0 fits a portrait window to the display.
+  int windowWidth = 0;
+  int windowHeight = 0;
+  std::string title = "Quillmere";
+  bool audio = true;
+};
+
+class DesktopBackend final : public Backend {
+ public:
+  static constexpr float kMinRatio = 4.0f / 3.0f;
+  static constexpr float kMaxRatio = 2.4f;
+
+  // Throws std::runtime_error when no window can be opened (no display).
+  explicit DesktopBackend(DesktopOptions options);
+  ~DesktopBackend() override;
+  DesktopBackend(const DesktopBackend&) = delete;
+  DesktopBackend& operator=(const DesktopBackend&) = delete;
+
+  double NextFrame(int targetFps) override;
+  PlatformInput PollInput() override;
+  void Present(const Engine& engine) override;
+  ScreenInfo Screen() const override;
+  void OpenAddress(const std::string& address) override;
+  void Vibrate() override;
+  void AudioStarted(int sourceId, const std::string& clip, float volume, bool loop) override;
+  void AudioStopped(int sourceId) override;
+  void AudioVolume(int sourceId, float effectiveVolume) override;
+
+  // Scripted input goes in as real SDL mouse and key events at the window
+  // point of a screen position, and comes back through PollInput like a
+  // person's.
+  void QueuePointer(PointerInput input) override;
+  void QueueBack() override;
+  void QueueQuit();
+  // Resizes the window (window points), as a person dragging its edge would.
+  void ResizeWindow(int width, int height);
+
+  // Draws the scene as Present would and writes the window as a PNG; false
+  // (and a log line) when it cannot.
+  bool SaveScreenshot(const Engine& engine, const std::filesystem::path& file) override;
+
+  // Whether a clip was found and is sounding for the source now.
+  bool AudioPlaying(int sourceId) const;
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace engine

@@ -1,0 +1,288 @@
+#include "engine/desktop/SceneDrawer.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/Object.h"
+#include "engine/Ui.h"
+
+namespace engine::desktop {
+
+namespace {
+
+constexpr int kCornerSize = 128;
+constexpr SDL_FRect kWholeTexture{0, 0, 1, 1};
+
+SDL_Color ToSdl(Color c) {
+  auto channel = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
+  return SDL_Color{channel(c.r), channel(c.g), channel(c.b), channel(c.a)};
+}
+
+Color Multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+
+Color FromHsl(float hue, float saturation, float lightness) {
+  const float c = (1 - std::fabs(2 * lightness - 1)) * saturation;
+  const float h = hue / 60.0f;
+  const float x = c * (1 - std::fabs(std::fmod(h, 2.0f) - 1));
+  float r = 0, g = 0, b = 0;
+  if (h < 1) r = c, g = x;
+  else if (h < 2) r = x, g = c;
+  else if (h < 3) g = c, b = x;
+  else if (h < 4) g = x, b = c;
+  else if (h < 5) r = x, b = c;
+  else r = c, b = x;
+  const float m = lightness - c / 2;
+  return {r + m, g + m, b + m, 1};
+}
+
+float Luminance(Color c) { return 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b; }
+
+// A sprite name is a relative path below the asset folder; anything that
+// could step out of it has no picture.
+bool SafeName(const std::string& name) {
+  if (name.empty() || name.front() == '/' || name.find('\\') != std::string::npos) return false;
+  const std::filesystem::path p(name);
+  return std::none_of(p.begin(), p.end(), [](const std::filesystem::path& part) { return part == ".."; });
+}
+
+}  // namespace
+
+Viewport FitCanvas(int width, int height, float minRatio, float maxRatio) {
+  Viewport v{0, 0, std::max(width, 1), std::max(height, 1)};
+  const float ratio = static_cast<float>(v.height) / static_cast<float>(v.width);
+  if (ratio < minRatio) {
+    const int w = std::max(1, static_cast<int>(std::lround(static_cast<float>(v.height) / minRatio)));
+    v.x = (v.width - w) / 2;
+    v.width = w;
+  } else if (ratio > maxRatio) {
+    const int h = std::max(1, static_cast<int>(std::lround(static_cast<float>(v.width) * maxRatio)));
+    v.y = (v.height - h) / 2;
+    v.height = h;
+  }
+  return v;
+}
+
+std::string PlaceholderCaption(const std::string& sprite) {
+  std::string name = sprite.substr(sprite.find_last_of('/') == std::string::npos ? 0 : sprite.find_last_of('/') + 1);
+  std::u32string text = DecodeUtf8(name);
+  std::replace(text.begin(), text.end(), U'_', U' ');
+  constexpr std::size_t kMax = 14;
+  if (text.size() > kMax) text = text.substr(0, kMax - 1) + U"\u2026";
+  return EncodeUtf8(text);
+}
+
+Color PlaceholderTint(const std::string& sprite) {
+  std::uint32_t hash = 2166136261u;
+  for (unsigned char c : sprite) hash = (hash ^ c) * 16777619u;
+  return FromHsl(static_cast<float>(hash % 360u), 0.45f, 0.72f);
+}
+
+SceneDrawer::SceneDrawer(SDL_Renderer* renderer, std::filesystem::path assetFolder)
+    : renderer_(renderer), assets_(std::move(assetFolder)), text_(renderer) {}
+
+SceneDrawer::~SceneDrawer() {
+  for (auto& [name, texture] : pictures_) {
+    if (texture != nullptr) SDL_DestroyTexture(texture);
+  }
+  if (corner_ != nullptr) SDL_DestroyTexture(corner_);
+}
+
+SDL_FPoint SceneDrawer::ToWindow(Vec2 canvas) const {
+  const float k = viewport_.Scale();
+  return SDL_FPoint{static_cast<float>(viewport_.x) + canvas.x * k,
+                    static_cast<float>(viewport_.y + viewport_.height) - canvas.y * k};
+}
+
+void SceneDrawer::Draw(const Engine& engine, const Viewport& viewport) {
+  viewport_ = viewport;
+  for (std::size_t i = 0; i < engine.RootCount(); ++i) DrawObject(engine.Root(i));
+  text_.EndFrame();
+}
+
+void SceneDrawer::DrawObject(const GameObject& object) {
+  if (!object.ActiveSelf() || object.IsDestroyed()) return;
+  const Affine toCanvas = object.CanvasTransform();
+  const Rect rect = object.LocalRect();
+  bool hasLabel = false;
+  for (const auto& component : object.Components()) {
+    if (component->IsDestroyed() || !component->Enabled()) continue;
+    if (const auto* image = dynamic_cast<const Image*>(component.get())) {
+      DrawImage(*image, toCanvas, rect);
+    } else if (const auto* label = dynamic_cast<const Label*>(component.get())) {
+      DrawLabel(*label, toCanvas, rect);
+      hasLabel = true;
+    }
+  }
+  if (!hasLabel) {
+    if (const auto* input = object.GetComponent<TextInput>(); input != nullptr && input->Enabled()) {
+      DrawTextInput(*input, toCanvas, rect);
+    }
+  }
+
+  // A scrolling list shows its rows only inside its own box.
+  const auto* list = object.GetComponent<ScrollList>();
+  SDL_Rect saved{};
+  const bool wasClipped = SDL_RenderIsClipEnabled(renderer_) == SDL_TRUE;
+  if (list != nullptr) {
+    if (wasClipped) SDL_RenderGetClipRect(renderer_, &saved);
+    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+    for (Vec2 corner : {Vec2{rect.x, rect.y}, Vec2{rect.x + rect.width, rect.y}, Vec2{rect.x, rect.y + rect.height},
+                        Vec2{rect.x + rect.width, rect.y + rect.height}}) {
+      const SDL_FPoint p = ToWindow(toCanvas.Apply(corner));
+      x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+    }
+    SDL_Rect box{static_cast<int>(std::floor(x0)), static_cast<int>(std::floor(y0)),
+                 static_cast<int>(std::ceil(x1 - x0)), static_cast<int>(std::ceil(y1 - y0))};
+    if (wasClipped) SDL_IntersectRect(&box, &saved, &box);
+    SDL_RenderSetClipRect(renderer_, &box);
+  }
+  for (std::size_t i = 0; i < object.ChildCount(); ++i) DrawObject(object.Child(i));
+  if (list != nullptr) SDL_RenderSetClipRect(renderer_, wasClipped ? &saved : nullptr);
+}
+
+void SceneDrawer::Quad(SDL_Texture* texture, const Affine& toCanvas, const Rect& rect, SDL_FRect uv, Color color) {
+  const SDL_Color c = ToSdl(color);
+  if (c.a == 0) return;
+  const Vec2 corners[4] = {{rect.x, rect.y + rect.height},
+                           {rect.x + rect.width, rect.y + rect.height},
+                           {rect.x + rect.width, rect.y},
+                           {rect.x, rect.y}};
+  const SDL_FPoint uvs[4] = {{uv.x, uv.y}, {uv.x + uv.w, uv.y}, {uv.x + uv.w, uv.y + uv.h}, {uv.x, uv.y + uv.h}};
+  SDL_Vertex vertices[4];
+  for (int i = 0; i < 4; ++i) vertices[i] = SDL_Vertex{ToWindow(toCanvas.Apply(corners[i])), c, uvs[i]};
+  static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
+  SDL_RenderGeometry(renderer_, texture, vertices, 4, kIndices, 6);
+}
+
+SDL_Texture* SceneDrawer::Corner() {
+  if (corner_ != nullptr) return corner_;
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, kCornerSize, kCornerSize, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (s == nullptr) return nullptr;
+  const float r = kCornerSize / 2.0f;
+  for (int y = 0; y < kCornerSize; ++y) {
+    auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(s->pixels) + y * s->pitch);
+    for (int x = 0; x < kCornerSize; ++x) {
+      const float d = std::hypot(x + 0.5f - r, y + 0.5f - r);
+      const float a = std::clamp(r - d, 0.0f, 1.0f);  // one pixel of soft edge
+      row[x] = (static_cast<std::uint32_t>(a * 255.0f) << 24) | 0x00FFFFFFu;
+    }
+  }
+  corner_ = SDL_CreateTextureFromSurface(renderer_, s);
+  SDL_FreeSurface(s);
+  if (corner_ != nullptr) SDL_SetTextureBlendMode(corner_, SDL_BLENDMODE_BLEND);
+  return corner_;
+}
+
+void SceneDrawer::RoundedBox(const Affine& toCanvas, const Rect& rect, float radius, Color color) {
+  SDL_Texture* disc = Corner();
+  radius = std::min({radius, rect.width / 2, rect.height / 2});
+  if (disc == nullptr || radius <= 0) {
+    Quad(nullptr, toCanvas, rect, kWholeTexture, color);
+    return;
+  }
+  // Nine pieces: the disc's quarters at the corners, its middle line along
+  // the edges and its centre inside.
+  const float xs[4] = {rect.x, rect.x + radius, rect.x + rect.width - radius, rect.x + rect.width};
+  const float ys[4] = {rect.y + rect.height, rect.y + rect.height - radius, rect.y + radius, rect.y};  // top down
+  const float us[4] = {0, 0.5f, 0.5f, 1};
+  for (int row = 0; row < 3; ++row) {
+    for (int col = 0; col < 3; ++col) {
+      const Rect piece{xs[col], ys[row + 1], xs[col + 1] - xs[col], ys[row] - ys[row + 1]};
+      if (piece.width <= 0 || piece.height <= 0) continue;
+      Quad(disc, toCanvas, piece, SDL_FRect{us[col], us[row], us[col + 1] - us[col], us[row + 1] - us[row]}, color);
+    }
+  }
+}
+
+SDL_Texture* SceneDrawer::Picture(const std::string& sprite) {
+  if (auto it = pictures_.find(sprite); it != pictures_.end()) return it->second;
+  SDL_Texture* texture = nullptr;
+  if (SafeName(sprite) && !assets_.empty()) {
+    const auto file = assets_ / (sprite + ".png");
+    std::error_code error;
+    if (std::filesystem::is_regular_file(file, error)) {
+      texture = IMG_LoadTexture(renderer_, file.c_str());
+      if (texture == nullptr) Log::Write("sprite: cannot load " + file.string() + ": " + IMG_GetError());
+    }
+  }
+  if (texture != nullptr) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  pictures_.emplace(sprite, texture);
+  return texture;
+}
+
+bool SceneDrawer::HasPicture(const std::string& sprite) { return Picture(sprite) != nullptr; }
+
+void SceneDrawer::DrawImage(const Image& image, const Affine& toCanvas, const Rect& rect) {
+  if (image.sprite.empty()) {
+    Quad(nullptr, toCanvas, rect, kWholeTexture, image.color);
+  } else if (SDL_Texture* picture = Picture(image.sprite)) {
+    Quad(picture, toCanvas, rect, kWholeTexture, image.color);
+  } else {
+    DrawPlaceholder(image.sprite, image.color, toCanvas, rect);
+  }
+}
+
+void SceneDrawer::DrawPlaceholder(const std::string& sprite, Color color, const Affine& toCanvas, const Rect& rect) {
+  const Color tint = Multiply(PlaceholderTint(sprite), color);
+  const float radius = std::min(24.0f, std::min(rect.width, rect.height) / 4);
+  RoundedBox(toCanvas, rect, radius, Color{tint.r * 0.55f, tint.g * 0.55f, tint.b * 0.55f, tint.a});
+  const float border = std::min(4.0f, std::min(rect.width, rect.height) / 8);
+  RoundedBox(toCanvas, Rect{rect.x + border, rect.y + border, rect.width - 2 * border, rect.height - 2 * border},
+             radius - border, tint);
+
+  const float ppu = viewport_.Scale() * std::hypot(toCanvas.a, toCanvas.b);
+  const std::string caption = PlaceholderCaption(sprite);
+  const auto chars = static_cast<float>(DecodeUtf8(caption).size());
+  const float pixels = std::min(rect.height * ppu * 0.3f, rect.width * ppu / (chars * 0.6f + 1));
+  if (pixels < 8 || chars == 0) return;
+  TextStyle style;
+  style.text = caption;
+  style.pixelSize = static_cast<int>(pixels);
+  style.bold = true;
+  const Color ink = Luminance(tint) > 0.5f ? Color{0.08f, 0.08f, 0.1f, tint.a} : Color{1, 1, 1, tint.a};
+  DrawText(style, static_cast<int>(TextAlign::Center), ink, toCanvas, rect, ppu);
+}
+
+void SceneDrawer::DrawLabel(const Label& label, const Affine& toCanvas, const Rect& rect) {
+  const float ppu = viewport_.Scale() * std::hypot(toCanvas.a, toCanvas.b);
+  TextStyle style;
+  style.text = label.text;
+  style.font = label.font;
+  style.bold = label.bold;
+  style.rightToLeft = label.rightToLeft;
+  style.pixelSize = std::clamp(static_cast<int>(std::lround(label.fontSize * ppu)), 1, 512);
+  style.maxWidth = rect.width > 0 ? static_cast<int>(std::ceil(rect.width * ppu)) : 0;
+  DrawText(style, static_cast<int>(label.alignment), label.color, toCanvas, rect, ppu);
+}
+
+void SceneDrawer::DrawTextInput(const TextInput& input, const Affine& toCanvas, const Rect& rect) {
+  const float ppu = viewport_.Scale() * std::hypot(toCanvas.a, toCanvas.b);
+  TextStyle style;
+  style.text = input.Text() + (input.Focused() ? "|" : "");
+  style.pixelSize = std::clamp(static_cast<int>(rect.height * ppu * 0.5f), 1, 512);
+  DrawText(style, static_cast<int>(TextAlign::Left), Color{0.1f, 0.1f, 0.12f, 1}, toCanvas, rect, ppu);
+}
+
+void SceneDrawer::DrawText(const TextStyle& base, int alignment, Color color, const Affine& toCanvas,
+                           const Rect& rect, float pixelsPerUnit) {
+  if (pixelsPerUnit <= 0) return;
+  TextStyle style = base;
+  const int column = alignment % 3;
+  const int row = alignment / 3;
+  style.align = column == 0 ? LineAlign::Left : column == 1 ? LineAlign::Center : LineAlign::Right;
+  const TextImage image = text_.Render(style);
+  if (image.texture == nullptr) return;
+  const float ppuY = viewport_.Scale() * std::hypot(toCanvas.c, toCanvas.d);
+  const float w = static_cast<float>(image.width) / pixelsPerUnit;
+  const float h = static_cast<float>(image.height) / (ppuY > 0 ? ppuY : pixelsPerUnit);
+  const float x = column == 0 ? rect.x : column == 1 ? rect.x + (rect.width - w) / 2 : rect.x + rect.width - w;
+  const float y = row == 0 ? rect.y + rect.height - h : row == 1 ? rect.y + (rect.height - h) / 2 : rect.y;
+  Quad(image.texture, toCanvas, Rect{x, y, w, h}, kWholeTexture, color);
+}
+
+}  // namespace engine::desktop

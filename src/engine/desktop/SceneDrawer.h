@@ -1,0 +1,82 @@
+#pragma once
+
+// Draws the engine's scene tree into an SDL renderer: every active object in
+// tree order, its image (a picture from the asset folder, or a generated
+// placeholder when the sprite has no picture yet) and its label, through the
+// object's full canvas transform (anchor, position, size, scale, rotation).
+
+#include <SDL.h>
+
+#include <filesystem>
+#include <map>
+#include <string>
+
+#include "engine/Geometry.h"
+#include "engine/desktop/TextRenderer.h"
+
+namespace engine {
+class Engine;
+class GameObject;
+class Image;
+class Label;
+class TextInput;
+struct Affine;
+}  // namespace engine
+
+namespace engine::desktop {
+
+// The canvas area of the window, in renderer pixels.
+struct Viewport {
+  int x = 0;
+  int y = 0;
+  int width = 1080;
+  int height = 1920;
+  float Scale() const { return static_cast<float>(width) / kCanvasWidth; }
+};
+
+// The canvas area of a window of `width` x `height` pixels: all of it while
+// its height over width lies in [minRatio, maxRatio], else the largest such
+// area, centred.
+Viewport FitCanvas(int width, int height, float minRatio, float maxRatio);
+
+// The short text a placeholder shows for a sprite name.
+std::string PlaceholderCaption(const std::string& sprite);
+// The placeholder's own colour for a name: stable, light enough for dark text.
+Color PlaceholderTint(const std::string& sprite);
+
+class SceneDrawer {
+ public:
+  SceneDrawer(SDL_Renderer* renderer, std::filesystem::path assetFolder);
+  ~SceneDrawer();
+  SceneDrawer(const SceneDrawer&) = delete;
+  SceneDrawer& operator=(const SceneDrawer&) = delete;
+
+  void Draw(const Engine& engine, const Viewport& viewport);
+  // Whether the sprite has a picture in the asset folder.
+  bool HasPicture(const std::string& sprite);
+
+ private:
+  void DrawObject(const GameObject& object);
+  void DrawImage(const Image& image, const Affine& toCanvas, const Rect& rect);
+  void DrawPlaceholder(const std::string& sprite, Color color, const Affine& toCanvas, const Rect& rect);
+  void DrawLabel(const Label& label, const Affine& toCanvas, const Rect& rect);
+  void DrawText(const TextStyle& style, int alignment, Color color, const Affine& toCanvas, const Rect& rect,
+                float pixelsPerUnit);
+  void DrawTextInput(const TextInput& input, const Affine& toCanvas, const Rect& rect);
+  // A textured (or plain, for a null texture) quad: `rect` in the element's
+  // frame, `uv` the part of the texture.
+  void Quad(SDL_Texture* texture, const Affine& toCanvas, const Rect& rect, SDL_FRect uv, Color color);
+  void RoundedBox(const Affine& toCanvas, const Rect& rect, float radius, Color color);
+  SDL_Texture* Picture(const std::string& sprite);
+  SDL_Texture* Corner();
+  SDL_FPoint ToWindow(Vec2 canvas) const;
+
+  SDL_Renderer* renderer_;
+  std::filesystem::path assets_;
+  TextRenderer text_;
+  Viewport viewport_;
+  std::map<std::string, SDL_Texture*, std::less<>> pictures_;  // null: no picture for that name
+  SDL_Texture* corner_ = nullptr;
+};
+
+}  // namespace engine::desktop

@@ -1,0 +1,323 @@
+// The window backend under a private X server: the demo scene is drawn with
+// text in every label box, its button is clicked through SDL mouse events,
+// and resizing, keys, dragging, pictures and clips reach the engine.
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "VirtualDisplay.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/Media.h"
+#include "engine/Ui.h"
+#include "engine/desktop/DemoScene.h"
+#include "engine/desktop/DesktopBackend.h"
+#include "engine/desktop/SceneDrawer.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::PointerInput;
+using engine::Vec2;
+
+constexpr int kWindowWidth = 540;
+constexpr int kWindowHeight = 960;
+
+struct PixelBox {
+  int x0, y0, x1, y1;  // window pixels, top-left origin, x1 and y1 excluded
+};
+
+// A screenshot read back from its PNG file.
+class Shot {
+ public:
+  explicit Shot(const std::filesystem::path& file) {
+    if (SDL_Surface* loaded = IMG_Load(file.c_str())) {
+      surface_ = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+      SDL_FreeSurface(loaded);
+    }
+  }
+  ~Shot() {
+    if (surface_ != nullptr) SDL_FreeSurface(surface_);
+  }
+  bool Ok() const { return surface_ != nullptr; }
+  int Width() const { return surface_->w; }
+  int Height() const { return surface_->h; }
+  SDL_Color At(int x, int y) const {
+    const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(surface_->pixels) +
+                                                             y * surface_->pitch);
+    const std::uint32_t p = row[x];
+    return SDL_Color{static_cast<Uint8>(p >> 16), static_cast<Uint8>(p >> 8), static_cast<Uint8>(p), 255};
+  }
+  static bool Near(SDL_Color a, SDL_Color b, int tolerance) {
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
+  }
+  // Pixels of the box that differ from `background`, and their bounds.
+  int Ink(const PixelBox& box, SDL_Color background, PixelBox* bounds = nullptr) const {
+    int count = 0;
+    PixelBox b{box.x1, box.y1, box.x0, box.y0};
+    for (int y = std::max(0, box.y0); y < std::min(Height(), box.y1); ++y) {
+      for (int x = std::max(0, box.x0); x < std::min(Width(), box.x1); ++x) {
+        if (Near(At(x, y), background, 6)) continue;
+        ++count;
+        b = {std::min(b.x0, x), std::min(b.y0, y), std::max(b.x1, x + 1), std::max(b.y1, y + 1)};
+      }
+    }
+    if (bounds != nullptr) *bounds = b;
+    return count;
+  }
+
+ private:
+  SDL_Surface* surface_ = nullptr;
+};
+
+SDL_Color ToSdl(Color c) {
+  auto channel = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
+  return SDL_Color{channel(c.r), channel(c.g), channel(c.b), 255};
+}
+
+class Window : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { display_ = new qmtest::VirtualDisplay(); }
+  static void TearDownTestSuite() {
+    delete display_;
+    display_ = nullptr;
+  }
+
+  void SetUp() override {
+    ASSERT_TRUE(display_->Ok()) << display_->Error();
+    engine::Log::SetEcho(false);
+    engine::Log::Clear();
+    std::filesystem::create_directories(assets_.Path());
+    engine::DesktopOptions options;
+    options.assetFolder = assets_.Path();
+    options.windowWidth = kWindowWidth;
+    options.windowHeight = kWindowHeight;
+    WriteRedPicture(assets_.Path() / "red.png");
+    WriteTone(assets_.Path() / "tone.wav");
+    auto backend = std::make_unique<engine::DesktopBackend>(options);
+    backend_ = backend.get();
+    engine_ = std::make_unique<engine::Engine>(engine::EngineOptions{data_.Path(), {}}, std::move(backend));
+  }
+  void TearDown() override { engine_.reset(); }
+
+  engine::Engine& App() { return *engine_; }
+
+  void LoadDemo() {
+    App().RegisterScene(std::string(engine::kDemoSceneName), engine::BuildDemoScene);
+    auto loading = App().LoadSceneAsync(engine::kDemoSceneName);
+    for (int i = 0; i < 10 && !loading.Done(); ++i) App().RunFrame();
+    ASSERT_TRUE(loading.Done());
+    App().RunFrame();
+  }
+
+  // The element's box in window pixels (the window is exactly the canvas area here).
+  PixelBox BoxOf(const GameObject& object) {
+    const engine::Rect r = object.LocalRect();
+    const auto t = object.CanvasTransform();
+    const Vec2 a = App().CanvasToScreen(t.Apply({r.x, r.y}));
+    const Vec2 b = App().CanvasToScreen(t.Apply({r.x + r.width, r.y + r.height}));
+    const int h = App().Screen().height;
+    return {static_cast<int>(std::ceil(std::min(a.x, b.x))), static_cast<int>(std::ceil(h - std::max(a.y, b.y))),
+            static_cast<int>(std::floor(std::max(a.x, b.x))), static_cast<int>(std::floor(h - std::min(a.y, b.y)))};
+  }
+
+  void Click(const GameObject& object) {
+    const Vec2 at = App().CanvasToScreen(object.WorldPosition());
+    backend_->QueuePointer({PointerInput::Kind::Down, at});
+    backend_->QueuePointer({PointerInput::Kind::Up, at});
+    App().RunFrame();
+  }
+
+  static void WriteRedPicture(const std::filesystem::path& file) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_FillRect(s, nullptr, 0xFFFF0000u);
+    IMG_SavePNG(s, file.c_str());
+    SDL_FreeSurface(s);
+  }
+
+  // One second of a quiet 440 Hz tone, 16-bit mono PCM.
+  static void WriteTone(const std::filesystem::path& file) {
+    constexpr std::uint32_t kRate = 22050;
+    std::vector<std::int16_t> samples(kRate);
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+      samples[i] = static_cast<std::int16_t>(2000 * std::sin(2 * 3.14159265 * 440 * static_cast<double>(i) / kRate));
+    }
+    const std::uint32_t bytes = static_cast<std::uint32_t>(samples.size() * 2);
+    std::ofstream out(file, std::ios::binary);
+    auto u32 = [&](std::uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
+    auto u16 = [&](std::uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
+    out.write("RIFF", 4), u32(36 + bytes), out.write("WAVEfmt ", 8), u32(16), u16(1), u16(1), u32(kRate),
+        u32(kRate * 2), u16(2), u16(16), out.write("data", 4), u32(bytes);
+    out.write(reinterpret_cast<const char*>(samples.data()), bytes);
+  }
+
+  static qmtest::VirtualDisplay* display_;
+  qmtest::TempFolder data_;
+  qmtest::TempFolder assets_;
+  qmtest::TempFolder shots_;
+  engine::DesktopBackend* backend_ = nullptr;
+  std::unique_ptr<engine::Engine> engine_;
+};
+
+qmtest::VirtualDisplay* Window::display_ = nullptr;
+
+TEST_F(Window, DemoSceneDrawsEveryScriptAndCountsRealClicks) {
+  LoadDemo();
+  EXPECT_EQ(App().Screen().width, kWindowWidth);
+  EXPECT_EQ(App().Screen().height, kWindowHeight);
+  GameObject* button = App().Find("Demo/Button");
+  GameObject* taps = App().Find("Demo/Taps");
+  ASSERT_TRUE(button && taps);
+
+  Click(*button);
+  EXPECT_EQ(taps->GetComponent<engine::Label>()->text, "Taps: 1");
+  Click(*button);
+  EXPECT_EQ(taps->GetComponent<engine::Label>()->text, "Taps: 2");
+  // A press that leaves the button before it is let go is no click.
+  backend_->QueuePointer({PointerInput::Kind::Down, App().CanvasToScreen(button->WorldPosition())});
+  backend_->QueuePointer({PointerInput::Kind::Up, App().CanvasToScreen(taps->WorldPosition())});
+  App().RunFrame();
+  EXPECT_EQ(taps->GetComponent<engine::Label>()->text, "Taps: 2");
+
+  // Kept in the build folder, to be looked at.
+  const auto file = std::filesystem::path(QM_BINARY_DIR) / "tests" / "desktop-demo.png";
+  ASSERT_TRUE(backend_->SaveScreenshot(App(), file));
+  const Shot shot(file);
+  ASSERT_TRUE(shot.Ok());
+  EXPECT_EQ(shot.Width(), kWindowWidth);
+  EXPECT_EQ(shot.Height(), kWindowHeight);
+  const SDL_Color background = ToSdl(App().Find("Demo")->GetComponent<engine::Image>()->color);
+
+  for (std::string_view code : engine::kDemoLanguages) {
+    SCOPED_TRACE(std::string(code));
+    GameObject* label = App().Find("Demo/Label_" + std::string(code));
+    ASSERT_NE(label, nullptr);
+    const PixelBox box = BoxOf(*label);
+    PixelBox ink{};
+    EXPECT_GT(shot.Ink(box, background, &ink), 300);
+    // Right-to-left labels are aligned right and the others left: the text
+    // starts at its own edge of the box.
+    const bool rtl = label->GetComponent<engine::Label>()->rightToLeft;
+    if (rtl) {
+      EXPECT_GT(ink.x1, box.x1 - 12);
+      EXPECT_GT(ink.x0, box.x0 + 12);
+    } else {
+      EXPECT_LT(ink.x0, box.x0 + 12);
+      EXPECT_LT(ink.x1, box.x1 - 12);
+    }
+  }
+  // The strip under the tap counter is empty canvas: the ink measure sees nothing there.
+  EXPECT_EQ(shot.Ink({0, kWindowHeight - 60, kWindowWidth, kWindowHeight}, background), 0);
+}
+
+TEST_F(Window, PicturesFromTheAssetFolderAndPlaceholdersForTheRest) {
+  GameObject& red = App().CreateObject("Red");
+  red.geometry.size = {200, 200};
+  red.geometry.position = {-300, 0};
+  red.AddComponent<engine::Image>("red");
+  GameObject& missing = App().CreateObject("Missing");
+  missing.geometry.size = {300, 200};
+  missing.geometry.position = {200, 0};
+  missing.AddComponent<engine::Image>("no_such_art");
+  App().RunFrame();
+
+  const auto file = shots_.Path() / "pictures.png";
+  ASSERT_TRUE(backend_->SaveScreenshot(App(), file));
+  const Shot shot(file);
+  ASSERT_TRUE(shot.Ok());
+  const PixelBox r = BoxOf(red);
+  EXPECT_TRUE(Shot::Near(shot.At((r.x0 + r.x1) / 2, (r.y0 + r.y1) / 2), SDL_Color{255, 0, 0, 255}, 2));
+
+  const PixelBox m = BoxOf(missing);
+  // Inside the border, clear of the corners and of the caption in the middle.
+  const SDL_Color tint = ToSdl(engine::desktop::PlaceholderTint("no_such_art"));
+  EXPECT_TRUE(Shot::Near(shot.At(m.x0 + 10, m.y0 + 40), tint, 3));
+  // The caption is drawn in the middle of the shape.
+  EXPECT_GT(shot.Ink({m.x0 + 20, m.y0 + 30, m.x1 - 20, m.y1 - 30}, tint), 100);
+  // The rounded corner leaves the box's very corner to the background.
+  EXPECT_FALSE(Shot::Near(shot.At(m.x0, m.y0), tint, 30));
+}
+
+TEST_F(Window, ResizeReachesTheEngineAsAScreenChange) {
+  int changes = 0;
+  App().ScreenChanged().Add([&] { ++changes; });
+  App().RunFrames(2);
+  EXPECT_EQ(changes, 0);
+
+  struct Case {
+    int width, height;
+    int screenWidth, screenHeight;
+  };
+  // Tall enough: the canvas fills the window. Wider than 3:4: bars at the sides.
+  for (const Case c : {Case{600, 900, 600, 900}, Case{900, 600, 450, 600}}) {
+    SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+    const int before = changes;
+    backend_->ResizeWindow(c.width, c.height);
+    for (int i = 0; i < 100 && App().Screen().width != c.screenWidth; ++i) App().RunFrame();
+    EXPECT_EQ(App().Screen().width, c.screenWidth);
+    EXPECT_EQ(App().Screen().height, c.screenHeight);
+    EXPECT_EQ(App().Screen().safeArea, (engine::Rect{0, 0, float(c.screenWidth), float(c.screenHeight)}));
+    EXPECT_EQ(changes, before + 1);
+  }
+}
+
+TEST_F(Window, EscapeIsTheBackKeyAndClosingQuits) {
+  App().RunFrame();
+  backend_->QueueBack();
+  App().RunFrame();
+  EXPECT_TRUE(App().GetInput().BackPressed());
+  App().RunFrame();
+  EXPECT_FALSE(App().GetInput().BackPressed());
+  EXPECT_FALSE(App().QuitRequested());
+  backend_->QueueQuit();
+  App().RunFrame();
+  EXPECT_TRUE(App().QuitRequested());
+}
+
+TEST_F(Window, MouseDragMovesASlider) {
+  GameObject& track = App().CreateObject("Slider");
+  track.geometry.size = {800, 80};
+  auto& slider = track.AddComponent<engine::Slider>();
+  track.AddComponent<engine::Image>();
+  App().RunFrame();
+  const Vec2 left = App().CanvasToScreen(track.CanvasTransform().Apply({-380, 0}));
+  const Vec2 right = App().CanvasToScreen(track.CanvasTransform().Apply({380, 0}));
+  backend_->QueuePointer({PointerInput::Kind::Down, left});
+  App().RunFrame();
+  EXPECT_LT(slider.Value(), 0.1f);
+  backend_->QueuePointer({PointerInput::Kind::Move, (left + right) * 0.5f});
+  backend_->QueuePointer({PointerInput::Kind::Move, right});
+  App().RunFrame();
+  backend_->QueuePointer({PointerInput::Kind::Up, right});
+  App().RunFrame();
+  EXPECT_GT(slider.Value(), 0.9f);
+}
+
+TEST_F(Window, ClipsPlayByNameAndMissingOnesStaySilent) {
+  GameObject& speaker = App().CreateObject("Speaker");
+  auto& tone = speaker.AddComponent<engine::AudioSource>();
+  tone.clip = "tone";
+  auto& none = speaker.AddComponent<engine::AudioSource>();
+  none.clip = "no_such_clip";
+  App().RunFrame();
+  tone.Play();
+  none.Play();
+  EXPECT_TRUE(backend_->AudioPlaying(tone.Id()));
+  EXPECT_FALSE(backend_->AudioPlaying(none.Id()));
+  EXPECT_TRUE(engine::Log::Contains("audio: no clip \"no_such_clip\""));
+  tone.Stop();
+  EXPECT_FALSE(backend_->AudioPlaying(tone.Id()));
+}
+
+}  // namespace

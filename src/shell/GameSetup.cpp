@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "services/CASManager.h"
+#include "services/CloudSaveManager.h"
 #include "shell/AudioManager.h"
 #include "shell/GameManager.h"
 
@@ -21,6 +22,7 @@ void CreateRunObjects(engine::Engine& engine) {
   manager.AddComponent<GameManager>();
   manager.AddComponent<AudioManager>();
   engine.CreateObject("CASManager").AddComponent<LocalAdvertLayer>();
+  engine.CreateObject("CloudSaveManager").AddComponent<CloudSaveManager>();
 }
 
 void SetUpGame(engine::Engine& engine) {

@@ -2,7 +2,7 @@
 
 // The game's start inside the engine: the seven scenes, and the objects the
 // first scene brings that live for the whole run (the game manager with the
-// sound service and the music source, and the advert layer).
+// sound service and the music source, the advert layer and the cloud save).
 
 namespace engine {
 class Engine;

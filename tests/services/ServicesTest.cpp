@@ -10,6 +10,7 @@
 #include "engine/Log.h"
 #include "services/AnnouncementManager.h"
 #include "services/CASManager.h"
+#include "services/CloudSaveManager.h"
 #include "services/MainThreadReplies.h"
 #include "shell/GameManager.h"
 #include "support/FreshUserData.h"
@@ -156,6 +157,82 @@ TEST_F(Services, TheLocalLayerShowsTheBannerAfterItsDelayWhenAdvertsAreOn) {
   Engine().RunForSeconds(1);
   EXPECT_FALSE(ads.BannerShown());
   EXPECT_TRUE(engine::Log::Contains("[Ads] Adverts are off; no banner."));
+}
+
+}  // namespace
+
+// ---- cloud save
+
+namespace {
+
+using CloudOutcome = ScriptedCloudSaveService::Outcome;
+
+class CloudSave : public Services {
+ protected:
+  CloudSave() {
+    service_ = std::make_shared<ScriptedCloudSaveService>();
+    CloudSaveManager::SetService(service_);
+  }
+  ~CloudSave() override { CloudSaveManager::SetService(nullptr); }
+  CloudSaveManager& Create() { return Engine().CreateObject("CloudSave").AddComponent<CloudSaveManager>(); }
+  std::shared_ptr<ScriptedCloudSaveService> service_;
+};
+
+struct SignInCase {
+  CloudOutcome outcome;
+  double delay;
+  bool signedIn;       // after 3 s
+  bool errorKept;
+};
+
+class CloudSignIn : public CloudSave, public testing::WithParamInterface<SignInCase> {};
+
+TEST_P(CloudSignIn, StartsWhenTheManagerIsCreated) {
+  service_->outcome = GetParam().outcome;
+  service_->delaySeconds = GetParam().delay;
+  CloudSaveManager& manager = Create();
+  EXPECT_EQ(service_->signIns, 1);
+  EXPECT_FALSE(manager.IsSignedIn());
+  Engine().RunForSeconds(3);
+  EXPECT_EQ(manager.IsSignedIn(), GetParam().signedIn);
+  EXPECT_EQ(manager.SignInError().has_value(), GetParam().errorKept);
+}
+
+INSTANTIATE_TEST_SUITE_P(Outcomes, CloudSignIn,
+                         testing::Values(SignInCase{CloudOutcome::Success, 0, true, false},
+                                         SignInCase{CloudOutcome::Success, 2.5, true, false},
+                                         SignInCase{CloudOutcome::Success, 4, false, false},
+                                         SignInCase{CloudOutcome::Failure, 1, false, true},
+                                         SignInCase{CloudOutcome::Never, 0, false, false}));
+
+TEST_F(CloudSave, OneManagerPerRunAndALaterCopyAsksNothing) {
+  Engine().RegisterScene("next", [](engine::Engine&) {});
+  CloudSaveManager& first = Create();
+  Create();
+  EXPECT_EQ(service_->signIns, 1);
+  Engine().LoadSceneAsync("next");
+  Engine().RunFrames(4);
+  EXPECT_EQ(CloudSaveManager::Instance.Get(), &first);
+}
+
+TEST_F(CloudSave, AnUploadIsWhatTheNextDownloadReturns) {
+  std::optional<std::string> downloaded;
+  CloudSaveManager::Service().Upload("compact text", [](bool, const std::string&) {});
+  CloudSaveManager::Service().Download([&](bool ok, const std::string& text) {
+    if (ok) downloaded = text;
+  });
+  Engine().RunFrame();
+  EXPECT_EQ(downloaded, std::optional<std::string>("compact text"));
+  EXPECT_EQ(service_->uploads, 1);
+  EXPECT_EQ(service_->downloads, 1);
+}
+
+TEST_F(CloudSave, TheOfflineServiceRefusesSignInAndSaysSo) {
+  CloudSaveManager::SetService(nullptr);
+  CloudSaveManager& manager = Create();
+  Engine().RunFrame();
+  EXPECT_FALSE(manager.IsSignedIn());
+  EXPECT_TRUE(engine::Log::Contains("[CloudSave] Sign-in failed: no game services in this build"));
 }
 
 }  // namespace

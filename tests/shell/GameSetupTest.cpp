@@ -45,6 +45,7 @@ TEST_F(GameEntry, StartsInTheMenuWithOneOfEachRunLongObject) {
     frames 30
     expect-active GameManager
     expect-active CASManager
+    expect-active CloudSaveManager
     expect-log "ScreenAspect = Normal"
     expect-log "✅ Scene fully loaded. SceneLoadedTime = "
   )");
@@ -52,6 +53,7 @@ TEST_F(GameEntry, StartsInTheMenuWithOneOfEachRunLongObject) {
   EXPECT_EQ(Engine().ActiveSceneName(), "1_Menu");
   EXPECT_EQ(RootsNamed("GameManager"), 1);
   EXPECT_EQ(RootsNamed("CASManager"), 1);
+  EXPECT_EQ(RootsNamed("CloudSaveManager"), 1);
   ASSERT_TRUE(GameManager::Instance);
   EXPECT_EQ(GameManager::Instance->currentSceneName, "1_Menu");
   EXPECT_EQ(GameManager::Instance->sceneState, GameManager::SceneState::Run);

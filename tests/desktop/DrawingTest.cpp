@@ -62,6 +62,16 @@ TEST(Placeholder, TintIsStablePerNameAndLight) {
   }
 }
 
+TEST(DrawnPixelSize, ExactWhenSmallThenOnALadder) {
+  const std::pair<int, int> cases[] = {{0, 1},   {1, 1},   {12, 12}, {32, 32},   {33, 32},   {34, 36},
+                                       {50, 52}, {96, 96}, {97, 96}, {101, 104}, {900, 512}};
+  for (const auto& [wanted, drawn] : cases) EXPECT_EQ(DrawnPixelSize(wanted), drawn) << wanted;
+  // Never more than 6 % from the size asked for, within the ladder.
+  for (int wanted = 1; wanted <= 512; ++wanted) {
+    EXPECT_LE(std::abs(DrawnPixelSize(wanted) - wanted) * 100, 6 * wanted) << wanted;
+  }
+}
+
 // Text pictures drawn into memory, read column by column.
 class TextPicture : public ::testing::Test {
  protected:

@@ -320,4 +320,47 @@ TEST_F(Window, ClipsPlayByNameAndMissingOnesStaySilent) {
   EXPECT_FALSE(backend_->AudioPlaying(tone.Id()));
 }
 
+TEST_F(Window, TypedKeysEditTheFocusedTextField) {
+  GameObject& field = App().CreateObject("Name");
+  field.geometry.size = {600, 100};
+  field.AddComponent<engine::Image>();
+  auto& input = field.AddComponent<engine::TextInput>();
+  std::string ended;
+  input.onEndEdit.Add([&](const std::string& text) { ended = text; });
+  App().RunFrame();
+
+  auto type = [](const char* text) {
+    SDL_Event e{};
+    e.type = SDL_TEXTINPUT;
+    SDL_strlcpy(e.text.text, text, sizeof e.text.text);
+    SDL_PushEvent(&e);
+  };
+  auto key = [](SDL_Keycode code) {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.state = SDL_PRESSED;
+    e.key.keysym.sym = code;
+    SDL_PushEvent(&e);
+  };
+  // Typing before the field has focus goes nowhere.
+  type("x");
+  App().RunFrame();
+  EXPECT_EQ(input.Text(), "");
+
+  Click(field);
+  ASSERT_TRUE(input.Focused());
+  type("Ива");
+  type("n");
+  key(SDLK_BACKSPACE);
+  App().RunFrame();
+  EXPECT_EQ(input.Text(), "Ива");
+  key(SDLK_BACKSPACE);
+  App().RunFrame();
+  EXPECT_EQ(input.Text(), "Ив");  // a whole letter of two bytes goes
+  key(SDLK_RETURN);
+  App().RunFrame();
+  EXPECT_FALSE(input.Focused());
+  EXPECT_EQ(ended, "Ив");
+}
+
 }  // namespace

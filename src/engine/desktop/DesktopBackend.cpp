@@ -38,13 +38,6 @@ TextInput* FocusedInput(Engine& engine) {
   return nullptr;
 }
 
-void DropLastCodePoint(std::string& text) {
-  if (text.empty()) return;
-  std::size_t i = text.size() - 1;
-  while (i > 0 && (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) --i;
-  text.erase(i);
-}
-
 }  // namespace
 
 struct DesktopBackend::Impl {
@@ -244,16 +237,14 @@ PlatformInput DesktopBackend::PollInput() {
           in.back = true;
         } else if (TextInput* input = focused()) {
           if (e.key.keysym.sym == SDLK_BACKSPACE) {
-            std::string text = input->Text();
-            DropLastCodePoint(text);
-            input->SetText(text);
+            input->Type("\b");
           } else if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) {
-            input->EndEdit();
+            input->Type("\n");
           }
         }
         break;
       case SDL_TEXTINPUT:
-        if (TextInput* input = focused()) input->SetText(input->Text() + e.text.text);
+        if (TextInput* input = focused()) input->Type(e.text.text);
         break;
       default:
         break;

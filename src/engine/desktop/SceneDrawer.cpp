@@ -275,11 +275,14 @@ void SceneDrawer::DrawText(const TextStyle& base, int alignment, Color color, co
   const int column = alignment % 3;
   const int row = alignment / 3;
   style.align = column == 0 ? LineAlign::Left : column == 1 ? LineAlign::Center : LineAlign::Right;
+  style.pixelSize = DrawnPixelSize(base.pixelSize);
+  const float k = static_cast<float>(base.pixelSize) / static_cast<float>(style.pixelSize);
+  style.maxWidth = static_cast<int>(std::floor(static_cast<float>(base.maxWidth) / k));
   const TextImage image = text_.Render(style);
   if (image.texture == nullptr) return;
   const float ppuY = viewport_.Scale() * std::hypot(toCanvas.c, toCanvas.d);
-  const float w = static_cast<float>(image.width) / pixelsPerUnit;
-  const float h = static_cast<float>(image.height) / (ppuY > 0 ? ppuY : pixelsPerUnit);
+  const float w = static_cast<float>(image.width) * k / pixelsPerUnit;
+  const float h = static_cast<float>(image.height) * k / (ppuY > 0 ? ppuY : pixelsPerUnit);
   const float x = column == 0 ? rect.x : column == 1 ? rect.x + (rect.width - w) / 2 : rect.x + rect.width - w;
   const float y = row == 0 ? rect.y + rect.height - h : row == 1 ? rect.y + (rect.height - h) / 2 : rect.y;
   Quad(image.texture, toCanvas, Rect{x, y, w, h}, kWholeTexture, color);

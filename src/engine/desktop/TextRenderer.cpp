@@ -12,6 +12,7 @@ namespace engine::desktop {
 namespace {
 
 constexpr std::uint64_t kKeepFrames = 90;  // three seconds at 30 frames a second
+constexpr std::size_t kMaxOpenFonts = 64;
 
 std::string ScriptTag(std::uint32_t script) {
   if (script == 0) return "Latn";
@@ -26,6 +27,12 @@ void Prepare(TTF_Font* font, bool rightToLeft, std::uint32_t script) {
 }
 
 }  // namespace
+
+int DrawnPixelSize(int wanted) {
+  if (wanted <= 32) return std::max(wanted, 1);
+  if (wanted <= 96) return (wanted + 2) / 4 * 4;
+  return std::min((wanted + 4) / 8 * 8, 512);
+}
 
 // The opened fonts of one style, in the slot's order of choice.
 struct TextRenderer::Chain : TextMeasure {
@@ -56,7 +63,9 @@ TextRenderer::~TextRenderer() {
   for (auto& [key, cached] : cache_) {
     if (cached.image.texture != nullptr) SDL_DestroyTexture(cached.image.texture);
   }
-  for (auto& [key, font] : fonts_) TTF_CloseFont(font);
+  for (auto& [key, font] : fonts_) {
+    if (font != nullptr) TTF_CloseFont(font);
+  }
 }
 
 TTF_Font* TextRenderer::Open(FontScript script, bool bold, int pixelSize) {
@@ -201,6 +210,13 @@ TextImage TextRenderer::Render(const TextStyle& style) {
 
 void TextRenderer::EndFrame() {
   ++frame_;
+  // Fonts are reopened on demand; only the pictures outlive a frame.
+  if (fonts_.size() > kMaxOpenFonts) {
+    for (auto& [key, font] : fonts_) {
+      if (font != nullptr) TTF_CloseFont(font);
+    }
+    fonts_.clear();
+  }
   for (auto it = cache_.begin(); it != cache_.end();) {
     if (frame_ - it->second.lastUsed > kKeepFrames) {
       if (it->second.image.texture != nullptr) SDL_DestroyTexture(it->second.image.texture);

@@ -32,6 +32,12 @@ struct TextStyle {
   LineAlign align = LineAlign::Center;
 };
 
+// The size a text is drawn at for a wanted pixel size: exact up to 32, then
+// on a coarser ladder, so a label that grows in a tween is not drawn (and its
+// fonts opened) anew at every size it passes; the picture is scaled by the
+// small remainder.
+int DrawnPixelSize(int wanted);
+
 struct TextImage {
   SDL_Texture* texture = nullptr;  // white on transparent; null for an empty text
   int width = 0;

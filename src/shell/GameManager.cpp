@@ -122,6 +122,7 @@ engine::Sequence GameManager::StampFirstSceneLoaded() {
 // ---- every frame
 
 void GameManager::Update() {
+  if (!registered_) return;
   const auto state = static_cast<std::size_t>(sceneState);
   if (state < updateDelegates.size()) (this->*updateDelegates[state])();
   if (App().GetInput().BackPressed()) HandleBackKey();

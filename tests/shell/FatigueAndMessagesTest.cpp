@@ -133,6 +133,17 @@ INSTANTIATE_TEST_SUITE_P(Conditions, FatigueIdle,
                                          IdleCase{"2_FishingBase", Fishing::WaitingForBite, false},
                                          IdleCase{"3_Home", Fishing::RodTaked, false}));
 
+TEST_F(ShellTest, FatigueWaitsForTheFishingPlacesGearController) {
+  CreateManager();
+  GameManager::SwitchScene("3_FishingPlace");  // still loading: no gear controller yet
+  FishingManager::fishingState = Fishing::RodTaked;
+  GameManager::gUserData.UserTutorial = false;
+  GameManager::gUserData.UserTiredness = 10;
+  ASSERT_EQ(InventoryManager::Instance, nullptr);
+  GameManager::UpdateUserTiredness();
+  EXPECT_EQ(GameManager::gUserData.UserTiredness, 10.0f);
+}
+
 TEST_F(Fatigue, SavesThroughTheSchedulerOnlyAMinuteAfterTheLastSave) {
   GameManager::lastSaveTime = static_cast<float>(RealTime()) - 60;
   GameManager::UpdateUserTiredness();
@@ -149,6 +160,24 @@ TEST_F(Fatigue, RunsEveryTenthOfAGameHourOnceTheTimersStart) {
   EXPECT_FLOAT_EQ(User().UserTiredness, 0.4f);
   Engine().RunForSeconds(25.714285);
   EXPECT_FLOAT_EQ(User().UserTiredness, 0.8f);
+}
+
+TEST_F(Fatigue, TheDeferredSaveWritesTheRecordAFewSecondsAfterTheTick) {
+  User().UserInventory->oChair->ComfortType = 10;
+  User().UserTiredness = 0;
+  Engine().RunForSeconds(1.7);  // first tick: within a minute of the last save, kept in memory
+  ASSERT_FLOAT_EQ(User().UserTiredness, 0.4f);
+  ASSERT_NE(SaveScheduler::Instance(), nullptr);  // made once the first scene was in view
+  EXPECT_EQ(ConfigManager::ReadFromFile().UserTiredness, 0.0f);
+
+  // Other timers (the quest offers) may save in between; the minute counts from the last save.
+  Engine().RunForSeconds(5);
+  GameManager::lastSaveTime = static_cast<float>(RealTime()) - 61;
+  Engine().RunForSeconds(21);  // the second tick, at about 27.3 s, requests the save
+  ASSERT_FLOAT_EQ(User().UserTiredness, 0.8f);
+  EXPECT_LT(ConfigManager::ReadFromFile().UserTiredness, 0.8f);
+  Engine().RunForSeconds(3.5);
+  EXPECT_FLOAT_EQ(ConfigManager::ReadFromFile().UserTiredness, 0.8f);
 }
 
 // ---- message queue

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Media.h"
+#include "engine/ScriptDriver.h"
 #include "engine/Ui.h"
 #include "engine/desktop/DemoScene.h"
 #include "engine/desktop/DesktopBackend.h"
@@ -316,6 +318,11 @@ TEST_F(Window, ClipsPlayByNameAndMissingOnesStaySilent) {
   EXPECT_TRUE(backend_->AudioPlaying(tone.Id()));
   EXPECT_FALSE(backend_->AudioPlaying(none.Id()));
   EXPECT_TRUE(engine::Log::Contains("audio: no clip \"no_such_clip\""));
+  EXPECT_NEAR(backend_->AudioLevel(tone.Id()), 1.0f, 0.01f);
+  tone.SetVolume(0.5f);
+  EXPECT_NEAR(backend_->AudioLevel(tone.Id()), 0.5f, 0.01f);
+  App().Sound().SetMasterVolume(0.5f);
+  EXPECT_NEAR(backend_->AudioLevel(tone.Id()), 0.25f, 0.01f);
   tone.Stop();
   EXPECT_FALSE(backend_->AudioPlaying(tone.Id()));
 }
@@ -361,6 +368,39 @@ TEST_F(Window, TypedKeysEditTheFocusedTextField) {
   App().RunFrame();
   EXPECT_FALSE(input.Focused());
   EXPECT_EQ(ended, "Ив");
+}
+
+TEST_F(Window, ScriptStepsTapThroughTheWindow) {
+  LoadDemo();
+  engine::ScriptDriver driver(App(), *backend_);
+  std::ostringstream out;
+  const auto result = driver.Run(
+      "tap Demo/Button\n"
+      "tap Demo/Button\n"
+      "expect-text Demo/Taps \"Taps: 2\"\n"
+      "tap Demo/Picture\n"
+      "expect-text Demo/Taps \"Taps: 2\"\n",
+      out);
+  EXPECT_TRUE(result.ok) << result.message;
+  EXPECT_EQ(result.stepsRun, 5);
+}
+
+TEST_F(Window, ClicksLandOnACanvasCentredBetweenBars) {
+  backend_->ResizeWindow(900, 600);
+  for (int i = 0; i < 100 && App().Screen().width != 450; ++i) App().RunFrame();
+  ASSERT_EQ(App().Screen().width, 450);
+  LoadDemo();
+  GameObject* button = App().Find("Demo/Button");
+  GameObject* taps = App().Find("Demo/Taps");
+  ASSERT_TRUE(button && taps);
+  Click(*button);
+  EXPECT_EQ(taps->GetComponent<engine::Label>()->text, "Taps: 1");
+  // A point in the bar left of the canvas reaches the engine outside it, on no element.
+  backend_->QueuePointer({PointerInput::Kind::Down, {-100, 300}});
+  backend_->QueuePointer({PointerInput::Kind::Up, {-100, 300}});
+  App().RunFrame();
+  EXPECT_EQ(taps->GetComponent<engine::Label>()->text, "Taps: 1");
+  EXPECT_LT(App().GetInput().PointerPosition().x, 0);
 }
 
 }  // namespace

@@ -307,6 +307,11 @@ bool DesktopBackend::AudioPlaying(int sourceId) const {
   return it != impl_->channelOf.end() && Mix_Playing(it->second) != 0;
 }
 
+float DesktopBackend::AudioLevel(int sourceId) const {
+  if (!AudioPlaying(sourceId)) return 0;
+  return static_cast<float>(Mix_Volume(impl_->channelOf.at(sourceId), -1)) / MIX_MAX_VOLUME;
+}
+
 void DesktopBackend::QueuePointer(PointerInput input) {
   const SDL_Point p = impl_->ToWindow(input.position);
   SDL_Event e{};

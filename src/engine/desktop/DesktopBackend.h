@@ -61,8 +61,10 @@ class DesktopBackend final : public Backend {
   // (and a log line) when it cannot.
   bool SaveScreenshot(const Engine& engine, const std::filesystem::path& file) override;
 
-  // Whether a clip was found and is sounding for the source now.
+  // Whether a clip was found and is sounding for the source now, and how
+  // loud (0..1, master volume included; 0 when it is not sounding).
   bool AudioPlaying(int sourceId) const;
+  float AudioLevel(int sourceId) const;
 
  private:
   struct Impl;

@@ -101,20 +101,24 @@ TextRenderer::Chain TextRenderer::MakeChain(const TextStyle& style) {
   return chain;
 }
 
-std::vector<TextLine> TextRenderer::Layout(const TextStyle& style) {
-  Chain chain = MakeChain(style);
+namespace {
+std::vector<TextLine> LayoutWith(const TextStyle& style, TextMeasure& fonts) {
   return LayoutText(DecodeUtf8(style.text),
                     style.rightToLeft ? BaseDirection::RightToLeft : BaseDirection::LeftToRight,
-                    static_cast<float>(style.maxWidth), chain);
+                    static_cast<float>(style.maxWidth), fonts);
+}
+}  // namespace
+
+std::vector<TextLine> TextRenderer::Layout(const TextStyle& style) {
+  Chain chain = MakeChain(style);
+  return LayoutWith(style, chain);
 }
 
 SDL_Surface* TextRenderer::Draw(const TextStyle& style) {
   if (style.text.empty()) return nullptr;
   Chain chain = MakeChain(style);
   if (chain.fonts.empty()) return nullptr;
-  const auto lines = LayoutText(DecodeUtf8(style.text),
-                                style.rightToLeft ? BaseDirection::RightToLeft : BaseDirection::LeftToRight,
-                                static_cast<float>(style.maxWidth), chain);
+  const auto lines = LayoutWith(style, chain);
   struct Placed {
     SDL_Surface* surface;
     int x;

@@ -6,10 +6,12 @@
 // Sections of this header:
 //   scenes and clock constants
 //   shared state (save record, clock, queue, screen)
-//   game clock, darkness, fatigue and level progress   (GameClock.cpp, Fatigue.cpp)
-//   message queue, pictures, name labels               (MessageQueue.cpp, Sprites.cpp)
-//   text lookup                                        (text/GameManagerText.cpp)
-//   the instance: scene settings, scene state machine   (GameManager.cpp, SceneMachine.cpp)
+//   game clock, darkness, fatigue, level progress, aspect   (GameClock.cpp, Fatigue.cpp)
+//   message queue, pictures, name labels, screen changes    (MessageQueue.cpp, Sprites.cpp,
+//                                                            NameLabels.cpp)
+//   scenes and music                                        (GameManager.cpp, BackgroundMusic.cpp)
+//   text lookup and label writer                            (text/GameManagerText.cpp)
+//   the instance: scene settings, state machine, releases   (GameManager.cpp)
 //
 // Pictures and music clips are named assets: a picture is the name the
 // renderer draws, "" for none.

@@ -111,7 +111,7 @@ class TextPicture : public ::testing::Test {
     return c;
   }
 
-  static TextStyle Style(std::string text, std::string font = "fontDefault", bool rtl = false) {
+  static TextStyle Style(std::string text, std::string font = "Default", bool rtl = false) {
     TextStyle style;
     style.text = std::move(text);
     style.font = std::move(font);
@@ -126,8 +126,8 @@ class TextPicture : public ::testing::Test {
 // Shaping joins Arabic letters into one connected word; the same letters
 // kept apart by zero-width non-joiners stand as separate shapes.
 TEST_F(TextPicture, ArabicLettersJoin) {
-  const Columns joined = Read(Style("\u0633\u0633\u0633\u0633", "fontArab", true));
-  const Columns apart = Read(Style("\u0633\u200C\u0633\u200C\u0633\u200C\u0633", "fontArab", true));
+  const Columns joined = Read(Style("\u0633\u0633\u0633\u0633", "Arab", true));
+  const Columns apart = Read(Style("\u0633\u200C\u0633\u200C\u0633\u200C\u0633", "Arab", true));
   ASSERT_GT(joined.width, 0);
   ASSERT_GT(apart.width, 0);
   EXPECT_EQ(joined.Gaps(), 0);

@@ -55,13 +55,14 @@ struct SlotCase {
 
 TEST(FontLookup, SlotNames) {
   const SlotCase cases[] = {
-      {"fontDefault", FontPairSlot::Default, false}, {"fontDefaultBold", FontPairSlot::Default, true},
-      {"fontHindi", FontPairSlot::Hindi, false},     {"fontHindiBold", FontPairSlot::Hindi, true},
-      {"fontThai", FontPairSlot::Thai, false},       {"fontThaiBold", FontPairSlot::Thai, true},
-      {"fontArab", FontPairSlot::Arabic, false},     {"fontArabBold", FontPairSlot::Arabic, true},
-      {"fontIvrit", FontPairSlot::Hebrew, false},    {"fontIvritBold", FontPairSlot::Hebrew, true},
-      {"", FontPairSlot::Default, false},            {"Bold", FontPairSlot::Default, false},
-      {"fontKlingonBold", FontPairSlot::Default, false}, {"fontarab", FontPairSlot::Default, false},
+      {"Default", FontPairSlot::Default, false}, {"DefaultBold", FontPairSlot::Default, true},
+      {"Hindi", FontPairSlot::Hindi, false},     {"HindiBold", FontPairSlot::Hindi, true},
+      {"Thai", FontPairSlot::Thai, false},       {"ThaiBold", FontPairSlot::Thai, true},
+      {"Arab", FontPairSlot::Arabic, false},     {"ArabBold", FontPairSlot::Arabic, true},
+      {"Ivrit", FontPairSlot::Hebrew, false},    {"IvritBold", FontPairSlot::Hebrew, true},
+      {"", FontPairSlot::Default, false},        {"Bold", FontPairSlot::Default, false},
+      {"KlingonBold", FontPairSlot::Default, false}, {"arab", FontPairSlot::Default, false},
+      {"ArabBoldBold", FontPairSlot::Default, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

@@ -20,12 +20,12 @@ struct DemoText {
 // Each sentence mixes in digits, and the right-to-left ones a Latin word, so
 // the shaping and the number order can be checked by eye.
 constexpr DemoText kTexts[] = {
-    {"EN", "Cast at dawn: 12 fish, 3.5 kg", "fontDefault", false},
-    {"AR", "اصطدت 12 سمكة في بحيرة Blue اليوم", "fontArab", true},
-    {"IW", "תפסתי 12 דגים באגם Blue היום", "fontIvrit", true},
-    {"HI", "आज झील में 12 मछलियाँ पकड़ीं", "fontHindi", false},
-    {"TH", "วันนี้จับปลาได้ 12 ตัวที่ทะเลสาบ", "fontThai", false},
-    {"ZH", "今天在湖边钓到了12条鱼", "fontDefault", false},
+    {"EN", "Cast at dawn: 12 fish, 3.5 kg", "Default", false},
+    {"AR", "اصطدت 12 سمكة في بحيرة Blue اليوم", "Arab", true},
+    {"IW", "תפסתי 12 דגים באגם Blue היום", "Ivrit", true},
+    {"HI", "आज झील में 12 मछलियाँ पकड़ीं", "Hindi", false},
+    {"TH", "วันนี้จับปลาได้ 12 ตัวที่ทะเลสาบ", "Thai", false},
+    {"ZH", "今天在湖边钓到了12条鱼", "Default", false},
 };
 
 GameObject& Child(GameObject& parent, std::string name, Vec2 anchor, Vec2 position, Vec2 size) {

@@ -105,15 +105,15 @@ FontSlot ParseFontSlot(std::string_view name) {
     slot.bold = true;
     name.remove_suffix(kBold.size());
   }
-  if (name == "fontHindi") {
+  if (name == "Hindi") {
     slot.pair = FontPairSlot::Hindi;
-  } else if (name == "fontThai") {
+  } else if (name == "Thai") {
     slot.pair = FontPairSlot::Thai;
-  } else if (name == "fontArab") {
+  } else if (name == "Arab") {
     slot.pair = FontPairSlot::Arabic;
-  } else if (name == "fontIvrit") {
+  } else if (name == "Ivrit") {
     slot.pair = FontPairSlot::Hebrew;
-  } else if (name != "fontDefault") {
+  } else if (name != "Default") {
     slot = FontSlot{};
   }
   return slot;

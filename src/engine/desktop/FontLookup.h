@@ -34,8 +34,10 @@ struct FontFile {
 // letter; none when no installed font does.
 std::optional<FontFile> FindFont(FontScript script, bool bold);
 
-// The ten slot names a label's font field may hold; any other name (the empty
-// one too) is the default slot. A "...Bold" slot is the bold face of its pair.
+// The ten font names a label's font field may hold, the game's own: a pair
+// per writing ("Default", "Hindi", "Thai", "Arab", "Ivrit"), its bold face
+// named with "Bold" after it. Any other name (the empty one too) is the
+// default pair.
 enum class FontPairSlot { Default, Hindi, Thai, Arabic, Hebrew };
 struct FontSlot {
   FontPairSlot pair = FontPairSlot::Default;
@@ -43,8 +45,7 @@ struct FontSlot {
 };
 FontSlot ParseFontSlot(std::string_view name);
 inline constexpr std::array<std::string_view, 10> kFontSlotNames{
-    "fontDefault", "fontDefaultBold", "fontHindi", "fontHindiBold", "fontThai",
-    "fontThaiBold", "fontArab",       "fontArabBold", "fontIvrit", "fontIvritBold"};
+    "Default", "DefaultBold", "Hindi", "HindiBold", "Thai", "ThaiBold", "Arab", "ArabBold", "Ivrit", "IvritBold"};
 
 // The scripts a slot tries, first choice first; every script is in each
 // list, so a stray letter of another script still finds a font.

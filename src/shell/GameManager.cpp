@@ -228,7 +228,7 @@ engine::Sequence GameManager::ReleaseUnusedAssets(bool logged) {
   isCleaningMemory = true;
   if (logged) engine::Log::Write("[GameManager] Delayed release of unused assets started.");
   engine::AsyncOperation release = App().ReleaseUnusedAssets();
-  co_await engine::WaitUntil([release] { return release.Done(); });
+  co_await engine::WaitUntil(release);
   if (logged) engine::Log::Write("[GameManager] Delayed release of unused assets finished.");
   isCleaningMemory = false;
 }

@@ -59,7 +59,7 @@ bool BreakBefore(std::u32string_view text, std::size_t i) {
   return a == HB_SCRIPT_THAI && b == HB_SCRIPT_THAI;
 }
 
-struct Piece {
+struct Segment {
   std::size_t begin;
   std::size_t end;
   int level;
@@ -124,18 +124,18 @@ Paragraph Analyse(std::u32string_view text, BaseDirection base, TextMeasure& mea
   return p;
 }
 
-std::vector<Piece> Pieces(const Paragraph& p, std::size_t begin, std::size_t end) {
-  std::vector<Piece> pieces;
+std::vector<Segment> Segments(const Paragraph& p, std::size_t begin, std::size_t end) {
+  std::vector<Segment> segments;
   for (std::size_t i = begin; i < end; ++i) {
     const int level = p.levels[i];
-    if (!pieces.empty() && pieces.back().level == level && pieces.back().font == p.fonts[i] &&
-        pieces.back().script == p.scripts[i]) {
-      pieces.back().end = i + 1;
+    if (!segments.empty() && segments.back().level == level && segments.back().font == p.fonts[i] &&
+        segments.back().script == p.scripts[i]) {
+      segments.back().end = i + 1;
     } else {
-      pieces.push_back({i, i + 1, level, p.fonts[i], p.scripts[i]});
+      segments.push_back({i, i + 1, level, p.fonts[i], p.scripts[i]});
     }
   }
-  return pieces;
+  return segments;
 }
 
 std::size_t TrimEnd(std::u32string_view text, std::size_t begin, std::size_t end) {
@@ -145,44 +145,44 @@ std::size_t TrimEnd(std::u32string_view text, std::size_t begin, std::size_t end
 
 float LineWidth(const Paragraph& p, std::size_t begin, std::size_t end, TextMeasure& measure) {
   float width = 0;
-  for (const Piece& piece : Pieces(p, begin, TrimEnd(p.text, begin, end))) {
-    width += measure.Width(p.text.substr(piece.begin, piece.end - piece.begin), piece.font, piece.level % 2 == 1,
-                           piece.script);
+  for (const Segment& segment : Segments(p, begin, TrimEnd(p.text, begin, end))) {
+    width += measure.Width(p.text.substr(segment.begin, segment.end - segment.begin), segment.font, segment.level % 2 == 1,
+                           segment.script);
   }
   return width;
 }
 
 TextLine MakeLine(const Paragraph& p, std::size_t begin, std::size_t end, TextMeasure& measure) {
-  std::vector<Piece> pieces = Pieces(p, begin, TrimEnd(p.text, begin, end));
-  if (!pieces.empty()) {
+  std::vector<Segment> segments = Segments(p, begin, TrimEnd(p.text, begin, end));
+  if (!segments.empty()) {
     int highest = 0;
     int lowestOdd = 1000;
-    for (const Piece& piece : pieces) {
-      highest = std::max(highest, piece.level);
-      if (piece.level % 2 == 1) lowestOdd = std::min(lowestOdd, piece.level);
+    for (const Segment& segment : segments) {
+      highest = std::max(highest, segment.level);
+      if (segment.level % 2 == 1) lowestOdd = std::min(lowestOdd, segment.level);
     }
     // From the highest level down to the lowest odd one, reverse every
-    // stretch of pieces at that level or above.
+    // stretch of segments at that level or above.
     for (int level = highest; level >= lowestOdd; --level) {
-      for (std::size_t i = 0; i < pieces.size();) {
-        if (pieces[i].level < level) {
+      for (std::size_t i = 0; i < segments.size();) {
+        if (segments[i].level < level) {
           ++i;
           continue;
         }
         std::size_t j = i;
-        while (j < pieces.size() && pieces[j].level >= level) ++j;
-        std::reverse(pieces.begin() + static_cast<std::ptrdiff_t>(i), pieces.begin() + static_cast<std::ptrdiff_t>(j));
+        while (j < segments.size() && segments[j].level >= level) ++j;
+        std::reverse(segments.begin() + static_cast<std::ptrdiff_t>(i), segments.begin() + static_cast<std::ptrdiff_t>(j));
         i = j;
       }
     }
   }
   TextLine line;
-  for (const Piece& piece : pieces) {
+  for (const Segment& segment : segments) {
     TextRun run;
-    run.text = std::u32string(p.text.substr(piece.begin, piece.end - piece.begin));
-    run.rightToLeft = piece.level % 2 == 1;
-    run.font = piece.font;
-    run.script = piece.script;
+    run.text = std::u32string(p.text.substr(segment.begin, segment.end - segment.begin));
+    run.rightToLeft = segment.level % 2 == 1;
+    run.font = segment.font;
+    run.script = segment.script;
     run.width = measure.Width(run.text, run.font, run.rightToLeft, run.script);
     line.width += run.width;
     line.runs.push_back(std::move(run));

@@ -44,12 +44,15 @@ engine::Sequence MessageToast::ShowAndHide(std::string text, bool shop) {
   auto& tweens = App().Tweening();
   const engine::TweenHandle fadeIn = tweens.Fade(*background, 1, kFadeInSeconds);
   tweens.Fade(*picture, 1, kFadeInSeconds);
-  co_await engine::WaitUntil([fadeIn] { return !fadeIn.Active(); });
+  // Named first: GCC 12 destroys a lambda temporary twice inside co_await.
+  const auto fadedIn = [fadeIn] { return !fadeIn.Active(); };
+  co_await engine::WaitUntil(fadedIn);
   co_await engine::WaitSeconds(GameManager::gUserData.UserLevel < 2 ? kBeginnerShowSeconds : kShowSeconds);
 
   GameManager::LocalizeUniversal(text_.Get(), rtlText_.Get(), "", false);
   const engine::TweenHandle fadeOut = tweens.Fade(*background, 0, kFadeOutSeconds);
   tweens.Fade(*picture, 0, kFadeOutSeconds);
-  co_await engine::WaitUntil([fadeOut] { return !fadeOut.Active(); });
+  const auto fadedOut = [fadeOut] { return !fadeOut.Active(); };
+  co_await engine::WaitUntil(fadedOut);
   toast.SetActive(false);
 }

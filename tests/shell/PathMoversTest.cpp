@@ -144,7 +144,7 @@ TEST_F(Movers, TravelsEveryPointAndRestsAtTheLast) {
   for (auto type : {MovementPath::PathTypes::linear, MovementPath::PathTypes::loop}) {
     MovementPath& path = Path({{100, 100}, {1100, 100}, {1100, 1100}}, type);
     FollowPath& follower = Follower(&path);
-    follower.Speed = 2000;
+    follower.Speed = 20;  // world units a second: 200 canvas units a frame
     Engine().RunFrame();
     EXPECT_AT(follower.Object().WorldPosition(), (Vec2{100, 100}));  // placed at creation
     follower.bStart = true;
@@ -185,17 +185,48 @@ TEST_F(Movers, ArrivalRadius) {
   };
   // Radius 0 never counts as arrival (strictly less than): the follower stays
   // on the first point and the cursor never moves on.
-  const Case cases[] = {{0.0f, 0, {0, 0}}, {10.0f, 2, {2000, 0}}, {10000.0f, 2, {2000, 0}}};
+  const Case cases[] = {{0.0f, 0, {0, 0}}, {0.1f, 2, {2000, 0}}, {100.0f, 2, {2000, 0}}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.radius);
     MovementPath& path = Path({{0, 0}, {1000, 0}, {2000, 0}});
     FollowPath& follower = Follower(&path);
     follower.MaxDistanceToGoal = c.radius;
-    follower.Speed = 500;
+    follower.Speed = 5;
     follower.bStart = true;
     Engine().RunFrames(200);
     EXPECT_EQ(path.movingTo, c.expectedIndex);
     EXPECT_AT(follower.Object().WorldPosition(), c.expectedAt);
+  }
+}
+
+TEST_F(Movers, DefaultsCountInWorldUnitsOfOneHundredCanvasUnits) {
+  // Speed 1 and radius 0.1 world units; a lerp's speed is a plain rate, t = 0.1
+  // a frame, so a default lerp covers a tenth of what is left each frame.
+  struct Case {
+    FollowPath::MovementType type;
+    float xAfterOneFrame;
+    int framesToArrive;  // at the middle point, counted from leaving the first
+  };
+  // Lerp: 1000 x 0.9^43 = 10.8 is still outside the 10-unit radius, 0.9^44 inside.
+  const Case cases[] = {{FollowPath::MovementType::MoveTowards, 10, 100},
+                        {FollowPath::MovementType::LerpTowards, 100, 44}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.type));
+    MovementPath& path = Path({{0, 0}, {1000, 0}, {1000, 1000}});
+    FollowPath& follower = Follower(&path);
+    follower.Type = c.type;
+    Engine().RunFrame();
+    follower.bStart = true;
+    Engine().RunFrame();  // on the first point already: heads for the middle one
+    ASSERT_EQ(path.movingTo, 1);
+    Engine().RunFrame();
+    EXPECT_NEAR(follower.Object().WorldPosition().x, c.xAfterOneFrame, 1e-3f);
+    int frames = 1;
+    while (path.movingTo == 1 && frames < 1000) {
+      Engine().RunFrame();
+      ++frames;
+    }
+    EXPECT_EQ(frames, c.framesToArrive);
   }
 }
 
@@ -219,7 +250,7 @@ TEST_F(Movers, LerpLandsWhenTheFractionReachesOne) {
 TEST_F(Movers, FollowsAPointThatMoves) {
   MovementPath& path = Path({{0, 0}});
   FollowPath& follower = Follower(&path);
-  follower.Speed = 100000;
+  follower.Speed = 1000;
   Engine().RunFrame();
   follower.bStart = true;
   PointOf(path, 0).SetWorldPosition({700, -300});  // a screen moves the end point
@@ -234,8 +265,8 @@ TEST_F(Movers, FollowersOfOnePathShareItsIndex) {
   FollowPath& second = Follower(&path);
   Engine().RunFrame();  // ... and so does second
   for (FollowPath* f : {&first, &second}) {
-    f->MaxDistanceToGoal = 50;
-    f->Speed = 100000;
+    f->MaxDistanceToGoal = 0.5f;
+    f->Speed = 1000;
   }
   first.bStart = true;
   Engine().RunFrame();  // first is on point 0 already: index -> 1

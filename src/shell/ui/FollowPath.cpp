@@ -40,13 +40,14 @@ void FollowPath::Update() {
   engine::GameObject& self = Object();
   switch (Type) {
     case MovementType::MoveTowards:
-      self.SetWorldPosition(MoveTowards(self.WorldPosition(), target, deltaTime * Speed));
+      self.SetWorldPosition(MoveTowards(self.WorldPosition(), target, deltaTime * Speed * kWorldUnit));
       break;
     case MovementType::LerpTowards:
       self.SetWorldPosition(LerpTowards(self.WorldPosition(), target, deltaTime * Speed));
       break;
   }
-  if (SquaredLength(target - self.WorldPosition()) < MaxDistanceToGoal * MaxDistanceToGoal) {
+  const float radius = MaxDistanceToGoal * kWorldUnit;
+  if (SquaredLength(target - self.WorldPosition()) < radius * radius) {
     pointInPath->MoveNext();
   }
 }

@@ -17,9 +17,10 @@ class FollowPath : public engine::Behaviour {
   MovementType Type = MovementType::MoveTowards;
   engine::Handle<MovementPath> MyPath;
   // MoveTowards: world units per second. LerpTowards: times the frame time,
-  // the fraction of the remaining distance covered in that frame.
-  float Speed = 1 * kWorldUnit;
-  float MaxDistanceToGoal = 0.1f * kWorldUnit;
+  // the fraction of the remaining distance covered in that frame, a plain
+  // number that no unit scales.
+  float Speed = 1;
+  float MaxDistanceToGoal = 0.1f;  // world units
   std::optional<MovementPath::PointCursor> pointInPath;
 
  protected:

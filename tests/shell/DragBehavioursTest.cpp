@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "shell/ui/DragBehaviours.h"
+#include "shell/ui/WorldUnits.h"
 #include "WidgetTestSupport.h"
 
 namespace {
@@ -47,6 +51,44 @@ TEST_F(Drag, ADragThatCompletesSpringsOntoTheGoal) {
   EXPECT_FLOAT_EQ(Y(), 500);
   EXPECT_EQ(completions, 1);
   EXPECT_TRUE(widget.Enabled());
+}
+
+TEST_F(Drag, TheSpringLastsHalfASecondAndOvershootsTheGoal) {
+  headless.Backend().SetFrameSeconds(0.01);
+  DragThrough({460});
+  ASSERT_TRUE(widget.isComplete);
+  float highest = Y();
+  for (int frame = 0; frame < 45; ++frame) {
+    RunSeconds(0.01);
+    highest = std::max(highest, Y());
+  }
+  EXPECT_EQ(completions, 0);  // 0.45 s: still springing
+  EXPECT_GT(highest, 505.0f);  // elastic: past the goal before it settles
+  RunSeconds(0.1);
+  EXPECT_EQ(completions, 1);
+  EXPECT_EQ(Y(), 500);
+}
+
+TEST_F(Drag, TheRestShakeIsShortSmallAndFadesOut) {
+  // 0.2 s, strength 0.1 of the scale, shakes shrinking toward the end.
+  headless.Backend().SetFrameSeconds(0.005);
+  widget.OnPointerDown(At(0, 0));
+  widget.OnPointerUp(At(300, 0));
+  float largest = 0;
+  float largestLate = 0;
+  for (int frame = 1; frame <= 38; ++frame) {
+    RunSeconds(0.005);
+    const float off = std::sqrt(SquaredLength(object.geometry.scale - engine::Vec2{1, 1}));
+    largest = std::max(largest, off);
+    if (frame > 34) largestLate = std::max(largestLate, off);  // the last 0.02 s
+  }
+  EXPECT_GT(largest, 0.08f);
+  EXPECT_LE(largest, 0.1f + 1e-4f);
+  EXPECT_LT(largestLate, 0.03f);
+  EXPECT_GT(Engine().Tweening().ActiveCount(), 0);  // 0.19 s
+  RunSeconds(0.015);
+  EXPECT_EQ(Engine().Tweening().ActiveCount(), 0);
+  EXPECT_EQ(object.geometry.scale, (engine::Vec2{1, 1}));
 }
 
 TEST_F(Drag, OneMovementPastTheGoalIsBroughtBack) {

@@ -73,6 +73,9 @@ TEST_F(Slide, SwipesByDirectionAndTapsWithinTheDistance) {
       {100, 99, "R"}, {99, 100, "T"}, {-100, 99, "L"}, {-99, 100, "T"},
       {-100, -99, "L"}, {-99, -100, "D"}, {99, -100, "D"}, {100, -99, "R"},
       {20, 0, "C"}, {0, -20, "C"}, {12, 16, "C"}, {0, 0, "C"}, {21, 0, "R"}, {0, -21, "D"},
+      // Exact diagonals land on the boundaries 45, 135, 225 and 315 degrees.
+      {100, 100, "T"}, {-100, 100, "L"}, {-100, -100, "D"}, {100, -100, "R"},
+      {15, 15, "T"}, {-15, 15, "L"}, {-15, -15, "D"}, {15, -15, "R"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(Swipe(c.dx, c.dy), c.fired) << c.dx << ", " << c.dy;

@@ -183,28 +183,42 @@ TEST(ReelCatalog, RowsWithThePremiumLast) {
   EXPECT_EQ(ReelData::ReelArray.ById(ReelData::PremiumReelId).ShopId, 2);
 }
 
-// The text lookups read the row's key. The English table may not hold every
-// catalog key yet; then the lookup's error names the key that was asked for.
-void ExpectLooksUp(const std::function<std::string()>& call, const std::string& key) {
-  try {
-    const std::string text = call();
-    EXPECT_EQ(text, GameManager::GetTranslate(key));
-  } catch (const KeyNotFoundError& e) {
-    EXPECT_EQ(e.key(), key);
+// The text lookups read the row's own key, the name or the description as
+// asked. The English table holds every catalog key, so a lookup that read
+// another row's key, or the other field, gives a different text.
+template <class Array>
+void ExpectEveryRowLooksUp(const Array& rows, std::string (*lookup)(int),
+                           std::string (*key_of)(const typename Array::Row&)) {
+  for (const auto& row : rows) {
+    EXPECT_EQ(lookup(row.Id), GameManager::GetTranslate(key_of(row))) << key_of(row);
   }
 }
 
 TEST(TackleCatalogs, TextLookupsReadTheRowKeys) {
   GameManager::gUserData.UserLanguage = "EN";
-  ExpectLooksUp([] { return ND::GetName(ND::RAK); }, "NAZHIVKA_RAK");
-  ExpectLooksUp([] { return PrikormData::GetName(PrikormData::ANIS); }, "PRIKORM_ANIS");
-  ExpectLooksUp([] { return PrikormData::GetDescription(PrikormData::ANIS); }, "PRIKORM_ANIS_DESC");
-  ExpectLooksUp([] { return LD::GetName(LD::KOLEB_1); }, "KOLEB_1");
-  ExpectLooksUp([] { return LD::GetDescription(7); }, "KOLEB_1_DESC");
-  ExpectLooksUp([] { return RodData::GetName(9); }, "ROD_POP_NAME_1");
-  ExpectLooksUp([] { return RodData::GetDescription(24); }, "ROD_SPIN_DESCRIPTION_8");
-  ExpectLooksUp([] { return ReelData::GetName(6); }, "REEL_NAME_6");
-  ExpectLooksUp([] { return ReelData::GetDescription(1); }, "REEL_DESCRIPTION_1");
+  const std::pair<std::function<std::string()>, std::string> cases[] = {
+      {[] { return ND::GetName(ND::RAK); }, "NAZHIVKA_RAK"},
+      {[] { return PrikormData::GetName(PrikormData::ANIS); }, "PRIKORM_ANIS"},
+      {[] { return PrikormData::GetDescription(PrikormData::ANIS); }, "PRIKORM_ANIS_DESC"},
+      {[] { return LD::GetName(LD::KOLEB_1); }, "KOLEB_1"},
+      {[] { return LD::GetDescription(7); }, "KOLEB_1_DESC"},
+      {[] { return RodData::GetName(9); }, "ROD_POP_NAME_1"},
+      {[] { return RodData::GetDescription(24); }, "ROD_SPIN_DESCRIPTION_8"},
+      {[] { return ReelData::GetName(6); }, "REEL_NAME_6"},
+      {[] { return ReelData::GetDescription(1); }, "REEL_DESCRIPTION_1"},
+  };
+  for (const auto& [call, key] : cases) EXPECT_EQ(call(), GameManager::GetTranslate(key)) << key;
+
+  ExpectEveryRowLooksUp(ND::NazhivkaArray, &ND::GetName, +[](const Nazhivka& r) { return r.Name; });
+  ExpectEveryRowLooksUp(PrikormData::PrikormArray, &PrikormData::GetName, +[](const Prikorm& r) { return r.Name; });
+  ExpectEveryRowLooksUp(PrikormData::PrikormArray, &PrikormData::GetDescription,
+                        +[](const Prikorm& r) { return r.Description; });
+  ExpectEveryRowLooksUp(LD::LureArray, &LD::GetName, +[](const Lure& r) { return r.Name; });
+  ExpectEveryRowLooksUp(LD::LureArray, &LD::GetDescription, +[](const Lure& r) { return r.Description; });
+  ExpectEveryRowLooksUp(RodData::RodArray, &RodData::GetName, +[](const Rod& r) { return r.Name; });
+  ExpectEveryRowLooksUp(RodData::RodArray, &RodData::GetDescription, +[](const Rod& r) { return r.Description; });
+  ExpectEveryRowLooksUp(ReelData::ReelArray, &ReelData::GetName, +[](const Reel& r) { return r.Name; });
+  ExpectEveryRowLooksUp(ReelData::ReelArray, &ReelData::GetDescription, +[](const Reel& r) { return r.Description; });
   GameManager::gUserData.UserLanguage.reset();
 }
 

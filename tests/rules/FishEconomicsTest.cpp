@@ -203,6 +203,9 @@ TEST_F(Experience, ExperienceRoundsHalvesToEvenAfterTheMultiplier) {
       {FD::SOM, 200.0f, 2, 80},
       // KRASNOPERKA: 5, 15, 30 cm, rate 3
       {FD::KRASNOPERKA, 15.0f, 1, 3},  {FD::KRASNOPERKA, 30.0f, 1, 6},  {FD::KRASNOPERKA, 22.5f, 1, 4},
+      // SUDAK: 20, 50, 100 cm, rate 10. 26 / 30 * 10 * 0.75 is exactly 6.5 in single precision
+      // (rounds to 6) but just above it in double (would round to 7).
+      {FD::SUDAK, 46.0f, 1, 6},
   };
   for (const Case& c : cases) {
     User().UserRates = c.rates;

@@ -43,7 +43,10 @@ TEST_F(Keepnet, FullnessIsHalfTheLengthSumPerMetreRoundedHalfToEven) {
   for (const Case& c : {Case{1, 0, 0.0f, 0}, Case{1, 0, 100.0f, 50}, Case{1, 0, 200.0f, 100},
                         Case{1, 0, 25.0f, 12}, Case{1, 0, 75.0f, 38}, Case{1, 0, 1.0f, 0},
                         Case{1, 0, 3.0f, 2}, Case{1, 0, 300.0f, 150}, Case{2, 0, 400.0f, 100},
-                        Case{4, 5500, 1600.0f, 100}, Case{1, 100, 11.0f, 5}, Case{2, 0, 99.0f, 25}}) {
+                        Case{4, 5500, 1600.0f, 100}, Case{1, 100, 11.0f, 5}, Case{2, 0, 99.0f, 25},
+                        // 330 / 220 is exactly 1.5 in single precision (to even: 2); in
+                        // double the capacity 1.1 is a hair above and the figure gives 1.
+                        Case{1, 100, 3.3f, 2}}) {
     SetBasket(c.lenght, c.skillSadok);
     User().UserSadok->FishLenghtSum = c.lengthSum;
     EXPECT_EQ(StaticUtils::GetSadokFullness(), c.percent)

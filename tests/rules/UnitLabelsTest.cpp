@@ -51,6 +51,8 @@ TEST_F(UnitLabels, WeightSums) {
       {"0.4 g", [] { return PrintWeightSum(0.4f); }, "0 gr.", "0 oz"},
       {"360000 g", [] { return PrintWeightSum(360000.0f); }, "360 kg", "793.67 lb"},
       {"12345 g", [] { return PrintWeightSum(12345.0f); }, "12.35 kg", "27.22 lb"},
+      // The single-precision quotient is 5.5850000x; in double it is 5.58499967.
+      {"2533.3 g", [] { return PrintWeightSum(2533.3f); }, "2.53 kg", "5.59 lb"},
   });
 }
 

@@ -16,8 +16,9 @@ namespace {
 
 // Counter first, then coins, message and save: the badge reads the counter at
 // the moment the message is shown, so it must already hold the new step.
-void Pay(const char* messageKey, int badgeType, int step, int coins) {
+void Pay(int& counter, int step, const char* messageKey, int badgeType, int coins) {
   ConfigData& user = GameManager::gUserData;
+  counter = step;
   user.UserMoney += static_cast<float>(coins);
   const std::string stepText = std::to_string(step);
   const std::string coinsText = std::to_string(coins);
@@ -62,26 +63,23 @@ void CheckPrizes() {
   const auto catalogSize = static_cast<int>(FD::FishArray.size());
   for (int k = 5; k <= catalogSize; k += 5) {
     if (user.UserPrizeFish < k && speciesCount == k) {
-      user.UserPrizeFish = k;
-      Pay("MSG_PRIZE_FISH_TYPE", 1, k, StaticUtils::CountCoinsForFishType(k) * user.UserRates);
+      Pay(user.UserPrizeFish, k, "MSG_PRIZE_FISH_TYPE", 1, StaticUtils::CountCoinsForFishType(k) * user.UserRates);
       break;
     }
   }
 
   int mostOfOne = 0;
-  for (const StatisticsFish& entry : user.UserStatistics.value().aFishStatistics) mostOfOne = std::max(mostOfOne, entry.Count);
+  for (const StatisticsFish& entry : entries) mostOfOne = std::max(mostOfOne, entry.Count);
   for (const int s : stepPrizeCount) {
     if (user.UserPrizeCount < s && mostOfOne == s) {
-      user.UserPrizeCount = s;
-      Pay("MSG_PRIZE_FISH_COUNT", 2, s, StaticUtils::CountCoinsForFishCount(s) * user.UserRates);
+      Pay(user.UserPrizeCount, s, "MSG_PRIZE_FISH_COUNT", 2, StaticUtils::CountCoinsForFishCount(s) * user.UserRates);
       break;
     }
   }
 
   for (const int s : stepPrizeQuest) {
     if (user.UserPrizeQuest < s && user.UserQuestCount == s) {
-      user.UserPrizeQuest = s;
-      Pay("MSG_PRIZE_QUEST", 3, s, s * user.UserRates);
+      Pay(user.UserPrizeQuest, s, "MSG_PRIZE_QUEST", 3, s * user.UserRates);
       break;
     }
   }

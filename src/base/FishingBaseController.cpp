@@ -3,7 +3,25 @@
 #include <algorithm>
 
 #include "catalogs/FD.h"
+#include "locations/LocationsData.h"
 #include "rules/GameRandom.h"
+#include "rules/Tournament.h"
+#include "shell/GameManager.h"
+
+void FishingBaseController::SetFishForTournaments() {
+  if (StaticUtils::IsTournamentRunning()) return;
+  const std::vector<int> species = StaticUtils::GetLocationFish(GameManager::gUserData.UserCurrentBase);
+  if (species.empty()) {
+    FishIdTourBiggest = FishIdTourWeight = FishIdTourCount = 0;
+    return;
+  }
+  const auto draw = [&species] {
+    return species[static_cast<size_t>(StaticUtils::GetRandom(0, static_cast<int>(species.size()) - 1))];
+  };
+  FishIdTourBiggest = draw();
+  FishIdTourWeight = draw();
+  FishIdTourCount = draw();
+}
 
 void FishingBaseController::InitTourBotsSchedule(const CurrentTour* tour, bool /*resume*/) {
   Bot1BiteIndex = 0;

@@ -29,6 +29,11 @@ class FishingBaseController {
   static inline int Bot3BiteIndex = 0;
   static inline int Bot4BiteIndex = 0;
 
+  // Draws the three species on offer from the current base's species, each on
+  // its own, so two kinds may offer the same fish. Nothing changes while a
+  // tournament runs; a base without species leaves all three at 0.
+  static void SetFishForTournaments();
+
   // `resume` does not change the draw; the clock passes true when it redraws lost schedules.
   static void InitTourBotsSchedule(const CurrentTour* tour, bool resume);
   // minBites..maxBites times (both included), each from startSec included to

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <optional>
 #include <set>
@@ -8,7 +9,10 @@
 
 #include "base/FishingBaseController.h"
 #include "catalogs/FD.h"
+#include "locations/LocationsData.h"
+#include "locations/LocationsData1.h"
 #include "rules/GameRandom.h"
+#include "support/FreshUserData.h"
 
 namespace {
 
@@ -188,6 +192,88 @@ TEST(BiteSchedule, ReachesBothEndsOfTheWindow) {
     for (int t : FishingBaseController::GenerateBiteSchedule(5, 5, 10, 13)) seen.insert(t);
   }
   EXPECT_EQ(seen, (std::set<int>{10, 11, 12}));
+}
+
+// --- the species on offer ---
+
+class TourFishOnOffer : public FreshUserData {
+ protected:
+  TourFishOnOffer() : savedWorld1_(LocationsData1::LocArray()) { SetOffer(0, 0, 0); }
+  ~TourFishOnOffer() override {
+    SetOffer(0, 0, 0);
+    LocationsData1::LocArray() = savedWorld1_;
+  }
+
+  static void SetOffer(int biggest, int weight, int count) {
+    FishingBaseController::FishIdTourBiggest = biggest;
+    FishingBaseController::FishIdTourWeight = weight;
+    FishingBaseController::FishIdTourCount = count;
+  }
+  static std::vector<int> Offer() {
+    return {FishingBaseController::FishIdTourBiggest, FishingBaseController::FishIdTourWeight,
+            FishingBaseController::FishIdTourCount};
+  }
+
+ private:
+  std::array<Location, 7> savedWorld1_;
+};
+
+TEST_F(TourFishOnOffer, EachKindDrawsAnyOfTheBasesSpeciesOnItsOwn) {
+  StaticUtils::UseRandomSeed(4);
+  for (int base = 1; base <= 14; ++base) {
+    SCOPED_TRACE(base);
+    User().UserCurrentBase = base;
+    const std::vector<int> species = StaticUtils::GetLocationFish(base);
+    const std::set<int> all(species.begin(), species.end());
+    std::set<int> seen[3];
+    bool twoKindsAlike = false;
+    for (int i = 0; i < 40 * static_cast<int>(species.size()); ++i) {
+      FishingBaseController::SetFishForTournaments();
+      const std::vector<int> offer = Offer();
+      for (size_t k = 0; k < 3; ++k) seen[k].insert(offer[k]);
+      twoKindsAlike = twoKindsAlike || offer[0] == offer[1] || offer[1] == offer[2] || offer[0] == offer[2];
+    }
+    // Every species can be offered for every kind, both ends of the list included.
+    for (const std::set<int>& kind : seen) EXPECT_EQ(kind, all);
+    EXPECT_TRUE(twoKindsAlike);
+  }
+}
+
+TEST_F(TourFishOnOffer, DrawsBiggestThenWeightThenCountFromTheGamesGenerator) {
+  User().UserCurrentBase = LocationsData::LOC_DUNAJ;
+  const std::vector<int> species = StaticUtils::GetLocationFish(LocationsData::LOC_DUNAJ);
+  const int last = static_cast<int>(species.size()) - 1;
+  StaticUtils::UseRandomSeed(77);
+  std::vector<int> expected;
+  for (int k = 0; k < 3; ++k) expected.push_back(species[static_cast<size_t>(StaticUtils::GetRandom(0, last))]);
+  StaticUtils::UseRandomSeed(77);
+  FishingBaseController::SetFishForTournaments();
+  EXPECT_EQ(Offer(), expected);
+}
+
+TEST_F(TourFishOnOffer, ARunningTournamentKeepsTheOffer) {
+  User().UserCurrentBase = LocationsData::LOC_HOME;
+  const int outside = static_cast<int>(FD::FishArray.size()) + 5;  // no species of any base
+  SetOffer(outside, outside, outside);
+  User().currentTour = TourFor(FD::SHCUKA);
+  FishingBaseController::SetFishForTournaments();
+  EXPECT_EQ(Offer(), (std::vector<int>{outside, outside, outside}));
+  // A record without a species is no tournament.
+  User().currentTour->FishId = 0;
+  FishingBaseController::SetFishForTournaments();
+  const std::vector<int> species = StaticUtils::GetLocationFish(LocationsData::LOC_HOME);
+  for (int id : Offer()) EXPECT_NE(std::find(species.begin(), species.end(), id), species.end()) << id;
+}
+
+TEST_F(TourFishOnOffer, ABaseWithoutSpeciesOffersNothing) {
+  Location& home = LocationsData1::LocArray()[0];
+  home.LeftFishArray.clear();
+  home.CenterFishArray.clear();
+  home.RightFishArray.clear();
+  User().UserCurrentBase = LocationsData::LOC_HOME;
+  SetOffer(FD::SOM, FD::SOM, FD::SOM);
+  FishingBaseController::SetFishForTournaments();
+  EXPECT_EQ(Offer(), (std::vector<int>{0, 0, 0}));
 }
 
 }  // namespace

@@ -136,7 +136,8 @@ class GameManager : public engine::Behaviour {
 
   // ---- text lookup
   // The text of a translation key in the current language.
-  static const std::string& GetTranslate(const std::string& key);
+  // Takes a view, so a key written as a literal is looked up without a copy.
+  static const std::string& GetTranslate(std::string_view key);
 
   // ---- Label writer (defined in text/GameManagerText.cpp) ----
   // Writes a finished text into a label pair (plain label, right-to-left

@@ -24,7 +24,7 @@ std::string_view CurrentLanguage() {
 
 }  // namespace
 
-const std::string& GameManager::GetTranslate(const std::string& key) {
+const std::string& GameManager::GetTranslate(std::string_view key) {
   return TextLookup::Translate(CurrentLanguage(), key);
 }
 

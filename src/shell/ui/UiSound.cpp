@@ -1,16 +1,7 @@
 #include "shell/ui/UiSound.h"
 
-#include <utility>
+#include "shell/AudioManager.h"
 
-namespace {
-UiSound::Player& InstalledPlayer() {
-  static UiSound::Player player;
-  return player;
-}
-}  // namespace
-
-void UiSound::SetPlayer(Player player) { InstalledPlayer() = std::move(player); }
-
-void UiSound::Play(const std::string& name, float volume) {
-  if (const Player& player = InstalledPlayer()) player(name, volume);
+void UiSound::Play(std::string_view name, float volume) {
+  if (AudioManager* audio = AudioManager::Instance.Get()) audio->PlaySound(name, volume);
 }

@@ -1,16 +1,12 @@
 #pragma once
 
-#include <functional>
-#include <string>
+#include <string_view>
 
-// The widgets' one way to make a sound: the game's sound player, by name and
-// volume, which honours the player's sound setting. The audio manager installs
-// it; until one is installed the widgets are silent.
+// The widgets' one way to make a sound: the game's sound service, by name and
+// volume, which honours the player's sound setting. Without a live service
+// (a scene that has none yet) the widgets are silent.
 namespace UiSound {
 
-using Player = std::function<void(const std::string& name, float volume)>;
-
-void SetPlayer(Player player);
-void Play(const std::string& name, float volume);
+void Play(std::string_view name, float volume);
 
 }  // namespace UiSound

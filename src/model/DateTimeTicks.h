@@ -21,6 +21,12 @@ constexpr std::int64_t ToDateTimeTicks(std::chrono::local_time<Duration> time) {
   return (ticks - std::chrono::local_time<DateTimeTick>(DateTimeTicksEpoch)).count();
 }
 
+// The last tick of 9999-12-31, the end of the range the save file's times use.
+inline constexpr std::int64_t MaxDateTimeTicks = 3'155'378'975'999'999'999;
+
+// A tick count read from a damaged save can be anything: it is held to 0 to
+// MaxDateTimeTicks first, so the sum below can never overflow.
 constexpr std::chrono::local_time<DateTimeTick> FromDateTimeTicks(std::int64_t ticks) {
-  return std::chrono::local_time<DateTimeTick>(DateTimeTicksEpoch) + DateTimeTick{ticks};
+  const std::int64_t held = ticks < 0 ? 0 : (ticks > MaxDateTimeTicks ? MaxDateTimeTicks : ticks);
+  return std::chrono::local_time<DateTimeTick>(DateTimeTicksEpoch) + DateTimeTick{held};
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <limits>
 #include <cstdint>
 
 #include "model/DateTimeTicks.h"
@@ -37,6 +38,30 @@ TEST(DateTimeTicks, FinerClocksAreCutToTheTickBelow) {
   const auto before_epoch = local_time<nanoseconds>(local_days{year{1969} / 12 / 31}) + nanoseconds{50};
   EXPECT_EQ(ToDateTimeTicks(before_epoch), ToDateTimeTicks(local_days{year{1969} / 12 / 31}));
   EXPECT_EQ(ToDateTimeTicks(FromDateTimeTicks(ToDateTimeTicks(nanos))), ToDateTimeTicks(nanos));
+}
+
+}  // namespace
+
+namespace {
+
+// A damaged save can hold any 64-bit count; converting it must stay inside
+// the date range instead of overflowing.
+TEST(DateTimeTicks, CountsOutsideTheDateRangeAreHeldToItsEnds) {
+  const auto first = FromDateTimeTicks(0);
+  const auto last = FromDateTimeTicks(MaxDateTimeTicks);
+  const struct {
+    std::int64_t ticks;
+    std::chrono::local_time<DateTimeTick> expected;
+  } cases[] = {
+      {-1, first},
+      {std::numeric_limits<std::int64_t>::min(), first},
+      {MaxDateTimeTicks + 1, last},
+      {std::numeric_limits<std::int64_t>::max(), last},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(FromDateTimeTicks(c.ticks), c.expected) << c.ticks;
+  }
+  EXPECT_EQ(ToDateTimeTicks(last), MaxDateTimeTicks);
 }
 
 }  // namespace

@@ -120,6 +120,8 @@ TEST_F(UnitLabels, CultureSeparatorExceptForKilogramsOuncesAndPounds) {
       {"400 g", [] { return PrintWeightSum(400.0f); }, "400 gr.", "14.1 oz"},
       {"250 cm deep", [] { return GetCastingDepthLabel(250); }, "2 m 50 cm", "8,20 ft"},
       {"5 m", [] { return PrintLengthMeter(5); }, "5,0 m", "16,4 ft"},
+      {"1.5 m", [] { return PrintLengthMeterFloat(1.5f); }, "1,5 m", "4,9 ft"},
+      {"30 cm deep", [] { return GetCastingDepthLabel(30); }, "30 cm", "11,8 in"},
       {"12.34 km", [] { return PrintDistance(12.34f, true); }, "12,3 km", "7,7 mil"},
   });
 }

@@ -56,8 +56,9 @@ ConfigData ParseFileText(std::string_view contents) {
 }
 
 // The record in `name`, or none when the file is missing or empty. A file that
-// exists but cannot be read is moved aside, so no later save overwrites it.
-std::optional<ConfigData> TryReadSaveFile(std::string_view name) {
+// exists but cannot be read is moved aside, so no later save overwrites it,
+// and `movedAside` is set.
+std::optional<ConfigData> TryReadSaveFile(std::string_view name, bool& movedAside) {
   const auto file = DataFolder() / name;
   std::string reason;
   try {
@@ -73,6 +74,7 @@ std::optional<ConfigData> TryReadSaveFile(std::string_view name) {
     const auto aside = engine::MoveAside(file, kAsideSuffix);
     engine::Log::Write("Save file " + std::string(name) + " cannot be read (" + reason + "); moved it aside as " +
                        aside.filename().string());
+    movedAside = true;
   } catch (const std::system_error& error) {
     engine::Log::Write("Save file " + std::string(name) + " cannot be read (" + reason +
                        ") and cannot be moved aside (" + error.what() + ")");
@@ -93,12 +95,15 @@ const std::string& ConfigManager::sAppMarketUrl() {
 }
 
 ConfigData ConfigManager::LoadOrCreateConfig() {
-  if (auto data = TryReadSaveFile(kConfigFileName)) return std::move(*data);
-  if (auto data = TryReadSaveFile(kBackupFileName)) {
-    engine::Log::Write("Save file config.ini is missing or empty; restored the record from config.ini.bak");
+  bool movedAside = false;
+  if (auto data = TryReadSaveFile(kConfigFileName, movedAside)) return std::move(*data);
+  // config.ini is missing, empty or was moved aside just now.
+  if (auto data = TryReadSaveFile(kBackupFileName, movedAside)) {
+    engine::Log::Write("Save file config.ini has no record; restored the record from config.ini.bak");
     WriteFile(*data, false);
     return std::move(*data);
   }
+  if (movedAside) engine::Log::Write("No save file can be read; started a new player's record");
   ConfigData data = CreateDefaultConfig();
   WriteFile(data, false);
   return data;

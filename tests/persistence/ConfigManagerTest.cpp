@@ -304,6 +304,7 @@ TEST_F(ConfigManagerTest, FailedWriteLeavesRecordAndFileAsTheyWere) {
 TEST_F(ConfigManagerTest, FirstStartWritesANewPlayerThatTheNextStartReads) {
   const ConfigData created = ConfigManager::LoadOrCreateConfig();
   ASSERT_TRUE(std::filesystem::exists(ConfigManager::GetConfigPath()));
+  EXPECT_FALSE(engine::Log::Contains("be read"));
   EXPECT_EQ(created.UserLanguage, "EN");
   const Inventory& inventory = *created.UserInventory;
   ASSERT_EQ(inventory.aRods.size(), 3u);
@@ -380,6 +381,8 @@ TEST_F(ConfigManagerTest, DamagedFileFallsBackToTheBackupAndIsKept) {
     EXPECT_EQ(ConfigManager::ZipData(ConfigManager::ReadFromFile()), kMidGameText);
     EXPECT_EQ(ReadAll(File("config.ini.unreadable-1")), bad);
     EXPECT_TRUE(engine::Log::Contains("config.ini.unreadable-1"));
+    EXPECT_TRUE(engine::Log::Contains("restored the record from config.ini.bak"));
+    EXPECT_FALSE(engine::Log::Contains("new player"));
   }
 }
 
@@ -393,11 +396,13 @@ TEST_F(ConfigManagerTest, DamagedFileWithoutBackupStartsANewPlayerAndKeepsTheFil
     const std::string bad = damaged.contents(ReadAll(ConfigManager::GetConfigPath()));
     WriteAll(ConfigManager::GetConfigPath(), bad);
     WriteAll(ConfigManager::GetBackupPath(), "broken too\n");
+    engine::Log::Clear();
 
     EXPECT_EQ(ConfigManager::ZipData(ConfigManager::LoadOrCreateConfig()), kNewPlayerText);
     EXPECT_EQ(ConfigManager::ZipData(ConfigManager::ReadFromFile()), kNewPlayerText);
     EXPECT_EQ(ReadAll(File("config.ini.unreadable-1")), bad);
     EXPECT_EQ(ReadAll(File("config.ini.bak.unreadable-1")), "broken too\n");
+    EXPECT_TRUE(engine::Log::Contains("No save file can be read; started a new player's record"));
   }
 }
 

@@ -13,6 +13,7 @@
 #include "locations/LocationsData.h"
 #include "persistence/SaveJson.h"
 #include "persistence/SaveKeys.h"
+#include "persistence/SaveSettings.h"
 #include "persistence/SaveText.h"
 #include "shell/GameManager.h"
 
@@ -71,6 +72,23 @@ constexpr const char* kMidGameText =
     R"("Player":{"N":"Big \"Pike\":true :^T 🎣","Cnt":2,"Wht":5120},"Bot1":{"N":"Ivan","Cnt":3,"Wht":6001},"Bot2":{"N":"Olga",)"
     R"("Cnt":1,"Wht":900},"Bot3":{"N":"","Cnt":0,"Wht":0},"Bot4":{"N":"","Cnt":0,"Wht":0}},"TourPageSelected":^F,)"
     R"("TourTotal":4,"TourWin":2,"TourTie":0,"UserNickname":"Big \"Pike\":true :^T 🎣"})";
+
+// A record straight from the constructor: every absent part written as zero
+// values, records nested in them too, an absent language as "".
+constexpr const char* kConstructedText =
+    R"({"PF":"","ULv":1,"UCB":1,"UCW":1,"UE":0,"UM":0.0,"UserRates":1,"UL":"","US":^T,"UMu":^T,"UV":^F,"UCD":^F,)"
+    R"("UPC":^F,"USS":^T,"UMS":^T,"UA":^T,"URU":^F,"UT":^T,"UTi":0.0,"UI":{"aRods":[],"aReels":[],"aNazhivka":[],)"
+    R"("aPrikorm":[],"aLure":[],"oChair":{"Id":0,"N":"","BP":0.0,"ComfortType":0,"S":^F,"SI":0},"oBusket":{"Id":0,)"
+    R"("N":"","BP":0.0,"Lenght":0,"S":^F,"SI":0},"HD":^F,"HK":^F,"iSP":0,"iSE":0,"iSL":0,"iSB":0,"iSA":0,"iT3":0,)"
+    R"("iT4":0,"iT6":0,"iT7":0,"iT8":0,"iT9":0,"iTickets10":0,"iTickets11":0,"iTickets12":0,"iTickets13":0,)"
+    R"("iTickets14":0},"USs":{"iTFC":0,"iTFR":0,"iTP":0,"aFS":[],"iSP":0,"iSE":0,"iSL":0,"iSB":0,"iSA":0},)"
+    R"("USa":{"FishCount":0,"FLS":0.0,"aItems":[]},"UCT":{"FishCount":0,"FLS":0.0,"aItems":[]},"UP":{"TI":0,)"
+    R"("HLI":[]},"UTE":[0,0,0,0,0,0,0,0,0,0,0,0,0,0],"USP":0,"USE":0,"USL":0,"USB":0,"USA":0,"UQ":[],"URK":0,"UPF":0,)"
+    R"("UPCo":0,"UPQ":0,"UPP":0,"UPO":0,"UPR":0,"UQC":0,"UKC":0,"UKS":0.0,"UGD":^F,"UVA":0,"FD":100.0,"FS":0,"BD":0,)"
+    R"("BA":0,"SFR":0,"SE":0,"SSa":0,"SPe":0,"HA":^F,"OI":0,"currentTour":{"EndTime":0,"Fee":0,"FI":0,"BI":0,)"
+    R"("TourType":0,"Player":{"N":"","Cnt":0,"Wht":0},"Bot1":{"N":"","Cnt":0,"Wht":0},"Bot2":{"N":"","Cnt":0,)"
+    R"("Wht":0},"Bot3":{"N":"","Cnt":0,"Wht":0},"Bot4":{"N":"","Cnt":0,"Wht":0}},"TourPageSelected":^F,"TourTotal":0,)"
+    R"("TourWin":0,"TourTie":0,"UserNickname":""})";
 
 std::string ReadAll(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
@@ -137,6 +155,22 @@ TEST_F(ConfigManagerTest, CompactTextOfANewPlayer) {
 
 TEST_F(ConfigManagerTest, CompactTextOfAMidGameRecord) {
   EXPECT_EQ(ConfigManager::ZipData(samples::MidGame()), kMidGameText);
+}
+
+TEST_F(ConfigManagerTest, CompactTextOfAConstructedRecordWritesAbsentPartsAsZeros) {
+  EXPECT_EQ(ConfigManager::ZipData(ConfigData{}), kConstructedText);
+}
+
+// The build's default pass phrase and IV string, enciphered by the openssl
+// command: the key and the vector reach the file as set. Another build's
+// settings give other bytes, so there the check does not apply.
+TEST_F(ConfigManagerTest, DefaultSettingsEncipherAsTheOpensslCommandDoes) {
+  if (settings::kSavePassPhrase != "xlb85kapedolk9uwlgb4n" || settings::kSaveIv != "ph83uqs4ez3jpnng") {
+    GTEST_SKIP() << "built with other cipher settings";
+  }
+  const std::string text = R"({"ULv":1,"UL":"EN","US":^T})";
+  EXPECT_EQ(ConfigManager::EncryptString(text), "DgYkhJqKR1I4ribqq/HTw2MZWJNQKNaYbtgk01w9nZ0=");
+  EXPECT_EQ(ConfigManager::DecryptString("DgYkhJqKR1I4ribqq/HTw2MZWJNQKNaYbtgk01w9nZ0=\n"), text);
 }
 
 TEST_F(ConfigManagerTest, CompactTextEqualsTheLiteralStepsForTextsWithoutBooleanWords) {

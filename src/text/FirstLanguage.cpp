@@ -1,5 +1,7 @@
 #include "text/FirstLanguage.h"
 
+#include "engine/Engine.h"
+
 std::string_view FirstLanguageCode(engine::SystemLanguage systemLanguage) {
   using enum engine::SystemLanguage;
   switch (systemLanguage) {
@@ -36,4 +38,10 @@ std::string_view FirstLanguageCode(engine::SystemLanguage systemLanguage) {
     case Hebrew:             return "IW";
     default:                 return "EN";
   }
+}
+
+std::string SelectDefaultLanguage() {
+  // No engine, no platform to report a language: as with none reported, English.
+  if (!engine::Engine::HasCurrent()) return "EN";
+  return std::string(FirstLanguageCode(engine::Engine::Current().Device().systemLanguage));
 }

@@ -5,9 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/Engine.h"
 #include "shell/GameManager.h"
-#include "text/FirstLanguage.h"
 #include "text/LabelWriter.h"
 #include "text/Languages.h"
 #include "text/PluralForms.h"
@@ -44,10 +42,4 @@ engine::Label* GameManager::Localize(engine::Label* text, const std::string& /*k
                                      const std::map<std::string, std::string>& /*replacements*/,
                                      const std::string& /*string_only*/) {
   return text;
-}
-
-std::string SelectDefaultLanguage() {
-  // No engine, no platform to report a language: as with none reported, English.
-  if (!engine::Engine::HasCurrent()) return "EN";
-  return std::string(FirstLanguageCode(engine::Engine::Current().Device().systemLanguage));
 }

@@ -283,12 +283,15 @@ TEST_P(LevelProgress, RoundsHalvesToEven) {
 }
 
 // Level 2 spans 30 to 120 (90 points), level 3 120 to 270 (150), level 5
-// 480 to 750 (270), level 11 3000 to 3630 (630).
+// 480 to 750 (270), level 11 3000 to 3630 (630); level 101 spans 6000, where
+// 60 points are one percent and 30 a half.
 INSTANTIATE_TEST_SUITE_P(Levels, LevelProgress,
                          testing::Values(ProgressCase{2, 45, 50}, ProgressCase{2, 0, 0}, ProgressCase{2, 90, 100},
                                          ProgressCase{3, 18, 12},     // 12.0
                                          ProgressCase{11, 0, 0},
                                          ProgressCase{3, 150 - 1, 99},  // 99.33
-                                         ProgressCase{5, 270 - 1, 100}));  // 99.63
+                                         ProgressCase{5, 270 - 1, 100},   // 99.63
+                                         ProgressCase{101, 750, 12},      // 12.5 exactly
+                                         ProgressCase{101, 810, 14}));    // 13.5 exactly
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/Log.h"
 #include "shell/GameManager.h"
@@ -109,6 +110,47 @@ TEST_F(LaunchSequence, TheAnnouncementWaitRunsInRealTime) {
   EXPECT_FALSE(engine::Log::Contains(kTimeoutLine));
   RunLaunch(static_cast<long>(1.0 / kFrame));
   EXPECT_TRUE(engine::Log::Contains(kTimeoutLine));
+}
+
+// The name-label check every 2 s, the clock every 5 s, the quest offers first
+// 3 s after the timers start and then every 900 s.
+TEST_F(LaunchSequence, TheRepeatingTimersKeepTheirFirstCallsAndPeriods) {
+  CreateManager();
+  std::vector<double> clockTicks;
+  std::vector<double> labelRefreshes;
+  std::vector<double> questOffers;
+  GameManager::bNeedToUpdateLabels = true;
+  while (RealTime() < 1000) {
+    Engine().RunFrame();
+    if (GameManager::iGameDayOfWeek != 0) {
+      clockTicks.push_back(RealTime());
+      GameManager::iGameDayOfWeek = 0;
+    }
+    if (!GameManager::bNeedToUpdateLabels) {
+      labelRefreshes.push_back(RealTime());
+      GameManager::bNeedToUpdateLabels = true;
+    }
+    if (!GameManager::QuestList.empty()) {
+      questOffers.push_back(RealTime());
+      GameManager::QuestList.clear();
+    }
+  }
+  ASSERT_GE(clockTicks.size(), 3u);
+  const double start = clockTicks[0];  // the first call of the timers due at once
+  EXPECT_NEAR(clockTicks[1], start + 5, 1.5 * kFrame);
+  EXPECT_NEAR(clockTicks[2], start + 10, 1.5 * kFrame);
+  EXPECT_EQ(clockTicks.size(), static_cast<std::size_t>((RealTime() - start) / 5) + 1);
+
+  // The flag set before the first check is cleared 1 s after it; set again at
+  // once, it waits for the check after next.
+  ASSERT_GE(labelRefreshes.size(), 3u);
+  EXPECT_NEAR(labelRefreshes[0], start + 1, 1.5 * kFrame);
+  EXPECT_NEAR(labelRefreshes[1], start + 3, 1.5 * kFrame);
+  EXPECT_NEAR(labelRefreshes[2], start + 5, 1.5 * kFrame);
+
+  ASSERT_EQ(questOffers.size(), 2u);
+  EXPECT_NEAR(questOffers[0], start + 3, 1.5 * kFrame);
+  EXPECT_NEAR(questOffers[1], start + 903, 1.5 * kFrame);
 }
 
 TEST_F(LaunchSequence, CreationLogsTheAspectAndStampsTheFirstSceneTwoFramesOn) {

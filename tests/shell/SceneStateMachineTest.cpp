@@ -265,11 +265,16 @@ TEST_F(SceneStateMachine, ALoadDuringARunningReleaseKeepsLaterReleasesAlive) {
 
 TEST_F(SceneStateMachine, ALowMemoryNoticeDuringAReleaseStartsNothing) {
   GameManager& manager = StartInMenu();
+  const std::size_t sequences = Engine().Timers().RunningSequenceCount();
   Backend().QueueLowMemory();
   Engine().RunFrame();
   ASSERT_TRUE(manager.isCleaningMemory);
+  ASSERT_EQ(Engine().Timers().RunningSequenceCount(), sequences + 1);
+  // Handled in the input phase, before the release's own sequence can have
+  // seen it done: only that release may still be running afterwards.
   Backend().QueueLowMemory();
   Engine().RunFrame();
+  EXPECT_EQ(Engine().Timers().RunningSequenceCount(), sequences + (manager.isCleaningMemory ? 1 : 0));
   Engine().RunFrames(3);
   EXPECT_FALSE(manager.isCleaningMemory);
   EXPECT_EQ(LogCount(kReleaseStarted), 0);  // the low-memory release logs nothing

@@ -97,6 +97,33 @@ TEST_F(SceneStateMachine, TwoQuickSwitchesEndInTheSceneAskedForLast) {
   EXPECT_EQ(manager.sceneState, State::Run);
 }
 
+// The same two switches frame by frame: the market's load runs to its end and
+// becomes current, then Run sees the newer target and the shop is loaded.
+TEST_F(SceneStateMachine, TwoQuickSwitchesStepByStep) {
+  GameManager& manager = StartInMenu();
+  GoTo(manager, "2_FishingBase");
+  GameManager::SwitchScene("3_Market");
+  Engine().RunFrames(3);
+  ASSERT_EQ(manager.sceneState, State::Load);
+  GameManager::SwitchScene("3_Shop");
+
+  std::vector<State> states;
+  std::vector<std::string> current;
+  for (int i = 0; i < 14; ++i) {
+    Engine().RunFrame();
+    states.push_back(manager.sceneState);
+    current.push_back(manager.currentSceneName);
+  }
+  const std::vector<State> expected = {State::Load,    State::Unload, State::Postload, State::Ready, State::Run,
+                                       State::Reset,   State::Preload, State::Load,   State::Load,  State::Unload,
+                                       State::Postload, State::Ready, State::Run,     State::Run};
+  EXPECT_EQ(states, expected);
+  std::vector<std::string> scenes(3, "2_FishingBase");
+  scenes.resize(11, "3_Market");  // current from the market's Postload on
+  scenes.resize(14, "3_Shop");
+  EXPECT_EQ(current, scenes);
+}
+
 TEST_F(SceneStateMachine, SwitchingBackDuringALoadReturnsToTheSceneLeft) {
   GameManager& manager = StartInMenu();
   GoTo(manager, "2_FishingBase");

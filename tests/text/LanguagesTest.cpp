@@ -52,4 +52,28 @@ TEST(Languages, FontPairsByLanguageFamily) {
   EXPECT_EQ(rightToLeft, 2);
 }
 
+TEST(Languages, EveryCodeHasTheRuleAndFontsOfItsFamily) {
+  // The families as groups of codes; every code outside them counts one / other
+  // in the default fonts.
+  const std::set<std::string_view> oneFewMany{"CS", "HR", "PL", "RU", "SK", "SR", "UA"};
+  const std::set<std::string_view> singleForm{"AZ", "HI", "KR", "TH", "UZ", "VI", "ZH"};
+  const std::set<std::string_view> oneTwoMany{"AR"};
+  const auto fontsOf = [](std::string_view code) {
+    if (code == "AR") return FontPair::Arabic;
+    if (code == "IW") return FontPair::Hebrew;
+    if (code == "HI") return FontPair::Hindi;
+    if (code == "TH") return FontPair::Thai;
+    return FontPair::Default;
+  };
+  for (const LanguageInfo& language : Languages()) {
+    SCOPED_TRACE(std::string(language.code));
+    const PluralRule rule = oneFewMany.contains(language.code)   ? PluralRule::OneFewMany
+                            : singleForm.contains(language.code) ? PluralRule::SingleForm
+                            : oneTwoMany.contains(language.code) ? PluralRule::OneTwoMany
+                                                                 : PluralRule::OneOther;
+    EXPECT_EQ(language.plural, rule);
+    EXPECT_EQ(language.fonts, fontsOf(language.code));
+  }
+}
+
 }  // namespace

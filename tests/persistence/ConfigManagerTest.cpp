@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cmath>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <regex>
 #include <string>
 
@@ -180,6 +184,47 @@ TEST_F(ConfigManagerTest, CompactTextEqualsTheLiteralStepsForTextsWithoutBoolean
   fresh.UserInventory.emplace();
   for (const ConfigData& data : {samples::NewPlayer(), mid, fresh}) {
     EXPECT_EQ(ConfigManager::ZipData(data), CompactByTheSteps(data));
+  }
+}
+
+// Every float of the record drawn from all bit patterns (huge, tiny, negative,
+// whole), so the writer's own cut meets the regular expression's on values no
+// table lists.
+TEST_F(ConfigManagerTest, CompactTextEqualsTheLiteralStepsForAnyFloats) {
+  std::mt19937 random(1229);
+  std::uniform_int_distribution<std::uint32_t> bits;
+  const auto anyFloat = [&] {
+    for (;;) {
+      const float value = std::bit_cast<float>(bits(random));
+      if (std::isfinite(value)) return value;
+    }
+  };
+  for (int round = 0; round < 200; ++round) {
+    ConfigData data = samples::MidGame();
+    data.UserNickname = data.currentTour->Player.Name = "Pike";
+    data.UserMoney = anyFloat();
+    data.UserTiredness = anyFloat();
+    data.UserKladSum = anyFloat();
+    data.FishingDepth = anyFloat();
+    for (Rod& rod : data.UserInventory->aRods) {
+      rod.BasePrice = anyFloat();
+      rod.Iznos = anyFloat();
+      rod.CountSmall = anyFloat();
+      rod.CountBig = anyFloat();
+    }
+    Reel& reel = data.UserInventory->aReels[0];
+    reel.Power = anyFloat();
+    reel.Iznos = anyFloat();
+    reel.CountSmall = anyFloat();
+    reel.CountBig = anyFloat();
+    for (StatisticsFish& fish : data.UserStatistics->aFishStatistics) fish.MaxLength = anyFloat();
+    for (SadokItem& item : data.UserSadok->aItems) item.FishLenght = anyFloat();
+    data.UserSadok->FishLenghtSum = anyFloat();
+    const std::string text = ConfigManager::ZipData(data);
+    ASSERT_EQ(text, CompactByTheSteps(data));
+    // A cut value reads back as itself: a second save of what was read changes nothing.
+    const ConfigData read = ConfigManager::UnZipData(text);
+    ASSERT_EQ(ConfigManager::UnZipData(ConfigManager::ZipData(read)), read);
   }
 }
 

@@ -270,6 +270,19 @@ TEST_F(ConfigManagerTest, ZipDataBlanksGearTextsInTheTextOnly) {
   EXPECT_EQ(ConfigManager::ReadFromFile().UserInventory->aRods[0].Name, "");
 }
 
+TEST_F(ConfigManagerTest, CloudCopyIsTheCompactTextOfTheLiveRecord) {
+  GameManager::gUserData = samples::MidGame();
+  EXPECT_EQ(ConfigManager::GetConfigForSave(), kMidGameText);
+  EXPECT_EQ(GameManager::gUserData.UserInventory->aRods[0].Name, "Feeder \"Start\"");
+  EXPECT_FALSE(std::filesystem::exists(ConfigManager::GetConfigPath()));
+}
+
+TEST(ConfigManagerShortFloats, CutsTheValuesOfOneKey) {
+  EXPECT_EQ(ConfigManager::shortFloats(R"({"I":12.345678,"II":1.2345,"x":1})", "I", 3),
+            R"({"I":12.34,"II":1.2345,"x":1})");
+  EXPECT_EQ(ConfigManager::shortFloats(R"({"FD":100.0,"UM":0.5,"x":1})", "FD", 2), R"({"FD":100.0,"UM":0.5,"x":1})");
+}
+
 TEST_F(ConfigManagerTest, RecordRoundTripsThroughTheFile) {
   const ConfigData mid = samples::MidGame();
   ConfigManager::WriteIntoFile(mid);

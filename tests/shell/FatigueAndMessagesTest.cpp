@@ -78,6 +78,8 @@ INSTANTIATE_TEST_SUITE_P(
     Chairs, FatigueTick,
     testing::Values(TickCase{10, false, 0, 0.4f, {}}, TickCase{10, true, 0, 0.2f, {}},
                     TickCase{1, false, 0, 1.3f, {}}, TickCase{1, true, 0, 0.65f, {}},
+                    TickCase{3, false, 0, 1.1f, {}}, TickCase{3, true, 0, 0.55f, {}},
+                    TickCase{7, false, 0, 0.7f, {}}, TickCase{7, true, 0, 0.35f, {}},
                     TickCase{5, false, 10, 10.9f, {}}, TickCase{0, false, 0, 1.4f, {}}));
 
 INSTANTIATE_TEST_SUITE_P(

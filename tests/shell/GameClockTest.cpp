@@ -153,14 +153,20 @@ INSTANTIATE_TEST_SUITE_P(
     Evening, DarknessTable,
     testing::Values(DarknessCase{19, "50", 0}, DarknessCase{20, "00", 0}, DarknessCase{20, "10", 0.1f},
                     DarknessCase{20, "20", 0.15f}, DarknessCase{20, "30", 0.25f}, DarknessCase{20, "40", 0.3f},
-                    DarknessCase{20, "50", 0.35f}, DarknessCase{21, "00", 0.4f}, DarknessCase{21, "30", 0.55f},
-                    DarknessCase{21, "50", 0.65f}, DarknessCase{22, "00", 0.65f}, DarknessCase{22, "50", 0.65f},
+                    DarknessCase{20, "50", 0.35f}, DarknessCase{21, "00", 0.4f}, DarknessCase{21, "10", 0.45f},
+                    DarknessCase{21, "20", 0.5f}, DarknessCase{21, "30", 0.55f}, DarknessCase{21, "40", 0.6f},
+                    DarknessCase{21, "50", 0.65f}, DarknessCase{22, "00", 0.65f}, DarknessCase{22, "10", 0.65f},
+                    DarknessCase{22, "20", 0.65f}, DarknessCase{22, "30", 0.65f}, DarknessCase{22, "40", 0.65f},
+                    DarknessCase{22, "50", 0.65f},
                     DarknessCase{23, "00", 0.75f}));
 
 INSTANTIATE_TEST_SUITE_P(
     NightAndMorning, DarknessTable,
-    testing::Values(DarknessCase{0, "00", 0.75f}, DarknessCase{3, "50", 0.75f}, DarknessCase{4, "00", 0.65f},
-                    DarknessCase{4, "10", 0.6f}, DarknessCase{4, "50", 0.4f}, DarknessCase{5, "00", 0.35f},
+    testing::Values(DarknessCase{23, "50", 0.75f}, DarknessCase{0, "00", 0.75f}, DarknessCase{1, "30", 0.75f},
+                    DarknessCase{2, "10", 0.75f}, DarknessCase{3, "50", 0.75f}, DarknessCase{4, "00", 0.65f},
+                    DarknessCase{4, "10", 0.6f}, DarknessCase{4, "20", 0.55f}, DarknessCase{4, "30", 0.5f},
+                    DarknessCase{4, "40", 0.45f}, DarknessCase{4, "50", 0.4f}, DarknessCase{5, "00", 0.35f},
+                    DarknessCase{5, "10", 0.3f}, DarknessCase{5, "20", 0.25f}, DarknessCase{5, "30", 0.2f},
                     DarknessCase{5, "40", 0.15f}, DarknessCase{5, "50", 0.1f}, DarknessCase{6, "00", 0},
                     DarknessCase{12, "30", 0}));
 

@@ -9,7 +9,6 @@
 #include "engine/Engine.h"
 #include "engine/desktop/DesktopBackend.h"
 #include "shell/GameSetup.h"
-#include "shell/ScreenChangeWatcher.h"
 
 int main(int argc, char** argv) {
   engine::LaunchOptions options;
@@ -31,10 +30,5 @@ int main(int argc, char** argv) {
     window.assetFolder = "assets";
     return std::unique_ptr<engine::Backend>(std::make_unique<engine::DesktopBackend>(std::move(window)));
   };
-  auto setUp = [](engine::Engine& engine) {
-    shell::SetUpGame(engine);
-    // A resized window or a new safe area reaches the game through its watcher.
-    engine.ScreenChanged().Add(&ScreenChangeWatcher::OnScreenOrSafeAreaChanged);
-  };
-  return engine::RunApplication(options, std::move(device), setUp, std::cout, std::cerr, openWindow);
+  return engine::RunApplication(options, std::move(device), shell::SetUpGame, std::cout, std::cerr, openWindow);
 }

@@ -134,6 +134,12 @@ class Engine {
   // Frame pacing asked for by the game; the backend honours what it can.
   void SetTargetFrameRate(int fps) { targetFps_ = fps; }
   int TargetFrameRate() const { return targetFps_; }
+  // Presenting in step with the display, and how many finished frames may
+  // wait for it (the game asks for one, so input is never shown late).
+  void SetVSync(bool on) { vSync_ = on; }
+  bool VSync() const { return vSync_; }
+  void SetMaxQueuedFrames(int frames) { maxQueuedFrames_ = frames; }
+  int MaxQueuedFrames() const { return maxQueuedFrames_; }
   void SetKeepScreenOn(bool on) { keepScreenOn_ = on; }
   bool KeepScreenOn() const { return keepScreenOn_; }
 
@@ -231,6 +237,8 @@ class Engine {
   int sceneLoadFrames_ = 2;
   int targetFps_ = 30;
   bool keepScreenOn_ = false;
+  bool vSync_ = false;
+  int maxQueuedFrames_ = 2;
   bool quitRequested_ = false;
   bool paused_ = false;
   bool pauseChanged_ = false;

@@ -41,9 +41,9 @@ void GameManager::Awake() {
   registered_ = true;
   App().KeepAcrossScenes(Object());
 
-  // Vertical sync and the one queued frame are the platform's; the engine
-  // paces frames at the target rate.
+  App().SetVSync(true);
   App().SetTargetFrameRate(30);
+  App().SetMaxQueuedFrames(1);
 
   updateDelegates = {&GameManager::UpdateSceneReset,    &GameManager::UpdateScenePreload,
                      &GameManager::UpdateSceneLoad,     &GameManager::UpdateSceneUnload,

@@ -5,6 +5,7 @@
 #include "services/CloudSaveManager.h"
 #include "shell/AudioManager.h"
 #include "shell/GameManager.h"
+#include "shell/ScreenChangeWatcher.h"
 
 namespace shell {
 
@@ -33,6 +34,8 @@ void SetUpGame(engine::Engine& engine) {
       engine.RegisterScene(name, [](engine::Engine&) {});
     }
   }
+  // A resized window or a new safe area reaches the game through its watcher.
+  engine.ScreenChanged().Add(&ScreenChangeWatcher::OnScreenOrSafeAreaChanged);
   engine.LoadSceneAsync(GameManager::SCENE_MENU);
 }
 

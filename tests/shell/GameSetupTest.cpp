@@ -12,6 +12,7 @@
 #include "shell/AudioManager.h"
 #include "shell/GameManager.h"
 #include "shell/GameSetup.h"
+#include "shell/ScreenChangeWatcher.h"
 #include "shell/ShellFixture.h"
 
 namespace {
@@ -94,6 +95,20 @@ TEST_F(GameEntry, TheAnnouncementWaitEndsWithTheTimeoutWhenNoAnswerComes) {
   )");
   ASSERT_TRUE(result.ok) << result.message;
   EXPECT_TRUE(AnnouncementManager::IsReady);
+}
+
+TEST_F(GameEntry, AChangedScreenReachesTheWatcherOnce) {
+  int heard = 0;
+  ScreenChangeWatcher::Subscribe(&heard, [&heard] { ++heard; });
+  Engine().RunFrames(2);
+  EXPECT_EQ(heard, 0);
+
+  engine::ScreenInfo rotated = Backend().Screen();
+  std::swap(rotated.width, rotated.height);
+  Backend().SetScreen(rotated);
+  Engine().RunFrames(2);
+  EXPECT_EQ(heard, 1);
+  ScreenChangeWatcher::Unsubscribe(&heard);
 }
 
 }  // namespace

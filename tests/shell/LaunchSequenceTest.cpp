@@ -160,6 +160,8 @@ TEST_F(LaunchSequence, CreationLogsTheAspectAndStampsTheFirstSceneTwoFramesOn) {
   EXPECT_EQ(manager.nextSceneName, "1_Menu");
   EXPECT_TRUE(Engine().KeepScreenOn());
   EXPECT_EQ(Engine().TargetFrameRate(), 30);
+  EXPECT_TRUE(Engine().VSync());
+  EXPECT_EQ(Engine().MaxQueuedFrames(), 1);
 
   // Start runs in frame 1; its sequence waits two frames.
   Engine().RunFrames(2);

@@ -44,6 +44,7 @@ struct DesktopBackend::Impl {
   DesktopOptions options;
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;
+  bool vSync = true;  // the renderer is created presenting in step with the display
   std::optional<desktop::SceneDrawer> drawer;
   Viewport viewport;
   Uint64 lastFrame = 0;
@@ -254,6 +255,11 @@ PlatformInput DesktopBackend::PollInput() {
 }
 
 void DesktopBackend::Present(const Engine& engine) {
+  // SDL's renderer presents at most one frame ahead, so only the sync is ours to switch.
+  if (engine.VSync() != impl_->vSync) {
+    impl_->vSync = engine.VSync();
+    SDL_RenderSetVSync(impl_->renderer, impl_->vSync ? 1 : 0);
+  }
   impl_->Draw(engine);
   SDL_RenderPresent(impl_->renderer);
 }

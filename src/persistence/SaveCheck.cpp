@@ -3,6 +3,7 @@
 
 #include "catalogs/BusketData.h"
 #include "catalogs/ChairData.h"
+#include "catalogs/ExpData.h"
 #include "catalogs/FD.h"
 #include "catalogs/LD.h"
 #include "catalogs/ND.h"
@@ -27,7 +28,8 @@ constexpr long long kBaskets = BusketData::BusketArray.size();
 constexpr long long kTransports = TransportData::TransportArray.size();
 constexpr long long kSpecies = FD::FishArray.size();
 constexpr long long kLocations = LocationsData::LOC_FLORIDA;
-constexpr long long kTopLevel = 500;
+// The last level whose progress bar can be drawn: it reads the next level's entry.
+constexpr long long kTopLevel = ExpData::ExpList.size() - 2;
 
 class Checker {
  public:

@@ -7,8 +7,6 @@
 #include "catalogs/FD.h"
 #include "catalogs/PrikormData.h"
 #include "locations/LocationsData.h"
-#include "locations/LocationsData1.h"
-#include "locations/LocationsData2.h"
 #include "rules/CultureText.h"
 #include "shell/GameManager.h"
 
@@ -52,13 +50,11 @@ std::string NamesOfRows(Matches matches) {
 }  // namespace
 
 std::vector<Fish> GetFishListForLoc(int iLocId) {
-  if (iLocId < 1 || iLocId > 14) throw std::out_of_range("no location with id " + std::to_string(iLocId));
-  const std::span<Location> world = iLocId > 7 ? std::span<Location>(LocationsData2::LocArray())
-                                               : std::span<Location>(LocationsData1::LocArray());
-  const Location& location = world[static_cast<size_t>(iLocId > 7 ? iLocId - 8 : iLocId - 1)];
+  const Location* location = LocationsData::GetLocationById(iLocId, true);
+  if (location == nullptr) throw std::out_of_range("no location with id " + std::to_string(iLocId));
 
   std::vector<Fish> fish;
-  ForEachRow(location, [&](const LocFishRow& row) {
+  ForEachRow(*location, [&](const LocFishRow& row) {
     if (std::none_of(fish.begin(), fish.end(), [&](const Fish& f) { return f.Id == row.FishId; })) {
       fish.push_back(FishRow(row.FishId));
     }

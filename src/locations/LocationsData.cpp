@@ -1,7 +1,6 @@
 #include "locations/LocationsData.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdlib>
 #include <stdexcept>
 
@@ -9,6 +8,7 @@
 #include "locations/LocationsData1.h"
 #include "locations/LocationsData2.h"
 #include "rules/NumberFormat.h"
+#include "rules/Rounding.h"
 #include "shell/GameManager.h"
 
 const std::vector<int> LocationsData::ScreenKeysX{90, 240, 390, 540, 690, 840, 990};
@@ -48,7 +48,7 @@ int IndexOf(const std::vector<int>& keys, int value) {
 // Single-precision scaling to the reference screen, rounded half to even.
 int ToReference(float position, float referenceSize, int screenSize) {
   const float scaled = position * referenceSize / static_cast<float>(screenSize);
-  return static_cast<int>(std::nearbyintf(scaled));
+  return StaticUtils::RoundHalfToEven(scaled);
 }
 
 }  // namespace

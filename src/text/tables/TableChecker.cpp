@@ -10,6 +10,7 @@
 #include "text/tables/StoreAddress.h"
 #include "text/tables/TextKeys.h"
 #include "text/tables/TextRules.h"
+#include "text/Utf8.h"
 
 // Index:
 //   1. Text helpers (UTF-8, placeholders, lines, digits)
@@ -24,39 +25,16 @@ constexpr std::array<std::string_view, 8> kPlaceholderTokens = {"{0}", "{1}", "{
 
 // Decodes the code point at `at`; nullopt on a malformed sequence.
 std::optional<char32_t> DecodeAt(std::string_view text, std::size_t& at) {
-    const auto lead = static_cast<unsigned char>(text[at]);
-    int extra = 0;
-    char32_t cp = 0;
-    if (lead < 0x80) {
-        ++at;
-        return lead;
-    } else if ((lead & 0xE0) == 0xC0) {
-        extra = 1;
-        cp = lead & 0x1F;
-    } else if ((lead & 0xF0) == 0xE0) {
-        extra = 2;
-        cp = lead & 0x0F;
-    } else if ((lead & 0xF8) == 0xF0) {
-        extra = 3;
-        cp = lead & 0x07;
-    } else {
+    const std::size_t length = Utf8SequenceLength(text, at);
+    if (length == 0) {
         return std::nullopt;
     }
-    if (at + extra >= text.size()) {
-        return std::nullopt;
+    constexpr unsigned char kLeadBits[] = {0, 0x7F, 0x1F, 0x0F, 0x07};
+    char32_t cp = static_cast<unsigned char>(text[at]) & kLeadBits[length];
+    for (std::size_t i = 1; i < length; ++i) {
+        cp = (cp << 6) | (static_cast<unsigned char>(text[at + i]) & 0x3F);
     }
-    for (int i = 1; i <= extra; ++i) {
-        const auto next = static_cast<unsigned char>(text[at + i]);
-        if ((next & 0xC0) != 0x80) {
-            return std::nullopt;
-        }
-        cp = (cp << 6) | (next & 0x3F);
-    }
-    constexpr char32_t kSmallest[] = {0, 0x80, 0x800, 0x10000};
-    if (cp < kSmallest[extra] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
-        return std::nullopt;  // overlong form, surrogate or beyond Unicode
-    }
-    at += extra + 1;
+    at += length;
     return cp;
 }
 

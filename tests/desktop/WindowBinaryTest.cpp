@@ -8,10 +8,10 @@
 
 #include <cstdlib>
 #include <fstream>
-#include <sstream>
 #include <string>
 
 #include "VirtualDisplay.h"
+#include "support/Files.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -34,12 +34,7 @@ class WindowBinary : public ::testing::Test {
     const int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
-  std::string Read(const std::string& name) {
-    std::ifstream in(folder_.Path() / name);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-  }
+  std::string Read(const std::string& name) { return qmtest::ReadAll(folder_.Path() / name); }
   // Width and height of a PNG, 0 x 0 when it cannot be read.
   static std::pair<int, int> PictureSize(const std::filesystem::path& file) {
     SDL_Surface* s = IMG_Load(file.c_str());

@@ -3,32 +3,22 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <random>
 #include <string>
 #include <system_error>
+
+#include "support/Files.h"
+#include "support/TempFolder.h"
 
 namespace engine {
 namespace {
 
 class DurableFileTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::random_device entropy;
-    folder_ = std::filesystem::temp_directory_path() / ("qm-durable-" + std::to_string(entropy()));
-    std::filesystem::create_directories(folder_);
-  }
-  void TearDown() override { std::filesystem::remove_all(folder_); }
+  std::string Read(const std::string& name) { return qmtest::ReadAll(folder_ / name); }
+  void Write(const std::string& name, const std::string& contents) { qmtest::WriteAll(folder_ / name, contents); }
 
-  std::string Read(const std::string& name) {
-    std::ifstream in(folder_ / name, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-  }
-  void Write(const std::string& name, const std::string& contents) {
-    std::ofstream(folder_ / name, std::ios::binary) << contents;
-  }
-
-  std::filesystem::path folder_;
+  qmtest::TempFolder temp_;
+  const std::filesystem::path& folder_ = temp_.Path();
 };
 
 TEST_F(DurableFileTest, ReadTellsAMissingFileFromAnEmptyOne) {

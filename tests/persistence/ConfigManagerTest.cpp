@@ -6,7 +6,6 @@
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <random>
 #include <regex>
 #include <string>
@@ -20,6 +19,7 @@
 #include "persistence/SaveSettings.h"
 #include "persistence/SaveText.h"
 #include "shell/GameManager.h"
+#include "support/Files.h"
 
 namespace persistence {
 namespace {
@@ -94,15 +94,8 @@ constexpr const char* kConstructedText =
     R"("Wht":0},"Bot3":{"N":"","Cnt":0,"Wht":0},"Bot4":{"N":"","Cnt":0,"Wht":0}},"TourPageSelected":^F,"TourTotal":0,)"
     R"("TourWin":0,"TourTie":0,"UserNickname":""})";
 
-std::string ReadAll(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-void WriteAll(const std::filesystem::path& file, std::string_view contents) {
-  std::ofstream out(file, std::ios::binary | std::ios::trunc);
-  out << contents;
-}
+using qmtest::ReadAll;
+using qmtest::WriteAll;
 
 std::string ReplaceAll(std::string text, std::string_view from, std::string_view to) {
   for (size_t at = 0; (at = text.find(from, at)) != std::string::npos; at += to.size()) {

@@ -10,6 +10,7 @@
 #include "engine/Log.h"
 #include "persistence/ConfigManager.h"
 #include "shell/GameManager.h"
+#include "support/LogLines.h"
 
 namespace {
 
@@ -26,10 +27,7 @@ class SaveSchedulerTest : public persistence::fixtures::SaveFileTest {
     SaveFileTest::TearDown();
   }
 
-  static int Writes() {
-    const auto lines = engine::Log::Lines();
-    return static_cast<int>(std::count(lines.begin(), lines.end(), "Saved config"));
-  }
+  static int Writes() { return qmtest::LogLineCount("Saved config"); }
   double Now() const { return engine_->Time().RealTime(); }
   void RunUntil(double realTime) {
     while (Now() < realTime - 1e-9) engine_->RunFrame();

@@ -17,6 +17,8 @@
 
 namespace {
 
+using qmtest::LogCount;
+
 class GameEntry : public qmtest::ShellTest {
  protected:
   GameEntry() : driver_(Engine(), Backend()) {

@@ -14,6 +14,7 @@
 
 namespace {
 
+using qmtest::LogCount;
 using qmtest::ShellTest;
 
 constexpr double kFrame = 1.0 / 30.0;

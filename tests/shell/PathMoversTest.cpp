@@ -10,6 +10,7 @@
 #include "shell/ui/FollowPath.h"
 #include "shell/ui/MovementPath.h"
 #include "support/HeadlessEngine.h"
+#include "support/LogLines.h"
 
 namespace {
 
@@ -59,7 +60,6 @@ class Movers : public testing::Test {
  protected:
   Movers() {
     headless.Backend().SetFrameSeconds(0.1);
-    engine::Log::SetEcho(false);
   }
   engine::Engine& Engine() { return headless.Engine(); }
 
@@ -285,10 +285,7 @@ TEST_F(Movers, MissingPathOrPointsLeaveThePanelWherePlaced) {
   lost.bStart = true;
   Engine().RunFrames(5);
   EXPECT_AT(lost.Object().WorldPosition(), (Vec2{400, 400}));
-  const std::vector<std::string> lines = engine::Log::Lines();
-  EXPECT_EQ(std::count(lines.begin(), lines.end(),
-                       "Movement Path cannot be null, I must have a path to follow."),
-            1);
+  EXPECT_EQ(qmtest::LogLineCount("Movement Path cannot be null, I must have a path to follow."), 1);
 
   engine::Log::Clear();
   MovementPath& empty = Path({});

@@ -14,6 +14,7 @@
 
 namespace {
 
+using qmtest::LogCount;
 using qmtest::ShellTest;
 using State = GameManager::SceneState;
 using Fishing = FishingManager::FishingState;

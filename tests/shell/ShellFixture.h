@@ -19,6 +19,7 @@
 #include "services/AnnouncementManager.h"
 #include "shell/GameManager.h"
 #include "support/HeadlessEngine.h"
+#include "support/LogLines.h"
 
 namespace qmtest {
 
@@ -104,12 +105,6 @@ class ShellTest : public testing::Test {
   engine::Engine& Engine() { return headless_.Engine(); }
   engine::HeadlessBackend& Backend() { return headless_.Backend(); }
   double RealTime() { return Engine().Time().RealTime(); }
-
-  static int LogCount(const std::string& text) {
-    int count = 0;
-    for (const auto& line : engine::Log::Lines()) count += line.find(text) != std::string::npos ? 1 : 0;
-    return count;
-  }
 
   HeadlessEngine headless_;
   std::shared_ptr<ScriptedAnnouncementService> announcement_;

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <map>
 
 #include "engine/DataFolder.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -43,6 +45,19 @@ TEST(DataFolder, RelativeFolderIsMadeAbsolute) {
   const auto folder = engine::ResolveDataFolder(std::string("rel/dir"), env);
   EXPECT_TRUE(folder.is_absolute());
   EXPECT_EQ(folder, (std::filesystem::current_path() / "rel/dir").lexically_normal());
+}
+
+// A folder where a file is expected (or a missing file) reads as nothing,
+// never as an empty text that a caller would take for a blank file.
+TEST(DataFolder, WholeFileReadTellsNothingFromEmpty) {
+  qmtest::TempFolder folder;
+  std::ofstream(folder.Path() / "empty", std::ios::binary);
+  std::ofstream(folder.Path() / "text", std::ios::binary) << "a\n\nb";
+  std::filesystem::create_directory(folder.Path() / "folder");
+  EXPECT_EQ(engine::ReadWholeFile(folder.Path() / "empty"), std::string());
+  EXPECT_EQ(engine::ReadWholeFile(folder.Path() / "text"), std::string("a\n\nb"));
+  EXPECT_FALSE(engine::ReadWholeFile(folder.Path() / "none").has_value());
+  EXPECT_FALSE(engine::ReadWholeFile(folder.Path() / "folder").has_value());
 }
 
 }  // namespace

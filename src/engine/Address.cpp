@@ -1,11 +1,6 @@
 #include "engine/Address.h"
 
-#include <spawn.h>
-#include <sys/wait.h>
-
 #include <cctype>
-
-extern char** environ;
 
 namespace engine {
 namespace {
@@ -38,18 +33,6 @@ bool IsOpenableAddress(std::string_view address) {
   // A web address needs a host before any path, query or fragment.
   const auto hostEnd = rest.find_first_of("/?#");
   return hostEnd != 0 && !rest.empty();
-}
-
-bool OpenAddressWithDesktop(const std::string& address) {
-  if (!IsOpenableAddress(address)) return false;
-  std::string program = "xdg-open";
-  char* argv[] = {program.data(), const_cast<char*>(address.c_str()), nullptr};
-  pid_t pid = 0;
-  if (posix_spawnp(&pid, "xdg-open", nullptr, nullptr, argv, environ) != 0) return false;
-  // xdg-open hands over to the browser and returns at once; reap it so no zombie stays.
-  int status = 0;
-  waitpid(pid, &status, 0);
-  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 }  // namespace engine

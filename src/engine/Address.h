@@ -5,15 +5,10 @@
 // any address with blanks or control characters, which a well-formed address
 // carries percent-encoded. Opening never goes through a shell.
 
-#include <string>
 #include <string_view>
 
 namespace engine {
 
 bool IsOpenableAddress(std::string_view address);
-
-// Starts the desktop's opener (xdg-open) with the address as one argument,
-// without a shell; false when it could not be started. Desktop backends use it.
-bool OpenAddressWithDesktop(const std::string& address);
 
 }  // namespace engine

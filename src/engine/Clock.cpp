@@ -84,8 +84,6 @@ void Clock::UseManualWallClock(DateTime utcAtStart, int utcOffsetSeconds) {
   manualOffsetSeconds_ = utcOffsetSeconds;
 }
 
-void Clock::UseSystemWallClock() { manualWall_ = false; }
-
 std::int64_t Clock::UtcMicrosNow() const {
   if (manualWall_) return manualUtcStartMicros_ + static_cast<std::int64_t>(std::llround(realTime_ * 1e6));
   return duration_cast<microseconds>(system_clock::now().time_since_epoch()).count();

@@ -62,8 +62,6 @@ class Clock {
   // Pins the wall clock: UtcNow is `utcAtStart` plus RealTime; local time is
   // UTC shifted by `utcOffsetSeconds`.
   void UseManualWallClock(DateTime utcAtStart, int utcOffsetSeconds = 0);
-  void UseSystemWallClock();
-  bool ManualWallClock() const { return manualWall_; }
 
   // Called by the frame loop at the start of each frame with the real seconds
   // since the previous frame (negative values count as 0).

@@ -234,7 +234,10 @@ void Engine::SwitchScene(PendingLoad& load) {
 // ---- frame loop
 
 void Engine::ForEachComponent(const std::function<void(Component&)>& action) {
-  std::vector<Handle<Component>> snapshot;
+  // The snapshot borrows the buffer of the last walk, so a frame's walks do
+  // not allocate once it has grown; a walk started from inside one gets its own.
+  std::vector<Handle<Component>> snapshot = std::move(walkBuffer_);
+  snapshot.clear();
   std::function<void(GameObject&)> collect = [&](GameObject& o) {
     if (o.IsDestroyed() || !o.ActiveSelf()) return;
     for (auto& c : o.components_) snapshot.emplace_back(c.get());
@@ -245,6 +248,8 @@ void Engine::ForEachComponent(const std::function<void(Component&)>& action) {
     Component* c = handle.Get();
     if (c != nullptr && c->IsActiveAndEnabled()) action(*c);
   }
+  snapshot.clear();
+  walkBuffer_ = std::move(snapshot);
 }
 
 void Engine::Notify(const std::function<void(Component&)>& action) {

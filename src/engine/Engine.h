@@ -232,6 +232,7 @@ class Engine {
   std::vector<std::pair<Component*, std::shared_ptr<detail::LifeToken>>> pendingComponents_;
   std::map<std::string, SceneBuilder, std::less<>> scenes_;
   std::vector<PendingLoad> loads_;
+  std::vector<Handle<Component>> walkBuffer_;
   std::vector<std::shared_ptr<AsyncOperation::State>> releases_;
   std::string activeScene_;
   int sceneLoadFrames_ = 2;

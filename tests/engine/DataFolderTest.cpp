@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <map>
 
 #include "engine/DataFolder.h"
+#include "support/Files.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -51,8 +51,8 @@ TEST(DataFolder, RelativeFolderIsMadeAbsolute) {
 // never as an empty text that a caller would take for a blank file.
 TEST(DataFolder, WholeFileReadTellsNothingFromEmpty) {
   qmtest::TempFolder folder;
-  std::ofstream(folder.Path() / "empty", std::ios::binary);
-  std::ofstream(folder.Path() / "text", std::ios::binary) << "a\n\nb";
+  qmtest::WriteAll(folder.Path() / "empty", "");
+  qmtest::WriteAll(folder.Path() / "text", "a\n\nb");
   std::filesystem::create_directory(folder.Path() / "folder");
   EXPECT_EQ(engine::ReadWholeFile(folder.Path() / "empty"), std::string());
   EXPECT_EQ(engine::ReadWholeFile(folder.Path() / "text"), std::string("a\n\nb"));

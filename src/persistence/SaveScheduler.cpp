@@ -6,7 +6,6 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "persistence/ConfigManager.h"
-#include "shell/GameManager.h"
 
 engine::Handle<SaveScheduler> SaveScheduler::instance_;
 std::mutex SaveScheduler::_lock;
@@ -62,7 +61,6 @@ engine::Sequence SaveScheduler::FlushSoon(double delay) {
   try {
     ConfigManager::SaveConfig();
     engine::Log::Write("Saved config");
-    GameManager::lastSaveTime = static_cast<float>(App().Time().RealTime());
   } catch (const std::exception& error) {
     engine::Log::Write(std::string("SaveScheduler error: ") + error.what());
     SetPending(true);

@@ -13,8 +13,6 @@
 namespace StaticUtils {
 namespace {
 
-const Fish& FishRow(int fishId) { return FD::FishArray.ById(fishId); }
-
 template <class Visit>
 void ForEachRow(const Location& location, Visit visit) {
   for (const auto* side : {&location.LocLeftFishArray, &location.LocCenterFishArray, &location.LocRightFishArray}) {
@@ -41,7 +39,7 @@ std::string NamesOfRows(Matches matches) {
   std::vector<std::string> names;
   for (const Location& location : LocationsData::LocArray) {
     ForEachRow(location, [&](const LocFishRow& row) {
-      if (matches(row)) AddOnce(names, GameManager::GetTranslate(FishRow(row.FishId).Name));
+      if (matches(row)) AddOnce(names, GameManager::GetTranslate(FD::FishArray.ById(row.FishId).Name));
     });
   }
   return SortedJoined(std::move(names));
@@ -56,7 +54,7 @@ std::vector<Fish> GetFishListForLoc(int iLocId) {
   std::vector<Fish> fish;
   ForEachRow(*location, [&](const LocFishRow& row) {
     if (std::none_of(fish.begin(), fish.end(), [&](const Fish& f) { return f.Id == row.FishId; })) {
-      fish.push_back(FishRow(row.FishId));
+      fish.push_back(FD::FishArray.ById(row.FishId));
     }
   });
   CultureText::StableSortBy(
@@ -82,12 +80,12 @@ std::string GetFishListForPrikorm(int iPrikormId) {
     default: return "";  // the universal groundbait draws every fish alike
   }
   std::vector<std::string> names;
-  for (int id : ids) AddOnce(names, GameManager::GetTranslate(FishRow(id).Name));
+  for (int id : ids) AddOnce(names, GameManager::GetTranslate(FD::FishArray.ById(id).Name));
   return SortedJoined(std::move(names));
 }
 
 std::string GetDepthList(int iFishId) {
-  const Fish& fish = FishRow(iFishId);
+  const Fish& fish = FD::FishArray.ById(iFishId);
   std::string text;
   const auto append = [&text](const char* key) {
     if (!text.empty()) text += ", ";

@@ -25,8 +25,6 @@ bool IsRotanTask(const Quest& q) {
   return q.BaseId == kRotanBase && q.TargetFish == FD::ROTAN && q.TargetCount == kRotanCount;
 }
 
-const Fish& FishRow(int fishId) { return FD::FishArray.ById(fishId); }
-
 }  // namespace
 
 void UpdateQuestList() {
@@ -92,7 +90,7 @@ int GetFishCountForQuest(int userLevel, int locId) {
 }
 
 int GetFishMinLenForQuest(int userLevel, int FishId) {
-  const Fish& fish = FishRow(FishId);
+  const Fish& fish = FD::FishArray.ById(FishId);
   int base = static_cast<int>(fish.GrossLength);
   if (IsSmallSpecies(FishId)) base = static_cast<int>(base * 0.75);
   if (userLevel < 6) return 0;
@@ -110,7 +108,7 @@ int GetFishPrizeForQuest(int userLevel, int FishId, int needCount) {
   if (userLevel == 2) return 4;
   // Priced at the trophy length cut to whole centimetres, so a trophy length
   // with a fraction sells at the short-fish third.
-  const float wholeTrophyLength = static_cast<float>(static_cast<int>(FishRow(FishId).GrossLength));
+  const float wholeTrophyLength = static_cast<float>(static_cast<int>(FD::FishArray.ById(FishId).GrossLength));
   const float prize = GetPrice(FishId, wholeTrophyLength) * static_cast<float>(needCount) * 2.0f;
   return static_cast<int>(prize);
 }

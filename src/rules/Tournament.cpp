@@ -80,7 +80,7 @@ void GenerateTournament(int iTourType) {
   tour.Bot4 = TourMember{female[1], 0, 0};
   data.currentTour = std::move(tour);
 
-  data.UserMoney -= static_cast<float>(2 * data.UserLevel);
+  data.UserMoney -= static_cast<float>(data.currentTour->Fee);
   ConfigManager::SaveConfig();
   FishingBaseController::InitTourBotsSchedule(&*data.currentTour, false);
 }

@@ -124,12 +124,6 @@ std::string Quoted(std::string_view text) {
     return out + "\"";
 }
 
-bool StartsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
-
-bool EndsWith(std::string_view text, std::string_view suffix) {
-    return text.size() >= suffix.size() && text.substr(text.size() - suffix.size()) == suffix;
-}
-
 template <typename Row>
 const Row* FindByKey(std::span<const Row> rows, std::string_view key) {
     const auto found = std::find_if(rows.begin(), rows.end(), [&](const Row& row) { return row.key == key; });
@@ -383,8 +377,8 @@ private:
                 continue;
             }
             const bool quoted = std::any_of(std::begin(kMarks), std::end(kMarks), [&](const Marks& m) {
-                return text->size() > m.open.size() + m.close.size() && StartsWith(*text, m.open) &&
-                       EndsWith(*text, m.close);
+                return text->size() > m.open.size() + m.close.size() && text->starts_with(m.open) &&
+                       text->ends_with(m.close);
             });
             if (!quoted) {
                 Report(key, "location-quotes", "the name is not between quotation marks of its own");
@@ -437,10 +431,10 @@ private:
             }
             const std::vector<std::string_view> lines = Split(*text, '\n');
             NeedsName(key, lines.front(), kGameTitle, "game-name");
-            if (!StartsWith(lines.front(), kShareEmoji)) {
+            if (!lines.front().starts_with(kShareEmoji)) {
                 Report(key, "share-emoji", "does not open with the fishing-pole emoji");
             }
-            if (!EndsWith(lines.back(), kStoreAddress)) {
+            if (!lines.back().ends_with(kStoreAddress)) {
                 Report(key, "store-address", "does not end with the store page address");
             }
         }
@@ -464,7 +458,7 @@ private:
     // Labels that their callers follow with ": " or ":" and the value; a colon of
     // their own would show twice. The reel speed label is followed by a blank alone.
     void CheckLabelColons() {
-        const auto endsInColon = [](std::string_view text) { return EndsWith(text, ":") || EndsWith(text, "："); };
+        const auto endsInColon = [](std::string_view text) { return text.ends_with(":") || text.ends_with("："); };
         for (std::string_view key : {"USER_LEVEL", "USER_EXP", "USER_MONEY", "USER_KLAD", "USER_TRANSPORT", "USER_HOUSES",
                                      "LBL_MINIMUM_LEVEL", "LBL_DAILY_PRICE", "COUNT", "IZNOS", "LENGHT", "ESTIMATED_LEN",
                                      "MAX_WEIGHT", "MAX_LEN", "HELP_PRICE", "HELP_EXP", "HELP_NIGHT_ACT", "DEPTH_OF_CATCH"}) {
@@ -487,7 +481,7 @@ private:
             if (text == nullptr) {
                 continue;
             }
-            const bool matches = fixed.prefixOnly ? StartsWith(*text, fixed.text) : *text == fixed.text;
+            const bool matches = fixed.prefixOnly ? text->starts_with(fixed.text) : *text == fixed.text;
             if (!matches) {
                 Report(fixed.key, "fixed-text",
                        Quoted(*text) + (fixed.prefixOnly ? " does not begin with " : " is not ") + Quoted(fixed.text));

@@ -29,9 +29,9 @@ bool BitesOnBaitSomewhere(const Fish& fish, const Location& loc, Side side) {
   return false;
 }
 
-// Listings whose catalog rows are fixed by the design and can never bite on
-// bait there: these species are caught on lures only at these places, or
-// not at all where they have no lure row.
+// Listings that, given their catalog rows, can never bite on bait there:
+// these species are caught on lures only at these places, or not at all
+// where they have no lure row.
 const std::set<Listing> kNeverOnBait = {
     // The spiny lobster bites only between 2000 and 2200 cm; it has no lure rows.
     {LocationsData::LOC_MEXIC_ZALIV, Side::Left, FD::LOBSTER_S},

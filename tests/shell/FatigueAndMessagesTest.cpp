@@ -14,6 +14,7 @@
 #include "shell/ShellFixture.h"
 #include "support/FakeInventoryManager.h"
 #include "support/FakePlayerPanel.h"
+#include "support/FreshUserData.h"
 
 namespace {
 
@@ -270,12 +271,7 @@ struct ProgressCase {
   int percent;
 };
 
-class LevelProgress : public testing::TestWithParam<ProgressCase> {
- protected:
-  void SetUp() override { saved_ = GameManager::gUserData; }
-  void TearDown() override { GameManager::gUserData = saved_; }
-  ConfigData saved_;
-};
+class LevelProgress : public FreshUserData, public testing::WithParamInterface<ProgressCase> {};
 
 TEST_P(LevelProgress, RoundsHalvesToEven) {
   const ProgressCase& c = GetParam();

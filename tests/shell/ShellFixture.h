@@ -18,6 +18,7 @@
 #include "persistence/SaveScheduler.h"
 #include "services/AnnouncementManager.h"
 #include "shell/GameManager.h"
+#include "support/FreshUserData.h"
 #include "support/HeadlessEngine.h"
 #include "support/LogLines.h"
 
@@ -48,7 +49,7 @@ inline void ResetShellStatics() {
 
 class ShellTest : public testing::Test {
  protected:
-  ShellTest() : saved_(std::move(GameManager::gUserData)) {
+  ShellTest() {
     ResetShellStatics();
     ConfigManager::SetDurableWrites(false);
     announcement_ = std::make_shared<ScriptedAnnouncementService>();
@@ -65,7 +66,6 @@ class ShellTest : public testing::Test {
   ~ShellTest() override {
     ResetShellStatics();
     ConfigManager::SetDurableWrites(true);
-    GameManager::gUserData = std::move(saved_);
   }
 
   // Creates the game manager as the first scene's object does.
@@ -110,7 +110,7 @@ class ShellTest : public testing::Test {
   std::shared_ptr<ScriptedAnnouncementService> announcement_;
 
  private:
-  ConfigData saved_;
+  KeptUserData kept_;
   std::map<std::string, std::function<void(engine::Engine&)>> builders_;
 };
 

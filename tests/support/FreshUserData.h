@@ -11,9 +11,25 @@
 
 #include "shell/GameManager.h"
 
+namespace qmtest {
+
+// Moves the live save record aside for its lifetime and puts it back after.
+class KeptUserData {
+ public:
+  KeptUserData() : saved_(std::move(GameManager::gUserData)) {}
+  ~KeptUserData() { GameManager::gUserData = std::move(saved_); }
+  KeptUserData(const KeptUserData&) = delete;
+  KeptUserData& operator=(const KeptUserData&) = delete;
+
+ private:
+  ConfigData saved_;
+};
+
+}  // namespace qmtest
+
 class FreshUserData : public testing::Test {
  protected:
-  FreshUserData() : saved_(std::move(GameManager::gUserData)) {
+  FreshUserData() {
     ConfigData fresh;
     fresh.UserLanguage = "EN";
     fresh.UserInventory.emplace();
@@ -26,10 +42,9 @@ class FreshUserData : public testing::Test {
     fresh.UserQuest.emplace();
     GameManager::gUserData = std::move(fresh);
   }
-  ~FreshUserData() override { GameManager::gUserData = std::move(saved_); }
 
   static ConfigData& User() { return GameManager::gUserData; }
 
  private:
-  ConfigData saved_;
+  qmtest::KeptUserData kept_;
 };

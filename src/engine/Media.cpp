@@ -85,11 +85,18 @@ void Audio::Forget(AudioSource& source) {
 
 void Audio::Advance(double seconds) {
   if (seconds <= 0) return;
-  auto snapshot = playing_;
-  for (AudioSource* s : snapshot) {
+  bool anyEnded = false;
+  for (AudioSource* s : playing_) {
     if (s->loop) continue;
     s->remaining_ -= seconds;
-    if (s->remaining_ <= 0) Stop(*s);
+    anyEnded = anyEnded || s->remaining_ <= 0;
+  }
+  // Stopping removes a source from the list, so the stops walk a copy; most
+  // frames end no clip and copy nothing.
+  if (!anyEnded) return;
+  const auto snapshot = playing_;
+  for (AudioSource* s : snapshot) {
+    if (!s->loop && s->remaining_ <= 0) Stop(*s);
   }
 }
 

@@ -2,13 +2,13 @@
 // the current level.
 
 #include <array>
-#include <cmath>
 
 #include "catalogs/ExpData.h"
 #include "engine/Engine.h"
 #include "fishing/FishingManager.h"
 #include "inventory/InventoryManager.h"
 #include "persistence/SaveScheduler.h"
+#include "rules/Rounding.h"
 #include "shell/GameManager.h"
 
 namespace {
@@ -59,5 +59,5 @@ int GameManager::GetExpLineWidth() {
   const std::int32_t to = ExpData::ExpList[level + 1];
   const float p = static_cast<float>(gUserData.UserExp - from) * 100.0f / static_cast<float>(to - from);
   // Halves go to the even neighbour (12.5 gives 12, 13.5 gives 14).
-  return static_cast<int>(std::nearbyint(p));
+  return StaticUtils::RoundHalfToEven(p);
 }

@@ -67,7 +67,6 @@ std::optional<FontFile> Read(FcPattern* font, char32_t sample) {
 }  // namespace
 
 std::string_view ScriptName(FontScript script) { return Face(script).name; }
-char32_t SampleCharacter(FontScript script) { return Face(script).sample; }
 
 std::optional<FontFile> FindFont(FontScript script, bool bold) {
   if (FcInit() == FcFalse) return std::nullopt;

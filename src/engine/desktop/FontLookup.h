@@ -19,8 +19,6 @@ inline constexpr std::array kAllFontScripts{
     FontScript::Devanagari, FontScript::Thai, FontScript::Japanese, FontScript::Korean, FontScript::Chinese};
 
 std::string_view ScriptName(FontScript script);
-// A letter every font of the script must draw; the lookup checks it.
-char32_t SampleCharacter(FontScript script);
 
 struct FontFile {
   std::filesystem::path path;

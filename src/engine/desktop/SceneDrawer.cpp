@@ -215,8 +215,6 @@ SDL_Texture* SceneDrawer::Picture(const std::string& sprite) {
   return texture;
 }
 
-bool SceneDrawer::HasPicture(const std::string& sprite) { return Picture(sprite) != nullptr; }
-
 void SceneDrawer::DrawImage(const Image& image, const Affine& toCanvas, const Rect& rect) {
   if (image.sprite.empty()) {
     Quad(nullptr, toCanvas, rect, kWholeTexture, image.color);

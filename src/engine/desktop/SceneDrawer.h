@@ -52,8 +52,6 @@ class SceneDrawer {
   SceneDrawer& operator=(const SceneDrawer&) = delete;
 
   void Draw(const Engine& engine, const Viewport& viewport);
-  // Whether the sprite has a picture in the asset folder.
-  bool HasPicture(const std::string& sprite);
 
  private:
   void DrawObject(const GameObject& object);

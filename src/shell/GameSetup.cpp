@@ -11,8 +11,10 @@ namespace shell {
 
 namespace {
 
-constexpr const char* kSceneNames[] = {"1_Menu", "2_FishingBase", "3_FishingPlace", "3_Home",
-                                       "3_Market", "3_Shop", "3_Map"};
+constexpr std::string_view kSceneNames[] = {
+    GameManager::SCENE_MENU, GameManager::SCENE_FISHING_BASE, GameManager::SCENE_FISHING_PLACE,
+    GameManager::SCENE_HOME, GameManager::SCENE_MARKET,       GameManager::SCENE_SHOP,
+    GameManager::SCENE_MAP};
 
 }  // namespace
 
@@ -27,11 +29,11 @@ void CreateRunObjects(engine::Engine& engine) {
 }
 
 void SetUpGame(engine::Engine& engine) {
-  for (const char* name : kSceneNames) {
-    if (std::string_view(name) == GameManager::SCENE_MENU) {
-      engine.RegisterScene(name, [](engine::Engine& e) { CreateRunObjects(e); });
+  for (std::string_view name : kSceneNames) {
+    if (name == GameManager::SCENE_MENU) {
+      engine.RegisterScene(std::string(name), [](engine::Engine& e) { CreateRunObjects(e); });
     } else {
-      engine.RegisterScene(name, [](engine::Engine&) {});
+      engine.RegisterScene(std::string(name), [](engine::Engine&) {});
     }
   }
   // A resized window or a new safe area reaches the game through its watcher.

@@ -172,7 +172,7 @@ class ScrollList : public Component, public DragHandler {
   GameObject* content_ = nullptr;
 };
 
-// A hit area for objects that are not drawn as UI (world pieces, drag widgets);
+// A hit area for objects that are not drawn as UI (world objects, drag widgets);
 // switching it off (SetEnabled(false)) takes the object out of hit tests.
 class Collider2D : public Component {};
 

@@ -1,4 +1,4 @@
-// Drawing pieces that need no display: the canvas fit, placeholder captions
+// Drawing work that needs no display: the canvas fit, placeholder captions
 // and colours, and text pictures drawn through a software renderer.
 
 #include <SDL.h>

@@ -82,16 +82,16 @@ std::vector<Location*> LocationsData::GetAllLocations() {
 }
 
 Location* LocationsData::GetLocationById(int Id, bool bFromAll) {
-  if (bFromAll) {
-    for (Location* location : GetAllLocations()) {
-      if (location->Id == Id) return location;
+  const auto find = [Id](std::span<Location> locations) -> Location* {
+    for (Location& location : locations) {
+      if (location.Id == Id) return &location;
     }
     return nullptr;
-  }
-  for (Location& location : LocArray) {
-    if (location.Id == Id) return &location;
-  }
-  return nullptr;
+  };
+  if (!bFromAll) return find(LocArray);
+  // Both tables in turn, without building the list of all locations per lookup.
+  if (Location* location = find(World1())) return location;
+  return find(World2());
 }
 
 bool LocationsData::HasHouse(int LocationId) {

@@ -121,10 +121,6 @@ std::string DecimalSeparatorForLocale(std::string_view localeTag) {
   return separator.empty() ? "." : separator;
 }
 
-}  // namespace StaticUtils
-
-namespace StaticUtils {
-
 std::string CultureDecimalSeparator() {
   // Labels are rebuilt every second on some screens; ask ICU only when the
   // culture changes. Main thread only, like every label.

@@ -20,7 +20,7 @@ constexpr float kGramsPerKilogram = 1000.0f;
 bool Metric() { return GameManager::gUserData.UserMetricSystem; }
 
 std::string Label(const std::string& figure, const char* unitKey) {
-  return figure + " " + std::string(GameManager::GetTranslate(unitKey));
+  return figure + " " + GameManager::GetTranslate(unitKey);
 }
 
 }  // namespace
@@ -45,11 +45,7 @@ std::string PrintLength(float fLenCm) {
   return Label(FormatNumber(fLenCm / kCmPerInch, "0.0"), "LENGHT_IN");
 }
 
-std::string PrintLengthMeter(int iLenMeter) {
-  const float metres = static_cast<float>(iLenMeter);
-  if (Metric()) return Label(FormatNumber(metres, "0.0"), "LENGHT_M");
-  return Label(FormatNumber(metres / kMetresPerFoot, "0.0"), "LENGHT_FT");
-}
+std::string PrintLengthMeter(int iLenMeter) { return PrintLengthMeterFloat(static_cast<float>(iLenMeter)); }
 
 std::string PrintLengthMeterFloat(float fLenMeter) {
   if (Metric()) return Label(FormatNumber(fLenMeter, "0.0"), "LENGHT_M");

@@ -1,6 +1,5 @@
 #include "engine/Application.h"
 
-#include <charconv>
 #include <memory>
 #include <stdexcept>
 
@@ -8,6 +7,7 @@
 #include "engine/Engine.h"
 #include "engine/HeadlessBackend.h"
 #include "engine/Log.h"
+#include "engine/NumberText.h"
 #include "engine/ScriptDriver.h"
 
 namespace engine {
@@ -38,12 +38,9 @@ LaunchOptions ParseCommandLine(int argc, const char* const* argv) {
       if (options.screenshot->empty()) throw std::invalid_argument("--screenshot needs a file");
     } else if (arg == "--frames") {
       const std::string text = value();
-      int n = 0;
-      auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
-      if (ec != std::errc() || end != text.data() + text.size() || n < 0) {
-        throw std::invalid_argument("--frames needs a whole number of frames, not \"" + text + "\"");
-      }
-      options.frames = n;
+      const auto n = ParseNumber<int>(text);
+      if (!n || *n < 0) throw std::invalid_argument("--frames needs a whole number of frames, not \"" + text + "\"");
+      options.frames = *n;
     } else {
       throw std::invalid_argument("unknown argument \"" + std::string(arg) + "\"");
     }

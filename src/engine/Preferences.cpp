@@ -1,11 +1,11 @@
 #include "engine/Preferences.h"
 
-#include <charconv>
 #include <cmath>
 #include <optional>
 
 #include "engine/DataFolder.h"
 #include "engine/Log.h"
+#include "engine/NumberText.h"
 
 namespace engine {
 namespace {
@@ -43,14 +43,6 @@ std::optional<std::string> Unescape(std::string_view text) {
     }
   }
   return out;
-}
-
-template <typename T>
-std::optional<T> ParseNumber(std::string_view text) {
-  T value{};
-  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  return value;
 }
 
 }  // namespace
@@ -106,10 +98,7 @@ void Preferences::Store() const {
     } else if (const auto* i = std::get_if<int>(&value)) {
       out += "i\t" + Escape(key) + "\t" + std::to_string(*i);
     } else {
-      char buffer[64];
-      // Shortest form that reads back to the same float.
-      auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, std::get<float>(value));
-      out += "f\t" + Escape(key) + "\t" + std::string(buffer, end);
+      out += "f\t" + Escape(key) + "\t" + ShortestText(std::get<float>(value));
     }
     out += '\n';
   }

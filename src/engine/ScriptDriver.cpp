@@ -1,6 +1,5 @@
 #include "engine/ScriptDriver.h"
 
-#include <charconv>
 #include <cmath>
 #include <sstream>
 #include <stdexcept>
@@ -9,6 +8,7 @@
 #include "engine/Engine.h"
 #include "engine/HeadlessBackend.h"
 #include "engine/Log.h"
+#include "engine/NumberText.h"
 
 namespace engine {
 namespace {
@@ -25,14 +25,17 @@ std::string Joined(const std::vector<std::string>& args) {
 }
 
 bool ParseCount(const std::string& text, int& value) {
-  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  return ec == std::errc() && end == text.data() + text.size() && value >= 0;
+  const auto n = ParseNumber<int>(text);
+  if (!n || *n < 0) return false;
+  value = *n;
+  return true;
 }
 
 bool ParseSeconds(const std::string& text, double& value) {
-  // from_chars for double: no locale, no leading '+'.
-  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  return ec == std::errc() && end == text.data() + text.size() && std::isfinite(value) && value >= 0;
+  const auto seconds = ParseNumber<double>(text);
+  if (!seconds || !std::isfinite(*seconds) || *seconds < 0) return false;
+  value = *seconds;
+  return true;
 }
 
 // The longest scripted wait, so a mistyped one ends with a message rather

@@ -4,10 +4,9 @@
 
 #include "shell/GameManager.h"
 
-#include <charconv>
-
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/NumberText.h"
 #include "fishing/FishingManager.h"
 #include "locations/LocationsData.h"
 #include "persistence/ConfigManager.h"
@@ -22,13 +21,6 @@ namespace {
 constexpr double kAnnouncementWaitSeconds = 10;
 constexpr double kDelayedReleaseSeconds = 30;
 constexpr float kBannerDelayAfterLoad = 8;
-
-// The shortest text that reads back as the same float.
-std::string FloatText(float value) {
-  char buffer[32];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-  return std::string(buffer, result.ptr);
-}
 
 float RealSeconds() { return static_cast<float>(engine::Engine::Current().Time().RealTime()); }
 
@@ -116,7 +108,7 @@ engine::Sequence GameManager::StampFirstSceneLoaded() {
   co_await engine::NextFrame();
   co_await engine::NextFrame();
   SceneLoadedTime = RealSeconds();
-  engine::Log::Write("✅ Scene fully loaded. SceneLoadedTime = " + FloatText(SceneLoadedTime));
+  engine::Log::Write("✅ Scene fully loaded. SceneLoadedTime = " + engine::ShortestText(SceneLoadedTime));
 }
 
 // ---- every frame

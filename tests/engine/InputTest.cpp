@@ -38,9 +38,7 @@ class Pointer : public ::testing::Test {
     o.AddComponent<engine::Image>();
     return o;
   }
-  void Queue(PointerInput::Kind kind, Vec2 canvas) {
-    h.Backend().QueuePointer({kind, e.CanvasToScreen(canvas)});
-  }
+  void Queue(PointerInput::Kind kind, Vec2 canvas) { h.PointerAt(kind, canvas); }
 
   Strings log;
   qmtest::HeadlessEngine h;

@@ -40,10 +40,10 @@ TEST_F(Widgets, SliderFollowsThePointerAndClamps) {
   slider.minValue = 0;
   slider.maxValue = 10;
   slider.wholeNumbers = true;
-  h.Backend().QueuePointer({PointerInput::Kind::Down, e.CanvasToScreen({440, 960})});
+  h.PointerAt(PointerInput::Kind::Down, {440, 960});
   h.Frames(1);
   EXPECT_FLOAT_EQ(slider.Value(), 3);  // 2.5, rounded away from zero
-  h.Backend().QueuePointer({PointerInput::Kind::Move, e.CanvasToScreen({1000, 960})});
+  h.PointerAt(PointerInput::Kind::Move, {1000, 960});
   h.Frames(1);
   EXPECT_FLOAT_EQ(slider.Value(), 10);
   slider.SetValue(-4);

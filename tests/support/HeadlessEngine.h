@@ -35,16 +35,14 @@ class HeadlessEngine {
   engine::HeadlessBackend& Backend() { return *backend_; }
   const std::filesystem::path& DataFolder() const { return folder_.Path(); }
 
-  // Screen pixel under the pivot of `object`.
-  engine::Vec2 ScreenPointOf(const engine::GameObject& object) {
-    return engine_.CanvasToScreen(object.WorldPosition());
+  // A pointer event at a canvas point, handled in the next frame.
+  void PointerAt(engine::PointerInput::Kind kind, engine::Vec2 canvas) {
+    backend_->QueuePointer({kind, engine_.CanvasToScreen(canvas)});
   }
   void Down(const engine::GameObject& object) {
-    backend_->QueuePointer({engine::PointerInput::Kind::Down, ScreenPointOf(object)});
+    PointerAt(engine::PointerInput::Kind::Down, object.WorldPosition());
   }
-  void Up(const engine::GameObject& object) {
-    backend_->QueuePointer({engine::PointerInput::Kind::Up, ScreenPointOf(object)});
-  }
+  void Up(const engine::GameObject& object) { PointerAt(engine::PointerInput::Kind::Up, object.WorldPosition()); }
   // A down and an up on the object, handled in the next frame.
   void Tap(const engine::GameObject& object) {
     Down(object);

@@ -124,6 +124,16 @@ void Finish(detail::TweenState& s, bool runCallback) {
   }
 }
 
+// Completing jumps to the end and runs the callback; otherwise the tween
+// stops where it is, silently.
+void Stop(detail::TweenState& s, bool complete) {
+  if (complete) {
+    Finish(s, true);
+  } else {
+    s.finished = true;
+  }
+}
+
 }  // namespace
 
 bool TweenHandle::Active() const {
@@ -132,13 +142,7 @@ bool TweenHandle::Active() const {
 }
 
 void TweenHandle::Kill(bool complete) const {
-  if (auto s = state_.lock()) {
-    if (complete) {
-      Finish(*s, true);
-    } else {
-      s->finished = true;
-    }
-  }
+  if (auto s = state_.lock()) Stop(*s, complete);
 }
 
 const TweenHandle& TweenHandle::OnComplete(std::function<void()> callback) const {
@@ -206,11 +210,7 @@ int Tweens::KillAll(GameObject& target, bool complete) {
     auto s = tweens_[i];
     if (s->finished || s->object.Get() != &target) continue;
     ++count;
-    if (complete) {
-      Finish(*s, true);
-    } else {
-      s->finished = true;
-    }
+    Stop(*s, complete);
   }
   return count;
 }

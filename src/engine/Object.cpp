@@ -173,8 +173,7 @@ Affine GameObject::CanvasTransform() const {
     const Vec2 canvas = engine_->CanvasSize();
     parentRect = Rect{0, 0, canvas.x, canvas.y};
   } else {
-    const auto& pg = parent_->geometry;
-    parentRect = Rect{-pg.pivot.x * pg.size.x, -pg.pivot.y * pg.size.y, pg.size.x, pg.size.y};
+    parentRect = parent_->LocalRect();
     parentToCanvas = parent_->CanvasTransform();
   }
   const Vec2 anchorPoint{parentRect.x + geometry.anchor.x * parentRect.width,
@@ -215,9 +214,7 @@ Rect GameObject::LocalRect() const {
 bool GameObject::ContainsCanvasPoint(Vec2 canvas) const {
   Affine toLocal;
   if (!CanvasTransform().Invert(toLocal)) return false;
-  const Vec2 p = toLocal.Apply(canvas);
-  const Rect r = LocalRect();
-  return p.x >= r.x && p.x < r.x + r.width && p.y >= r.y && p.y < r.y + r.height;
+  return LocalRect().Contains(toLocal.Apply(canvas));
 }
 
 }  // namespace engine

@@ -62,6 +62,17 @@ TEST(Placeholder, TintIsStablePerNameAndLight) {
   }
 }
 
+// Sprites and clips share the rule, so no name reaches a file outside the
+// asset folder, whichever of the two asks.
+TEST(AssetName, StaysInsideTheAssetFolder) {
+  for (const char* name : {"Fish1", "ui/Button_Ok", "Click..2", "music/night.v2"}) {
+    EXPECT_TRUE(IsSafeAssetName(name)) << name;
+  }
+  for (const char* name : {"", "..", "../save", "ui/../../save", "/etc/passwd", "ui\\..\\save", "ui/.."}) {
+    EXPECT_FALSE(IsSafeAssetName(name)) << name;
+  }
+}
+
 TEST(DrawnPixelSize, ExactWhenSmallThenOnALadder) {
   const std::pair<int, int> cases[] = {{0, 1},   {1, 1},   {12, 12}, {32, 32},   {33, 32},   {34, 36},
                                        {50, 52}, {96, 96}, {97, 96}, {101, 104}, {900, 512}};

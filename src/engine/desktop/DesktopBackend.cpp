@@ -110,7 +110,7 @@ struct DesktopBackend::Impl {
   Mix_Chunk* Clip(const std::string& name) {
     if (auto it = clips.find(name); it != clips.end()) return it->second;
     Mix_Chunk* chunk = nullptr;
-    const bool safe = !name.empty() && name.find("..") == std::string::npos && name.front() != '/';
+    const bool safe = desktop::IsSafeAssetName(name);
     for (const char* extension : {".ogg", ".wav", ".mp3"}) {
       if (!safe || options.assetFolder.empty()) break;
       const auto file = options.assetFolder / (name + extension);

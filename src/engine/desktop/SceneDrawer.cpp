@@ -42,15 +42,15 @@ Color FromHsl(float hue, float saturation, float lightness) {
 
 float Luminance(Color c) { return 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b; }
 
-// A sprite name is a relative path below the asset folder; anything that
-// could step out of it has no picture.
-bool SafeName(const std::string& name) {
+}  // namespace
+
+// An asset name is a relative path below the asset folder; anything that
+// could step out of it names no file.
+bool IsSafeAssetName(const std::string& name) {
   if (name.empty() || name.front() == '/' || name.find('\\') != std::string::npos) return false;
   const std::filesystem::path p(name);
   return std::none_of(p.begin(), p.end(), [](const std::filesystem::path& part) { return part == ".."; });
 }
-
-}  // namespace
 
 Viewport FitCanvas(int width, int height, float minRatio, float maxRatio) {
   Viewport v{0, 0, std::max(width, 1), std::max(height, 1)};
@@ -202,7 +202,7 @@ void SceneDrawer::RoundedBox(const Affine& toCanvas, const Rect& rect, float rad
 SDL_Texture* SceneDrawer::Picture(const std::string& sprite) {
   if (auto it = pictures_.find(sprite); it != pictures_.end()) return it->second;
   SDL_Texture* texture = nullptr;
-  if (SafeName(sprite) && !assets_.empty()) {
+  if (IsSafeAssetName(sprite) && !assets_.empty()) {
     const auto file = assets_ / (sprite + ".png");
     std::error_code error;
     if (std::filesystem::is_regular_file(file, error)) {

@@ -39,6 +39,10 @@ struct Viewport {
 // area, centred.
 Viewport FitCanvas(int width, int height, float minRatio, float maxRatio);
 
+// Whether a sprite or clip name stays inside the asset folder: not empty,
+// relative, no ".." step and no backslash.
+bool IsSafeAssetName(const std::string& name);
+
 // The short text a placeholder shows for a sprite name.
 std::string PlaceholderCaption(const std::string& sprite);
 // The placeholder's own colour for a name: stable, light enough for dark text.

@@ -5,50 +5,32 @@
 
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <memory>
-#include <random>
 #include <regex>
 #include <string>
 
 #include "../tests/persistence/SampleRecords.h"
 #include "engine/Engine.h"
-#include "engine/HeadlessBackend.h"
-#include "engine/Log.h"
 #include "persistence/ConfigManager.h"
 #include "persistence/SaveJson.h"
 #include "persistence/SaveKeys.h"
 #include "persistence/SaveText.h"
 #include "shell/GameManager.h"
+#include "support/HeadlessEngine.h"
 
 namespace {
 
-// An engine on a private data folder: the new player's record asks it for the
-// device's language, and the saves write into its folder.
-class BenchEngine {
- public:
-  BenchEngine() {
-    folder_ = std::filesystem::temp_directory_path() / ("qm-save-bench-" + std::to_string(std::random_device{}()));
-    engine::EngineOptions options;
-    options.dataFolder = folder_;
-    options.device.uniqueId = "00112233445566778899AABBCCDDEEFF";
-    engine_ = std::make_unique<engine::Engine>(std::move(options), std::make_unique<engine::HeadlessBackend>());
-    engine::Log::SetEcho(false);
-  }
-  ~BenchEngine() {
-    engine_.reset();
-    std::filesystem::remove_all(folder_);
-  }
-
- private:
-  std::filesystem::path folder_;
-  std::unique_ptr<engine::Engine> engine_;
-};
+engine::DeviceInfo BenchDevice() {
+  engine::DeviceInfo device;
+  device.uniqueId = "00112233445566778899AABBCCDDEEFF";
+  return device;
+}
 
 // The mid-game record of the tests: gear, kept fish, statistics, a running
-// tournament.
+// tournament. The engine on a private data folder stays for the whole run: the
+// new player's record asks it for the device's language, and the saves write
+// into its folder.
 ConfigData BenchRecord() {
-  static BenchEngine engine;
+  static qmtest::HeadlessEngine engine(BenchDevice());
   return persistence::samples::MidGame();
 }
 

@@ -15,13 +15,13 @@
 #include <string>
 #include <vector>
 
+#include "DemoScene.h"
 #include "VirtualDisplay.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Media.h"
 #include "engine/ScriptDriver.h"
 #include "engine/Ui.h"
-#include "engine/desktop/DemoScene.h"
 #include "engine/desktop/DesktopBackend.h"
 #include "engine/desktop/SceneDrawer.h"
 #include "support/TempFolder.h"

@@ -1,4 +1,4 @@
-#include "engine/desktop/DemoScene.h"
+#include "DemoScene.h"
 
 #include <memory>
 #include <string>

@@ -1,9 +1,9 @@
 #pragma once
 
-// A scene that shows what the window draws before the game has screens:
-// labels in six scripts (two of them right to left), a picture with no art
-// yet, and a button that counts its taps. The window opens on it, and its
-// test clicks the button through the window's own mouse events.
+// A scene that shows what the window draws: labels in six scripts (two of
+// them right to left), a picture with no art yet, and a button that counts
+// its taps. The window tests draw it and click the button through the
+// window's own mouse events.
 
 #include <string_view>
 

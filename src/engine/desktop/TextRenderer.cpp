@@ -109,11 +109,6 @@ std::vector<TextLine> LayoutWith(const TextStyle& style, TextMeasure& fonts) {
 }
 }  // namespace
 
-std::vector<TextLine> TextRenderer::Layout(const TextStyle& style) {
-  Chain chain = MakeChain(style);
-  return LayoutWith(style, chain);
-}
-
 SDL_Surface* TextRenderer::Draw(const TextStyle& style) {
   if (style.text.empty()) return nullptr;
   Chain chain = MakeChain(style);

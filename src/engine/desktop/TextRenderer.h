@@ -57,7 +57,6 @@ class TextRenderer {
   // The picture itself: white, its alpha the coverage; null for an empty
   // text. The caller frees it. Needs no renderer.
   SDL_Surface* Draw(const TextStyle& style);
-  std::vector<TextLine> Layout(const TextStyle& style);
   // Called once a frame; frees the pictures of texts not drawn lately.
   void EndFrame();
 

@@ -14,7 +14,8 @@
 //   5. timers    due repeating timers and one-shot calls
 //   6. sequences step sequences whose waits are over
 //   7. tweens    tweens advance; completion callbacks run
-//   8. media     audio sources and particle effects advance
+//   8. media     audio sources count down their clips (particle effects need
+//                no step: they read game time)
 //   9. end       deferred destruction, then the scene switch (old scene
 //                destroyed, new scene built: Awake and OnEnable run here),
 //                then destruction asked for during the switch

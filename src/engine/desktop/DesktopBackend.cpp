@@ -14,7 +14,6 @@
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
-#include "engine/Ui.h"
 #include "engine/desktop/SceneDrawer.h"
 #include "engine/desktop/TextLayout.h"
 
@@ -29,14 +28,7 @@ constexpr int kChannels = 32;
 
 std::string SdlError(const char* what) { return std::string(what) + ": " + SDL_GetError(); }
 
-TextInput* FocusedInput(Engine& engine) {
-  for (std::size_t i = 0; i < engine.RootCount(); ++i) {
-    for (TextInput* input : engine.Root(i).GetComponentsInChildren<TextInput>()) {
-      if (input->Focused() && input->IsActiveAndEnabled()) return input;
-    }
-  }
-  return nullptr;
-}
+int MixerVolume(float volume) { return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
 
 }  // namespace
 
@@ -195,13 +187,6 @@ double DesktopBackend::NextFrame(int targetFps) {
 PlatformInput DesktopBackend::PollInput() {
   PlatformInput in;
   impl_->UpdateViewport();
-  TextInput* typing = nullptr;
-  bool typingLooked = false;
-  auto focused = [&]() -> TextInput* {
-    if (!typingLooked && Engine::HasCurrent()) typing = FocusedInput(Engine::Current());
-    typingLooked = true;
-    return typing;
-  };
   SDL_Event e;
   while (SDL_PollEvent(&e) != 0) {
     switch (e.type) {
@@ -236,16 +221,14 @@ PlatformInput DesktopBackend::PollInput() {
       case SDL_KEYDOWN:
         if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) {
           in.back = true;
-        } else if (TextInput* input = focused()) {
-          if (e.key.keysym.sym == SDLK_BACKSPACE) {
-            input->Type("\b");
-          } else if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) {
-            input->Type("\n");
-          }
+        } else if (e.key.keysym.sym == SDLK_BACKSPACE) {
+          in.typed += '\b';
+        } else if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) {
+          in.typed += '\n';
         }
         break;
       case SDL_TEXTINPUT:
-        if (TextInput* input = focused()) input->Type(e.text.text);
+        in.typed += e.text.text;
         break;
       default:
         break;
@@ -285,7 +268,7 @@ void DesktopBackend::AudioStarted(int sourceId, const std::string& clip, float v
   if (chunk == nullptr) return;
   const int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
   if (channel < 0 || channel >= kChannels) return;
-  Mix_Volume(channel, static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
+  Mix_Volume(channel, MixerVolume(volume));
   // A channel a finished clip left is taken over; its old source no longer owns it.
   if (const int previous = impl_->ownerOf[static_cast<std::size_t>(channel)]; previous != 0) {
     impl_->channelOf.erase(previous);
@@ -305,7 +288,7 @@ void DesktopBackend::AudioStopped(int sourceId) {
 void DesktopBackend::AudioVolume(int sourceId, float effectiveVolume) {
   auto it = impl_->channelOf.find(sourceId);
   if (it == impl_->channelOf.end()) return;
-  Mix_Volume(it->second, static_cast<int>(std::lround(std::clamp(effectiveVolume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
+  Mix_Volume(it->second, MixerVolume(effectiveVolume));
 }
 
 bool DesktopBackend::AudioPlaying(int sourceId) const {

@@ -122,8 +122,8 @@ class Slider : public Component, public PointerHandler, public DragHandler {
   float value_ = 0;
 };
 
-// A single-line text field. A tap focuses it; typed text arrives through
-// SetText (the platform keyboard, or a test).
+// A single-line text field. A tap focuses it; the keyboard's text arrives
+// through Type in the frame's input phase, and the game sets text with SetText.
 class TextInput : public Component, public PointerHandler {
  public:
   bool interactable = true;

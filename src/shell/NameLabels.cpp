@@ -9,6 +9,19 @@
 #include "engine/Engine.h"
 #include "shell/GameManager.h"
 
+namespace {
+
+// Display name and description of every owned item of one kind, from its catalog.
+template <typename Catalog, typename Items>
+void RefillFrom(Items& items) {
+  for (auto& item : items) {
+    item.Name = Catalog::GetName(item.Id);
+    item.Description = Catalog::GetDescription(item.Id);
+  }
+}
+
+}  // namespace
+
 void GameManager::CheckNameLabelsUpdate() {
   if (bNeedToUpdateLabels) UpdateNameLabels();
 }
@@ -25,23 +38,12 @@ void GameManager::RefreshNameLabels() {
   // and the basket get theirs whenever the gear controller hands them out.
   if (gUserData.UserInventory) {
     Inventory& inventory = *gUserData.UserInventory;
-    for (Rod& rod : inventory.aRods) {
-      rod.Name = RodData::GetName(rod.Id);
-      rod.Description = RodData::GetDescription(rod.Id);
-    }
-    for (Reel& reel : inventory.aReels) {
-      reel.Name = ReelData::GetName(reel.Id);
-      reel.Description = ReelData::GetDescription(reel.Id);
-    }
+    RefillFrom<RodData>(inventory.aRods);
+    RefillFrom<ReelData>(inventory.aReels);
+    // Baits carry a name only.
     for (Nazhivka& bait : inventory.aNazhivka) bait.Name = ND::GetName(bait.Id);
-    for (Lure& lure : inventory.aLure) {
-      lure.Name = LD::GetName(lure.Id);
-      lure.Description = LD::GetDescription(lure.Id);
-    }
-    for (Prikorm& groundbait : inventory.aPrikorm) {
-      groundbait.Name = PrikormData::GetName(groundbait.Id);
-      groundbait.Description = PrikormData::GetDescription(groundbait.Id);
-    }
+    RefillFrom<LD>(inventory.aLure);
+    RefillFrom<PrikormData>(inventory.aPrikorm);
   }
   bNeedToUpdateLabels = false;
 }

@@ -364,14 +364,7 @@ void Engine::FlushDestroyed() {
     pendingComponents_.clear();
     for (auto& [c, token] : components) {
       if (token->freed || c->destroyDone_) continue;
-      c->destroyDone_ = true;
-      scheduler_.CancelAll(*c);
-      scheduler_.StopSequences(*c);
-      if (c->enableNotified_) {
-        c->enableNotified_ = false;
-        c->OnDisable();
-      }
-      if (c->awoken_) c->OnDestroy();
+      TearDown(*c);
       if (token->freed) continue;
       GameObject& owner = c->Object();
       if (!owner.destroyDone_) {
@@ -399,20 +392,23 @@ void Engine::FlushDestroyed() {
   scheduler_.Sweep();
 }
 
+void Engine::TearDown(Component& c) {
+  c.destroyDone_ = true;
+  c.token_->alive = false;
+  scheduler_.CancelAll(c);
+  scheduler_.StopSequences(c);
+  if (c.enableNotified_) {
+    c.enableNotified_ = false;
+    c.OnDisable();
+  }
+  if (c.awoken_) c.OnDestroy();
+}
+
 void Engine::CarryOutDestroy(GameObject& object) {
   object.destroyDone_ = true;
   for (std::size_t i = 0; i < object.components_.size(); ++i) {
     Component& c = *object.components_[i];
-    if (c.destroyDone_) continue;
-    c.destroyDone_ = true;
-    c.token_->alive = false;
-    scheduler_.CancelAll(c);
-    scheduler_.StopSequences(c);
-    if (c.enableNotified_) {
-      c.enableNotified_ = false;
-      c.OnDisable();
-    }
-    if (c.awoken_) c.OnDestroy();
+    if (!c.destroyDone_) TearDown(c);
   }
   for (std::size_t i = 0; i < object.children_.size(); ++i) {
     GameObject& child = *object.children_[i];

@@ -209,6 +209,9 @@ class Engine {
   void RunUpdates();
   void FinishFrame();
   void FlushDestroyed();
+  // A dying component's last steps: its timers and sequences end, then
+  // OnDisable (if it was enabled) and OnDestroy (if it woke) run.
+  void TearDown(Component& component);
   void CarryOutDestroy(GameObject& object);
   void SwitchScene(PendingLoad& load);
   void Notify(const std::function<void(Component&)>& action);

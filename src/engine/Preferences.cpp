@@ -45,6 +45,13 @@ std::optional<std::string> Unescape(std::string_view text) {
   return out;
 }
 
+// The value under `key` when it is stored with type T; null otherwise.
+template <typename T, typename Map>
+const T* Stored(const Map& values, std::string_view key) {
+  const auto it = values.find(key);
+  return it == values.end() ? nullptr : std::get_if<T>(&it->second);
+}
+
 }  // namespace
 
 Preferences::Preferences(std::filesystem::path file) : file_(std::move(file)) { Load(); }
@@ -108,24 +115,18 @@ void Preferences::Store() const {
 bool Preferences::HasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
 
 std::string Preferences::GetString(std::string_view key, std::string_view fallback) const {
-  auto it = values_.find(key);
-  if (it == values_.end()) return std::string(fallback);
-  if (const auto* s = std::get_if<std::string>(&it->second)) return *s;
-  return std::string(fallback);
+  const std::string* s = Stored<std::string>(values_, key);
+  return s != nullptr ? *s : std::string(fallback);
 }
 
 int Preferences::GetInt(std::string_view key, int fallback) const {
-  auto it = values_.find(key);
-  if (it == values_.end()) return fallback;
-  if (const auto* i = std::get_if<int>(&it->second)) return *i;
-  return fallback;
+  const int* i = Stored<int>(values_, key);
+  return i != nullptr ? *i : fallback;
 }
 
 float Preferences::GetFloat(std::string_view key, float fallback) const {
-  auto it = values_.find(key);
-  if (it == values_.end()) return fallback;
-  if (const auto* f = std::get_if<float>(&it->second)) return *f;
-  return fallback;
+  const float* f = Stored<float>(values_, key);
+  return f != nullptr ? *f : fallback;
 }
 
 void Preferences::SetString(std::string_view key, std::string_view value) {

@@ -3,12 +3,14 @@
 #include <cstdio>
 #include <mutex>
 
+#include "engine/KeptHistory.h"
+
 namespace engine {
 namespace {
 
 struct LogState {
   std::mutex mutex;
-  std::vector<std::string> lines;
+  KeptHistory lines{Log::kKeptLines};
   bool echo = true;
 };
 
@@ -22,7 +24,7 @@ LogState& State() {
 void Log::Write(std::string_view line) {
   auto& s = State();
   std::lock_guard lock(s.mutex);
-  s.lines.emplace_back(line);
+  s.lines.Add(std::string(line));
   if (s.echo) {
     std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
   }
@@ -31,13 +33,13 @@ void Log::Write(std::string_view line) {
 std::vector<std::string> Log::Lines() {
   auto& s = State();
   std::lock_guard lock(s.mutex);
-  return s.lines;
+  return s.lines.Entries();
 }
 
 bool Log::Contains(std::string_view text) {
   auto& s = State();
   std::lock_guard lock(s.mutex);
-  for (const auto& line : s.lines) {
+  for (const auto& line : s.lines.Entries()) {
     if (line.find(text) != std::string::npos) return true;
   }
   return false;
@@ -46,7 +48,7 @@ bool Log::Contains(std::string_view text) {
 void Log::Clear() {
   auto& s = State();
   std::lock_guard lock(s.mutex);
-  s.lines.clear();
+  s.lines.Clear();
 }
 
 void Log::SetEcho(bool echo) {

@@ -54,7 +54,7 @@ void AudioSource::Stop() {
 void AudioSource::PlayOneShot(const std::string& clipName, float volume) {
   if (clipName.empty() || !IsActiveAndEnabled()) return;
   auto& audio = App().Sound();
-  audio.played_.push_back(clipName + "@" + std::to_string(std::clamp(volume, 0.0f, 1.0f)));
+  audio.played_.Add(clipName + "@" + std::to_string(std::clamp(volume, 0.0f, 1.0f)));
   audio.backend_.AudioStarted(0, clipName, std::clamp(volume, 0.0f, 1.0f) * audio.master_, false);
 }
 
@@ -69,7 +69,7 @@ void Audio::Start(AudioSource& source, const std::string& clip, float volume, bo
   source.playing_ = true;
   source.remaining_ = seconds;
   playing_.push_back(&source);
-  played_.push_back(clip + "@" + std::to_string(volume));
+  played_.Add(clip + "@" + std::to_string(volume));
   backend_.AudioStarted(source.id_, clip, volume * master_, loop);
 }
 

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/KeptHistory.h"
+
 #include "engine/Object.h"
 
 namespace engine {
@@ -93,8 +95,10 @@ class Audio {
   explicit Audio(Backend& backend) : backend_(backend) {}
   float MasterVolume() const { return master_; }
   void SetMasterVolume(float volume);  // clamped to 0..1
-  // One-shots and sources started in this run, for tests: "clip@volume".
-  const std::vector<std::string>& Played() const { return played_; }
+  // One-shots and sources started in this run, for tests: "clip@volume",
+  // at least the newest kKeptPlays of them.
+  static constexpr std::size_t kKeptPlays = 1000;
+  const std::vector<std::string>& Played() const { return played_.Entries(); }
 
   // Called by the frame loop with the real seconds of the frame (0 while paused).
   void Advance(double seconds);
@@ -109,7 +113,7 @@ class Audio {
   float master_ = 1;
   int nextId_ = 1;
   std::vector<AudioSource*> playing_;
-  std::vector<std::string> played_;
+  KeptHistory played_{kKeptPlays};
 };
 
 }  // namespace engine

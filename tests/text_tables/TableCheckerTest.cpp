@@ -119,7 +119,7 @@ std::set<Finding> FindingsOf(const BrokenTable& broken) {
     return found;
 }
 
-// Every text a language's description fixes must itself meet that language's
+// Every text fixed for a language must itself meet that language's
 // rules, or no table could satisfy both.
 TEST(TableChecker, FixedTextsMeetTheRulesOfTheirLanguage) {
     std::set<std::string_view> codes;

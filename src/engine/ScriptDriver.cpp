@@ -44,6 +44,10 @@ constexpr double kMaxWaitSeconds = 3600;
 
 }  // namespace
 
+ScriptDriver::ScriptDriver(Engine& engine, Backend& backend) : engine_(engine), backend_(backend) {
+  if (!engine_.GameSeed()) engine_.SeedGame(Engine::kDefaultSeed);
+}
+
 std::vector<std::string> ScriptDriver::Tokenize(std::string_view line) {
   std::vector<std::string> args;
   std::size_t i = 0;
@@ -159,6 +163,13 @@ std::string ScriptDriver::RunStep(const std::vector<std::string>& args, std::ost
   if (command == "expect-log") {
     if (auto bad = arity(1); !bad.empty()) return bad;
     if (!Log::Contains(args[1])) return "no log line contains " + Quote(args[1]);
+    return {};
+  }
+  if (command == "seed") {
+    if (auto bad = arity(1); !bad.empty()) return bad;
+    const auto seed = ParseNumber<std::uint64_t>(args[1]);
+    if (!seed) return "not a seed (a whole number from 0 to 2^64 - 1): " + Quote(args[1]);
+    engine_.SeedGame(*seed);
     return {};
   }
   if (command == "dump") {

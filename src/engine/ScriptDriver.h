@@ -12,12 +12,14 @@
 //   expect-active PATH       the element exists and is active in the tree
 //   expect-log "text"        some log line so far contains text
 //   dump                     print the live tree with texts and active flags
+//   seed N                   restart the game's random draws from seed N
 //
 // Blank lines and lines starting with # are skipped. Arguments are separated
 // by blanks; double quotes group one with blanks, \" and \\ escape inside.
 // A pointer step aims at the centre of the element's rectangle and fails when
 // another element would take the touch there, as a finger would find. The
 // first failing step ends the run; its message names the line and the step.
+// A driven run starts from the engine's default seed unless one was set.
 
 #include <filesystem>
 #include <ostream>
@@ -41,7 +43,7 @@ struct ScriptResult {
 
 class ScriptDriver {
  public:
-  ScriptDriver(Engine& engine, Backend& backend) : engine_(engine), backend_(backend) {}
+  ScriptDriver(Engine& engine, Backend& backend);
 
   // `name` appears in messages (a file name, or "script").
   ScriptResult Run(std::string_view script, std::ostream& out, std::string_view name = "script");

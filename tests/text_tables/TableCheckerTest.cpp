@@ -208,6 +208,8 @@ const BrokenTable kBrokenTables[] = {
      {{"SKILL_PEARLS_DESC", "figures"}, {"SKILL_PEARLS_DESC", "fixed-text"}}},
     {"statistics with single blanks", "EN", SetText("TOURNAMENTS_STAT", "Tournaments: {1} Wins: {2} Draws: {3}"),
      {{"TOURNAMENTS_STAT", "double-blanks"}, {"TOURNAMENTS_STAT", "fixed-text"}}},
+    {"Russian statistics with the double blanks of English", "RU",
+     SetText("TOURNAMENTS_STAT", "Турниры: {1}  Победы: {2}  Ничьи: {3}"), {{"TOURNAMENTS_STAT", "fixed-text"}}},
     {"plural word with its count", "EN", SetText("CNT_COIN_5", "5 coins"),
      {{"CNT_COIN_5", "plural-word"}, {"CNT_COIN_5", "fixed-text"}}},
     {"nine rivals", "EN", SetText("TOURNAMENT_MALE_NAMES", "James,John,Michael,David,Robert,William,Daniel,Thomas,Andrew"),

@@ -917,6 +917,9 @@ constexpr FixedText kLanguageFixed[] = {
     {"RU", "BASE_INFO", "Минимальный уровень: {1}\nСтоимость проживания: {2} монет\nСтоимость дома: {3} монет"},
     {"RU", "FEEDBACK_SUB", "Обратная связь по игре Quillmere"},
     {"RU", "FEEDBACK_SUB_ADD", " (ID игрока: {1})"},
+    {"RU", "TOURNAMENTS_STAT", "Турниры: {1} Победы: {2} Ничьи: {3}"},
+    {"RU", "FISH_ERSH", "Ёрш"},
+    {"RU", "SHOP_TICKETS_3", "Путевки №3"},
     // SK
     {"SK", "LENGHT_SM", "cm"},
     {"SK", "LENGHT_M", "m"},

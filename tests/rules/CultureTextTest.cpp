@@ -57,7 +57,7 @@ TEST(CultureSortStability, CaseBlindOrderKeepsNamesThatDifferOnlyInCaseInListOrd
   // Lure names written "spoon" and "Spoon" are one name to the player: they
   // sort together and keep catalog order, and accents still count.
   std::vector<std::pair<std::string, int>> rows{
-      {"spoon", 1}, {"Wobbler", 2}, {"Spoon", 3}, {"\xC3\xA9clair", 4}, {"eclair", 5}, {"SPOON", 6}, {"wobbler", 7}};
+      {"spoon", 1}, {"Wobbler", 2}, {"Spoon", 3}, {"\xC3\xA9" "clair", 4}, {"eclair", 5}, {"SPOON", 6}, {"wobbler", 7}};
   CultureText::StableSortBy(rows, [](const auto& r) -> const std::string& { return r.first; }, "en",
                             CultureText::Case::Insensitive);
   std::vector<int> ids;

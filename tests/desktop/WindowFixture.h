@@ -56,12 +56,15 @@ class WindowFixture : public ::testing::Test {
     ASSERT_EQ(App().Screen().height, aspect.height) << aspect.name;
   }
 
-  // Draws the current tree with the record on and writes the window to
-  // `file` (a temporary one when empty); the record of that drawing.
-  const engine::desktop::DrawnFrame& Draw(std::filesystem::path file = {}) {
-    if (file.empty()) file = shots_.Path() / "shot.png";
+  // Draws the current tree with the record on, and writes the window to
+  // `file` unless it is empty; the record of that drawing.
+  const engine::desktop::DrawnFrame& Draw(const std::filesystem::path& file = {}) {
     backend_->RecordDrawing(true);
-    EXPECT_TRUE(backend_->SaveScreenshot(App(), file));
+    if (file.empty()) {
+      backend_->DrawOnce(App());
+    } else {
+      EXPECT_TRUE(backend_->SaveScreenshot(App(), file));
+    }
     backend_->RecordDrawing(false);
     return backend_->LastDrawn();
   }

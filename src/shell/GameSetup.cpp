@@ -1,6 +1,7 @@
 #include "shell/GameSetup.h"
 
 #include "base/FishingBaseScene.h"
+#include "base/HomeScene.h"
 #include "engine/Engine.h"
 #include "rules/GameRandom.h"
 #include "services/CASManager.h"
@@ -36,6 +37,8 @@ void SetUpGame(engine::Engine& engine) {
       engine.RegisterScene(std::string(name), [](engine::Engine& e) { CreateRunObjects(e); });
     } else if (name == GameManager::SCENE_FISHING_BASE) {
       engine.RegisterScene(std::string(name), BuildFishingBaseScene);
+    } else if (name == GameManager::SCENE_HOME) {
+      engine.RegisterScene(std::string(name), BuildHomeScene);
     } else {
       engine.RegisterScene(std::string(name), [](engine::Engine&) {});
     }

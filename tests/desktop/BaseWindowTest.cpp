@@ -10,6 +10,7 @@
 
 #include "GameWindowFixture.h"
 #include "base/FishingBaseController.h"
+#include "base/HomeController.h"
 #include "engine/Ui.h"
 #include "shell/GameManager.h"
 
@@ -25,8 +26,9 @@ class BaseWindow : public qmtest::GameWindowFixture {
     Click(*object);
     App().RunFrame();
   }
-  // Kept in the build folder, to be looked at.
+  // Kept in the build folder, to be looked at (drawn at 16:9).
   void Keep(const std::string& name) {
+    UseAspect(qmtest::kWindowAspects[1]);
     Draw(std::filesystem::path(QM_BINARY_DIR) / "tests" / ("window-" + name + ".png"));
   }
 };
@@ -53,6 +55,32 @@ TEST_F(BaseWindow, AClickOnTheMapButtonGoesToTheMap) {
   App().RunForSeconds(1);
   Press("panelRight/btnToMap");
   EXPECT_EQ(GameManager::GetCurrentSceneName(), "3_Map");
+}
+
+TEST_F(BaseWindow, TheHomeAndItsKitchenFitEveryAspectInEveryLanguage) {
+  GameManager::gUserData.UserTiredness = 50;
+  GameManager::gUserData.UserTripEndTimeList[0] = 3000;  // a stay open: the extension and its time line show
+  GoTo("3_Home");
+  Keep("home");
+  EXPECT_THAT(CheckEverywhere(), IsEmpty());
+  // The kitchen with a refusal in its message strip.
+  EXPECT_THAT(CheckEverywhere([&] {
+                Press("oBtnBG/Buttons/btnToKitchen");
+                Press("panelKitchen/btnDoEPower");
+              }),
+              IsEmpty());
+  Keep("kitchen");
+}
+
+TEST_F(BaseWindow, AClickOnTheRestButtonStartsTheRest) {
+  GameManager::gUserData.UserTiredness = 50;
+  GoTo("3_Home");
+  ASSERT_NE(HomeController::Instance.Get(), nullptr);
+  Press("oBtnBG/Buttons/btnRest");
+  EXPECT_TRUE(HomeController::Instance->InRestMode());
+  EXPECT_TRUE(HomeController::Instance->Resting());
+  EXPECT_LT(GameManager::gUserData.UserTiredness, 50);
+  EXPECT_FALSE(App().Find("oBtnBG")->ActiveSelf());
 }
 
 }  // namespace

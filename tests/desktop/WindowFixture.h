@@ -69,9 +69,11 @@ class WindowFixture : public ::testing::Test {
     return backend_->LastDrawn();
   }
 
-  // A press and release at the element's pivot, through SDL's mouse events.
+  // A press and release at the middle of the element, through SDL's mouse events.
   void Click(const engine::GameObject& object) {
-    const engine::Vec2 at = App().CanvasToScreen(object.WorldPosition());
+    const engine::Rect r = object.LocalRect();
+    const engine::Vec2 at =
+        App().CanvasToScreen(object.CanvasTransform().Apply({r.x + r.width / 2, r.y + r.height / 2}));
     backend_->QueuePointer({engine::PointerInput::Kind::Down, at});
     backend_->QueuePointer({engine::PointerInput::Kind::Up, at});
     App().RunFrame();

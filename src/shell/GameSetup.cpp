@@ -1,6 +1,7 @@
 #include "shell/GameSetup.h"
 
 #include "engine/Engine.h"
+#include "fishing/FishingPlaceScene.h"
 #include "rules/GameRandom.h"
 #include "services/CASManager.h"
 #include "services/CloudSaveManager.h"
@@ -33,6 +34,8 @@ void SetUpGame(engine::Engine& engine) {
   for (std::string_view name : kSceneNames) {
     if (name == GameManager::SCENE_MENU) {
       engine.RegisterScene(std::string(name), [](engine::Engine& e) { CreateRunObjects(e); });
+    } else if (name == GameManager::SCENE_FISHING_PLACE) {
+      engine.RegisterScene(std::string(name), &BuildFishingPlace);
     } else {
       engine.RegisterScene(std::string(name), [](engine::Engine&) {});
     }

@@ -1,5 +1,7 @@
 #include "fishing/FishingGear.h"
 
+#include "catalogs/ReelData.h"
+#include "catalogs/RodData.h"
 #include "shell/GameManager.h"
 
 namespace {
@@ -21,6 +23,23 @@ auto* LastWhere(List& list, Test test) {
   return found;
 }
 
+// The catalog figures an owned entry carries a copy of, as resolving refreshes them.
+Rod* Refreshed(Rod* rod) {
+  if (rod != nullptr && rod->Id >= 1 && static_cast<std::size_t>(rod->Id) <= RodData::RodArray.size()) {
+    rod->BasePrice = RodData::RodArray[static_cast<std::size_t>(rod->Id - 1)].BasePrice;
+  }
+  return rod;
+}
+
+Reel* Refreshed(Reel* reel) {
+  if (reel != nullptr && reel->Id >= 1 && static_cast<std::size_t>(reel->Id) <= ReelData::ReelArray.size()) {
+    const Reel& row = ReelData::ReelArray[static_cast<std::size_t>(reel->Id - 1)];
+    reel->BasePrice = row.BasePrice;
+    reel->Power = row.Power;
+  }
+  return reel;
+}
+
 }  // namespace
 
 FishingGear& FishingGear::Current() {
@@ -37,15 +56,15 @@ FishingGear* FishingGear::Install(FishingGear* gear) {
 Rod* SelectedGear::GetActiveRod(int type) {
   Inventory* inv = Owned();
   if (inv == nullptr) return nullptr;
-  return LastWhere(inv->aRods, [type](const Rod& r) { return r.Type == type && r.Selected; });
+  return Refreshed(LastWhere(inv->aRods, [type](const Rod& r) { return r.Type == type && r.Selected; }));
 }
 
 Reel* SelectedGear::GetActiveReel(int type) {
   Inventory* inv = Owned();
   if (inv == nullptr) return nullptr;
-  return LastWhere(inv->aReels, [type](const Reel& r) {
+  return Refreshed(LastWhere(inv->aReels, [type](const Reel& r) {
     return type == Feeder ? r.SelectedFeeder : type == Poplavok ? r.SelectedPop : r.SelectedSpin;
-  });
+  }));
 }
 
 Nazhivka* SelectedGear::GetActiveNazhivka(int type) {

@@ -251,16 +251,18 @@ float FishingManager::ClampUpToCeilingWorldY(float currentY, float desiredY, int
         row >= r0 && location->WaterMap[static_cast<std::size_t>(row)][static_cast<std::size_t>(c)] != -1;
     (inWater ? lo : hi) = mid;
   }
+  if (marginPx <= 0) return std::min(desiredY, lo);
+  // The highest point that keeps the margin. The upper end of the last step
+  // would lie a hair inside the margin, and a fish held there for a long
+  // fight would creep up by that hair every frame.
+  const float limit = screenAt(lo).y - static_cast<float>(marginPx);
+  float a = currentY;
   float b = lo;
-  if (marginPx > 0) {
-    const float limit = screenAt(lo).y - static_cast<float>(marginPx);
-    float a = currentY;
-    for (int step = 0; step < 12; ++step) {
-      const float mid = (a + b) * 0.5f;
-      (screenAt(mid).y < limit ? a : b) = mid;
-    }
+  for (int step = 0; step < 12; ++step) {
+    const float mid = (a + b) * 0.5f;
+    (screenAt(mid).y < limit ? a : b) = mid;
   }
-  return std::min(desiredY, b);
+  return std::min(desiredY, a);
 }
 
 // ---- the landing

@@ -68,9 +68,14 @@ TEST_F(Reeling, ReelingInAnEmptyLineABaitOrALure) {
   EXPECT_EQ(FishingManager::fishingState, State::WaitingForStrike);
   FishingManager::ppSpinningStrikeAfterSec = 500;
   Hold(true);
-  RunUntil([] { return FishingManager::fishingState == State::RodTaked; }, 2000);
-  EXPECT_NEAR(FishingManager::ppSpinningStrikeAfterSec, 500 - fm->fReelSpeed * 0 - 0, 30);
-  EXPECT_LT(FishingManager::ppSpinningStrikeAfterSec, 500);
+  int reelFrames = 0;
+  while (FishingManager::fishingState != State::RodTaked && reelFrames < 2000) {
+    e.RunFrame();
+    ++reelFrames;
+  }
+  EXPECT_EQ(FishingManager::fishingState, State::RodTaked);
+  // Every reeling frame counted down the strike, the last one too.
+  EXPECT_NEAR(FishingManager::ppSpinningStrikeAfterSec, 500 - reelFrames / 30.0f, 1e-2f);
 }
 
 TEST_F(Reeling, StrikeWindowByLevelAndTheFloatsSinking) {

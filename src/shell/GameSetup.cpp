@@ -1,6 +1,7 @@
 #include "shell/GameSetup.h"
 
 #include "engine/Engine.h"
+#include "panel/PlayerPanelScene.h"
 #include "services/CASManager.h"
 #include "services/CloudSaveManager.h"
 #include "shell/AudioManager.h"
@@ -32,6 +33,9 @@ void SetUpGame(engine::Engine& engine) {
   for (std::string_view name : kSceneNames) {
     if (name == GameManager::SCENE_MENU) {
       engine.RegisterScene(std::string(name), [](engine::Engine& e) { CreateRunObjects(e); });
+    } else if (name != GameManager::SCENE_FISHING_BASE) {
+      // The play scenes carry the player panel; each screen's own controller joins it.
+      engine.RegisterScene(std::string(name), [](engine::Engine& e) { PlayerPanelScene::Build(e); });
     } else {
       engine.RegisterScene(std::string(name), [](engine::Engine&) {});
     }

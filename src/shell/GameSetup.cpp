@@ -1,5 +1,6 @@
 #include "shell/GameSetup.h"
 
+#include "base/MapScene.h"
 #include "engine/Engine.h"
 #include "services/CASManager.h"
 #include "services/CloudSaveManager.h"
@@ -32,6 +33,8 @@ void SetUpGame(engine::Engine& engine) {
   for (std::string_view name : kSceneNames) {
     if (name == GameManager::SCENE_MENU) {
       engine.RegisterScene(std::string(name), [](engine::Engine& e) { CreateRunObjects(e); });
+    } else if (name == GameManager::SCENE_MAP) {
+      engine.RegisterScene(std::string(name), MapScene::Build);
     } else {
       engine.RegisterScene(std::string(name), [](engine::Engine&) {});
     }

@@ -85,6 +85,16 @@ Engine::Engine(EngineOptions options, std::unique_ptr<Backend> backend)
   gCurrent = this;
 }
 
+void Engine::SetGameSeeder(std::function<void(std::uint64_t)> reseed) {
+  gameSeeder_ = std::move(reseed);
+  if (gameSeeder_ && gameSeed_) gameSeeder_(*gameSeed_);
+}
+
+void Engine::SeedGame(std::uint64_t seed) {
+  gameSeed_ = seed;
+  if (gameSeeder_) gameSeeder_(seed);
+}
+
 Engine::~Engine() {
   // Objects go with their callbacks, as a scene unload would run them, while
   // this engine is still current for any code they call.

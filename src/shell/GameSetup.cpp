@@ -2,6 +2,7 @@
 
 #include "base/MapScene.h"
 #include "engine/Engine.h"
+#include "rules/GameRandom.h"
 #include "services/CASManager.h"
 #include "services/CloudSaveManager.h"
 #include "shell/AudioManager.h"
@@ -39,6 +40,8 @@ void SetUpGame(engine::Engine& engine) {
       engine.RegisterScene(std::string(name), [](engine::Engine&) {});
     }
   }
+  // The engine says where the run's draws start (a fixed seed when headless).
+  engine.SetGameSeeder(&StaticUtils::UseRandomSeed);
   // A resized window or a new safe area reaches the game through its watcher.
   engine.ScreenChanged().Add(&ScreenChangeWatcher::OnScreenOrSafeAreaChanged);
   engine.LoadSceneAsync(GameManager::SCENE_MENU);

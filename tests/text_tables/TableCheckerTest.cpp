@@ -89,12 +89,17 @@ std::vector<std::pair<std::string, std::string>> BaseFor(std::string_view code) 
             if (fixed.code != code) {
                 continue;
             }
-            // A fixed beginning gets the English text's last line as its free rest.
-            std::string rest;
-            if (const std::string* english = EN::dict().Find(fixed.key); fixed.prefixOnly && english) {
-                rest = english->substr(english->rfind('\n') + 1);
+            // A fixed beginning gets the English text's last line as its free rest,
+            // a fixed end the English first line as its free opening.
+            std::string text(fixed.text);
+            if (const std::string* english = EN::dict().Find(fixed.key)) {
+                if (fixed.part == FixedPart::Beginning) {
+                    text += english->substr(english->rfind('\n') + 1);
+                } else if (fixed.part == FixedPart::End) {
+                    text = english->substr(0, english->find('\n')) + " " + text;
+                }
             }
-            Set(entries, std::string(fixed.key), std::string(fixed.text) + rest);
+            Set(entries, std::string(fixed.key), text);
         }
     }
     return entries;
@@ -203,6 +208,8 @@ const BrokenTable kBrokenTables[] = {
      {{"SKILL_PEARLS_DESC", "figures"}, {"SKILL_PEARLS_DESC", "fixed-text"}}},
     {"statistics with single blanks", "EN", SetText("TOURNAMENTS_STAT", "Tournaments: {1} Wins: {2} Draws: {3}"),
      {{"TOURNAMENTS_STAT", "double-blanks"}, {"TOURNAMENTS_STAT", "fixed-text"}}},
+    {"Russian statistics with the double blanks of English", "RU",
+     SetText("TOURNAMENTS_STAT", "Турниры: {1}  Победы: {2}  Ничьи: {3}"), {{"TOURNAMENTS_STAT", "fixed-text"}}},
     {"plural word with its count", "EN", SetText("CNT_COIN_5", "5 coins"),
      {{"CNT_COIN_5", "plural-word"}, {"CNT_COIN_5", "fixed-text"}}},
     {"nine rivals", "EN", SetText("TOURNAMENT_MALE_NAMES", "James,John,Michael,David,Robert,William,Daniel,Thomas,Andrew"),
@@ -213,7 +220,7 @@ const BrokenTable kBrokenTables[] = {
     {"location name without its marks", "EN", SetText("LOCATION_NAME_3", "Carp pond"),
      {{"LOCATION_NAME_3", "location-quotes"}, {"LOCATION_NAME_3", "fixed-text"}}},
     {"location names in the language's own marks", "FR",
-     [](auto& e) { Set(e, "LOCATION_NAME_3", "„Karpfenteich“"), Set(e, "LOCATION_NAME_7", "« Danube »"), Set(e, "LOCATION_NAME_8", "“Golfe du Mexique”"); },
+     [](auto& e) { Set(e, "LOCATION_NAME_3", "„Karpfenteich“"), Set(e, "LOCATION_NAME_6", "« Lac de montagne »"), Set(e, "LOCATION_NAME_8", "“Golfe du Mexique”"); },
      {}},
     {"world name in quotation marks", "EN", SetText("WORLD_NAME_2", "\"North America\""),
      {{"WORLD_NAME_2", "world-name"}, {"WORLD_NAME_2", "fixed-text"}}},
@@ -244,6 +251,10 @@ const BrokenTable kBrokenTables[] = {
     {"language name of another language", "DE", SetText("LANG_NAME", "English"), {{"LANG_NAME", "fixed-text"}}},
     {"fixed beginning reworded", "EN", SetText("LBL_QUEST_TARGET_1001", "Help! Catch {1} {2}."),
      {{"LBL_QUEST_TARGET_1001", "fixed-text"}}},
+    {"fixed end reworded", "HI", SetText("LBL_QUEST_TARGET_1001", "मदद! {2} में से {1} पकड़ें"),
+     {{"LBL_QUEST_TARGET_1001", "fixed-text"}}},
+    {"fixed end with a free opening", "HI", SetText("LBL_QUEST_TARGET_1001", "मदद! इस मछली ने झील पर कब्ज़ा कर लिया है! {2} में से {1} पकड़ी गईं"),
+     {}},
     {"another message equal to the tutorial's", "EN",
      SetText("MSG_TUTORIAL_START", "Swipe the screen left or right to look along the shore."),
      {{"MSG_TUTORIAL_MOVE_SCREEN", "tutorial-unique"}}},

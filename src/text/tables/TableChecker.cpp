@@ -481,10 +481,22 @@ private:
             if (text == nullptr) {
                 continue;
             }
-            const bool matches = fixed.prefixOnly ? text->starts_with(fixed.text) : *text == fixed.text;
-            if (!matches) {
-                Report(fixed.key, "fixed-text",
-                       Quoted(*text) + (fixed.prefixOnly ? " does not begin with " : " is not ") + Quoted(fixed.text));
+            switch (fixed.part) {
+            case FixedPart::Whole:
+                if (*text != fixed.text) {
+                    Report(fixed.key, "fixed-text", Quoted(*text) + " is not " + Quoted(fixed.text));
+                }
+                break;
+            case FixedPart::Beginning:
+                if (!text->starts_with(fixed.text)) {
+                    Report(fixed.key, "fixed-text", Quoted(*text) + " does not begin with " + Quoted(fixed.text));
+                }
+                break;
+            case FixedPart::End:
+                if (!text->ends_with(fixed.text)) {
+                    Report(fixed.key, "fixed-text", Quoted(*text) + " does not end with " + Quoted(fixed.text));
+                }
+                break;
             }
           }
         }

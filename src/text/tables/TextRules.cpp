@@ -174,7 +174,8 @@ constexpr FigureRule kFigures[] = {
     {"SKILL_PEARLS_DESC", "1"},
 };
 
-constexpr std::string_view kNoDoubleBlankStats[] = {"ZH"};
+// Russian and Chinese part the statistics with single blanks.
+constexpr std::string_view kNoDoubleBlankStats[] = {"RU", "ZH"};
 
 constexpr std::string_view kQuotingAsEnglish[] = {"AR", "DA"};
 

@@ -50,11 +50,18 @@ struct FigureRule {
     std::string_view figures;
 };
 
+// How much of a text a fixed text pins down.
+enum class FixedPart {
+    Whole,
+    Beginning,  // the text begins so and goes on freely
+    End,        // the text opens freely and ends so
+};
+
 struct FixedText {
     std::string_view code;
     std::string_view key;
     std::string_view text;
-    bool prefixOnly = false;  // the text begins so and goes on freely
+    FixedPart part = FixedPart::Whole;
 };
 
 // Characters that no text of the named table may hold.

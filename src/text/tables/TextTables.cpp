@@ -3,6 +3,7 @@
 #include <array>
 
 #include "text/tables/EN.h"
+#include "text/tables/RU.h"
 
 namespace {
 
@@ -15,6 +16,7 @@ struct RegisteredTable {
 // XX.h / XX.cpp and one row here; the checker then holds it to the text rules.
 constexpr std::array kTables = {
     RegisteredTable{"EN", &EN::dict},
+    RegisteredTable{"RU", &RU::dict},
 };
 
 constexpr auto kCodes = [] {

@@ -22,13 +22,11 @@ namespace {
 
 const std::string& T(std::string_view key) { return GameManager::GetTranslate(key); }
 
-void Write(const ui::LabelPair& pair, const std::string& text, bool bold = false) {
-  GameManager::LocalizeUniversal(pair.text, pair.rtl, text, bold);
-}
+void Write(const LabelPair& pair, const std::string& text, bool bold = false) { pair.Write(text, bold); }
 
-void Colour(const ui::LabelPair& pair, engine::Color color) {
+void Colour(const LabelPair& pair, engine::Color color) {
   pair.text->color = color;
-  pair.rtl->color = color;
+  pair.rtlText->color = color;
 }
 
 void Show(engine::Component* c, bool on) { c->Object().SetActive(on); }
@@ -64,6 +62,7 @@ void MapController::Start() {
   initMapInfoBlock("");
   BindHandlers();
   Write(btnStartGoText, T("START_MOVING"), true);
+  Write(btnCloseText, T("BTN_BACK"), true);
 }
 
 void MapController::FindElements() {
@@ -95,6 +94,7 @@ void MapController::FindElements() {
   textMinLevel = ui::FindPair(root, "oInfoBoard/textMinLevel");
   textDistance = ui::FindPair(root, "oInfoBoard/textDistance");
   btnStartGoText = ui::FindPair(root, "oInfoBoard/btnStartGo/Text");
+  btnCloseText = ui::FindPair(root, "btnClose/Text");
 
   Show(oMoveObj, false);
   oMoving->SetActive(false);

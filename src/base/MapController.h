@@ -60,9 +60,9 @@ class MapController : public engine::Behaviour {
   engine::GameObject* uiLine = nullptr;
   engine::Image* oMapField = nullptr;
   std::array<engine::Image*, 7> aLocations{};
-  std::array<ui::LabelPair, 7> aTexts{};
-  ui::LabelPair txtMoveStatus, txtWorldName, txtWorldNameComment, textDayCost, textComment, textTitle, textMinLevel,
-      textDistance, btnStartGoText;
+  std::array<LabelPair, 7> aTexts{};
+  LabelPair txtMoveStatus, txtWorldName, txtWorldNameComment, textDayCost, textComment, textTitle, textMinLevel,
+      textDistance, btnStartGoText, btnCloseText;
 
   int iSelectedLocationId = 0;
   int iCurrentWorld = 1;

@@ -33,10 +33,10 @@ constexpr float kModeY = 85;
 // place depends on its scale); the rest of the screen is this table.
 const ui::Element kLayout[] = {
     {"oPanelIcon", "", Kind::Image, ui::kTop, {0, kHeaderY}, {1080, kHeaderHeight}, {}, kHeader},
-    {"btnWorld", "", Kind::Tappable, ui::kTop, {-85, kHeaderY}, {880, 170}, {}, {1, 1, 1, 0}},
-    {"txtWorldName", "btnWorld", Kind::Text, ui::kCentre, {0, 38}, {860, 70}, {}, ui::kDarkText, 48},
-    {"txtWorldNameComment", "btnWorld", Kind::Text, ui::kCentre, {0, -40}, {860, 60}, {}, ui::kDarkText, 34},
-    {"btnClose", "", Kind::Button, ui::kTopRight, {-95, kHeaderY}, {150, 150}, "sClose", {0.9f, 0.4f, 0.35f, 1}, 60},
+    {"btnWorld", "", Kind::Tappable, ui::kTop, {-115, kHeaderY}, {820, 170}, {}, {1, 1, 1, 0}},
+    {"txtWorldName", "btnWorld", Kind::Text, ui::kCentre, {0, 38}, {800, 70}, {}, ui::kDarkText, 48},
+    {"txtWorldNameComment", "btnWorld", Kind::Text, ui::kCentre, {0, -40}, {800, 60}, {}, ui::kDarkText, 34},
+    {"btnClose", "", Kind::Button, ui::kTopRight, {-115, kHeaderY}, {200, 130}, {}, {0.95f, 0.6f, 0.5f, 1}, 40},
     {"MapField", "", Kind::Image, ui::kTop, {}, kFieldSize, "sMapWorld1"},
     {"uiLine", "MapField", Kind::Image, ui::kCentre, {}, {0, kLineThickness}, {}, kLine},
     {"oInfoBoard", "", Kind::Image, ui::kBottom, {0, kBottomReserve}, {1040, kBoardHeight}, {}, kBoard, 40,

@@ -6,7 +6,7 @@
 //   oPanelIcon                      header strip behind the world title
 //   btnWorld                        shows the other world
 //     txtWorldName, txtWorldNameComment
-//   btnClose                        back to the base
+//   btnClose                        back to the base (caption Text)
 //   MapField                        480 x 400 map units, origin at its centre
 //     uiLine                        route line, 6 thick
 //     btnLocation1 .. btnLocation7  markers of the world's bases, Num order

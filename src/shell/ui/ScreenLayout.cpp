@@ -9,13 +9,18 @@ namespace ui {
 
 namespace {
 
-engine::Label& AddLabel(engine::GameObject& object, const Element& e, bool rightToLeft) {
-  auto& label = object.AddComponent<engine::Label>();
-  label.fontSize = e.fontSize;
-  label.color = e.kind == Kind::Button ? kDarkText : e.color;
-  label.alignment = e.align;
-  label.rightToLeft = rightToLeft;
-  return label;
+constexpr float kSmallestFontShare = 0.45f;
+
+LabelStyle StyleOf(const Element& e) {
+  return {e.fontSize, e.align, false, e.kind == Kind::Button ? kDarkText : e.color};
+}
+
+// A longer translation shrinks to its box instead of spilling out of it.
+void FitToBox(const LabelPair& pair) {
+  for (engine::Label* label : {pair.text, pair.rtlText}) {
+    label->bestFit = true;
+    label->minFontSize = label->fontSize * kSmallestFontShare;
+  }
 }
 
 engine::GameObject& Place(engine::GameObject& parent, std::string name, const Element& e) {
@@ -27,11 +32,13 @@ engine::GameObject& Place(engine::GameObject& parent, std::string name, const El
   return o;
 }
 
-// A child that fills its parent's rectangle.
-engine::GameObject& Fill(engine::GameObject& parent, std::string name, engine::Vec2 size) {
-  engine::GameObject& o = parent.CreateChild(std::move(name));
-  o.geometry.size = size;
-  return o;
+engine::Geometry Box(const Element& e) {
+  engine::Geometry box;
+  box.anchor = e.anchor;
+  box.pivot = e.pivot;
+  box.position = e.position;
+  box.size = e.size;
+  return box;
 }
 
 }  // namespace
@@ -64,16 +71,15 @@ void Build(engine::GameObject& root, std::span<const Element> table) {
         break;
       }
       case Kind::Text:
-        AddLabel(Place(*parent, std::string(e.name), e), e, false);
-        AddLabel(Place(*parent, std::string(e.name) + "Pro", e), e, true);
+        FitToBox(CreateLabelPair(*parent, std::string(e.name), Box(e), StyleOf(e)));
         break;
       case Kind::Button: {
         engine::GameObject& o = Place(*parent, std::string(e.name), e);
         o.AddComponent<engine::Image>(std::string(e.sprite)).color = e.color;
         o.AddComponent<engine::Button>();
-        const engine::Vec2 inner{e.size.x - 16, e.size.y - 8};
-        AddLabel(Fill(o, "Text", inner), e, false).raycastTarget = false;
-        AddLabel(Fill(o, "TextPro", inner), e, true).raycastTarget = false;
+        engine::Geometry caption;
+        caption.size = {e.size.x - 16, e.size.y - 8};
+        FitToBox(CreateLabelPair(o, "Text", caption, StyleOf(e)));
         break;
       }
       case Kind::Tappable: {

@@ -8,8 +8,7 @@
 // Kinds:
 //   Panel   an object with no picture of its own (a group, a map field)
 //   Image   a picture, or a plain rectangle of `color` without one
-//   Text    a label pair: the plain label `name` and its right-to-left twin
-//           `name` + "Pro" on the same rectangle
+//   Text    a label pair (LabelPair.h): `name` and its twin `name` + "Pro"
 //   Button  an image with a button and a caption pair "Text"/"TextPro"
 //           filling it
 //   Tappable  an image with a button and no caption (a marker, an icon)
@@ -22,6 +21,7 @@
 #include "engine/Geometry.h"
 #include "engine/Object.h"
 #include "engine/Ui.h"
+#include "shell/ui/LabelPair.h"
 
 namespace ui {
 
@@ -56,11 +56,8 @@ engine::GameObject& CreateScreenRoot(engine::Engine& engine, std::string_view na
 // that no earlier row made.
 void Build(engine::GameObject& root, std::span<const Element> table);
 
-// The label pair's plain label and its twin, found by the plain label's path.
-struct LabelPair {
-  engine::Label* text = nullptr;
-  engine::Label* rtl = nullptr;
-};
+// The label pair at `path` (the plain label's); throws std::logic_error when
+// either label is missing.
 LabelPair FindPair(const engine::GameObject& root, std::string_view path);
 
 // Finds a component on the object at `path`; throws std::logic_error when

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "text/tables/DE.h"
 #include "text/tables/EN.h"
 #include "text/tables/RU.h"
 
@@ -15,6 +16,7 @@ struct RegisteredTable {
 // One row per language table, in code order. A new language brings its class in
 // XX.h / XX.cpp and one row here; the checker then holds it to the text rules.
 constexpr std::array kTables = {
+    RegisteredTable{"DE", &DE::dict},
     RegisteredTable{"EN", &EN::dict},
     RegisteredTable{"RU", &RU::dict},
 };

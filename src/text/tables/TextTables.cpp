@@ -4,6 +4,7 @@
 
 #include "text/tables/DE.h"
 #include "text/tables/EN.h"
+#include "text/tables/ES.h"
 #include "text/tables/RU.h"
 
 namespace {
@@ -18,6 +19,7 @@ struct RegisteredTable {
 constexpr std::array kTables = {
     RegisteredTable{"DE", &DE::dict},
     RegisteredTable{"EN", &EN::dict},
+    RegisteredTable{"ES", &ES::dict},
     RegisteredTable{"RU", &RU::dict},
 };
 

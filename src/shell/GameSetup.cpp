@@ -1,5 +1,6 @@
 #include "shell/GameSetup.h"
 
+#include "base/MapScene.h"
 #include "engine/Engine.h"
 #include "rules/GameRandom.h"
 #include "services/CASManager.h"
@@ -33,6 +34,8 @@ void SetUpGame(engine::Engine& engine) {
   for (std::string_view name : kSceneNames) {
     if (name == GameManager::SCENE_MENU) {
       engine.RegisterScene(std::string(name), [](engine::Engine& e) { CreateRunObjects(e); });
+    } else if (name == GameManager::SCENE_MAP) {
+      engine.RegisterScene(std::string(name), MapScene::Build);
     } else {
       engine.RegisterScene(std::string(name), [](engine::Engine&) {});
     }

@@ -101,6 +101,15 @@ TEST_F(TableBuilds, AnEmptyKeyTouchesNoTable) {
     EXPECT_TRUE(BuiltSince(before).empty());
 }
 
+// A table class that filled its dict on its own would escape the counts above.
+TEST(TableRegistry, EveryRegisteredTableIsBuiltThroughTheRegistryOnce) {
+    for (std::string_view code : TextTableCodes()) {
+        ASSERT_NE(FindTextTable(code), nullptr) << code;
+        FindTextTable(code);
+        EXPECT_EQ(TextTableBuilds(code), 1) << code;
+    }
+}
+
 TEST(TableRegistry, ACodeWithATableCannotBeRegisteredAgain) {
     EXPECT_FALSE(RegisterTextTable("EN", &StandIn<kDE>));
     EXPECT_EQ(std::count(TextTableCodes().begin(), TextTableCodes().end(), "EN"), 1);

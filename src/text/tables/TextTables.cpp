@@ -5,7 +5,10 @@
 #include <deque>
 #include <map>
 
+#include "text/tables/DE.h"
 #include "text/tables/EN.h"
+#include "text/tables/ES.h"
+#include "text/tables/RU.h"
 
 namespace {
 
@@ -17,7 +20,10 @@ struct RegisteredTable {
 // One row per language table, in code order. A new language brings its class in
 // XX.h / XX.cpp and one row here; the checker then holds it to the text rules.
 constexpr std::array kTables = {
+    RegisteredTable{"DE", &DE::dict},
     RegisteredTable{"EN", &EN::dict},
+    RegisteredTable{"ES", &ES::dict},
+    RegisteredTable{"RU", &RU::dict},
 };
 
 struct Registry {

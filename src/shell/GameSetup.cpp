@@ -1,7 +1,9 @@
 #include "shell/GameSetup.h"
 
+#include "base/MapScene.h"
 #include "engine/Engine.h"
 #include "panel/PlayerPanelScene.h"
+#include "rules/GameRandom.h"
 #include "services/CASManager.h"
 #include "services/CloudSaveManager.h"
 #include "shell/AudioManager.h"
@@ -33,6 +35,11 @@ void SetUpGame(engine::Engine& engine) {
   for (std::string_view name : kSceneNames) {
     if (name == GameManager::SCENE_MENU) {
       engine.RegisterScene(std::string(name), [](engine::Engine& e) { CreateRunObjects(e); });
+    } else if (name == GameManager::SCENE_MAP) {
+      engine.RegisterScene(std::string(name), [](engine::Engine& e) {
+        MapScene::Build(e);
+        PlayerPanelScene::Build(e);
+      });
     } else if (name != GameManager::SCENE_FISHING_BASE) {
       // The play scenes carry the player panel; each screen's own controller joins it.
       engine.RegisterScene(std::string(name), [](engine::Engine& e) { PlayerPanelScene::Build(e); });
@@ -40,6 +47,8 @@ void SetUpGame(engine::Engine& engine) {
       engine.RegisterScene(std::string(name), [](engine::Engine&) {});
     }
   }
+  // The engine says where the run's draws start (a fixed seed when headless).
+  engine.SetGameSeeder(&StaticUtils::UseRandomSeed);
   // A resized window or a new safe area reaches the game through its watcher.
   engine.ScreenChanged().Add(&ScreenChangeWatcher::OnScreenOrSafeAreaChanged);
   engine.LoadSceneAsync(GameManager::SCENE_MENU);

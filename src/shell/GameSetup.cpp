@@ -1,6 +1,7 @@
 #include "shell/GameSetup.h"
 
 #include "base/MapScene.h"
+#include "base/MarketScene.h"
 #include "engine/Engine.h"
 #include "panel/PlayerPanelScene.h"
 #include "rules/GameRandom.h"
@@ -19,6 +20,14 @@ constexpr std::string_view kSceneNames[] = {
     GameManager::SCENE_HOME, GameManager::SCENE_MARKET,       GameManager::SCENE_SHOP,
     GameManager::SCENE_MAP};
 
+// The play scenes carry the player panel over their own screen.
+engine::SceneBuilder WithPlayerPanel(engine::SceneBuilder screen) {
+  return [screen = std::move(screen)](engine::Engine& e) {
+    if (screen) screen(e);
+    PlayerPanelScene::Build(e);
+  };
+}
+
 }  // namespace
 
 void CreateRunObjects(engine::Engine& engine) {
@@ -36,13 +45,11 @@ void SetUpGame(engine::Engine& engine) {
     if (name == GameManager::SCENE_MENU) {
       engine.RegisterScene(std::string(name), [](engine::Engine& e) { CreateRunObjects(e); });
     } else if (name == GameManager::SCENE_MAP) {
-      engine.RegisterScene(std::string(name), [](engine::Engine& e) {
-        MapScene::Build(e);
-        PlayerPanelScene::Build(e);
-      });
+      engine.RegisterScene(std::string(name), WithPlayerPanel(MapScene::Build));
+    } else if (name == GameManager::SCENE_MARKET) {
+      engine.RegisterScene(std::string(name), WithPlayerPanel(MarketScene::Build));
     } else if (name != GameManager::SCENE_FISHING_BASE) {
-      // The play scenes carry the player panel; each screen's own controller joins it.
-      engine.RegisterScene(std::string(name), [](engine::Engine& e) { PlayerPanelScene::Build(e); });
+      engine.RegisterScene(std::string(name), WithPlayerPanel(nullptr));
     } else {
       engine.RegisterScene(std::string(name), [](engine::Engine&) {});
     }

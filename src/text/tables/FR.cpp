@@ -1,16 +1,10 @@
 #include "text/tables/FR.h"
 
-#include <vector>
-
 #include "text/tables/FrenchTexts.h"
+#include "text/tables/TextTables.h"
 
 const TextDict& FR::dict() {
-    static const TextDict table = [] {
-        std::vector<TextEntry> entries;
-        for (auto group : {FrenchFishTexts(), FrenchInterfaceTexts(), FrenchTackleTexts(), FrenchGameTexts()}) {
-            entries.insert(entries.end(), group.begin(), group.end());
-        }
-        return MakeTextDict(entries);
-    }();
+    static const TextDict table =
+        BuildTextTable("FR", {FrenchFishTexts(), FrenchInterfaceTexts(), FrenchTackleTexts(), FrenchGameTexts()});
     return table;
 }

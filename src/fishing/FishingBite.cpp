@@ -11,7 +11,6 @@
 
 bite::BiteInput FishingManager::BiteInputNow() const {
   const ConfigData& user = GameManager::gUserData;
-  FishingGear& gear = FishingGear::Current();
   const int type = static_cast<int>(fishingType);
   bite::BiteInput in;
   in.type = static_cast<bite::RodKind>(type);
@@ -28,8 +27,8 @@ bite::BiteInput FishingManager::BiteInputNow() const {
   in.fishingSpeed = user.FishingSpeed;
   in.night = GameManager::bIsNightNow;
   // No bait or lure in use matches no row (0 would match the other kind's rows).
-  const Nazhivka* bait = gear.GetActiveNazhivka(type);
-  const Lure* lure = gear.GetActiveLure();
+  const Nazhivka* bait = FishingGear::GetActiveNazhivka(type);
+  const Lure* lure = FishingGear::GetActiveLure();
   in.baitId = bait != nullptr ? bait->Id : -1;
   in.lureId = lure != nullptr ? lure->Id : -1;
   in.prikormId = ppPrikormId;
@@ -45,8 +44,8 @@ bite::BiteInput FishingManager::BiteInputNow() const {
   in.reelSpeedSlow = fReelSpeedSlow;
   in.markerX = r_.fishingPlaceTransform != nullptr ? MarkerAnchored().x : 0.0f;
   in.screenRatio = GameManager::fScreenRatio;
-  in.reelPower = gear.GetActiveReelPower(type);
-  const Rod* rod = gear.GetActiveRod(type);
+  in.reelPower = FishingGear::GetActiveReelPower(type);
+  const Rod* rod = FishingGear::GetActiveRod(type);
   in.rodBasePrice = rod != nullptr ? rod->BasePrice : 0.0f;
   in.now = App().Time().GameTime();
   return in;

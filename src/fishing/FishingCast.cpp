@@ -31,9 +31,9 @@ constexpr int kTrailer = 3;
 bool FishingManager::IsNeedRepair() {
   const int type = static_cast<int>(fishingType);
   if (type < FishingGear::Feeder || type > FishingGear::Spinning) return false;
-  FishingGear& gear = FishingGear::Current();
-  const Rod* rod = gear.GetActiveRod(type);
-  const Reel* reel = gear.GetActiveReel(type);
+  // The caches as they stand: the wear check resolves nothing.
+  const Rod* rod = FishingGear::CachedRod(type);
+  const Reel* reel = FishingGear::CachedReel(type);
   const float rodWear = rod != nullptr ? rod->Iznos : 0.0f;
   const float reelWear = reel != nullptr ? reel->Iznos : 0.0f;
   // Premium gear can be mended with a kit before it wears out.
@@ -67,7 +67,7 @@ void FishingManager::FishingCast(float coord_x, float coord_y) {
 
   const bool trailer = user.UserProperty && user.UserProperty->TransportId == kTrailer;
   // The keepnet is judged by the scene's gear controller (its basket).
-  if (InventoryManager::Instance != nullptr) {
+  if (InventoryManager::Instance) {
     if (StaticUtils::GetSadokFullness() >= 100) {
       PlayTap();
       if (trailer && user.UserCarTrunk && user.UserCarTrunk->FishCount == 0) Show(r_.btnMoveFishToCar, true);
@@ -85,15 +85,14 @@ void FishingManager::FishingCast(float coord_x, float coord_y) {
   }
   if (trailer) Show(r_.btnSleepInCar, false);
 
-  FishingGear& gear = FishingGear::Current();
   const int type = static_cast<int>(fishingType);
   bool baitReady;
   if (fishingType == Type::Spinning) {
-    const Lure* lure = gear.GetActiveLure();
+    const Lure* lure = FishingGear::GetActiveLure();
     baitReady = lure != nullptr && lure->Id != 0;
   } else {
     // A count below 0 (left by older saves) is as used up as 0.
-    const Nazhivka* bait = gear.GetActiveNazhivka(type);
+    const Nazhivka* bait = FishingGear::GetActiveNazhivka(type);
     baitReady = bait != nullptr && bait->Count > 0;
   }
   if (!baitReady) {
@@ -107,7 +106,7 @@ void FishingManager::FishingCast(float coord_x, float coord_y) {
   if (fishingType == Type::Spinning) {
     CalculateReelSpeed(false);
   } else {
-    fReelSpeed = gear.GetActiveReelPower(type);
+    fReelSpeed = FishingGear::GetActiveReelPower(type);
   }
   const int half = App().Screen().width / 2;
   bRodFromLeftSide = coord_x >= static_cast<float>(half);
@@ -192,7 +191,7 @@ std::string FishingManager::GetDepth(int iDepth) const {
 void FishingManager::UpdateNazivkaButtonCount() {
   std::string badge;
   if (fishingType == Type::Feeder || fishingType == Type::Poplavok) {
-    if (const Nazhivka* bait = FishingGear::Current().GetActiveNazhivka(static_cast<int>(fishingType))) {
+    if (const Nazhivka* bait = FishingGear::GetActiveNazhivka(static_cast<int>(fishingType))) {
       badge = std::to_string(bait->Count);
     }
   }

@@ -14,6 +14,7 @@
 #include "persistence/ConfigManager.h"
 #include "rules/GameRandom.h"
 #include "shell/GameManager.h"
+#include "shell/ui/ScreenRatioBands.h"
 #include "shell/ui/WorldUnits.h"
 
 namespace {
@@ -37,9 +38,10 @@ engine::GameObject* FishingManager::Obj(std::string_view name) const {
   return root_ != nullptr ? root_->FindDescendant(name) : nullptr;
 }
 
-// The rods button's badge on the player panel. The panel in force does not
-// carry the badge yet; it comes with the panel's own screen.
-void FishingManager::SetRodBadge(const std::string& /*text*/) {}
+// The rods button's badge on the player panel.
+void FishingManager::SetRodBadge(const std::string& text) {
+  if (PlayerPanelController* panel = PlayerPanelController::Instance.Get()) panel->UpdateRodButton(text);
+}
 
 void FishingManager::PlayTap() {
   if (AudioManager* audio = AudioManager::Instance.Get()) audio->PlaySound("Tap", 1);
@@ -81,7 +83,8 @@ void FishingManager::Awake() {
 }
 
 void FishingManager::Start() {
-  if (Instance.Get() != this) return;
+  // A stand-in without the scene's elements has nothing to set up.
+  if (Instance.Get() != this || root_ == nullptr) return;
   if (GameManager::GetCurrentSceneName() != GameManager::SCENE_FISHING_PLACE) return;
   SetUp();
 }
@@ -311,12 +314,8 @@ void FishingManager::HideNaviButtons() {
 }
 
 float FishingManager::GetRodDrawingStart() {
-  const float r = GameManager::fScreenRatio;
-  if (r > 2.1f) return -300;
-  if (r > 1.9f) return -270;
-  if (r > 1.7f) return -210;
-  if (r > 1.5f) return -180;
-  return -170;
+  static constexpr std::array<float, ScreenRatioBands::kBandCount> kRodY = {-300, -270, -210, -180, -170};
+  return ScreenRatioBands::Pick(GameManager::fScreenRatio, kRodY);
 }
 
 void FishingManager::ResetRodAnimation() {
@@ -398,7 +397,7 @@ void FishingManager::FireBite() {
     PlayPopAnimation(ppFishLenght > static_cast<float>(iBigFishLenght) ? "SimpleDown" : "MultiDown");
   } else {
     PlayClip(sndFriktion);
-    fReelSpeed = FishingGear::Current().GetActiveReelPower(FishingGear::Spinning);
+    fReelSpeed = FishingGear::GetActiveReelPower(FishingGear::Spinning);
   }
   ppNextBiteTime = 0;
   ppSpinningStrikeAfterSec = 0;

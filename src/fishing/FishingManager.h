@@ -134,11 +134,11 @@ class FishingManager : public engine::Behaviour {
   engine::Animator* animatorReel = nullptr;
   engine::AudioSource* rodAudioSource = nullptr;
 
-  // ---- rod handling
-  void GetRod(FishingType type);
+  // ---- rod handling (virtual: the panel's tests stand in for the fishing place)
+  virtual void GetRod(FishingType type);
   void HideRod();
-  void ShowNaviButtons();
-  void HideNaviButtons();
+  virtual void ShowNaviButtons();
+  virtual void HideNaviButtons();
   void DrawRod(std::string_view sType);
   void ResetRodAnimation();
   static float GetRodDrawingStart();
@@ -146,7 +146,7 @@ class FishingManager : public engine::Behaviour {
   void ResetPopAnimation();
   void DrawFishPoint();
   void CalculateReelSpeed(bool bRecomputeBite);
-  void UpdateReelSpeedLabel();
+  virtual void UpdateReelSpeedLabel();
 
   // ---- casting
   void FishingCast(float coord_x, float coord_y);
@@ -154,7 +154,7 @@ class FishingManager : public engine::Behaviour {
   void PrikormConsumption();
   void BaitConsumption();
   std::string GetDepth(int iDepth) const;
-  void UpdateNazivkaButtonCount();
+  virtual void UpdateNazivkaButtonCount();
 
   // ---- bite
   void ComputeBite();

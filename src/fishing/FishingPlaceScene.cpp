@@ -15,6 +15,7 @@
 #include "fishing/FishingPlaceController.h"
 #include "fishing/GestureManager.h"
 #include "shell/GameManager.h"
+#include "shell/ui/ScreenRatioBands.h"
 #include "shell/ui/WorldUnits.h"
 
 namespace {
@@ -120,13 +121,6 @@ const Element kLayout[] = {
 // markers sit on the rows that a touch at them resolves to.
 constexpr std::array<float, 5> kWaterPanelDrop = {215, 225, 241, 265, 295};
 
-int RatioBand(float ratio) {
-  if (ratio > 2.1f) return 0;
-  if (ratio > 1.9f) return 1;
-  if (ratio > 1.7f) return 2;
-  if (ratio > 1.5f) return 3;
-  return 4;
-}
 
 engine::GameObject& Place(engine::GameObject& root, const Element& e,
                           std::vector<std::pair<const Element*, engine::GameObject*>>& made) {
@@ -164,7 +158,7 @@ engine::GameObject& Place(engine::GameObject& root, const Element& e,
 }  // namespace
 
 float FishingPlaceWaterPanelDrop(float screenRatio) {
-  return kWaterPanelDrop[static_cast<std::size_t>(RatioBand(screenRatio))];
+  return ScreenRatioBands::Pick(screenRatio, kWaterPanelDrop);
 }
 
 void BuildFishingPlace(engine::Engine& engine) {

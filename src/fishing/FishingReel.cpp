@@ -203,7 +203,7 @@ void FishingManager::GaugeAndRedZone() {
 
 void FishingManager::GaugeFall() {
   const float dt = static_cast<float>(App().Time().DeltaTime());
-  const float power = FishingGear::Current().GetActiveReelPower(static_cast<int>(fishingType));
+  const float power = FishingGear::GetActiveReelPower(static_cast<int>(fishingType));
   const float soup = GameManager::gUserData.UserSPowerEndTime > 0 ? 0.1f : 0.0f;
   fScaleValue -= 60 * (0.5f * power + 0.6f + soup) * dt;
   if (fScaleValue < 0) fScaleValue = 0;

@@ -9,7 +9,7 @@ namespace {
 class Casting : public FishingPlace {};
 
 TEST_F(Casting, NewPlayerCastsAndTheFirstFishBitesSevenSecondsLater) {
-  fm->GetRod(Type::Feeder);
+  TakeRod(Type::Feeder);
   EXPECT_TRUE(Queued("MSG_TUTORIAL_DO_CAST"));
   EXPECT_EQ(FishingManager::fishingState, State::RodTaked);
   EXPECT_TRUE(RodPose("Taked"));
@@ -77,7 +77,7 @@ TEST_F(Casting, RefusalsInOrderWithTheirSoundsAndMessages) {
        },
        "MSG_NO_ACTIVE_BAIT", true},
   };
-  fm->GetRod(Type::Feeder);
+  TakeRod(Type::Feeder);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     c.set(User());
@@ -108,12 +108,12 @@ TEST_F(Casting, RefusalsInOrderWithTheirSoundsAndMessages) {
 
 TEST_F(Casting, NoBaitOrLureInUseRefusesLikeAUsedUpOne) {
   for (Nazhivka& bait : User().UserInventory->aNazhivka) bait.SelectedFeeder = false;
-  fm->GetRod(Type::Feeder);
+  TakeRod(Type::Feeder);
   fm->FishingCast(540, 670);
   EXPECT_TRUE(Queued("MSG_NO_ACTIVE_BAIT"));
   GameManager::glMessage.clear();
   for (Lure& lure : User().UserInventory->aLure) lure.Selected = false;
-  fm->GetRod(Type::Spinning);
+  TakeRod(Type::Spinning);
   fm->FishingCast(540, 670);
   EXPECT_TRUE(Queued("MSG_NO_ACTIVE_BAIT"));
   Seconds(1);
@@ -128,7 +128,7 @@ TEST_F(Casting, TapsOnTheWater) {
   EXPECT_EQ(GestureManager::Instance->iTapCount, 0);
 
   // Two taps 0.2 s apart cancel; a third moves the point but casts nothing.
-  fm->GetRod(Type::Feeder);
+  TakeRod(Type::Feeder);
   TapAt(RowPoint(3));
   Seconds(0.2);
   TapAt(RowPoint(3, 1));
@@ -156,7 +156,7 @@ TEST_F(Casting, SideOfTheRodFollowsTheTapAndTheLayoutMovesWithIt) {
   for (const Case c : {Case{540, true, false}, Case{539, false, false}, Case{900, true, true}}) {
     SCOPED_TRACE(c.x);
     User().UserPullBtnCenter = c.centreButton;
-    fm->GetRod(Type::Feeder);
+    TakeRod(Type::Feeder);
     fm->FishingCast(c.x, 670);
     EXPECT_EQ(fm->bRodFromLeftSide, c.fromLeft);
     EXPECT_EQ(Obj("oScale").geometry.position, (engine::Vec2{c.fromLeft ? 320.0f : -320.0f, 300}));
@@ -185,7 +185,7 @@ TEST_F(Casting, WearLimitsAndTheRepairButton) {
     Rod& rod = User().UserInventory->aRods[0];
     rod.Iznos = c.rodWear;
     rod.ShopId = c.shopId;
-    fm->GetRod(Type::Feeder);
+    TakeRod(Type::Feeder);
     fm->FishingCast(540, 670);
     EXPECT_EQ(Active("btnRepair"), c.repairShown);
     Seconds(1);
@@ -209,7 +209,7 @@ TEST_F(Casting, WearLimitsAndTheRepairButton) {
 
 TEST_F(Casting, TrailerButtonsShowWhileTheyHelpAndHideAfterwards) {
   User().UserProperty->TransportId = 3;
-  fm->GetRod(Type::Feeder);
+  TakeRod(Type::Feeder);
   User().UserSadok->FishLenghtSum = 2000;
   User().UserCarTrunk->FishCount = 1;
   fm->FishingCast(540, 670);
@@ -260,7 +260,7 @@ TEST_F(Casting, SplashDelayByRowAndTheFastRodSkill) {
   };
   for (const Case c : {Case{0, 0.5}, Case{1, 0.5}, Case{2, 0.25}, Case{3, 0}, Case{4, 0}}) {
     SCOPED_TRACE(c.row);
-    fm->GetRod(Type::Feeder);
+    TakeRod(Type::Feeder);
     TapAt(RowPoint(c.row));
     RunUntil([this] { return GestureManager::Instance->iTapCount == 0; });
     const double castAt = e.Time().GameTime();
@@ -282,7 +282,7 @@ TEST_F(Casting, SplashDelayByRowAndTheFastRodSkill) {
 TEST_F(Casting, AStaleCastLeavesNothingInTheWater) {
   // Put away between the cast and the splash.
   User().SkillFastRod = 100;
-  fm->GetRod(Type::Feeder);
+  TakeRod(Type::Feeder);
   fm->FishingCast(540, 1920 - 920);  // row 0: 0.5 s to the splash
   fm->HideRod();
   Seconds(1);
@@ -291,15 +291,15 @@ TEST_F(Casting, AStaleCastLeavesNothingInTheWater) {
   EXPECT_FALSE(Played("Splash@1.000000"));
 
   // Swapped for another rod.
-  fm->GetRod(Type::Feeder);
+  TakeRod(Type::Feeder);
   fm->FishingCast(540, 1920 - 920);
-  fm->GetRod(Type::Spinning);
+  TakeRod(Type::Spinning);
   Seconds(1);
   EXPECT_EQ(FishingManager::fishingState, State::RodTaked);
   EXPECT_EQ(FishingManager::fishingType, Type::Spinning);
 
   // The scene left.
-  fm->GetRod(Type::Feeder);
+  TakeRod(Type::Feeder);
   fm->FishingCast(540, 1920 - 920);
   GameManager::SwitchScene("2_FishingBase");
   Seconds(0.1);
@@ -310,7 +310,7 @@ TEST_F(Casting, AStaleCastLeavesNothingInTheWater) {
 }
 
 TEST_F(Casting, TheTapWindowCastsOnlyWithTheRodStillInHand) {
-  fm->GetRod(Type::Feeder);
+  TakeRod(Type::Feeder);
   TapAt(RowPoint(3));
   fm->HideRod();
   Seconds(1);

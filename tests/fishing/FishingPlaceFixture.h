@@ -2,8 +2,8 @@
 
 // The whole game, headless, brought to the fishing place with a new player's
 // save record (feeder, float and spinning rods, worms, groundbait, two lures)
-// at the home lake. The run's draws start from a fixed seed; the gear
-// controller is a stand-in with a roomy keepnet.
+// at the home lake, with the player panel and the gear controller over it.
+// The run's draws start from a fixed seed.
 
 #include <gtest/gtest.h>
 
@@ -20,8 +20,7 @@
 #include "rules/GameRandom.h"
 #include "shell/GameSetup.h"
 #include "shell/ShellFixture.h"
-#include "support/FakeInventoryManager.h"
-#include "support/FakePlayerPanel.h"
+#include "panel/PlayerPanelController.h"
 
 namespace fishtest {
 
@@ -58,7 +57,6 @@ class FishingPlace : public testing::Test {
                          Manager()->sceneState == GameManager::SceneState::Run; });
     GameManager::gUserData = ConfigManager::CreateDefaultConfig();
     GameManager::gUserData.UserLanguage = "EN";
-    GameManager::gUserData.UserInventory->oBusket->Lenght = 10;
     LocationsData::LoadCurrentLocation();
     StaticUtils::UseRandomSeed(7);
     GameManager::SwitchScene("3_FishingPlace");
@@ -110,9 +108,19 @@ class FishingPlace : public testing::Test {
     return {90.0f + 150.0f * static_cast<float>(column), refY / 1920.0f * canvas.y};
   }
 
+  // Takes a rod as the panel's take-rod button does: the rods panel open,
+  // the gear checked, the panel closed again.
+  void TakeRod(Type type) {
+    PlayerPanelController& panel = *PlayerPanelController::Instance.Get();
+    if (panel.openPanel != PlayerPanelController::PlayerPanel::Rods) {
+      panel.TogglePanel(PlayerPanelController::PlayerPanel::Rods);
+    }
+    panel.GetRod(type);
+  }
+
   // Takes a rod and casts on a row; returns once the line is in the water.
   void CastOn(int row, Type type = Type::Feeder, int column = 3) {
-    fm->GetRod(type);
+    TakeRod(type);
     TapAt(RowPoint(row, column));
     RunUntil([] { return FishingManager::fishingState != State::RodTaked; }, 60);
   }
@@ -131,7 +139,6 @@ class FishingPlace : public testing::Test {
   qmtest::KeptUserData kept_;
   qmtest::HeadlessEngine h;
   engine::Engine& e = h.Engine();
-  FakeInventoryManager gear_;
   FishingManager* fm = nullptr;
 };
 

@@ -77,10 +77,11 @@ TEST_F(Scene, TheArrowsScrollTheBackgroundWithinItsLimits) {
 }
 
 TEST_F(Scene, ScriptedNewPlayerCatchesTheFirstFish) {
-  fm->GetRod(Type::Feeder);  // the panel's take-rod button calls this
-  EXPECT_TRUE(Queued("MSG_TUTORIAL_DO_CAST"));
   const auto result = Run(
       "seed 11\n"
+      "tap PlayerPanel/panelBottomIcons/btnRods\n"
+      "tap PlayerPanel/panelsArea/panelRods/oPanelRodFeeder/btnTakeRodFeeder\n"
+      "expect-active FishingPlace/oRodFeeder\n"
       "tap-at 540 670\n"
       "wait 0.6\n"
       "expect-active FishingPlace/WaterPanel/fishingPlacePoint\n"
@@ -89,6 +90,7 @@ TEST_F(Scene, ScriptedNewPlayerCatchesTheFirstFish) {
       "down FishingPlace/btnKatuha\n"
       "wait 20\n");
   ASSERT_TRUE(result.ok) << result.message;
+  EXPECT_TRUE(Queued("MSG_TUTORIAL_DO_CAST"));
   EXPECT_TRUE(Played("Bell@1.000000"));
   EXPECT_TRUE(Played("Reel@0.500000"));
   EXPECT_EQ(FishingManager::fishingState, State::RodTaked);
@@ -107,7 +109,7 @@ TEST_F(Scene, ScriptedNewPlayerCatchesTheFirstFish) {
 
 TEST_F(Scene, ScriptedBigFishBreaksTheLineAndTheEmptyLineComesIn) {
   User().UserStatistics->iTotalFishCount = 12;
-  fm->GetRod(Type::Feeder);
+  TakeRod(Type::Feeder);
   auto result = Run(
       "seed 3\n"
       "tap-at 540 670\n"
@@ -139,7 +141,7 @@ TEST_F(Scene, ScriptedBigFishBreaksTheLineAndTheEmptyLineComesIn) {
 
 TEST_F(Scene, ScriptedRefusalEndsWithItsMessage) {
   User().UserTiredness = 100;
-  fm->GetRod(Type::Feeder);
+  TakeRod(Type::Feeder);
   GameManager::glMessage.clear();
   const auto result = Run("tap-at 540 670\nwait 1\n");
   ASSERT_TRUE(result.ok) << result.message;

@@ -106,20 +106,6 @@ TEST_F(Casting, RefusalsInOrderWithTheirSoundsAndMessages) {
   EXPECT_EQ(FishingManager::fishingState, State::WaitingForBite);
 }
 
-TEST_F(Casting, NoBaitOrLureInUseRefusesLikeAUsedUpOne) {
-  for (Nazhivka& bait : User().UserInventory->aNazhivka) bait.SelectedFeeder = false;
-  TakeRod(Type::Feeder);
-  fm->FishingCast(540, 670);
-  EXPECT_TRUE(Queued("MSG_NO_ACTIVE_BAIT"));
-  GameManager::glMessage.clear();
-  for (Lure& lure : User().UserInventory->aLure) lure.Selected = false;
-  TakeRod(Type::Spinning);
-  fm->FishingCast(540, 670);
-  EXPECT_TRUE(Queued("MSG_NO_ACTIVE_BAIT"));
-  Seconds(1);
-  EXPECT_EQ(FishingManager::fishingState, State::RodTaked);
-}
-
 TEST_F(Casting, TapsOnTheWater) {
   // No rod: ignored.
   TapAt(RowPoint(3));

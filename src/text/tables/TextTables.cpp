@@ -8,6 +8,7 @@
 #include "text/tables/DE.h"
 #include "text/tables/EN.h"
 #include "text/tables/ES.h"
+#include "text/tables/FR.h"
 #include "text/tables/RU.h"
 
 namespace {
@@ -23,6 +24,7 @@ constexpr std::array kTables = {
     RegisteredTable{"DE", &DE::dict},
     RegisteredTable{"EN", &EN::dict},
     RegisteredTable{"ES", &ES::dict},
+    RegisteredTable{"FR", &FR::dict},
     RegisteredTable{"RU", &RU::dict},
 };
 

@@ -1,6 +1,7 @@
 #include "shell/GameSetup.h"
 
 #include "base/MapScene.h"
+#include "base/MarketScene.h"
 #include "engine/Engine.h"
 #include "rules/GameRandom.h"
 #include "services/CASManager.h"
@@ -36,6 +37,8 @@ void SetUpGame(engine::Engine& engine) {
       engine.RegisterScene(std::string(name), [](engine::Engine& e) { CreateRunObjects(e); });
     } else if (name == GameManager::SCENE_MAP) {
       engine.RegisterScene(std::string(name), MapScene::Build);
+    } else if (name == GameManager::SCENE_MARKET) {
+      engine.RegisterScene(std::string(name), MarketScene::Build);
     } else {
       engine.RegisterScene(std::string(name), [](engine::Engine&) {});
     }

@@ -25,6 +25,8 @@ void LocalAdvertLayer::HideBanner() { bannerShown_ = false; }
 
 void LocalAdvertLayer::ShowInterstitial() {}
 
+void LocalAdvertLayer::DisposeBanner() { bannerShown_ = false; }
+
 void RecordingAdvertLayer::ShowBannerWithDelay(float delay) {
   calls.push_back({"banner", delay, App().Time().RealTime()});
 }
@@ -32,3 +34,5 @@ void RecordingAdvertLayer::ShowBannerWithDelay(float delay) {
 void RecordingAdvertLayer::HideBanner() { calls.push_back({"hide", 0, App().Time().RealTime()}); }
 
 void RecordingAdvertLayer::ShowInterstitial() { calls.push_back({"interstitial", 0, App().Time().RealTime()}); }
+
+void RecordingAdvertLayer::DisposeBanner() { calls.push_back({"dispose", 0, App().Time().RealTime()}); }

@@ -21,6 +21,8 @@ class CASManager : public engine::Behaviour {
   virtual void ShowBannerWithDelay(float delay) = 0;
   virtual void HideBanner() = 0;
   virtual void ShowInterstitial() = 0;
+  // Lets go of the banner view for good (the game is closing).
+  virtual void DisposeBanner() = 0;
 
  protected:
   // Claims the instance (a later copy destroys its object) and keeps the
@@ -35,6 +37,7 @@ class LocalAdvertLayer final : public CASManager {
   void ShowBannerWithDelay(float delay) override;
   void HideBanner() override;
   void ShowInterstitial() override;
+  void DisposeBanner() override;
   bool BannerShown() const { return bannerShown_; }
 
  private:
@@ -46,12 +49,13 @@ class LocalAdvertLayer final : public CASManager {
 class RecordingAdvertLayer final : public CASManager {
  public:
   struct Call {
-    std::string what;  // "banner", "hide" or "interstitial"
+    std::string what;  // "banner", "hide", "interstitial" or "dispose"
     float delay;       // banner delay; 0 for the others
     double at;         // real seconds since start
   };
   void ShowBannerWithDelay(float delay) override;
   void HideBanner() override;
   void ShowInterstitial() override;
+  void DisposeBanner() override;
   std::vector<Call> calls;
 };

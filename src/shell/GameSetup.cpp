@@ -1,6 +1,7 @@
 #include "shell/GameSetup.h"
 
 #include "engine/Engine.h"
+#include "menu/MenuScene.h"
 #include "services/CASManager.h"
 #include "services/CloudSaveManager.h"
 #include "shell/AudioManager.h"
@@ -31,7 +32,10 @@ void CreateRunObjects(engine::Engine& engine) {
 void SetUpGame(engine::Engine& engine) {
   for (std::string_view name : kSceneNames) {
     if (name == GameManager::SCENE_MENU) {
-      engine.RegisterScene(std::string(name), [](engine::Engine& e) { CreateRunObjects(e); });
+      engine.RegisterScene(std::string(name), [](engine::Engine& e) {
+        CreateRunObjects(e);
+        menu::BuildMenuScene(e);
+      });
     } else {
       engine.RegisterScene(std::string(name), [](engine::Engine&) {});
     }

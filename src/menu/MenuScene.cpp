@@ -107,10 +107,6 @@ constexpr std::array kLayout = {
     MenuElement{"btnFeedback", "oPanelSocial", Button, kCentre, kCentre, {0, 0}, kSocialButton, "btnFeedback", kPicture},
     MenuElement{"btnWeb", "oPanelSocial", Button, kCentre, kCentre, {kSocialPitch, 0}, kSocialButton, "btnWeb", kPicture},
 
-    MenuElement{"oPanelGDPR", "", Panel, kCentre, kCentre, {0, 0}, {820, 460}, "", kSheet, 0, TextAlign::Center, false},
-    MenuElement{"btnAgree", "oPanelGDPR", Button, kCentre, kCentre, {0, 80}, {520, 130}, "btnAgree", kPicture},
-    MenuElement{"btnPrivacyPolicy", "oPanelGDPR", Button, kCentre, kCentre, {0, -90}, {520, 130}, "btnPrivacyPolicy", kPicture},
-
     MenuElement{"oDarkBg", "", Panel, kCentre, kCentre, {0, 0}, {1080, 2600}, "", kDim, 0, TextAlign::Center, false},
     MenuElement{"oSettings", "", Panel, kCentre, kCentre, {0, kSettingsCentreY}, kSettingsSize, "", kSheet, 0, TextAlign::Center, false},
     MenuElement{"txtSettings", "oSettings", LabelPair, {0.5f, 1 - kTitleRowBottom / kSettingsSize.y}, kCentre, {-40, 62}, {640, 80}, "", kSheetText, 56},
@@ -130,6 +126,10 @@ constexpr std::array kLayout = {
     MenuElement{"txtMetricSystem", "oSettings", LabelPair, kTopLeft, kLeft, {kSideMargin, RowY(6)}, kRowLabel, "", kSheetText, kRowFont, TextAlign::Left},
     MenuElement{"btnMetricSystem", "oSettings", Button, kTopRight, kRight, {-kSideMargin, RowY(6)}, kSwitch, "spriteYes", kPicture},
     MenuElement{"txtRates", "oSettings", LabelPair, kBottom, kBottom, {0, 20}, {840, 100}, "", kSheetText, 32},
+
+    MenuElement{"oPanelGDPR", "", Panel, kCentre, kCentre, {0, 0}, {820, 460}, "", kSheet, 0, TextAlign::Center, false},
+    MenuElement{"btnAgree", "oPanelGDPR", Button, kCentre, kCentre, {0, 80}, {520, 130}, "btnAgree", kPicture},
+    MenuElement{"btnPrivacyPolicy", "oPanelGDPR", Button, kCentre, kCentre, {0, -90}, {520, 130}, "btnPrivacyPolicy", kPicture},
 };
 
 // Which object slides along which path, and how fast (world units a second).

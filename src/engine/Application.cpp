@@ -13,7 +13,7 @@
 namespace engine {
 
 std::string_view Usage() {
-  return "usage: quillmere [--headless] [--script FILE] [--frames N] [--screenshot FILE] [--data-dir DIR]\n";
+  return "usage: quillmere [--headless] [--script FILE] [--frames N] [--screenshot FILE] [--data-dir DIR] [--seed N]\n";
 }
 
 LaunchOptions ParseCommandLine(int argc, const char* const* argv) {
@@ -36,6 +36,11 @@ LaunchOptions ParseCommandLine(int argc, const char* const* argv) {
     } else if (arg == "--screenshot") {
       options.screenshot = value();
       if (options.screenshot->empty()) throw std::invalid_argument("--screenshot needs a file");
+    } else if (arg == "--seed") {
+      const std::string text = value();
+      const auto seed = ParseNumber<std::uint64_t>(text);
+      if (!seed) throw std::invalid_argument("--seed needs a whole number from 0 to 2^64 - 1, not \"" + text + "\"");
+      options.seed = *seed;
     } else if (arg == "--frames") {
       const std::string text = value();
       const auto n = ParseNumber<int>(text);
@@ -65,6 +70,11 @@ int RunApplication(const LaunchOptions& options, DeviceInfo device, const std::f
     }
     Backend& platform = *backend;
     Engine engine(EngineOptions{ResolveDataFolder(options.dataDir), std::move(device)}, std::move(backend));
+    if (options.seed) {
+      engine.SeedGame(*options.seed);
+    } else if (!window || options.script) {
+      engine.SeedGame(Engine::kDefaultSeed);
+    }
     setUp(engine);
     auto finish = [&](int code) {
       if (options.screenshot && !platform.SaveScreenshot(engine, *options.screenshot)) {

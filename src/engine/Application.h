@@ -3,7 +3,7 @@
 // The program's start: command line, engine set-up and the run until the game
 // quits or the script ends.
 //
-//   quillmere [--headless] [--script FILE] [--frames N] [--screenshot FILE] [--data-dir DIR]
+//   quillmere [--headless] [--script FILE] [--frames N] [--screenshot FILE] [--data-dir DIR] [--seed N]
 //
 // Without --headless the game runs in a window when the build has one (else
 // headless, and says so). With --script the steps of FILE drive the game and
@@ -11,10 +11,13 @@
 // --frames frames (default 90, three seconds of play) and prints the tree,
 // and a window runs until the game quits (or for --frames frames, when
 // given or when a screenshot is asked for). --screenshot writes a PNG of the
-// window once the run is over.
+// window once the run is over. --seed N starts the game's random draws from
+// N; a headless or scripted run without it starts from the engine's default
+// seed, so it is the same every time.
 // Exit codes: 0 done, 1 a script step failed, 2 a bad command line, 3 the
 // game failed with an error (no window could be opened, no screenshot written).
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -36,6 +39,7 @@ struct LaunchOptions {
   std::optional<int> frames;
   std::optional<std::string> dataDir;
   std::optional<std::string> screenshot;
+  std::optional<std::uint64_t> seed;
 };
 
 // Throws std::invalid_argument naming the fault.

@@ -9,6 +9,18 @@ void CASManager::Awake() {
   App().KeepAcrossScenes(Object());
 }
 
+void CASManager::ShowVideoAdsForFish() {
+  if (!IsVideoAdsLoaded()) return;
+  GameManager::bLastRewardVideoFromShop = false;
+  ShowRewardedVideo();
+}
+
+void CASManager::ShowVideoAdsForBait() {
+  if (!IsVideoAdsLoaded()) return;
+  GameManager::bLastRewardVideoFromShop = true;
+  ShowRewardedVideo();
+}
+
 // Every request waits on its own; none cancels another.
 void LocalAdvertLayer::ShowBannerWithDelay(float delay) { StartSequence(BannerAfter(delay)); }
 
@@ -35,4 +47,8 @@ void RecordingAdvertLayer::HideBanner() { calls.push_back({"hide", 0, App().Time
 
 void RecordingAdvertLayer::ShowInterstitial() { calls.push_back({"interstitial", 0, App().Time().RealTime()}); }
 
+<<<<<<< HEAD
 void RecordingAdvertLayer::DisposeBanner() { calls.push_back({"dispose", 0, App().Time().RealTime()}); }
+=======
+void RecordingAdvertLayer::ShowRewardedVideo() { calls.push_back({"video", 0, App().Time().RealTime()}); }
+>>>>>>> main

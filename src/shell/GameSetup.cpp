@@ -1,7 +1,9 @@
 #include "shell/GameSetup.h"
 
+#include "base/MapScene.h"
 #include "engine/Engine.h"
 #include "menu/MenuScene.h"
+#include "rules/GameRandom.h"
 #include "services/CASManager.h"
 #include "services/CloudSaveManager.h"
 #include "shell/AudioManager.h"
@@ -36,10 +38,14 @@ void SetUpGame(engine::Engine& engine) {
         CreateRunObjects(e);
         menu::BuildMenuScene(e);
       });
+    } else if (name == GameManager::SCENE_MAP) {
+      engine.RegisterScene(std::string(name), MapScene::Build);
     } else {
       engine.RegisterScene(std::string(name), [](engine::Engine&) {});
     }
   }
+  // The engine says where the run's draws start (a fixed seed when headless).
+  engine.SetGameSeeder(&StaticUtils::UseRandomSeed);
   // A resized window or a new safe area reaches the game through its watcher.
   engine.ScreenChanged().Add(&ScreenChangeWatcher::OnScreenOrSafeAreaChanged);
   engine.LoadSceneAsync(GameManager::SCENE_MENU);

@@ -345,6 +345,10 @@ void DesktopBackend::QueueQuit() {
 
 void DesktopBackend::ResizeWindow(int width, int height) { SDL_SetWindowSize(impl_->window, width, height); }
 
+void DesktopBackend::RecordDrawing(bool on) { impl_->drawer->SetRecording(on); }
+
+const desktop::DrawnFrame& DesktopBackend::LastDrawn() const { return impl_->drawer->LastFrame(); }
+
 bool DesktopBackend::SaveScreenshot(const Engine& engine, const std::filesystem::path& file) {
   impl_->UpdateViewport();
   impl_->Draw(engine);

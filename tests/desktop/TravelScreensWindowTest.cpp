@@ -1,0 +1,60 @@
+// The map, market and shop in the window: every text inside its box at the
+// four aspects in every language, and real mouse clicks playing them.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "GameWindowFixture.h"
+#include "base/MapController.h"
+#include "shell/GameManager.h"
+
+namespace {
+
+class TravelScreensWindow : public qmtest::GameWindowFixture {
+ protected:
+  engine::GameObject& Object(const std::string& path) {
+    engine::GameObject* found = App().Find(path);
+    if (found == nullptr) throw std::logic_error("no object " + path);
+    return *found;
+  }
+  // Kept in the build folder, to be looked at.
+  void Shot(const std::string& name) { Draw(std::filesystem::path(QM_BINARY_DIR) / "tests" / (name + ".png")); }
+};
+
+TEST_F(TravelScreensWindow, TheMapInBothWorldsAndDuringATrip) {
+  GameManager::gUserData.UserLevel = 60;
+  GameManager::gUserData.UserMoney = 500;
+  GoTo("3_Map");
+  EXPECT_THAT(CheckEverywhere([&] { Click(Object("Map/MapField/btnLocation4")); }), testing::IsEmpty());
+  EXPECT_THAT(CheckEverywhere([&] { Click(Object("Map/btnWorld")); }), testing::IsEmpty());
+  EXPECT_THAT(CheckEverywhere([&] {
+                Click(Object("Map/MapField/btnLocation4"));
+                Click(Object("Map/oInfoBoard/btnStartGo"));
+                App().RunFrames(30);
+              }),
+              testing::IsEmpty());
+
+  UseAspect(qmtest::kWindowAspects[1]);
+  GameManager::gUserData.UserLanguage = "EN";
+  Reload();
+  Shot("map-world1");
+  // A click on a marker rebuilds the board for that base.
+  Click(Object("Map/MapField/btnLocation2"));
+  EXPECT_EQ(Object("Map/oInfoBoard/textDistance").GetComponent<engine::Label>()->text, "12.0 km");
+  Shot("map-location2");
+  Click(Object("Map/oInfoBoard/btnStartGo"));
+  App().RunFrames(200);
+  Shot("map-trip");
+  Click(Object("Map/btnClose"));
+  RunUntilResting("2_FishingBase");
+  GoTo("3_Map");
+  Click(Object("Map/btnWorld"));
+  Click(Object("Map/MapField/btnLocation3"));
+  Shot("map-world2");
+  EXPECT_EQ(Object("Map/oInfoBoard/textDistance").GetComponent<engine::Label>()->text, "12877 km");
+}
+
+}  // namespace

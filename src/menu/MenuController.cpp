@@ -13,6 +13,7 @@
 #include "shell/AudioManager.h"
 #include "shell/GameManager.h"
 #include "shell/ui/FollowPath.h"
+#include "shell/ui/ScreenLayout.h"
 #include "text/FillPlaceholders.h"
 
 namespace {
@@ -47,19 +48,18 @@ const std::array<MenuController::Switch, 7> MenuController::kSwitches = {{
 // ---- finding the elements
 
 engine::GameObject& MenuController::Element(std::string_view path) const {
-  engine::GameObject* object = Object().Find(path);
-  if (object == nullptr) throw std::logic_error("menu: no element " + std::string(path));
-  return *object;
+  return ui::RequireObject(Object(), path);
 }
 
 engine::Button* MenuController::ButtonAt(std::string_view path) const {
-  return Element(path).GetComponent<engine::Button>();
+  return &ui::Require<engine::Button>(Object(), path);
 }
 
-MenuController::LabelPair MenuController::PairAt(std::string_view path) const {
-  return {Element(path).GetComponent<engine::Label>(),
-          Element(std::string(path) + "Pro").GetComponent<engine::Label>()};
-}
+namespace {
+
+LabelPair PairAt(const engine::GameObject& root, std::string_view path) { return ui::FindPair(root, path); }
+
+}  // namespace
 
 void MenuController::Awake() {
   if (!Instance.Claim(*this)) return;
@@ -74,7 +74,7 @@ void MenuController::Awake() {
   btnCloseSettings = ButtonAt("oSettings/btnCloseSettings");
   for (std::size_t i = 0; i < kSwitches.size(); ++i) {
     switchButtons_[i] = ButtonAt(kSwitches[i].button);
-    switchLabels_[i] = PairAt(kSwitches[i].label);
+    switchLabels_[i] = PairAt(Object(), kSwitches[i].label);
   }
   oPanelButtons = &Element("oPanelButtons");
   oPanelGDPR = &Element("oPanelGDPR");
@@ -89,12 +89,12 @@ void MenuController::Awake() {
              oPanelSocial->GetComponent<FollowPath>()};
   txtVersion = Element("txtVersion").GetComponent<engine::Label>();
   txtPFID = Element("txtPFID").GetComponent<engine::Label>();
-  textBtnPlay = PairAt("oPanelButtons/btnPlay/textBtnPlay");
-  textBtnLang = PairAt("oPanelButtons/btnLang/textBtnLang");
-  textBtnSettings = PairAt("oPanelButtons/btnSettings/textBtnSettings");
-  textBtnExit = PairAt("oPanelButtons/btnExit/textBtnExit");
-  txtSettings = PairAt("oSettings/txtSettings");
-  txtRates = PairAt("oSettings/txtRates");
+  textBtnPlay = PairAt(Object(), "oPanelButtons/btnPlay/textBtnPlay");
+  textBtnLang = PairAt(Object(), "oPanelButtons/btnLang/textBtnLang");
+  textBtnSettings = PairAt(Object(), "oPanelButtons/btnSettings/textBtnSettings");
+  textBtnExit = PairAt(Object(), "oPanelButtons/btnExit/textBtnExit");
+  txtSettings = PairAt(Object(), "oSettings/txtSettings");
+  txtRates = PairAt(Object(), "oSettings/txtRates");
 }
 
 // ---- start
@@ -144,9 +144,8 @@ void MenuController::Start() {
 }
 
 void MenuController::Update() {
-  // The root covers the canvas, whose height follows the window's shape.
-  const engine::Vec2 canvas = App().CanvasSize();
-  if (Object().geometry.size != canvas) Object().geometry.size = canvas;
+  // The canvas's height follows the window's shape; the root stays over it.
+  ui::FitScreenRoot(Object());
 }
 
 void MenuController::Bind(engine::Button* button, void (MenuController::*handler)()) {
@@ -170,20 +169,17 @@ void MenuController::UpdatePage() {
   UpdateFlag();
   SetLabelOffsets();
 
-  GameManager::LocalizeUniversal(textBtnPlay.plain, textBtnPlay.rtl, GameManager::GetTranslate("PLAY"), true);
-  GameManager::LocalizeUniversal(textBtnLang.plain, textBtnLang.rtl, GameManager::GetTranslate("LANG_NAME"), true);
-  GameManager::LocalizeUniversal(textBtnSettings.plain, textBtnSettings.rtl, GameManager::GetTranslate("SETTINGS"),
-                                 true);
-  GameManager::LocalizeUniversal(textBtnExit.plain, textBtnExit.rtl, GameManager::GetTranslate("EXIT"), true);
-  GameManager::LocalizeUniversal(txtSettings.plain, txtSettings.rtl, GameManager::GetTranslate("SETTINGS"), true);
+  textBtnPlay.Write(GameManager::GetTranslate("PLAY"), true);
+  textBtnLang.Write(GameManager::GetTranslate("LANG_NAME"), true);
+  textBtnSettings.Write(GameManager::GetTranslate("SETTINGS"), true);
+  textBtnExit.Write(GameManager::GetTranslate("EXIT"), true);
+  txtSettings.Write(GameManager::GetTranslate("SETTINGS"), true);
   for (std::size_t i = 0; i < kSwitches.size(); ++i) {
-    GameManager::LocalizeUniversal(switchLabels_[i].plain, switchLabels_[i].rtl,
-                                   GameManager::GetTranslate(kSwitches[i].labelKey), false);
+    switchLabels_[i].Write(GameManager::GetTranslate(kSwitches[i].labelKey), false);
   }
 
   const std::string rates = std::to_string(User().UserRates);
-  GameManager::LocalizeUniversal(txtRates.plain, txtRates.rtl,
-                                 FillPlaceholders(GameManager::GetTranslate("RATES_NOTICE"), {{"{1}", rates}}), false);
+  txtRates.Write(FillPlaceholders(GameManager::GetTranslate("RATES_NOTICE"), {{"{1}", rates}}), false);
 
   for (std::size_t i = 0; i < kSwitches.size(); ++i) {
     engine::Image* picture = switchButtons_[i]->Object().GetComponentsInChildren<engine::Image>().front();
@@ -203,7 +199,7 @@ void MenuController::SetLabelOffsets() {
   const auto& code = User().UserLanguage;
   const LabelOffsets& row = LabelOffsetsFor(code ? std::string_view(*code) : std::string_view());
   auto half = [&row](const LabelPair& pair) -> engine::GameObject& {
-    return (row.rightToLeftHalves ? pair.rtl : pair.plain)->Object();
+    return (row.rightToLeftHalves ? pair.rtlText : pair.text)->Object();
   };
   SetBottomOffset(half(textBtnPlay), row.play);
   SetBottomOffset(half(textBtnLang), row.language);

@@ -12,6 +12,7 @@
 #include "engine/Object.h"
 #include "engine/Ui.h"
 #include "model/ConfigData.h"
+#include "shell/ui/LabelPair.h"
 
 class FollowPath;
 
@@ -29,12 +30,6 @@ class MenuController : public engine::Behaviour {
     void (MenuController::*handler)();
   };
   static const std::array<Switch, 7> kSwitches;
-
-  // A plain label and its right-to-left twin.
-  struct LabelPair {
-    engine::Label* plain = nullptr;
-    engine::Label* rtl = nullptr;
-  };
 
   void UpdatePage();
   void SwitchSound();
@@ -61,7 +56,6 @@ class MenuController : public engine::Behaviour {
  private:
   engine::GameObject& Element(std::string_view path) const;
   engine::Button* ButtonAt(std::string_view path) const;
-  LabelPair PairAt(std::string_view path) const;
   void Bind(engine::Button* button, void (MenuController::*handler)());
   void PlaceEndMarkers();
   void SetLabelOffsets();

@@ -15,11 +15,12 @@ namespace {
 using engine::Color;
 using engine::TextAlign;
 using engine::Vec2;
-using enum Part;
+using ui::Element;
+using enum ui::Kind;
 
 // ---- the layout table
-// Canvas units. The root covers the canvas (1080 wide, 1440 to 2520 high by
-// aspect), so the elements hang from its edges and its centre: the corner
+// Canvas units. The root covers the safe area (1080 wide, 1440 to 2520 high
+// by aspect), so the elements hang from its edges and its centre: the corner
 // lines from the top, the logo, the buttons and the settings panel from the
 // centre, the social row from the bottom, clear of the banner strip.
 
@@ -33,7 +34,6 @@ constexpr Vec2 kRight{1, 0.5f};
 constexpr Vec2 kNone{0, 0};
 
 constexpr Color kBackground{0.07f, 0.22f, 0.28f, 1};
-constexpr Color kClear{1, 1, 1, 0};
 constexpr Color kButton{0.95f, 0.66f, 0.22f, 1};
 constexpr Color kButtonText{0.13f, 0.09f, 0.05f, 1};
 constexpr Color kCornerText{0.85f, 0.92f, 0.95f, 1};
@@ -62,6 +62,8 @@ constexpr float kSocialPitch = 180;
 constexpr Vec2 kSettingsSize{900, 1180};
 constexpr float kSettingsCentreY = kBannerStripHeight / 2;
 constexpr float kTitleRowBottom = 140;  // from the panel's top
+// The title's offsets are measured from the bottom of its row.
+constexpr Vec2 kTitleAnchor{0.5f, 1 - kTitleRowBottom / kSettingsSize.y};
 constexpr float kFirstRowTop = 150;
 constexpr float kRowPitch = 128;
 constexpr float RowY(int row) { return -(kFirstRowTop + kRowPitch / 2 + kRowPitch * static_cast<float>(row)); }
@@ -75,62 +77,64 @@ constexpr float kLogoStartY = 1500;
 constexpr float kButtonsStartX = -1200;
 constexpr float kSocialStartX = 1300;
 
+// clang-format off
 constexpr std::array kLayout = {
-    // name                  parent                    part       anchor    pivot     position                         size              picture          colour       font  align
-    MenuElement{"txtVersion", "", Label, kTopLeft, kTopLeft, {24, -20}, {500, 44}, "", kCornerText, 28, TextAlign::UpperLeft},
-    MenuElement{"txtPFID", "", Label, kTopRight, kTopRight, {-24, -20}, {500, 44}, "", kCornerText, 28, TextAlign::UpperRight},
+    // name, parent, kind, anchor, position, size, picture, colour, font size, alignment, pivot
+    Element{"txtVersion",        "",                           Text,      kTopLeft,      {24, -20},                          {500, 44},       "",                  kCornerText,  28,        TextAlign::UpperLeft,   kTopLeft},
+    Element{"txtPFID",           "",                           Text,      kTopRight,     {-24, -20},                         {500, 44},       "",                  kCornerText,  28,        TextAlign::UpperRight,  kTopRight},
 
-    MenuElement{"logoPath", "", Path, kCentre, kCentre, {0, 0}, kNone, "", kClear},
-    MenuElement{"logoStartPath", "logoPath", Point, kCentre, kCentre, {0, kLogoStartY}, kNone, "", kClear},
-    MenuElement{"logoEndPath", "logoPath", Point, kCentre, kCentre, {0, 570}, kNone, "", kClear},
-    MenuElement{"imgLogo", "", Picture, kCentre, kCentre, {0, kLogoStartY}, {560, 280}, "MenuLogo", kPicture},
+    Element{"logoPath",          "",                           Panel,     kCentre,       {0, 0},                             kNone},
+    Element{"logoStartPath",     "logoPath",                   Panel,     kCentre,       {0, kLogoStartY},                   kNone},
+    Element{"logoEndPath",       "logoPath",                   Panel,     kCentre,       {0, 570},                           kNone},
+    Element{"imgLogo",           "",                           Image,     kCentre,       {0, kLogoStartY},                   {560, 280},      "MenuLogo"},
 
-    MenuElement{"buttonsPath", "", Path, kCentre, kCentre, {0, 0}, kNone, "", kClear},
-    MenuElement{"buttonsStartPath", "buttonsPath", Point, kCentre, kCentre, {kButtonsStartX, kButtonsCentreY}, kNone, "", kClear},
-    MenuElement{"buttonsEndPath", "buttonsPath", Point, kCentre, kCentre, {0, kButtonsCentreY}, kNone, "", kClear},
-    MenuElement{"oPanelButtons", "", Panel, kCentre, kCentre, {kButtonsStartX, kButtonsCentreY}, kButtonsPanel, "", kClear},
-    MenuElement{"btnPlay", "oPanelButtons", Button, kTop, kTop, {0, 0}, kButtonSize, "", kButton},
-    MenuElement{"textBtnPlay", "oPanelButtons/btnPlay", LabelPair, kBottom, kCentre, {0, 60}, kButtonLabel, "", kButtonText, kButtonFont},
-    MenuElement{"btnLang", "oPanelButtons", Button, kTop, kTop, {0, -kButtonPitch}, kButtonSize, "", kButton},
-    MenuElement{"imgFlag", "oPanelButtons/btnLang", Picture, kLeft, kLeft, {18, 0}, {110, 74}, "flagGb", kPicture},
-    MenuElement{"textBtnLang", "oPanelButtons/btnLang", LabelPair, kBottom, kCentre, {kLanguageLabelX, 60}, kLanguageLabel, "", kButtonText, kButtonFont},
-    MenuElement{"btnSettings", "oPanelButtons", Button, kTop, kTop, {0, -2 * kButtonPitch}, kButtonSize, "", kButton},
-    MenuElement{"textBtnSettings", "oPanelButtons/btnSettings", LabelPair, kBottom, kCentre, {0, 60}, kButtonLabel, "", kButtonText, kButtonFont},
-    MenuElement{"btnExit", "oPanelButtons", Button, kTop, kTop, {0, -3 * kButtonPitch}, kButtonSize, "", kButton},
-    MenuElement{"textBtnExit", "oPanelButtons/btnExit", LabelPair, kBottom, kCentre, {0, 60}, kButtonLabel, "", kButtonText, kButtonFont},
+    Element{"buttonsPath",       "",                           Panel,     kCentre,       {0, 0},                             kNone},
+    Element{"buttonsStartPath",  "buttonsPath",                Panel,     kCentre,       {kButtonsStartX, kButtonsCentreY},  kNone},
+    Element{"buttonsEndPath",    "buttonsPath",                Panel,     kCentre,       {0, kButtonsCentreY},               kNone},
+    Element{"oPanelButtons",     "",                           Panel,     kCentre,       {kButtonsStartX, kButtonsCentreY},  kButtonsPanel},
+    Element{"btnPlay",           "oPanelButtons",              Tappable,  kTop,          {0, 0},                             kButtonSize,     "",                  kButton,      40,        TextAlign::Center,      kTop},
+    Element{"textBtnPlay",       "oPanelButtons/btnPlay",      Text,      kBottom,       {0, 60},                            kButtonLabel,    "",                  kButtonText,  kButtonFont},
+    Element{"btnLang",           "oPanelButtons",              Tappable,  kTop,          {0, -kButtonPitch},                 kButtonSize,     "",                  kButton,      40,        TextAlign::Center,      kTop},
+    Element{"imgFlag",           "oPanelButtons/btnLang",      Image,     kLeft,         {18, 0},                            {110, 74},       "flagGb",            kPicture,     40,        TextAlign::Center,      kLeft},
+    Element{"textBtnLang",       "oPanelButtons/btnLang",      Text,      kBottom,       {kLanguageLabelX, 60},              kLanguageLabel,  "",                  kButtonText,  kButtonFont},
+    Element{"btnSettings",       "oPanelButtons",              Tappable,  kTop,          {0, -2 * kButtonPitch},             kButtonSize,     "",                  kButton,      40,        TextAlign::Center,      kTop},
+    Element{"textBtnSettings",   "oPanelButtons/btnSettings",  Text,      kBottom,       {0, 60},                            kButtonLabel,    "",                  kButtonText,  kButtonFont},
+    Element{"btnExit",           "oPanelButtons",              Tappable,  kTop,          {0, -3 * kButtonPitch},             kButtonSize,     "",                  kButton,      40,        TextAlign::Center,      kTop},
+    Element{"textBtnExit",       "oPanelButtons/btnExit",      Text,      kBottom,       {0, 60},                            kButtonLabel,    "",                  kButtonText,  kButtonFont},
 
-    MenuElement{"socialPath", "", Path, kBottom, kCentre, {0, kSocialStripY}, kNone, "", kClear},
-    MenuElement{"socialStartPath", "socialPath", Point, kCentre, kCentre, {kSocialStartX, 0}, kNone, "", kClear},
-    MenuElement{"socialEndPath", "socialPath", Point, kCentre, kCentre, {-15, 20}, kNone, "", kClear},
-    MenuElement{"oPanelSocial", "", Panel, kBottom, kCentre, {kSocialStartX, kSocialStripY}, {2 * kSocialPitch + 140, 140}, "", kClear},
-    MenuElement{"btnShare", "oPanelSocial", Button, kCentre, kCentre, {-kSocialPitch, 0}, kSocialButton, "btnShare", kPicture},
-    MenuElement{"btnFeedback", "oPanelSocial", Button, kCentre, kCentre, {0, 0}, kSocialButton, "btnFeedback", kPicture},
-    MenuElement{"btnWeb", "oPanelSocial", Button, kCentre, kCentre, {kSocialPitch, 0}, kSocialButton, "btnWeb", kPicture},
+    Element{"socialPath",        "",                           Panel,     kBottom,       {0, kSocialStripY},                 kNone},
+    Element{"socialStartPath",   "socialPath",                 Panel,     kCentre,       {kSocialStartX, 0},                 kNone},
+    Element{"socialEndPath",     "socialPath",                 Panel,     kCentre,       {-15, 20},                          kNone},
+    Element{"oPanelSocial",      "",                           Panel,     kBottom,       {kSocialStartX, kSocialStripY},     {2 * kSocialPitch + 140, 140}},
+    Element{"btnShare",          "oPanelSocial",               Tappable,  kCentre,       {-kSocialPitch, 0},                 kSocialButton,   "btnShare"},
+    Element{"btnFeedback",       "oPanelSocial",               Tappable,  kCentre,       {0, 0},                             kSocialButton,   "btnFeedback"},
+    Element{"btnWeb",            "oPanelSocial",               Tappable,  kCentre,       {kSocialPitch, 0},                  kSocialButton,   "btnWeb"},
 
-    MenuElement{"oDarkBg", "", Panel, kCentre, kCentre, {0, 0}, {1080, 2600}, "", kDim, 0, TextAlign::Center, false},
-    MenuElement{"oSettings", "", Panel, kCentre, kCentre, {0, kSettingsCentreY}, kSettingsSize, "", kSheet, 0, TextAlign::Center, false},
-    MenuElement{"txtSettings", "oSettings", LabelPair, {0.5f, 1 - kTitleRowBottom / kSettingsSize.y}, kCentre, {-40, 62}, {640, 80}, "", kSheetText, 56},
-    MenuElement{"btnCloseSettings", "oSettings", Button, kTopRight, kTopRight, {-20, -20}, {120, 120}, "btnCloseSettings", kPicture},
-    MenuElement{"txtSetSound", "oSettings", LabelPair, kTopLeft, kLeft, {kSideMargin, RowY(0)}, kRowLabel, "", kSheetText, kRowFont, TextAlign::Left},
-    MenuElement{"btnSetSound", "oSettings", Button, kTopRight, kRight, {-kSideMargin, RowY(0)}, kSwitch, "spriteYes", kPicture},
-    MenuElement{"txtSetMusic", "oSettings", LabelPair, kTopLeft, kLeft, {kSideMargin, RowY(1)}, kRowLabel, "", kSheetText, kRowFont, TextAlign::Left},
-    MenuElement{"btnSetMusic", "oSettings", Button, kTopRight, kRight, {-kSideMargin, RowY(1)}, kSwitch, "spriteYes", kPicture},
-    MenuElement{"txtSetVibro", "oSettings", LabelPair, kTopLeft, kLeft, {kSideMargin, RowY(2)}, kRowLabel, "", kSheetText, kRowFont, TextAlign::Left},
-    MenuElement{"btnSetVibro", "oSettings", Button, kTopRight, kRight, {-kSideMargin, RowY(2)}, kSwitch, "spriteNo", kPicture},
-    MenuElement{"txtSetPullButton", "oSettings", LabelPair, kTopLeft, kLeft, {kSideMargin, RowY(3)}, kRowLabel, "", kSheetText, kRowFont, TextAlign::Left},
-    MenuElement{"bntSetPullButton", "oSettings", Button, kTopRight, kRight, {-kSideMargin, RowY(3)}, kSwitch, "spriteNo", kPicture},
-    MenuElement{"txtSetColorDot", "oSettings", LabelPair, kTopLeft, kLeft, {kSideMargin, RowY(4)}, kRowLabel, "", kSheetText, kRowFont, TextAlign::Left},
-    MenuElement{"bntSetColorDot", "oSettings", Button, kTopRight, kRight, {-kSideMargin, RowY(4)}, kSwitch, "spriteNo", kPicture},
-    MenuElement{"txtSpinSpeed", "oSettings", LabelPair, kTopLeft, kLeft, {kSideMargin, RowY(5)}, kRowLabel, "", kSheetText, kRowFont, TextAlign::Left},
-    MenuElement{"btnSpinSpeed", "oSettings", Button, kTopRight, kRight, {-kSideMargin, RowY(5)}, kSwitch, "spriteYes", kPicture},
-    MenuElement{"txtMetricSystem", "oSettings", LabelPair, kTopLeft, kLeft, {kSideMargin, RowY(6)}, kRowLabel, "", kSheetText, kRowFont, TextAlign::Left},
-    MenuElement{"btnMetricSystem", "oSettings", Button, kTopRight, kRight, {-kSideMargin, RowY(6)}, kSwitch, "spriteYes", kPicture},
-    MenuElement{"txtRates", "oSettings", LabelPair, kBottom, kBottom, {0, 20}, {840, 100}, "", kSheetText, 32},
+    Element{"oDarkBg",           "",                           Backdrop,  kCentre,       {0, 0},                             {1080, 2600},    "",                  kDim},
+    Element{"oSettings",         "",                           Image,     kCentre,       {0, kSettingsCentreY},              kSettingsSize,   "",                  kSheet},
+    Element{"txtSettings",       "oSettings",                  Text,      kTitleAnchor,  {-40, 62},                          {640, 80},       "",                  kSheetText,   56},
+    Element{"btnCloseSettings",  "oSettings",                  Tappable,  kTopRight,     {-20, -20},                         {120, 120},      "btnCloseSettings",  kPicture,     40,        TextAlign::Center,      kTopRight},
+    Element{"txtSetSound",       "oSettings",                  Text,      kTopLeft,      {kSideMargin, RowY(0)},             kRowLabel,       "",                  kSheetText,   kRowFont,  TextAlign::Left,        kLeft},
+    Element{"btnSetSound",       "oSettings",                  Tappable,  kTopRight,     {-kSideMargin, RowY(0)},            kSwitch,         "spriteYes",         kPicture,     40,        TextAlign::Center,      kRight},
+    Element{"txtSetMusic",       "oSettings",                  Text,      kTopLeft,      {kSideMargin, RowY(1)},             kRowLabel,       "",                  kSheetText,   kRowFont,  TextAlign::Left,        kLeft},
+    Element{"btnSetMusic",       "oSettings",                  Tappable,  kTopRight,     {-kSideMargin, RowY(1)},            kSwitch,         "spriteYes",         kPicture,     40,        TextAlign::Center,      kRight},
+    Element{"txtSetVibro",       "oSettings",                  Text,      kTopLeft,      {kSideMargin, RowY(2)},             kRowLabel,       "",                  kSheetText,   kRowFont,  TextAlign::Left,        kLeft},
+    Element{"btnSetVibro",       "oSettings",                  Tappable,  kTopRight,     {-kSideMargin, RowY(2)},            kSwitch,         "spriteNo",          kPicture,     40,        TextAlign::Center,      kRight},
+    Element{"txtSetPullButton",  "oSettings",                  Text,      kTopLeft,      {kSideMargin, RowY(3)},             kRowLabel,       "",                  kSheetText,   kRowFont,  TextAlign::Left,        kLeft},
+    Element{"bntSetPullButton",  "oSettings",                  Tappable,  kTopRight,     {-kSideMargin, RowY(3)},            kSwitch,         "spriteNo",          kPicture,     40,        TextAlign::Center,      kRight},
+    Element{"txtSetColorDot",    "oSettings",                  Text,      kTopLeft,      {kSideMargin, RowY(4)},             kRowLabel,       "",                  kSheetText,   kRowFont,  TextAlign::Left,        kLeft},
+    Element{"bntSetColorDot",    "oSettings",                  Tappable,  kTopRight,     {-kSideMargin, RowY(4)},            kSwitch,         "spriteNo",          kPicture,     40,        TextAlign::Center,      kRight},
+    Element{"txtSpinSpeed",      "oSettings",                  Text,      kTopLeft,      {kSideMargin, RowY(5)},             kRowLabel,       "",                  kSheetText,   kRowFont,  TextAlign::Left,        kLeft},
+    Element{"btnSpinSpeed",      "oSettings",                  Tappable,  kTopRight,     {-kSideMargin, RowY(5)},            kSwitch,         "spriteYes",         kPicture,     40,        TextAlign::Center,      kRight},
+    Element{"txtMetricSystem",   "oSettings",                  Text,      kTopLeft,      {kSideMargin, RowY(6)},             kRowLabel,       "",                  kSheetText,   kRowFont,  TextAlign::Left,        kLeft},
+    Element{"btnMetricSystem",   "oSettings",                  Tappable,  kTopRight,     {-kSideMargin, RowY(6)},            kSwitch,         "spriteYes",         kPicture,     40,        TextAlign::Center,      kRight},
+    Element{"txtRates",          "oSettings",                  Text,      kBottom,       {0, 20},                            {840, 100},      "",                  kSheetText,   32,        TextAlign::Center,      kBottom},
 
-    MenuElement{"oPanelGDPR", "", Panel, kCentre, kCentre, {0, 0}, {820, 460}, "", kSheet, 0, TextAlign::Center, false},
-    MenuElement{"btnAgree", "oPanelGDPR", Button, kCentre, kCentre, {0, 80}, {520, 130}, "btnAgree", kPicture},
-    MenuElement{"btnPrivacyPolicy", "oPanelGDPR", Button, kCentre, kCentre, {0, -90}, {520, 130}, "btnPrivacyPolicy", kPicture},
+    Element{"oPanelGDPR",        "",                           Image,     kCentre,       {0, 0},                             {820, 460},      "",                  kSheet},
+    Element{"btnAgree",          "oPanelGDPR",                 Tappable,  kCentre,       {0, 80},                            {520, 130},      "btnAgree"},
+    Element{"btnPrivacyPolicy",  "oPanelGDPR",                 Tappable,  kCentre,       {0, -90},                           {520, 130},      "btnPrivacyPolicy"},
 };
+// clang-format on
 
 // Which object slides along which path, and how fast (world units a second).
 struct SlideIn {
@@ -144,90 +148,32 @@ constexpr std::array kSlideIns = {
     SlideIn{"oPanelSocial", "socialPath", 26},
 };
 
-// A right-to-left twin reads from the other edge of the same box.
-TextAlign Mirrored(TextAlign align) {
-  switch (align) {
-    case TextAlign::UpperLeft: return TextAlign::UpperRight;
-    case TextAlign::UpperRight: return TextAlign::UpperLeft;
-    case TextAlign::Left: return TextAlign::Right;
-    case TextAlign::Right: return TextAlign::Left;
-    case TextAlign::LowerLeft: return TextAlign::LowerRight;
-    case TextAlign::LowerRight: return TextAlign::LowerLeft;
-    default: return align;
-  }
-}
-
-engine::GameObject& Place(engine::GameObject& parent, std::string name, const MenuElement& e) {
-  engine::GameObject& object = parent.CreateChild(std::move(name));
-  object.geometry.anchor = e.anchor;
-  object.geometry.pivot = e.pivot;
-  object.geometry.position = e.position;
-  object.geometry.size = e.size;
-  object.SetActive(e.active);
-  return object;
-}
-
-void AddLabel(engine::GameObject& object, const MenuElement& e, TextAlign align) {
-  auto& label = object.AddComponent<engine::Label>();
-  label.color = e.color;
-  label.fontSize = e.fontSize;
-  label.alignment = align;
-}
-
-void Build(engine::GameObject& root, const MenuElement& e) {
-  engine::GameObject* parent = root.Find(e.parent);
-  if (parent == nullptr) throw std::logic_error("menu layout: no parent " + std::string(e.parent));
-  engine::GameObject& object = Place(*parent, std::string(e.name), e);
-  switch (e.part) {
-    case Panel:
-    case Picture:
-    case Button: {
-      auto& image = object.AddComponent<engine::Image>(std::string(e.picture));
-      image.color = e.color;
-      image.raycastTarget = e.part != Picture;
-      if (e.part == Button) object.AddComponent<engine::Button>();
-      break;
-    }
-    case Label:
-      AddLabel(object, e, e.align);
-      break;
-    case LabelPair: {
-      AddLabel(object, e, e.align);
-      // The label writer shows the half the language needs.
-      engine::GameObject& twin = Place(*parent, std::string(e.name) + "Pro", e);
-      AddLabel(twin, e, Mirrored(e.align));
-      twin.SetActive(false);
-      break;
-    }
-    case Path:
-      object.AddComponent<MovementPath>();
-      break;
-    case Point:
-      object.GetComponentInParent<MovementPath>()->PathSequence.emplace_back(&object);
-      break;
-  }
-}
+// Shown only when the player opens them (the consent panel: never by code).
+constexpr std::array<std::string_view, 3> kHiddenAtStart = {"oDarkBg", "oSettings", "oPanelGDPR"};
 
 }  // namespace
 
-std::span<const MenuElement> MenuLayout() { return kLayout; }
+std::span<const ui::Element> MenuLayout() { return kLayout; }
 
 void BuildMenuScene(engine::Engine& engine) {
-  engine::GameObject& root = engine.CreateObject(std::string(kRootName));
-  root.geometry.size = engine.CanvasSize();
+  engine::GameObject& root = ui::CreateScreenRoot(engine, kRootName);
   root.AddComponent<engine::Image>().color = kBackground;
-  for (const MenuElement& e : kLayout) Build(root, e);
+  ui::Build(root, kLayout);
+  for (std::string_view name : kHiddenAtStart) ui::RequireObject(root, name).SetActive(false);
   for (const SlideIn& slide : kSlideIns) {
-    auto& mover = root.Find(slide.mover)->AddComponent<FollowPath>();
-    mover.MyPath = root.Find(slide.path)->GetComponent<MovementPath>();
+    engine::GameObject& path = ui::RequireObject(root, slide.path);
+    auto& route = path.AddComponent<MovementPath>();
+    for (std::size_t i = 0; i < path.ChildCount(); ++i) route.PathSequence.emplace_back(&path.Child(i));
+    auto& mover = ui::RequireObject(root, slide.mover).AddComponent<FollowPath>();
+    mover.MyPath = &route;
     mover.Speed = slide.speed;
     // Arrive exactly on the marker: the last step lands on the point.
     mover.MaxDistanceToGoal = 0.001f;
   }
   auto& controller = root.AddComponent<MenuController>();
   // The consent panel's buttons are wired by the scene, whatever the start does.
-  root.Find("oPanelGDPR/btnAgree")->GetComponent<engine::Button>()->onClick.Add([&controller] { controller.ClickAgree(); });
-  root.Find("oPanelGDPR/btnPrivacyPolicy")->GetComponent<engine::Button>()->onClick.Add([&controller] {
+  ui::Require<engine::Button>(root, "oPanelGDPR/btnAgree").onClick.Add([&controller] { controller.ClickAgree(); });
+  ui::Require<engine::Button>(root, "oPanelGDPR/btnPrivacyPolicy").onClick.Add([&controller] {
     controller.ClickLink();
   });
 }

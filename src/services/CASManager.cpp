@@ -47,8 +47,5 @@ void RecordingAdvertLayer::HideBanner() { calls.push_back({"hide", 0, App().Time
 
 void RecordingAdvertLayer::ShowInterstitial() { calls.push_back({"interstitial", 0, App().Time().RealTime()}); }
 
-<<<<<<< HEAD
 void RecordingAdvertLayer::DisposeBanner() { calls.push_back({"dispose", 0, App().Time().RealTime()}); }
-=======
 void RecordingAdvertLayer::ShowRewardedVideo() { calls.push_back({"video", 0, App().Time().RealTime()}); }
->>>>>>> main

@@ -48,12 +48,9 @@ class LocalAdvertLayer final : public CASManager {
   void ShowBannerWithDelay(float delay) override;
   void HideBanner() override;
   void ShowInterstitial() override;
-<<<<<<< HEAD
   void DisposeBanner() override;
-=======
   // No ad service, so never a video.
   bool IsVideoAdsLoaded() const override { return false; }
->>>>>>> main
   bool BannerShown() const { return bannerShown_; }
 
  protected:
@@ -69,22 +66,15 @@ class LocalAdvertLayer final : public CASManager {
 class RecordingAdvertLayer final : public CASManager {
  public:
   struct Call {
-<<<<<<< HEAD
-    std::string what;  // "banner", "hide", "interstitial" or "dispose"
-=======
-    std::string what;  // "banner", "hide", "interstitial" or "video"
->>>>>>> main
+    std::string what;  // "banner", "hide", "interstitial", "dispose" or "video"
     float delay;       // banner delay; 0 for the others
     double at;         // real seconds since start
   };
   void ShowBannerWithDelay(float delay) override;
   void HideBanner() override;
   void ShowInterstitial() override;
-<<<<<<< HEAD
   void DisposeBanner() override;
-=======
   bool IsVideoAdsLoaded() const override { return videoReady; }
->>>>>>> main
   std::vector<Call> calls;
   bool videoReady = false;
 

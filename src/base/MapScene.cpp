@@ -21,6 +21,7 @@ constexpr float kBoardHeight = 470;
 constexpr float kGap = 10;
 constexpr float kHeaderY = -(kTopReserve + kHeaderHeight / 2);
 constexpr engine::Color kBoard{0.96f, 0.95f, 0.9f, 0.94f};
+constexpr engine::Color kBackground{0.8f, 0.87f, 0.9f, 1};
 constexpr engine::Color kHeader{0.85f, 0.93f, 0.98f, 1};
 constexpr engine::Color kLine{0.2f, 0.35f, 0.6f, 1};
 constexpr engine::Color kModeButton{1, 1, 1, 1};
@@ -32,6 +33,7 @@ constexpr float kModeY = 85;
 // Markers, map field and moving icon are placed by the builder (the field's
 // place depends on its scale); the rest of the screen is this table.
 const ui::Element kLayout[] = {
+    {"Background", "", Kind::Backdrop, ui::kCentre, {}, {}, {}, kBackground},
     {"oPanelIcon", "", Kind::Image, ui::kTop, {0, kHeaderY}, {1080, kHeaderHeight}, {}, kHeader},
     {"btnWorld", "", Kind::Tappable, ui::kTop, {-115, kHeaderY}, {820, 170}, {}, {1, 1, 1, 0}},
     {"txtWorldName", "btnWorld", Kind::Text, ui::kCentre, {0, 38}, {800, 70}, {}, ui::kDarkText, 48},

@@ -3,6 +3,7 @@
 // The map scene "3_Map": one world's seven bases on a map field, an info
 // board for the chosen base and the trip's moving status. Paths from the
 // root "Map" (label pairs X/XPro, buttons with the caption pair Text/TextPro):
+//   Background                      the screen behind everything
 //   oPanelIcon                      header strip behind the world title
 //   btnWorld                        shows the other world
 //     txtWorldName, txtWorldNameComment

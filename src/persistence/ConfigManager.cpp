@@ -13,6 +13,7 @@
 #include "engine/DurableFile.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "inventory/InventoryManager.h"
 #include "locations/LocationsData.h"
 #include "persistence/SaveJson.h"
 #include "persistence/SaveSettings.h"
@@ -247,6 +248,8 @@ void ConfigManager::RenewProgressFromLoad(std::string_view text) {
   }
   data.UserLanguage = StoredLanguageCode(data.UserLanguage);
   GameManager::gUserData = std::move(data);
+  // The gear caches and pending repair point into the record just replaced.
+  if (InventoryManager* inventory = InventoryManager::Instance.Get()) inventory->ForgetRecordEntries();
   // The record may be of the other world: its tables must be the current ones
   // before the next cast.
   LocationsData::LoadCurrentLocation();

@@ -1,8 +1,10 @@
 #include "shell/GameSetup.h"
 
 #include "base/MapScene.h"
+#include "base/MarketScene.h"
 #include "engine/Engine.h"
 #include "menu/MenuScene.h"
+#include "panel/PlayerPanelScene.h"
 #include "rules/GameRandom.h"
 #include "services/CASManager.h"
 #include "services/CloudSaveManager.h"
@@ -18,6 +20,14 @@ constexpr std::string_view kSceneNames[] = {
     GameManager::SCENE_MENU, GameManager::SCENE_FISHING_BASE, GameManager::SCENE_FISHING_PLACE,
     GameManager::SCENE_HOME, GameManager::SCENE_MARKET,       GameManager::SCENE_SHOP,
     GameManager::SCENE_MAP};
+
+// The play scenes carry the player panel over their own screen.
+engine::SceneBuilder WithPlayerPanel(engine::SceneBuilder screen) {
+  return [screen = std::move(screen)](engine::Engine& e) {
+    if (screen) screen(e);
+    PlayerPanelScene::Build(e);
+  };
+}
 
 }  // namespace
 
@@ -39,7 +49,11 @@ void SetUpGame(engine::Engine& engine) {
         menu::BuildMenuScene(e);
       });
     } else if (name == GameManager::SCENE_MAP) {
-      engine.RegisterScene(std::string(name), MapScene::Build);
+      engine.RegisterScene(std::string(name), WithPlayerPanel(MapScene::Build));
+    } else if (name == GameManager::SCENE_MARKET) {
+      engine.RegisterScene(std::string(name), WithPlayerPanel(MarketScene::Build));
+    } else if (name != GameManager::SCENE_FISHING_BASE) {
+      engine.RegisterScene(std::string(name), WithPlayerPanel(nullptr));
     } else {
       engine.RegisterScene(std::string(name), [](engine::Engine&) {});
     }

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "base/MapScene.h"
+#include "base/MarketScene.h"
 #include "engine/ScriptDriver.h"
 #include "services/CASManager.h"
 #include "shell/AudioManager.h"
@@ -26,6 +27,7 @@ class ScreenTest : public ShellTest {
  protected:
   ScreenTest() : driver_(Engine(), Backend()) {
     OnSceneBuilt("3_Map", MapScene::Build);
+    OnSceneBuilt("3_Market", MarketScene::Build);
     GameManager& manager = CreateManager();
     manager.Object().AddComponent<AudioManager>();
     ads_ = &Engine().CreateObject("CASManager").AddComponent<RecordingAdvertLayer>();

@@ -78,6 +78,17 @@ void Build(engine::GameObject& root, std::span<const Element> table) {
       case Kind::Text:
         FitToBox(CreateLabelPair(*parent, std::string(e.name), Box(e), StyleOf(e)));
         break;
+      case Kind::Label: {
+        engine::GameObject& o = Place(*parent, std::string(e.name), e);
+        auto& label = o.AddComponent<engine::Label>();
+        const LabelStyle style = StyleOf(e);
+        label.fontSize = style.fontSize;
+        label.alignment = style.alignment;
+        label.color = style.color;
+        label.bestFit = true;
+        label.minFontSize = label.fontSize * kSmallestFontShare;
+        break;
+      }
       case Kind::Button: {
         engine::GameObject& o = Place(*parent, std::string(e.name), e);
         o.AddComponent<engine::Image>(std::string(e.sprite)).color = e.color;

@@ -9,6 +9,7 @@
 //   Panel   an object with no picture of its own (a group, a map field)
 //   Image   a picture, or a plain rectangle of `color` without one
 //   Text    a label pair (LabelPair.h): `name` and its twin `name` + "Pro"
+//   Label   a single plain label (a price, a count)
 //   Button  an image with a button and a caption pair "Text"/"TextPro"
 //           filling it
 //   Tappable  an image with a button and no caption (a marker, an icon)
@@ -25,7 +26,7 @@
 
 namespace ui {
 
-enum class Kind { Panel, Image, Text, Button, Tappable, Backdrop };
+enum class Kind { Panel, Image, Text, Label, Button, Tappable, Backdrop };
 
 struct Element {
   std::string_view name;

@@ -5,9 +5,11 @@
 #include <deque>
 #include <map>
 
+#include "text/tables/DA.h"
 #include "text/tables/DE.h"
 #include "text/tables/EN.h"
 #include "text/tables/ES.h"
+#include "text/tables/FR.h"
 #include "text/tables/RU.h"
 
 namespace {
@@ -20,9 +22,11 @@ struct RegisteredTable {
 // One row per language table, in code order. A new language brings its class in
 // XX.h / XX.cpp and one row here; the checker then holds it to the text rules.
 constexpr std::array kTables = {
+    RegisteredTable{"DA", &DA::dict},
     RegisteredTable{"DE", &DE::dict},
     RegisteredTable{"EN", &EN::dict},
     RegisteredTable{"ES", &ES::dict},
+    RegisteredTable{"FR", &FR::dict},
     RegisteredTable{"RU", &RU::dict},
 };
 

@@ -203,60 +203,66 @@ TEST(LanguageLineBreaks, NoLineEndsAtANoBreakSpace) {
   EXPECT_GE(bound, 10);
 }
 
-// One label pair per registered table, as a screen would show it.
+// One label pair per language, as a screen would show it: its name, its
+// longest button caption and a text of several lines, from its table, or its
+// pins until the table lands.
 class LanguageWindow : public qmtest::WindowFixture {
  protected:
   ~LanguageWindow() override { GameManager::gUserData.UserLanguage = saved_; }
 
-  // The longest button caption of a table, by characters.
-  static std::string LongestButton(const TextDict& table) {
-    std::string longest;
-    for (const TextDict::Entry& entry : table) {
-      if (entry.key.starts_with("BTN_") && DecodeUtf8(entry.text).size() > DecodeUtf8(longest).size()) {
-        longest = entry.text;
-      }
+  static std::vector<std::string> TextsToShow(std::string_view code) {
+    const auto texts = qmtest::LanguageTexts(code);
+    std::vector<std::string> shown;
+    std::string longestButton;
+    std::string lines;
+    for (const auto& [key, text] : texts) {
+      if (key == "LANG_NAME") shown.push_back(text);
+      if (key.starts_with("BTN_") && DecodeUtf8(text).size() > DecodeUtf8(longestButton).size()) longestButton = text;
+      if (lines.empty() && (key == "LBL_MARKET" || key == "BASE_INFO")) lines = text;
     }
-    return longest;
+    for (const std::string& text : {longestButton, lines}) {
+      if (!text.empty()) shown.push_back(text);
+    }
+    return shown;
   }
 
   std::optional<std::string> saved_ = GameManager::gUserData.UserLanguage;
 };
 
-TEST_F(LanguageWindow, EachTablesNameLongestButtonAndTwoLineTextDrawInsideTheirBoxes) {
-  struct Shown {
-    const char* name;
-    float y;
-    float height;
-  };
-  const Shown rows[] = {{"txtLangName", 700, 140}, {"txtButton", 400, 260}, {"txtTwoLines", 20, 300}};
+TEST_F(LanguageWindow, EachLanguagesNameLongestButtonAndLinesDrawInsideTheirBoxes) {
+  const float rowTops[] = {1500, 1100, 700};
   std::vector<engine::GameObject*> screens;
-  for (std::string_view code : TextTableCodes()) {
-    SCOPED_TRACE(std::string(code));
+  for (const LanguageInfo& language : Languages()) {
+    const std::string code(language.code);
+    SCOPED_TRACE(code);
     for (engine::GameObject* screen : screens) screen->SetActive(false);
-    engine::GameObject& screen = App().CreateObject("Lang" + std::string(code));
+    engine::GameObject& screen = App().CreateObject("Lang" + code);
     screen.geometry.size = {engine::kCanvasWidth, engine::kCanvasHeight};
     screens.push_back(&screen);
-    GameManager::gUserData.UserLanguage = std::string(code);
+    GameManager::gUserData.UserLanguage = code;
 
-    const TextDict& table = *FindTextTable(code);
-    const std::string texts[] = {*table.Find("LANG_NAME"), LongestButton(table), *table.Find("LBL_MARKET")};
+    const std::vector<std::string> texts = TextsToShow(code);
+    ASSERT_FALSE(texts.empty());
     std::vector<LabelPair> pairs;
-    for (std::size_t i = 0; i < std::size(rows); ++i) {
+    for (std::size_t i = 0; i < texts.size(); ++i) {
       engine::Geometry box;
-      box.position = {0, rows[i].y};
-      box.size = {960, rows[i].height};
+      box.anchor = {0.5f, 0};
+      box.pivot = {0.5f, 1};
+      box.position = {0, rowTops[i]};
+      box.size = {960, 320};
       LabelStyle style;
       style.fontSize = 64;
       style.alignment = engine::TextAlign::Left;
       style.bestFit = true;
-      pairs.push_back(CreateLabelPair(screen, rows[i].name, box, style));
+      pairs.push_back(CreateLabelPair(screen, "txtRow" + std::to_string(i + 1), box, style));
       pairs.back().Write(texts[i], i == 1);
     }
     App().RunFrame();
     const auto& frame = Draw();
     EXPECT_THAT(qmtest::TextProblems(App(), frame), testing::IsEmpty());
 
-    const bool rightToLeft = IsRightToLeft(FindLanguage(code).fonts);
+    // Arabic and Hebrew show the right-to-left twin, the others the plain label.
+    const bool rightToLeft = IsRightToLeft(language.fonts);
     for (const LabelPair& pair : pairs) {
       const engine::Label* shown = rightToLeft ? pair.rtlText : pair.text;
       const engine::Label* hidden = rightToLeft ? pair.text : pair.rtlText;

@@ -4,6 +4,7 @@
 #include "base/MarketScene.h"
 #include "engine/Engine.h"
 #include "fishing/FishingPlaceScene.h"
+#include "menu/MenuScene.h"
 #include "panel/PlayerPanelScene.h"
 #include "rules/GameRandom.h"
 #include "services/CASManager.h"
@@ -44,7 +45,10 @@ void CreateRunObjects(engine::Engine& engine) {
 void SetUpGame(engine::Engine& engine) {
   for (std::string_view name : kSceneNames) {
     if (name == GameManager::SCENE_MENU) {
-      engine.RegisterScene(std::string(name), [](engine::Engine& e) { CreateRunObjects(e); });
+      engine.RegisterScene(std::string(name), [](engine::Engine& e) {
+        CreateRunObjects(e);
+        menu::BuildMenuScene(e);
+      });
     } else if (name == GameManager::SCENE_FISHING_PLACE) {
       engine.RegisterScene(std::string(name), WithPlayerPanel(&BuildFishingPlace));
     } else if (name == GameManager::SCENE_MAP) {

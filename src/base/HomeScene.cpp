@@ -81,7 +81,7 @@ void BuildHomeScene(engine::Engine& engine) {
   }
   auto& rest = engine.Find("psRest")->AddComponent<engine::ParticleEffect>();
   rest.loop = true;
-  // The player panel and the gear controller lie over the home: their
-  // builder adds them here once it exists.
+  // The player panel and the gear controller lie over the home; the game's
+  // scene set-up adds them after this screen.
   engine.CreateObject("Home").AddComponent<HomeController>();
 }

@@ -145,7 +145,9 @@ TEST_F(HelpPages, TheBaitPageTakesBaitsFishTakeThenEveryGroundbaitThenEveryLureC
   std::size_t at = 0;
   for (; at < takenBaits.size(); ++at) {
     EXPECT_FALSE(Text(*rows[at], "Text").empty());
-    if (at > 0) EXPECT_LE(CultureText::Compare(Text(*rows[at - 1], "Header/Name"), Text(*rows[at], "Header/Name"), culture), 0);
+    if (at > 0) {
+      EXPECT_LE(CultureText::Compare(Text(*rows[at - 1], "Header/Name"), Text(*rows[at], "Header/Name"), culture), 0);
+    }
   }
   for (const auto& groundbait : PrikormData::PrikormArray) {
     engine::GameObject& row = *rows[at++];

@@ -1,16 +1,10 @@
 #include "text/tables/RU.h"
 
-#include <vector>
-
 #include "text/tables/RussianTexts.h"
+#include "text/tables/TextTables.h"
 
 const TextDict& RU::dict() {
-    static const TextDict table = [] {
-        std::vector<TextEntry> entries;
-        for (auto group : {RussianFishTexts(), RussianInterfaceTexts(), RussianTackleTexts(), RussianGameTexts()}) {
-            entries.insert(entries.end(), group.begin(), group.end());
-        }
-        return MakeTextDict(entries);
-    }();
+    static const TextDict table =
+        BuildTextTable("RU", {RussianFishTexts(), RussianInterfaceTexts(), RussianTackleTexts(), RussianGameTexts()});
     return table;
 }

@@ -2,6 +2,7 @@
 
 #include "base/MapScene.h"
 #include "base/MarketScene.h"
+#include "base/ShopScene.h"
 #include "engine/Engine.h"
 #include "rules/GameRandom.h"
 #include "services/CASManager.h"
@@ -39,6 +40,8 @@ void SetUpGame(engine::Engine& engine) {
       engine.RegisterScene(std::string(name), MapScene::Build);
     } else if (name == GameManager::SCENE_MARKET) {
       engine.RegisterScene(std::string(name), MarketScene::Build);
+    } else if (name == GameManager::SCENE_SHOP) {
+      engine.RegisterScene(std::string(name), ShopScene::Build);
     } else {
       engine.RegisterScene(std::string(name), [](engine::Engine&) {});
     }

@@ -14,6 +14,7 @@
 
 #include "base/MapScene.h"
 #include "base/MarketScene.h"
+#include "base/ShopScene.h"
 #include "engine/ScriptDriver.h"
 #include "services/CASManager.h"
 #include "shell/AudioManager.h"
@@ -28,6 +29,7 @@ class ScreenTest : public ShellTest {
   ScreenTest() : driver_(Engine(), Backend()) {
     OnSceneBuilt("3_Map", MapScene::Build);
     OnSceneBuilt("3_Market", MarketScene::Build);
+    OnSceneBuilt("3_Shop", ShopScene::Build);
     GameManager& manager = CreateManager();
     manager.Object().AddComponent<AudioManager>();
     ads_ = &Engine().CreateObject("CASManager").AddComponent<RecordingAdvertLayer>();

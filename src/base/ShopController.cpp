@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "base/ShopGear.h"
 #include "base/ShopScene.h"
 #include "catalogs/BusketData.h"
 #include "catalogs/ChairData.h"
@@ -13,6 +12,7 @@
 #include "catalogs/RodData.h"
 #include "catalogs/TransportData.h"
 #include "engine/Engine.h"
+#include "inventory/InventoryManager.h"
 #include "persistence/ConfigManager.h"
 #include "rules/Counters.h"
 #include "rules/GameRandom.h"
@@ -68,7 +68,7 @@ bool ShopController::HasLure(int iLureid) {
 
 int ShopController::GiveBaitReward() {
   const int id = StaticUtils::GetRandom(1, static_cast<int>(ND::NazhivkaArray.size()));
-  ShopGear::AddNazhivka(id, kRewardBaitCount);
+  InventoryManager::AddNazhivka(id, kRewardBaitCount);
   return id;
 }
 
@@ -461,22 +461,22 @@ void ShopController::BuyItem() {
   std::optional<Purchase> p;
   if (SelectedBaitId > 0) {
     const Nazhivka& row = ND::NazhivkaArray.ById(SelectedBaitId);
-    p = Purchase{row.BasePrice, T(row.Name), {}, [id = row.Id] { ShopGear::AddNazhivka(id, kPackCount); },
+    p = Purchase{row.BasePrice, T(row.Name), {}, [id = row.Id] { InventoryManager::AddNazhivka(id, kPackCount); },
                  &SelectedBaitId};
   } else if (SelectedPrikormId > 0) {
     const Prikorm& row = PrikormData::PrikormArray.ById(SelectedPrikormId);
-    p = Purchase{row.BasePrice, T(row.Name), {}, [id = row.Id] { ShopGear::AddPrikorm(id, kPackCount); },
+    p = Purchase{row.BasePrice, T(row.Name), {}, [id = row.Id] { InventoryManager::Instance->AddPrikorm(id, kPackCount); },
                  &SelectedPrikormId};
   } else if (SelectedLureId > 0) {
     const Lure& row = LD::LureArray.ById(SelectedLureId);
     p = Purchase{row.BasePrice, T(row.Name), {"SHID_LURE" + std::to_string(row.Id)},
-                 [id = row.Id] { ShopGear::AddLure(id); }, &SelectedLureId};
+                 [id = row.Id] { InventoryManager::Instance->AddLure(id); }, &SelectedLureId};
   } else if (SelectedRodId > 0) {
     const Rod& row = RodData::RodArray.ById(SelectedRodId);
-    p = Purchase{row.BasePrice, T(row.Name), {}, [id = row.Id] { ShopGear::AddRod(id); }, &SelectedRodId};
+    p = Purchase{row.BasePrice, T(row.Name), {}, [id = row.Id] { InventoryManager::Instance->AddRod(id); }, &SelectedRodId};
   } else if (SelectedReelId > 0) {
     const Reel& row = ReelData::ReelArray.ById(SelectedReelId);
-    p = Purchase{row.BasePrice, T(row.Name), {}, [id = row.Id] { ShopGear::AddReel(id); }, &SelectedReelId};
+    p = Purchase{row.BasePrice, T(row.Name), {}, [id = row.Id] { InventoryManager::Instance->AddReel(id); }, &SelectedReelId};
   } else if (SelectedTransportId > 0) {
     const Transport& row = TransportData::TransportArray.ById(SelectedTransportId);
     std::vector<std::string> removed{"SHID_CAR1"};
@@ -485,12 +485,12 @@ void ShopController::BuyItem() {
                  [id = row.Id] { User().UserProperty.value().TransportId = id; }, &SelectedTransportId};
   } else if (SelectedBusketId > 0) {
     const Busket& row = BusketData::BusketArray.ById(SelectedBusketId);
-    p = Purchase{row.BasePrice, T(row.Name), {"SHID_SADOK2"}, [id = row.Id] { ShopGear::AddBusket(id); },
+    p = Purchase{row.BasePrice, T(row.Name), {"SHID_SADOK2"}, [id = row.Id] { InventoryManager::Instance->AddBusket(id); },
                  &SelectedBusketId};
   } else if (SelectedChairId > 0) {
     const Chair& row = ChairData::ChairArray.ById(SelectedChairId);
     p = Purchase{row.BasePrice, T(row.Name), {"SHID_CHAIR" + std::to_string(row.Id)},
-                 [id = row.Id] { ShopGear::AddChair(id); }, &SelectedChairId};
+                 [id = row.Id] { InventoryManager::Instance->AddChair(id); }, &SelectedChairId};
   } else if (SelectedKlimaId > 0) {
     p = Purchase{static_cast<float>(kKlimaPrice), T("SHOP_KLIMA_NAME"), {"SHID_KLIMA"},
                  [] { Gear().HasKlima = true; }, &SelectedKlimaId};
@@ -546,9 +546,9 @@ void ShopController::SellItem() {
     selected = 0;
   };
   if (SellRodInvId > 0) {
-    sell(Gear().aRods, SellRodInvId, RodData::RodArray, &GetPriceRod, &ShopGear::RemoveRod);
+    sell(Gear().aRods, SellRodInvId, RodData::RodArray, &GetPriceRod, [](int invId) { InventoryManager::Instance->RemoveRod(invId); });
   } else if (SellReelInvId > 0) {
-    sell(Gear().aReels, SellReelInvId, ReelData::ReelArray, &GetPriceReel, &ShopGear::RemoveReel);
+    sell(Gear().aReels, SellReelInvId, ReelData::ReelArray, &GetPriceReel, [](int invId) { InventoryManager::Instance->RemoveReel(invId); });
   }
   Show(oConfirmWin, false);
   ConfigManager::SaveConfig();

@@ -20,9 +20,9 @@ namespace {
 using qmtest::BaseScreenTest;
 const std::string& T(std::string_view key) { return GameManager::GetTranslate(key); }
 
-class NewPlayer : public BaseScreenTest {};
+class NewPlayerAtTheBase : public BaseScreenTest {};
 
-TEST_F(NewPlayer, FirstVisitTheHandTheMessageTheHelpAndAKitchenWithoutFish) {
+TEST_F(NewPlayerAtTheBase, FirstVisitTheHandTheMessageTheHelpAndAKitchenWithoutFish) {
   Launch();
   ASSERT_TRUE(GameManager::gUserData.UserTutorial);
   Open("2_FishingBase");

@@ -44,7 +44,7 @@ constexpr TextEntry kInterface[] = {
     {"BTN_INVENTORY_RODS", "RUTEN"},
     {"BTN_INVENTORY_OTHER", "SONSTIGES"},
     {"BTN_NAZHIVKY", "KÖDER"},
-    {"BTN_PREMIUM_ITEMS", "PREMIUM"},
+    {"BTN_PREMIUM_ITEMS", "EXKLUSIV"},
 
     {"MSG_NEW_QUEST_ACCEPTED", "Du hast eine neue Aufgabe angenommen."},
     {"MSG_NEW_QUEST_CREATED", "An der Basis wartet eine neue Aufgabe auf dich."},

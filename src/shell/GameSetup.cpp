@@ -2,6 +2,7 @@
 
 #include "base/MapScene.h"
 #include "base/MarketScene.h"
+#include "base/ShopScene.h"
 #include "engine/Engine.h"
 #include "fishing/FishingPlaceScene.h"
 #include "menu/MenuScene.h"
@@ -55,6 +56,8 @@ void SetUpGame(engine::Engine& engine) {
       engine.RegisterScene(std::string(name), WithPlayerPanel(MapScene::Build));
     } else if (name == GameManager::SCENE_MARKET) {
       engine.RegisterScene(std::string(name), WithPlayerPanel(MarketScene::Build));
+    } else if (name == GameManager::SCENE_SHOP) {
+      engine.RegisterScene(std::string(name), WithPlayerPanel(ShopScene::Build));
     } else if (name != GameManager::SCENE_FISHING_BASE) {
       engine.RegisterScene(std::string(name), WithPlayerPanel(nullptr));
     } else {

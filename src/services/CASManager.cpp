@@ -37,6 +37,8 @@ void LocalAdvertLayer::HideBanner() { bannerShown_ = false; }
 
 void LocalAdvertLayer::ShowInterstitial() {}
 
+void LocalAdvertLayer::DisposeBanner() { bannerShown_ = false; }
+
 void RecordingAdvertLayer::ShowBannerWithDelay(float delay) {
   calls.push_back({"banner", delay, App().Time().RealTime()});
 }
@@ -45,4 +47,5 @@ void RecordingAdvertLayer::HideBanner() { calls.push_back({"hide", 0, App().Time
 
 void RecordingAdvertLayer::ShowInterstitial() { calls.push_back({"interstitial", 0, App().Time().RealTime()}); }
 
+void RecordingAdvertLayer::DisposeBanner() { calls.push_back({"dispose", 0, App().Time().RealTime()}); }
 void RecordingAdvertLayer::ShowRewardedVideo() { calls.push_back({"video", 0, App().Time().RealTime()}); }

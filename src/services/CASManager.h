@@ -22,6 +22,8 @@ class CASManager : public engine::Behaviour {
   virtual void ShowBannerWithDelay(float delay) = 0;
   virtual void HideBanner() = 0;
   virtual void ShowInterstitial() = 0;
+  // Lets go of the banner view for good (the game is closing).
+  virtual void DisposeBanner() = 0;
 
   // Whether a rewarded video is ready to show.
   virtual bool IsVideoAdsLoaded() const = 0;
@@ -46,6 +48,7 @@ class LocalAdvertLayer final : public CASManager {
   void ShowBannerWithDelay(float delay) override;
   void HideBanner() override;
   void ShowInterstitial() override;
+  void DisposeBanner() override;
   // No ad service, so never a video.
   bool IsVideoAdsLoaded() const override { return false; }
   bool BannerShown() const { return bannerShown_; }
@@ -63,13 +66,14 @@ class LocalAdvertLayer final : public CASManager {
 class RecordingAdvertLayer final : public CASManager {
  public:
   struct Call {
-    std::string what;  // "banner", "hide", "interstitial" or "video"
+    std::string what;  // "banner", "hide", "interstitial", "dispose" or "video"
     float delay;       // banner delay; 0 for the others
     double at;         // real seconds since start
   };
   void ShowBannerWithDelay(float delay) override;
   void HideBanner() override;
   void ShowInterstitial() override;
+  void DisposeBanner() override;
   bool IsVideoAdsLoaded() const override { return videoReady; }
   std::vector<Call> calls;
   bool videoReady = false;

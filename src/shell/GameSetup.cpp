@@ -3,6 +3,7 @@
 #include "base/MapScene.h"
 #include "base/MarketScene.h"
 #include "engine/Engine.h"
+#include "menu/MenuScene.h"
 #include "panel/PlayerPanelScene.h"
 #include "rules/GameRandom.h"
 #include "services/CASManager.h"
@@ -43,7 +44,10 @@ void CreateRunObjects(engine::Engine& engine) {
 void SetUpGame(engine::Engine& engine) {
   for (std::string_view name : kSceneNames) {
     if (name == GameManager::SCENE_MENU) {
-      engine.RegisterScene(std::string(name), [](engine::Engine& e) { CreateRunObjects(e); });
+      engine.RegisterScene(std::string(name), [](engine::Engine& e) {
+        CreateRunObjects(e);
+        menu::BuildMenuScene(e);
+      });
     } else if (name == GameManager::SCENE_MAP) {
       engine.RegisterScene(std::string(name), WithPlayerPanel(MapScene::Build));
     } else if (name == GameManager::SCENE_MARKET) {

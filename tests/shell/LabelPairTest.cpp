@@ -34,7 +34,7 @@ class LabelPairs : public testing::Test {
 };
 
 TEST_F(LabelPairs, BothLabelsShareTheBoxAndStyleUnderTheirTwoNames) {
-  const LabelStyle style{48, TextAlign::UpperLeft, true, {0.2f, 0.3f, 0.4f, 1}};
+  const LabelStyle style{48, TextAlign::UpperLeft, true, {0.2f, 0.3f, 0.4f, 1}, true, 20, {1, 1, 1, 1}, 0.1f};
   const LabelPair pair = CreateLabelPair(screen, "txtTitle", box, style);
 
   ASSERT_EQ(screen.Find("txtTitle"), &pair.text->Object());
@@ -48,6 +48,10 @@ TEST_F(LabelPairs, BothLabelsShareTheBoxAndStyleUnderTheirTwoNames) {
     EXPECT_EQ(label->fontSize, 48);
     EXPECT_TRUE(label->bold);
     EXPECT_EQ(label->color, style.color);
+    EXPECT_TRUE(label->bestFit);
+    EXPECT_EQ(label->minFontSize, 20);
+    EXPECT_EQ(label->outlineColor, style.outlineColor);
+    EXPECT_EQ(label->outlineWidth, 0.1f);
   }
   EXPECT_EQ(pair.text->alignment, TextAlign::UpperLeft);
   EXPECT_EQ(pair.rtlText->alignment, TextAlign::UpperRight);

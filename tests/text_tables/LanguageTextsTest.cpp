@@ -13,26 +13,13 @@
 #include "text/FillPlaceholders.h"
 #include "text/TranslateNumbers.h"
 #include "text/tables/TextRules.h"
+#include "support/LanguageTexts.h"
 #include "text/tables/TextTables.h"
 
 namespace {
 
-// The text of key in the code's table, else its whole pinned text.
 std::optional<std::string> TextOf(std::string_view code, std::string_view key) {
-    if (const TextDict* table = FindTextTable(code)) {
-        if (const std::string* text = table->Find(key)) {
-            return *text;
-        }
-        return std::nullopt;
-    }
-    for (const auto& list : {FixedTexts(), LanguageFixedTexts()}) {
-        for (const FixedText& fixed : list) {
-            if (fixed.code == code && fixed.key == key && fixed.part == FixedPart::Whole) {
-                return std::string(fixed.text);
-            }
-        }
-    }
-    return std::nullopt;
+    return qmtest::LanguageText(code, key);
 }
 
 class LanguageTexts : public testing::Test {

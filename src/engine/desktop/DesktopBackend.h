@@ -45,6 +45,7 @@ class DesktopBackend final : public Backend {
   ScreenInfo Screen() const override;
   void OpenAddress(const std::string& address) override;
   void Vibrate() override;
+  void SetClipboardText(const std::string& text) override;
   void AudioStarted(int sourceId, const std::string& clip, float volume, bool loop) override;
   void AudioStopped(int sourceId) override;
   void AudioVolume(int sourceId, float effectiveVolume) override;

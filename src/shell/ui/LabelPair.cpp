@@ -13,6 +13,10 @@ engine::Label& AddLabel(engine::GameObject& parent, const std::string& name, con
   label.alignment = alignment;
   label.bold = style.bold;
   label.color = style.color;
+  label.bestFit = style.bestFit;
+  label.minFontSize = style.minFontSize;
+  label.outlineColor = style.outlineColor;
+  label.outlineWidth = style.outlineWidth;
   return label;
 }
 

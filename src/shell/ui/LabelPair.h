@@ -24,6 +24,10 @@ struct LabelStyle {
   engine::TextAlign alignment = engine::TextAlign::Center;  // of the plain label
   bool bold = false;
   engine::Color color;
+  bool bestFit = false;
+  float minFontSize = 10;
+  engine::Color outlineColor{0, 0, 0, 1};
+  float outlineWidth = 0;
 };
 
 // The twin's alignment: left and right swap, the vertical part and the centre

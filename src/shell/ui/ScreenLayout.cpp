@@ -45,6 +45,12 @@ engine::Geometry Box(const Element& e) {
 
 engine::GameObject& CreateScreenRoot(engine::Engine& engine, std::string_view name) {
   engine::GameObject& root = engine.CreateObject(std::string(name));
+  FitScreenRoot(root);
+  return root;
+}
+
+void FitScreenRoot(engine::GameObject& root) {
+  const engine::Engine& engine = root.App();
   const engine::Rect safe = engine.Screen().safeArea;
   const engine::Vec2 low = engine.ScreenToCanvas({safe.x, safe.y});
   const engine::Vec2 high = engine.ScreenToCanvas({safe.x + safe.width, safe.y + safe.height});
@@ -52,7 +58,6 @@ engine::GameObject& CreateScreenRoot(engine::Engine& engine, std::string_view na
   root.geometry.pivot = {0, 0};
   root.geometry.position = low;
   root.geometry.size = high - low;
-  return root;
 }
 
 void Build(engine::GameObject& root, std::span<const Element> table) {

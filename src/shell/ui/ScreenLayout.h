@@ -52,6 +52,8 @@ inline constexpr engine::Color kDarkText{0.2f, 0.2f, 0.2f, 1};
 
 // A root object named `name` over the screen's safe area, in canvas units.
 engine::GameObject& CreateScreenRoot(engine::Engine& engine, std::string_view name);
+// Puts a screen root over the safe area again (after the window changed shape).
+void FitScreenRoot(engine::GameObject& root);
 
 // Builds every row under `root`; throws std::logic_error for a parent path
 // that no earlier row made.

@@ -5,6 +5,8 @@
 #include <deque>
 #include <map>
 
+#include "text/tables/CS.h"
+#include "text/tables/DA.h"
 #include "text/tables/DE.h"
 #include "text/tables/EN.h"
 #include "text/tables/ES.h"
@@ -21,6 +23,8 @@ struct RegisteredTable {
 // One row per language table, in code order. A new language brings its class in
 // XX.h / XX.cpp and one row here; the checker then holds it to the text rules.
 constexpr std::array kTables = {
+    RegisteredTable{"CS", &CS::dict},
+    RegisteredTable{"DA", &DA::dict},
     RegisteredTable{"DE", &DE::dict},
     RegisteredTable{"EN", &EN::dict},
     RegisteredTable{"ES", &ES::dict},

@@ -11,6 +11,7 @@
 #include "text/tables/EN.h"
 #include "text/tables/ES.h"
 #include "text/tables/FR.h"
+#include "text/tables/HR.h"
 #include "text/tables/RU.h"
 
 namespace {
@@ -29,6 +30,7 @@ constexpr std::array kTables = {
     RegisteredTable{"EN", &EN::dict},
     RegisteredTable{"ES", &ES::dict},
     RegisteredTable{"FR", &FR::dict},
+    RegisteredTable{"HR", &HR::dict},
     RegisteredTable{"RU", &RU::dict},
 };
 

@@ -33,15 +33,6 @@ class TravelScreensWindow : public qmtest::GameWindowFixture {
     if (found == nullptr) throw std::logic_error("no object " + path);
     return *found;
   }
-  // A real mouse click at the middle of the element's rectangle (a list row's
-  // pivot is its top edge).
-  void ClickMiddle(const engine::GameObject& object) {
-    const engine::Rect r = object.LocalRect();
-    const engine::Vec2 at = App().CanvasToScreen(object.CanvasTransform().Apply({r.x + r.width / 2, r.y + r.height / 2}));
-    Backend().QueuePointer({engine::PointerInput::Kind::Down, at});
-    Backend().QueuePointer({engine::PointerInput::Kind::Up, at});
-    App().RunFrame();
-  }
   // The shared text check over several views of one screen at the four
   // aspects in every language: the scene is built once per aspect and
   // language and the views are opened on it in turn, each from any other.

@@ -48,10 +48,7 @@ class TravelScreensWindow : public qmtest::GameWindowFixture {
         for (const auto& [name, open] : views) {
           open();
           App().RunFrame();
-          Backend().RecordDrawing(true);
-          App().RunFrame();
-          Backend().RecordDrawing(false);
-          for (const std::string& p : qmtest::TextProblems(App(), Backend().LastDrawn())) {
+          for (const std::string& p : qmtest::TextProblems(App(), Draw())) {
             problems.push_back(std::string(aspect.name) + " " + std::string(code) + " " + name + ": " + p);
           }
         }

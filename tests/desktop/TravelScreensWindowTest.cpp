@@ -10,6 +10,7 @@
 #include "GameWindowFixture.h"
 #include "base/MapController.h"
 #include "base/MarketController.h"
+#include "base/ShopController.h"
 #include "locations/LocationsData.h"
 #include "shell/GameManager.h"
 
@@ -21,15 +22,6 @@ class TravelScreensWindow : public qmtest::GameWindowFixture {
     engine::GameObject* found = App().Find(path);
     if (found == nullptr) throw std::logic_error("no object " + path);
     return *found;
-  }
-  // A real mouse click at the middle of the element's rectangle (a list row's
-  // pivot is its top edge).
-  void ClickMiddle(const engine::GameObject& object) {
-    const engine::Rect r = object.LocalRect();
-    const engine::Vec2 at = App().CanvasToScreen(object.CanvasTransform().Apply({r.x + r.width / 2, r.y + r.height / 2}));
-    Backend().QueuePointer({engine::PointerInput::Kind::Down, at});
-    Backend().QueuePointer({engine::PointerInput::Kind::Up, at});
-    App().RunFrame();
   }
   // Kept in the build folder, to be looked at.
   void Shot(const std::string& name) { Draw(std::filesystem::path(QM_BINARY_DIR) / "tests" / (name + ".png")); }
@@ -97,6 +89,46 @@ TEST_F(TravelScreensWindow, TheMarketWithRowsAndItsWindow) {
   Click(Object("Market/btnSaleAll"));
   EXPECT_TRUE(GameManager::gUserData.UserSadok->aItems.empty());
   EXPECT_EQ(GameManager::GetCurrentSceneName(), "2_FishingBase");
+}
+
+// Each view of the shop with its confirmation window open over it.
+TEST_F(TravelScreensWindow, EachShopViewWithItsWindow) {
+  GameManager::gUserData.UserVideoAdsCnt = 149;
+  GoTo("3_Shop");
+  auto shop = [] { return ShopController::Instance.Get(); };
+  auto openRow = [&](engine::GameObject& wrap, std::size_t index) {
+    ClickMiddle(wrap.Child(index));
+  };
+  EXPECT_THAT(CheckEverywhere(), testing::IsEmpty());
+  for (int part : {ShopController::SHOP_PART_PREMIUM, ShopController::SHOP_PART_BAIT, ShopController::SHOP_PART_RODS,
+                   ShopController::SHOP_PART_REELS, ShopController::SHOP_PART_OTHER, ShopController::SHOP_PART_LURE}) {
+    EXPECT_THAT(CheckEverywhere([&] { shop()->ShowShopPart(part, true); }), testing::IsEmpty()) << part;
+  }
+  EXPECT_THAT(CheckEverywhere([&] {
+                shop()->ShowShopPart(ShopController::SHOP_PART_RODS, true);
+                App().RunFrame();
+                openRow(*shop()->buyWrap, 0);
+              }),
+              testing::IsEmpty());
+  EXPECT_THAT(CheckEverywhere([&] {
+                Click(Object("Shop/btnSell"));
+                openRow(*shop()->sellWrap, 0);
+              }),
+              testing::IsEmpty());
+
+  UseAspect(qmtest::kWindowAspects[1]);
+  GameManager::gUserData.UserLanguage = "EN";
+  Reload();
+  Shot("shop-parts");
+  Click(Object("Shop/oPanelShopPart/btnBuyOther"));
+  Shot("shop-other");
+  ClickMiddle(Object("Shop/oPanelBuy/BuyList/buyWrap/SHID_CAR1"));
+  Shot("shop-window");
+  Click(Object("Shop/oConfirmWin/bg_panel/btnConfirmNo"));
+  Click(Object("Shop/oPanelBuy/btnBack"));
+  Click(Object("Shop/btnSell"));
+  Shot("shop-sell");
+  EXPECT_EQ(shop()->sellWrap->ChildCount(), 4u);
 }
 
 }  // namespace

@@ -50,7 +50,7 @@ void BM_InitMarket(benchmark::State& state) {
 BENCHMARK(BM_InitMarket)->Unit(benchmark::kMillisecond);
 
 void BM_ShowShopPartBait(benchmark::State& state) {
-  engine::Engine& engine = GameIn("3_Shop");
+  engine::Engine& engine = qmbench::GameIn("3_Shop");
   ShopController* shop = ShopController::Instance.Get();
   if (shop == nullptr) {
     state.SkipWithError("the shop did not open");

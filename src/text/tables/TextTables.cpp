@@ -5,6 +5,7 @@
 #include <deque>
 #include <map>
 
+#include "text/tables/BG.h"
 #include "text/tables/CS.h"
 #include "text/tables/DA.h"
 #include "text/tables/DE.h"
@@ -24,6 +25,7 @@ struct RegisteredTable {
 // One row per language table, in code order. A new language brings its class in
 // XX.h / XX.cpp and one row here; the checker then holds it to the text rules.
 constexpr std::array kTables = {
+    RegisteredTable{"BG", &BG::dict},
     RegisteredTable{"CS", &CS::dict},
     RegisteredTable{"DA", &DA::dict},
     RegisteredTable{"DE", &DE::dict},

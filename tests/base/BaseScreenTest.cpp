@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -230,11 +231,18 @@ struct AdvertCase {
   bool ads;
   int level;
   int expected;
+  bool testDevice = false;
 };
 
 class QuestAdverts : public BaseScreenTest, public testing::WithParamInterface<AdvertCase> {};
 
 TEST_P(QuestAdverts, TheQuestAndHelpButtonsAskForAnInterstitialByTheRule) {
+  if (GetParam().testDevice) {
+    if (ConfigManager::testDeviceIds[0].empty()) GTEST_SKIP() << "this build sets no test device";
+    std::string id = ConfigManager::testDeviceIds[0];
+    std::transform(id.begin(), id.end(), id.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    Engine().Device().uniqueId = id;  // matched without regard to case
+  }
   Launch();
   GameManager::gUserData.UserAds = GetParam().ads;
   GameManager::gUserData.UserLevel = GetParam().level;
@@ -248,10 +256,45 @@ TEST_P(QuestAdverts, TheQuestAndHelpButtonsAskForAnInterstitialByTheRule) {
   EXPECT_EQ(Interstitials() - before, 2 * GetParam().expected);
 }
 
-// The headless device is not a test device; ads count from level 2.
+// Ads count from level 2; a test device asks at every level, ads on or off.
 INSTANTIATE_TEST_SUITE_P(Rule, QuestAdverts,
                          testing::Values(AdvertCase{true, 1, 0}, AdvertCase{true, 2, 1}, AdvertCase{true, 7, 1},
-                                         AdvertCase{false, 2, 0}));
+                                         AdvertCase{false, 2, 0}, AdvertCase{false, 1, 1, true},
+                                         AdvertCase{true, 1, 1, true}));
+
+TEST_F(NewPlayerAtTheBase, TheControllerFindsEveryButtonPanelAndLabelOfItsScene) {
+  Launch();
+  Open("2_FishingBase");
+  const FishingBaseController& b = Base();
+  for (const engine::Button* button :
+       {b.btnToFishingPlace, b.btnToHome, b.btnToShop, b.btnToMarket, b.btnToMenu, b.btnToMap, b.btnQuest, b.btnSave,
+        b.btnLoad, b.btnHelp, b.btnCloseHints, b.btnWwwHints, b.btnMenuBases, b.btnMenuBait, b.btnMenuFish,
+        b.btnMenuOther, b.btnCloseMessage, b.btnOfferShop, b.btnOfferClose, b.btnQuestAccept, b.btnQuestCancel,
+        b.btnQuestClose, b.btnQuestDecline, b.btnDeclineYes, b.btnDeclineNo, b.btnLoadYes, b.bntLoadNo}) {
+    EXPECT_NE(button, nullptr);
+  }
+  for (const engine::GameObject* o : {b.panelLeft, b.panelRight, b.panelTop, b.oTutHandGoFish, b.oTutHandGoMarket,
+                                      b.oPanelHints, b.oPanelMenu, b.oScrollInfo, b.oDarkBg, b.oConfirmLoad,
+                                      b.panelMessage, b.panelQuest, b.panelDeclineQuest, b.panelOffer, b.HintWrap}) {
+    EXPECT_NE(o, nullptr);
+  }
+  for (const LabelPair& pair :
+       {b.labelBaseName, b.labelDateTime, b.textBtnToMenu, b.textBtnToFishingPlace, b.textBtnToHome, b.textBtnToShop,
+        b.textBtnQuest, b.textBtnSave, b.textBtnToMarket, b.textBtnToMap, b.textBtnHelp, b.textBtnLoad, b.textOffer,
+        b.textOfferShop, b.textOfferClose, b.textBtnMenuBases, b.textBtnMenuBait, b.textBtnMenuFish,
+        b.textBtnMenuOther, b.labelComment, b.labelMessage, b.textBtnCloseMessage, b.labelNewQuest,
+        b.textBtnQuestAccept, b.textBtnQuestCancel, b.textBtnQuestDecline, b.textBtnDeclineYes, b.textBtnDeclineNo,
+        b.labelDecline, b.txtConfirmLoadText, b.txtConfirmLoadYes, b.txtConfirmLoadNo}) {
+    EXPECT_TRUE(pair.text != nullptr && pair.rtlText != nullptr);
+  }
+  EXPECT_TRUE(b.oDarkness && b.oBackground);
+  for (const char* part : {"TargetText", "TargetTextPro", "PrizeText", "PrizeTextPro", "PrizeImage", "FishBg/TargetImage"}) {
+    EXPECT_NE(b.panelQuest->Find(part), nullptr) << part;
+  }
+  // The title's right-to-left twin carries its white outline.
+  EXPECT_FLOAT_EQ(b.labelBaseName.rtlText->outlineWidth, 0.1f);
+  EXPECT_EQ(b.labelBaseName.rtlText->outlineColor, (engine::Color{1, 1, 1, 1}));
+}
 
 // ---- the announcement panel
 

@@ -208,14 +208,15 @@ const SoupCase kSoupCases[] = {
      {Kept(1, FD::LESHC, 30), Kept(2, FD::LESHC, 35), Kept(3, FD::LESHC, 65), Kept(4, FD::LESHC, 42),
       Kept(5, FD::ERSH, kRuffeTrophy + 1, true), Kept(6, FD::ERSH, kRuffeTrophy + 9, true)},
      false, true, {8}, {6}},
-    // Twelve pike: the two longest stay. Ties go to the keepnet, then to the earlier item.
+    // Thirteen pike, eleven of one length: of those the last of the trunk
+    // stays, for ties go to the keepnet and then to the earlier item.
     {"the_shortest_go_ties_to_the_keepnet",
      {Kept(1, FD::LESHC, 40), Kept(2, FD::LESHC, 40), Kept(3, FD::LESHC, 90), Kept(4, FD::LESHC, 40),
       Kept(5, FD::LESHC, 40), Kept(6, FD::LESHC, 40), Kept(7, FD::LESHC, 40), Kept(8, FD::ERSH, 30, true),
       Kept(9, FD::ERSH, 30, true)},
      {Kept(1, FD::LESHC, 40), Kept(2, FD::LESHC, 40), Kept(3, FD::LESHC, 40), Kept(4, FD::LESHC, 95),
-      Kept(5, FD::LESHC, 40)},
-     false, true, {3}, {4}},
+      Kept(5, FD::LESHC, 40), Kept(6, FD::LESHC, 40)},
+     false, true, {3}, {4, 6}},
     {"nine_pike_are_refused",
      {Kept(1, FD::LESHC, 50), Kept(2, FD::LESHC, 50), Kept(3, FD::LESHC, 50), Kept(4, FD::LESHC, 50),
       Kept(5, FD::LESHC, 50), Kept(6, FD::ERSH, 30, true), Kept(7, FD::ERSH, 30, true)},

@@ -52,6 +52,9 @@ void Deliver(GameObject* object, Call call) {
 void CollectHit(const GameObject& object, Vec2 canvas, GameObject*& best) {
   if (object.IsDestroyed() || !object.ActiveSelf()) return;
   if (IsHitTarget(object) && object.ContainsCanvasPoint(canvas)) best = const_cast<GameObject*>(&object);
+  // What a scrolling view leaves outside its box is not drawn, so it is not hit either.
+  const bool clips = object.GetComponent<ScrollView>() != nullptr || object.GetComponent<ScrollList>() != nullptr;
+  if (clips && !object.ContainsCanvasPoint(canvas)) return;
   for (std::size_t i = 0; i < object.ChildCount(); ++i) CollectHit(object.Child(i), canvas, best);
 }
 

@@ -124,6 +124,8 @@ class Engine {
   // refused (logged, false returned) and never reaches the platform.
   bool OpenAddress(std::string_view address);
   void Vibrate();
+  // Puts a text on the system clipboard (UTF-8).
+  void SetClipboardText(const std::string& text) { backend_->SetClipboardText(text); }
   // Ends the run at the end of the current frame.
   void Quit() { quitRequested_ = true; }
   bool QuitRequested() const { return quitRequested_; }

@@ -6,6 +6,9 @@
 //   frames N                 run N frames
 //   wait SECONDS             run frames until that much real time has passed
 //   tap PATH                 pointer down and up on the element, one frame
+//   tap-at X Y               pointer down and up at a canvas point (origin
+//                            bottom-left), one frame; whatever lies on top there
+//                            takes it
 //   down PATH / up PATH      pointer down or up on the element, one frame each
 //   back                     the back key, one frame
 //   expect-text PATH "text"  the element's label (or text field) shows exactly text
@@ -56,6 +59,7 @@ class ScriptDriver {
   // Empty when the step passed, else what went wrong.
   std::string RunStep(const std::vector<std::string>& args, std::ostream& out);
   std::string Aim(const std::string& path, Vec2& screen);
+  std::string AimAt(const std::string& x, const std::string& y, Vec2& screen);
 
   Engine& engine_;
   Backend& backend_;

@@ -13,6 +13,7 @@
 #include "engine/DurableFile.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "inventory/InventoryManager.h"
 #include "locations/LocationsData.h"
 #include "persistence/SaveJson.h"
 #include "persistence/SaveScheduler.h"
@@ -20,6 +21,7 @@
 #include "persistence/SaveText.h"
 #include "shell/GameManager.h"
 #include "text/FirstLanguage.h"
+#include "text/Languages.h"
 
 namespace {
 
@@ -30,6 +32,7 @@ constexpr std::string_view kBackupFileName = "config.ini.bak";
 constexpr std::string_view kAsideSuffix = ".unreadable-";
 
 bool gDurableWrites = true;
+int gSaveCount = 0;
 
 const persistence::CipherKey& Key() {
   static const persistence::CipherKey key = persistence::DeriveKey(persistence::settings::kSavePassPhrase);
@@ -273,6 +276,7 @@ void ConfigManager::SaveConfig() { SaveConfig(SaveAsker::Direct); }
 
 void ConfigManager::SaveConfig(SaveAsker asker) {
   Save(PrepareConfigData(), asker, true);
+  ++gSaveCount;
   GameManager::lastSaveTime = static_cast<float>(engine::Engine::Current().Time().RealTime());
 }
 
@@ -331,7 +335,10 @@ void ConfigManager::RenewProgressFromLoad(std::string_view text) {
   if (const std::string problem = persistence::CheckOutsideRecord(data); !problem.empty()) {
     throw SaveFormatError("restored record refused: " + problem);
   }
+  data.UserLanguage = StoredLanguageCode(data.UserLanguage);
   GameManager::gUserData = std::move(data);
+  // The gear caches and pending repair point into the record just replaced.
+  if (InventoryManager* inventory = InventoryManager::Instance.Get()) inventory->ForgetRecordEntries();
   // The record may be of the other world: its tables must be the current ones
   // before the next cast.
   LocationsData::LoadCurrentLocation();
@@ -345,6 +352,8 @@ bool ConfigManager::IsItMyTestPhone() {
 }
 
 std::string ConfigManager::GetGameRatingUrl() { return sAppMarketUrl(); }
+
+int ConfigManager::SaveCount() { return gSaveCount; }
 
 void ConfigManager::SetDurableWrites(bool durable) { gDurableWrites = durable; }
 

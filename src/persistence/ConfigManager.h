@@ -53,6 +53,8 @@ class ConfigManager {
   // Blocks until the saves handed over are on disk (or failed) and their
   // outcomes handled. Reads of the file wait for it themselves.
   static void WaitForSave();
+  // How many times SaveConfig has handed the record over in this run.
+  static int SaveCount();
   // The record a save writes: the live record itself. The writer never alters
   // what it writes, so a save needs no copy.
   static const ConfigData& PrepareConfigData();

@@ -1,6 +1,10 @@
 #include "shell/GameSetup.h"
 
+#include "base/MapScene.h"
+#include "base/MarketScene.h"
 #include "engine/Engine.h"
+#include "menu/MenuScene.h"
+#include "panel/PlayerPanelScene.h"
 #include "rules/GameRandom.h"
 #include "services/CASManager.h"
 #include "services/CloudSaveManager.h"
@@ -17,6 +21,14 @@ constexpr std::string_view kSceneNames[] = {
     GameManager::SCENE_HOME, GameManager::SCENE_MARKET,       GameManager::SCENE_SHOP,
     GameManager::SCENE_MAP};
 
+// The play scenes carry the player panel over their own screen.
+engine::SceneBuilder WithPlayerPanel(engine::SceneBuilder screen) {
+  return [screen = std::move(screen)](engine::Engine& e) {
+    if (screen) screen(e);
+    PlayerPanelScene::Build(e);
+  };
+}
+
 }  // namespace
 
 void CreateRunObjects(engine::Engine& engine) {
@@ -32,7 +44,16 @@ void CreateRunObjects(engine::Engine& engine) {
 void SetUpGame(engine::Engine& engine) {
   for (std::string_view name : kSceneNames) {
     if (name == GameManager::SCENE_MENU) {
-      engine.RegisterScene(std::string(name), [](engine::Engine& e) { CreateRunObjects(e); });
+      engine.RegisterScene(std::string(name), [](engine::Engine& e) {
+        CreateRunObjects(e);
+        menu::BuildMenuScene(e);
+      });
+    } else if (name == GameManager::SCENE_MAP) {
+      engine.RegisterScene(std::string(name), WithPlayerPanel(MapScene::Build));
+    } else if (name == GameManager::SCENE_MARKET) {
+      engine.RegisterScene(std::string(name), WithPlayerPanel(MarketScene::Build));
+    } else if (name != GameManager::SCENE_FISHING_BASE) {
+      engine.RegisterScene(std::string(name), WithPlayerPanel(nullptr));
     } else {
       engine.RegisterScene(std::string(name), [](engine::Engine&) {});
     }

@@ -80,6 +80,23 @@ TEST_F(Script, DrivesTheGameFromTheFirstScreen) {
   EXPECT_NE(out.str().find("Settings [inactive]"), std::string::npos) << out.str();
 }
 
+TEST_F(Script, TapsAtACanvasPointReachWhatLiesOnTopThere) {
+  // Play is 300 x 120 at the canvas centre (540, 960); Top covers the cover
+  // near the bottom.
+  const auto result = Run(
+      "frames 2\n"
+      "tap-at 400 910\n"
+      "expect-text menu/Title \"Fishing!\"\n");
+  EXPECT_TRUE(result.ok) << result.message;
+  // Just outside Play's edge the tap lands on the menu backdrop only.
+  Run("frames 1\n");
+  engine::Log::Clear();
+  const auto beside = Run("tap-at 389 960\n");
+  EXPECT_FALSE(beside.ok);
+  EXPECT_EQ(beside.message, "script:1: tap-at 389 960: nothing takes touches at (389, 960)");
+  EXPECT_FALSE(engine::Log::Contains("Play pressed"));
+}
+
 // Fails on purpose: the message names the script line, the step and the fault,
 // and nothing after the failing step runs.
 TEST_F(Script, FailingStepEndsTheRunWithAMessageNamingIt) {
@@ -128,6 +145,9 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"LogMissing", "expect-log \"[TOUR] \"", "expect-log \"[TOUR] \": no log line contains \"[TOUR] \""},
         FailureCase{"OpenQuote", "expect-text menu/Title \"Quill", "expect-text menu/Title \"Quill: a quote is not closed"},
         FailureCase{"TooLong", "wait 4000", "wait 4000: waits longer than an hour"},
+        FailureCase{"PointArity", "tap-at 10", "tap-at 10: takes 2 arguments, got 1"},
+        FailureCase{"NotAPoint", "tap-at 10 up", "tap-at 10 up: not a canvas point: \"10 up\""},
+        FailureCase{"OffCanvas", "tap-at 540 1920", "tap-at 540 1920: (540, 1920) lies outside the canvas of 1080 x 1920"},
         FailureCase{"BadSeed", "seed -1", "seed -1: not a seed (a whole number from 0 to 2^64 - 1): \"-1\""},
         FailureCase{"SeedTooLarge", "seed 18446744073709551616",
                     "seed 18446744073709551616: not a seed (a whole number from 0 to 2^64 - 1): \"18446744073709551616\""}),

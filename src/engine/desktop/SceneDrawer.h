@@ -12,6 +12,7 @@
 #include <string>
 
 #include "engine/Geometry.h"
+#include "engine/desktop/DrawnFrame.h"
 #include "engine/desktop/TextRenderer.h"
 
 namespace engine {
@@ -57,7 +58,25 @@ class SceneDrawer {
 
   void Draw(const Engine& engine, const Viewport& viewport);
 
+  // While on, each Draw records what it drew (DrawnFrame.h); off by default,
+  // so a player's frames build no record.
+  void SetRecording(bool on) { recording_ = on; }
+  const DrawnFrame& LastFrame() const { return frame_; }
+
  private:
+  // The placed text of a label: its picture and where it goes in the
+  // element's frame; `image.texture` null when there is nothing to draw.
+  struct PlacedText {
+    TextImage image;
+    Rect where;
+  };
+  PlacedText PlaceText(const TextStyle& style, int alignment, const Affine& toCanvas, const Rect& rect,
+                       float pixelsPerUnit);
+  // The largest pixel size from `smallest` up to `wanted` whose text fits the box.
+  int BestFitSize(TextStyle style, int alignment, int smallest, const Affine& toCanvas, const Rect& rect,
+                  float pixelsPerUnit);
+  PixelRect WindowBox(const Affine& toCanvas, const Rect& rect) const;
+
   void DrawObject(const GameObject& object);
   void DrawImage(const Image& image, const Affine& toCanvas, const Rect& rect);
   void DrawPlaceholder(const std::string& sprite, Color color, const Affine& toCanvas, const Rect& rect);
@@ -79,6 +98,10 @@ class SceneDrawer {
   Viewport viewport_;
   std::map<std::string, SDL_Texture*, std::less<>> pictures_;  // null: no picture for that name
   SDL_Texture* corner_ = nullptr;
+  bool recording_ = false;
+  DrawnFrame frame_;
+  PixelRect clip_;
+  int order_ = 0;
 };
 
 }  // namespace engine::desktop

@@ -391,9 +391,9 @@ constexpr FixedText kLanguageFixed[] = {
     {"FR", "WEIGHT_LB", "lb"},
     {"FR", "WEIGHT_OZ", "oz"},
     {"FR", "MSG_LEVEL_UP", "Félicitations ! Votre niveau de pêcheur a augmenté à "},
-    {"FR", "MSG_LEVEL_UP_BONUS", "Et vous obtenez le même nombre de pièces bonus !"},
-    {"FR", "MSG_FISHING_FAIL", "Oups... le poisson s'est échappé ! L'aiguille de tension ne doit pas rester trop longtemps dans la zone rouge."},
-    {"FR", "MSG_TUTORIAL_START", "Salut ! Je vais t'apprendre à pêcher et vendre du poisson. Suis mes conseils, cela prendra seulement quelques minutes."},
+    {"FR", "MSG_LEVEL_UP_BONUS", "Et vous obtenez le même nombre de pièces bonus\u00A0!"},
+    {"FR", "MSG_FISHING_FAIL", "Oups... le poisson s'est échappé\u202F! L'aiguille de tension ne doit pas rester trop longtemps dans la zone rouge."},
+    {"FR", "MSG_TUTORIAL_START", "Salut\u202F! Je vais t'apprendre à pêcher et vendre du poisson. Suis mes conseils, cela prendra seulement quelques minutes."},
     {"FR", "SOUP_USE_CONFIRM", "Voulez-vous manger "},
     {"FR", "SHOP_TICKETS_3", "Billets №3"},
     {"FR", "ROD_SPIN_NAME_4", "Falcan Coavtal "},
@@ -917,6 +917,9 @@ constexpr FixedText kLanguageFixed[] = {
     {"RU", "BASE_INFO", "Минимальный уровень: {1}\nСтоимость проживания: {2} монет\nСтоимость дома: {3} монет"},
     {"RU", "FEEDBACK_SUB", "Обратная связь по игре Quillmere"},
     {"RU", "FEEDBACK_SUB_ADD", " (ID игрока: {1})"},
+    {"RU", "TOURNAMENTS_STAT", "Турниры: {1} Победы: {2} Ничьи: {3}"},
+    {"RU", "FISH_ERSH", "Ёрш"},
+    {"RU", "SHOP_TICKETS_3", "Путевки №3"},
     // SK
     {"SK", "LENGHT_SM", "cm"},
     {"SK", "LENGHT_M", "m"},
@@ -1054,7 +1057,7 @@ constexpr FixedText kLanguageFixed[] = {
     {"SV", "CNT_PEARL_1", "pärla"},
     {"SV", "CNT_PEARL_2", "pärlor"},
     {"SV", "CNT_PEARL_5", "pärlor"},
-    {"SV", "SKILL_EKONOMY_DESC_MAX", "Max uppnått, besparing på biljetter: 100 %"},
+    {"SV", "SKILL_EKONOMY_DESC_MAX", "Max uppnått, besparing på biljetter: 100\u202F%"},
     {"SV", "SKILL_PEARLS_DESC", "Öka chansen att fånga pärlor med 1% (för närvarande +{1}%)"},
     {"SV", "SHARE_GAME_TITLE", "Quillmere – ett fiskespel!"},
     {"SV", "TOURNAMENT_CAUGHT", "Spelaren {3} fångade en {1} som vägde {2}."},
@@ -1406,6 +1409,20 @@ constexpr FixedText kLanguageFixed[] = {
     {"ZH", "BASE_INFO", "最低等级：{1}\n住宿费用：{2} 金币\n房屋价格：{3} 金币"},
     {"ZH", "FEEDBACK_SUB", "关于 Quillmere 的反馈"},
     {"ZH", "FEEDBACK_SUB_ADD", "（玩家 ID：{1}）"},
+    // Fragments that stand inside free texts.
+    {"AZ", "FISH_KLAD_CHANCE", "1–{2}", FixedPart::Within},
+    {"BG", "FISH_ELEC", "Leuciscus leuciscus", FixedPart::Within},
+    {"BG", "SKILL_SADOK_NAME", "fishing keepnet", FixedPart::Within},
+    {"BG", "SKILL_SADOK_DESC", "fishing keepnet", FixedPart::Within},
+    {"BG", "SKILL_SADOK_DESC_MAX", "fishing keepnet", FixedPart::Within},
+    {"CS", "SKILL_SADOK_NAME", "fishing keepnet", FixedPart::Within},
+    {"CS", "SKILL_SADOK_DESC", "fishing keepnet", FixedPart::Within},
+    {"CS", "SKILL_SADOK_DESC_MAX", "fishing keepnet", FixedPart::Within},
+    {"DA", "SKILL_SADOK_NAME", "fishing keepnet", FixedPart::Within},
+    {"DA", "SKILL_SADOK_DESC", "fishing keepnet", FixedPart::Within},
+    {"DA", "SKILL_SADOK_DESC_MAX", "fishing keepnet", FixedPart::Within},
+    {"EL", "SOUP_DESC_POWER", "Ёρς", FixedPart::Within},
+
     // Texts fixed only in their beginning.
     {"AZ", "LBL_QUEST_TARGET_1001", "Kömək! Bu balıq növü gölü zəbt edib! Digər balıqlar yalnız tapşırıqdan sonra tutula biləcək: ", FixedPart::Beginning},
 
@@ -2373,7 +2390,57 @@ constexpr SameAsEnglish kLanguageSameAsEnglish[] = {
     {"ZH", "TOURNAMENT_ROW_BIGGEST"},
 };
 
+
+// Characters some tables write only in a few keys.
+constexpr char32_t kNarrowNoBreakSpace = 0x202F;
+constexpr char32_t kNoBreakSpace = 0x00A0;
+constexpr char32_t kArabicPercent = 0x066A;
+
+constexpr CharacterPlacement kLanguagePlacements[] = {
+    // AR: the Arabic percent sign, in place of the Latin one.
+    {"AR", kArabicPercent, "FISH_KLAD_CHANCE", 0, {}, "%"},
+    {"AR", kArabicPercent, "LBL_REPAIR_NOREPAIR", 0, {}, "%"},
+    {"AR", kArabicPercent, "MSG_IZNOS_ROD", 0, {}, "%"},
+    {"AR", kArabicPercent, "MSG_IZNOS_REEL", 0, {}, "%"},
+    {"AR", kArabicPercent, "MSG_TIREDNESS_INCRESED_30", 0, {}, "%"},
+    {"AR", kArabicPercent, "MSG_TIREDNESS_INCRESED_60", 0, {}, "%"},
+    {"AR", kArabicPercent, "MSG_TIREDNESS_INCRESED_90", 0, {}, "%"},
+    // CS and DE: a narrow no-break space between each figure and its percent
+    // sign in the skill texts, and nowhere else.
+    {"CS", kNarrowNoBreakSpace, "SKILL_EKONOMY_DESC", 2, "%"},
+    {"CS", kNarrowNoBreakSpace, "SKILL_EKONOMY_DESC_MAX", 1, "%"},
+    {"CS", kNarrowNoBreakSpace, "SKILL_SADOK_DESC", 2, "%"},
+    {"CS", kNarrowNoBreakSpace, "SKILL_SADOK_DESC_MAX", 1, "%"},
+    {"CS", kNarrowNoBreakSpace, "SKILL_PEARLS_DESC_MAX", 1, "%"},
+    {"DE", kNarrowNoBreakSpace, "SKILL_EKONOMY_DESC", 2, "%"},
+    {"DE", kNarrowNoBreakSpace, "SKILL_EKONOMY_DESC_MAX", 1, "%"},
+    {"DE", kNarrowNoBreakSpace, "SKILL_SADOK_DESC", 2, "%"},
+    {"DE", kNarrowNoBreakSpace, "SKILL_SADOK_DESC_MAX", 1, "%"},
+    {"DE", kNarrowNoBreakSpace, "SKILL_PEARLS_DESC_MAX", 1, "%"},
+    // EL: guillemets only around the tournament's name.
+    {"EL", U'«', "TOURNAMENT_JOIN_CONFIRM", 1},
+    {"EL", U'»', "TOURNAMENT_JOIN_CONFIRM", 1},
+    // FR: no-break spaces before "!" in three texts only; every other blank
+    // before a sign is a plain one.
+    {"FR", kNoBreakSpace, "MSG_LEVEL_UP_BONUS", 1, "!"},
+    {"FR", kNarrowNoBreakSpace, "MSG_FISHING_FAIL", 1, "!"},
+    {"FR", kNarrowNoBreakSpace, "MSG_TUTORIAL_START", 1, "!"},
+    // FR: the typographic apostrophe in these keys, which hold no plain one.
+    {"FR", U'’', "SHOP_TICKET13_HINTDESC", 0, {}, "'"},
+    {"FR", U'’', "SHOP_TICKET14_HINTDESC", 0, {}, "'"},
+    {"FR", U'’', "SKILL_SUCCESS", 0, {}, "'"},
+    {"FR", U'’', "TOURNAMENT_LEAVE_CONFIRM", 0, {}, "'"},
+    {"FR", U'’', "TOURNAMENT_RULE_BIGGEST", 0, {}, "'"},
+    {"FR", U'’', "TOURNAMENT_RULE_TOTAL_WEIGHT", 0, {}, "'"},
+    {"FR", U'’', "TOURNAMENT_RULE_TOTAL_COUNT", 0, {}, "'"},
+    {"FR", U'’', "TOURNAMENTS_TIE", 0, {}, "'"},
+    {"FR", U'’', "PLAYER_NICKNAME_HINT", 0, {}, "'"},
+    {"FR", U'’', "TOURNAMENT_NO_MONEY", 0, {}, "'"},
+    {"FR", U'’', "TOURNAMENT_THIS_IS_YOU", 0, {}, "'"},
+};
+
 }  // namespace
 
 std::span<const FixedText> LanguageFixedTexts() { return kLanguageFixed; }
 std::span<const SameAsEnglish> SameAsEnglishTexts() { return kLanguageSameAsEnglish; }
+std::span<const CharacterPlacement> CharacterPlacementRules() { return kLanguagePlacements; }

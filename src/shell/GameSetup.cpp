@@ -3,6 +3,7 @@
 #include "base/MapScene.h"
 #include "base/MarketScene.h"
 #include "engine/Engine.h"
+#include "fishing/FishingPlaceScene.h"
 #include "menu/MenuScene.h"
 #include "panel/PlayerPanelScene.h"
 #include "rules/GameRandom.h"
@@ -48,6 +49,8 @@ void SetUpGame(engine::Engine& engine) {
         CreateRunObjects(e);
         menu::BuildMenuScene(e);
       });
+    } else if (name == GameManager::SCENE_FISHING_PLACE) {
+      engine.RegisterScene(std::string(name), WithPlayerPanel(&BuildFishingPlace));
     } else if (name == GameManager::SCENE_MAP) {
       engine.RegisterScene(std::string(name), WithPlayerPanel(MapScene::Build));
     } else if (name == GameManager::SCENE_MARKET) {

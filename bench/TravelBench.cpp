@@ -7,6 +7,7 @@
 #include <string>
 
 #include "base/MarketController.h"
+#include "base/ShopController.h"
 #include "engine/Engine.h"
 #include "persistence/ConfigManager.h"
 #include "shell/GameManager.h"
@@ -61,5 +62,20 @@ void BM_InitMarket(benchmark::State& state) {
   state.counters["rows"] = static_cast<double>(market->marketWrap->ChildCount());
 }
 BENCHMARK(BM_InitMarket)->Unit(benchmark::kMillisecond);
+
+void BM_ShowShopPartBait(benchmark::State& state) {
+  engine::Engine& engine = GameIn("3_Shop");
+  ShopController* shop = ShopController::Instance.Get();
+  if (shop == nullptr) {
+    state.SkipWithError("the shop did not open");
+    return;
+  }
+  for (auto _ : state) {
+    shop->ShowShopPart(ShopController::SHOP_PART_BAIT, false);
+    engine.RunFrame();
+  }
+  state.counters["rows"] = static_cast<double>(shop->buyWrap->ChildCount());
+}
+BENCHMARK(BM_ShowShopPartBait)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -88,7 +88,9 @@ class InventoryManager : public engine::Behaviour {
   void ChangeLureSpinning();
 
   // ---- adding and removing (the callers save)
-  void AddNazhivka(int iNazhivkaId, int iCount);
+  // Touches no cache, so it needs no live controller: a video reward that
+  // arrives after its screen has gone still reaches the record.
+  static void AddNazhivka(int iNazhivkaId, int iCount);
   void AddPrikorm(int iPrikormId, int iCount);
   void AddLure(int iLureId);
   void AddRod(int iRodId);

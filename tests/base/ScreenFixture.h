@@ -2,8 +2,9 @@
 
 // A headless run of the game with the screens of this folder: the game
 // manager and its sound service started in the menu as at launch, a
-// recording advert layer, a player panel stand-in, and the scripted driver
-// to play a screen as a player would.
+// recording advert layer, stand-ins for the player panel (which records the
+// toasts) and the gear controller (whose list rules are the real ones), and
+// the scripted driver to play a screen as a player would.
 
 #include <gtest/gtest.h>
 
@@ -14,11 +15,13 @@
 
 #include "base/MapScene.h"
 #include "base/MarketScene.h"
+#include "base/ShopScene.h"
 #include "engine/ScriptDriver.h"
 #include "services/CASManager.h"
 #include "shell/AudioManager.h"
 #include "shell/GameManager.h"
 #include "shell/ShellFixture.h"
+#include "support/FakeInventoryManager.h"
 #include "support/FakePlayerPanel.h"
 
 namespace qmtest {
@@ -28,6 +31,7 @@ class ScreenTest : public ShellTest {
   ScreenTest() : driver_(Engine(), Backend()) {
     OnSceneBuilt("3_Map", MapScene::Build);
     OnSceneBuilt("3_Market", MarketScene::Build);
+    OnSceneBuilt("3_Shop", ShopScene::Build);
     GameManager& manager = CreateManager();
     manager.Object().AddComponent<AudioManager>();
     ads_ = &Engine().CreateObject("CASManager").AddComponent<RecordingAdvertLayer>();
@@ -75,6 +79,7 @@ class ScreenTest : public ShellTest {
   GameManager* manager_ = nullptr;
   RecordingAdvertLayer* ads_ = nullptr;
   FakePlayerPanel panel_;
+  FakeInventoryManager gear_;
   engine::ScriptDriver driver_;
 
  private:

@@ -10,6 +10,7 @@
 #include "GameWindowFixture.h"
 #include "base/MapController.h"
 #include "base/MarketController.h"
+#include "base/ShopController.h"
 #include "locations/LocationsData.h"
 #include "shell/GameManager.h"
 
@@ -97,6 +98,46 @@ TEST_F(TravelScreensWindow, TheMarketWithRowsAndItsWindow) {
   Click(Object("Market/btnSaleAll"));
   EXPECT_TRUE(GameManager::gUserData.UserSadok->aItems.empty());
   EXPECT_EQ(GameManager::GetCurrentSceneName(), "2_FishingBase");
+}
+
+// Each view of the shop with its confirmation window open over it.
+TEST_F(TravelScreensWindow, EachShopViewWithItsWindow) {
+  GameManager::gUserData.UserVideoAdsCnt = 149;
+  GoTo("3_Shop");
+  auto shop = [] { return ShopController::Instance.Get(); };
+  auto openRow = [&](engine::GameObject& wrap, std::size_t index) {
+    ClickMiddle(wrap.Child(index));
+  };
+  EXPECT_THAT(CheckEverywhere(), testing::IsEmpty());
+  for (int part : {ShopController::SHOP_PART_PREMIUM, ShopController::SHOP_PART_BAIT, ShopController::SHOP_PART_RODS,
+                   ShopController::SHOP_PART_REELS, ShopController::SHOP_PART_OTHER, ShopController::SHOP_PART_LURE}) {
+    EXPECT_THAT(CheckEverywhere([&] { shop()->ShowShopPart(part, true); }), testing::IsEmpty()) << part;
+  }
+  EXPECT_THAT(CheckEverywhere([&] {
+                shop()->ShowShopPart(ShopController::SHOP_PART_RODS, true);
+                App().RunFrame();
+                openRow(*shop()->buyWrap, 0);
+              }),
+              testing::IsEmpty());
+  EXPECT_THAT(CheckEverywhere([&] {
+                Click(Object("Shop/btnSell"));
+                openRow(*shop()->sellWrap, 0);
+              }),
+              testing::IsEmpty());
+
+  UseAspect(qmtest::kWindowAspects[1]);
+  GameManager::gUserData.UserLanguage = "EN";
+  Reload();
+  Shot("shop-parts");
+  Click(Object("Shop/oPanelShopPart/btnBuyOther"));
+  Shot("shop-other");
+  ClickMiddle(Object("Shop/oPanelBuy/BuyList/buyWrap/SHID_CAR1"));
+  Shot("shop-window");
+  Click(Object("Shop/oConfirmWin/bg_panel/btnConfirmNo"));
+  Click(Object("Shop/oPanelBuy/btnBack"));
+  Click(Object("Shop/btnSell"));
+  Shot("shop-sell");
+  EXPECT_EQ(shop()->sellWrap->ChildCount(), 4u);
 }
 
 }  // namespace

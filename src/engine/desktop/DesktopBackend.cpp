@@ -38,6 +38,8 @@ struct DesktopBackend::Impl {
   SDL_Renderer* renderer = nullptr;
   bool vSync = true;  // the renderer is created presenting in step with the display
   std::optional<desktop::SceneDrawer> drawer;
+  bool presenting = true;
+  bool fixedStep = false;
   Viewport viewport;
   Uint64 lastFrame = 0;
   bool held = false;
@@ -167,6 +169,7 @@ DesktopBackend::~DesktopBackend() = default;
 double DesktopBackend::NextFrame(int targetFps) {
   const Uint64 frequency = SDL_GetPerformanceFrequency();
   Uint64 now = SDL_GetPerformanceCounter();
+  if (impl_->fixedStep) return targetFps > 0 ? 1.0 / targetFps : 1.0 / 60.0;
   if (impl_->lastFrame == 0) {
     impl_->lastFrame = now;
     return targetFps > 0 ? 1.0 / targetFps : 1.0 / 60.0;
@@ -243,8 +246,21 @@ void DesktopBackend::Present(const Engine& engine) {
     impl_->vSync = engine.VSync();
     SDL_RenderSetVSync(impl_->renderer, impl_->vSync ? 1 : 0);
   }
+  if (!impl_->presenting) return;
   impl_->Draw(engine);
   SDL_RenderPresent(impl_->renderer);
+}
+
+void DesktopBackend::SetPresenting(bool on) { impl_->presenting = on; }
+
+void DesktopBackend::SetFixedStep(bool on) {
+  impl_->fixedStep = on;
+  impl_->lastFrame = 0;
+}
+
+void DesktopBackend::DrawOnce(const Engine& engine) {
+  impl_->UpdateViewport();
+  impl_->Draw(engine);
 }
 
 ScreenInfo DesktopBackend::Screen() const {

@@ -128,7 +128,7 @@ void SceneDrawer::DrawObject(const GameObject& object) {
   for (const auto& component : object.Components()) {
     if (component->IsDestroyed() || !component->Enabled()) continue;
     if (const auto* image = dynamic_cast<const Image*>(component.get())) {
-      DrawImage(*image, toCanvas, rect);
+      DrawImage(*image, toCanvas, rect, !HasLabelChild(object));
     } else if (const auto* label = dynamic_cast<const Label*>(component.get())) {
       DrawLabel(*label, toCanvas, rect);
       hasLabel = true;
@@ -231,7 +231,17 @@ SDL_Texture* SceneDrawer::Picture(const std::string& sprite) {
   return texture;
 }
 
-void SceneDrawer::DrawImage(const Image& image, const Affine& toCanvas, const Rect& rect) {
+// A picture that carries its own text (a button with its caption) needs no
+// placeholder caption under that text.
+bool SceneDrawer::HasLabelChild(const GameObject& object) {
+  for (std::size_t i = 0; i < object.ChildCount(); ++i) {
+    const GameObject& child = object.Child(i);
+    if (!child.IsDestroyed() && child.GetComponent<Label>() != nullptr) return true;
+  }
+  return false;
+}
+
+void SceneDrawer::DrawImage(const Image& image, const Affine& toCanvas, const Rect& rect, bool caption) {
   if (recording_) {
     frame_.images.push_back(
         DrawnImage{image.Object().Path(), image.sprite, WindowBox(toCanvas, rect), clip_, image.color.a, order_++});
@@ -241,17 +251,19 @@ void SceneDrawer::DrawImage(const Image& image, const Affine& toCanvas, const Re
   } else if (SDL_Texture* picture = Picture(image.sprite)) {
     Quad(picture, toCanvas, rect, kWholeTexture, image.color);
   } else {
-    DrawPlaceholder(image.sprite, image.color, toCanvas, rect);
+    DrawPlaceholder(image.sprite, image.color, toCanvas, rect, caption);
   }
 }
 
-void SceneDrawer::DrawPlaceholder(const std::string& sprite, Color color, const Affine& toCanvas, const Rect& rect) {
+void SceneDrawer::DrawPlaceholder(const std::string& sprite, Color color, const Affine& toCanvas, const Rect& rect,
+                                  bool withCaption) {
   const Color tint = Multiply(PlaceholderTint(sprite), color);
   const float radius = std::min(24.0f, std::min(rect.width, rect.height) / 4);
   RoundedBox(toCanvas, rect, radius, Color{tint.r * 0.55f, tint.g * 0.55f, tint.b * 0.55f, tint.a});
   const float border = std::min(4.0f, std::min(rect.width, rect.height) / 8);
   RoundedBox(toCanvas, Rect{rect.x + border, rect.y + border, rect.width - 2 * border, rect.height - 2 * border},
              radius - border, tint);
+  if (!withCaption) return;
 
   const float ppu = viewport_.Scale() * std::hypot(toCanvas.a, toCanvas.b);
   const std::string caption = PlaceholderCaption(sprite);

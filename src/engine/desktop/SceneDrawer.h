@@ -78,8 +78,10 @@ class SceneDrawer {
   PixelRect WindowBox(const Affine& toCanvas, const Rect& rect) const;
 
   void DrawObject(const GameObject& object);
-  void DrawImage(const Image& image, const Affine& toCanvas, const Rect& rect);
-  void DrawPlaceholder(const std::string& sprite, Color color, const Affine& toCanvas, const Rect& rect);
+  void DrawImage(const Image& image, const Affine& toCanvas, const Rect& rect, bool caption);
+  void DrawPlaceholder(const std::string& sprite, Color color, const Affine& toCanvas, const Rect& rect,
+                       bool caption);
+  static bool HasLabelChild(const GameObject& object);
   void DrawLabel(const Label& label, const Affine& toCanvas, const Rect& rect);
   void DrawText(const TextStyle& style, int alignment, Color color, const Affine& toCanvas, const Rect& rect,
                 float pixelsPerUnit);

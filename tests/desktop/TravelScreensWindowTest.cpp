@@ -23,15 +23,6 @@ class TravelScreensWindow : public qmtest::GameWindowFixture {
     if (found == nullptr) throw std::logic_error("no object " + path);
     return *found;
   }
-  // A real mouse click at the middle of the element's rectangle (a list row's
-  // pivot is its top edge).
-  void ClickMiddle(const engine::GameObject& object) {
-    const engine::Rect r = object.LocalRect();
-    const engine::Vec2 at = App().CanvasToScreen(object.CanvasTransform().Apply({r.x + r.width / 2, r.y + r.height / 2}));
-    Backend().QueuePointer({engine::PointerInput::Kind::Down, at});
-    Backend().QueuePointer({engine::PointerInput::Kind::Up, at});
-    App().RunFrame();
-  }
   // Kept in the build folder, to be looked at.
   void Shot(const std::string& name) { Draw(std::filesystem::path(QM_BINARY_DIR) / "tests" / (name + ".png")); }
 };

@@ -78,6 +78,16 @@ class WindowFixture : public ::testing::Test {
     backend_->QueuePointer({engine::PointerInput::Kind::Up, at});
     App().RunFrame();
   }
+  // The same at the middle of the element's rectangle, for an element whose
+  // pivot sits on an edge (a list row's top, a button hung from its top).
+  void ClickMiddle(const engine::GameObject& object) {
+    const engine::Rect r = object.LocalRect();
+    const engine::Vec2 at =
+        App().CanvasToScreen(object.CanvasTransform().Apply({r.x + r.width / 2, r.y + r.height / 2}));
+    backend_->QueuePointer({engine::PointerInput::Kind::Down, at});
+    backend_->QueuePointer({engine::PointerInput::Kind::Up, at});
+    App().RunFrame();
+  }
 
   static inline VirtualDisplay* display_ = nullptr;
   TempFolder data_;

@@ -1,10 +1,10 @@
 #include "shell/GameManager.h"
 
-// Constant-initialised where the standard library can build its strings at
-// compile time (libstdc++ 12 with gcc), so static tables built before main may
-// read it safely; elsewhere (clang 14 on the same library) it is initialised
-// before main like any global, and nothing reads it during start-up.
-#if defined(__cpp_lib_constexpr_string) && __cpp_lib_constexpr_string >= 201907L
+// Constant-initialised under gcc, so static tables built before main may read
+// it safely. clang 14 cannot build libstdc++ 12's strings at compile time, so
+// there it is initialised before main like any global; nothing reads it during
+// start-up, which the sanitizer run's initialisation-order check keeps true.
+#if !defined(__clang__)
 constinit
 #endif
     ConfigData GameManager::gUserData{};

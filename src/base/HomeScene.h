@@ -4,7 +4,7 @@
 //   oBtnBG/{txtTripTimeToEnd, oKlima, Buttons/{btnRest, btnContinueTrip, btnBuyThisHouse/txtHousePrice,
 //           btnToKitchen}}
 //     (each button with its caption pair Text/TextPro)
-//   btnClose, psRest
+//   btnClose (over oBtnBG's corner), psRest
 //   panelKitchen/{oKitchenMessage/Text, btnDoEPower, btnDoEBodrost, btnDoELucky, btnDoEClever,
 //                 btnDoAccuracy (each with Name and Text pairs), btnBackFromKitchen}
 //   oConfirmWin/{Window, txtHouseBuyConfirm, btnYes/Text, btnNo/Text}

@@ -14,6 +14,7 @@
 #include "engine/Engine.h"
 #include "engine/Geometry.h"
 #include "engine/Ui.h"
+#include "shell/ui/ScreenLayout.h"
 
 enum class UiKind {
   Panel,      // a plain object that groups others
@@ -40,15 +41,10 @@ struct UiRow {
   bool active = true;
 };
 
-// Common anchors.
+// Anchors beyond ScreenLayout.h's common ones.
 namespace ui {
-inline constexpr engine::Vec2 kTop{0.5f, 1};
-inline constexpr engine::Vec2 kBottom{0.5f, 0};
-inline constexpr engine::Vec2 kCentre{0.5f, 0.5f};
 inline constexpr engine::Vec2 kLeft{0, 0.5f};
 inline constexpr engine::Vec2 kRight{1, 0.5f};
-inline constexpr engine::Vec2 kTopLeft{0, 1};
-inline constexpr engine::Vec2 kTopRight{1, 1};
 inline constexpr engine::Vec2 kBottomLeft{0, 0};
 inline constexpr engine::Vec2 kBottomRight{1, 0};
 inline constexpr engine::Color kInk{0.1f, 0.1f, 0.12f, 1};

@@ -9,6 +9,7 @@
 #include "text/tables/CS.h"
 #include "text/tables/DA.h"
 #include "text/tables/DE.h"
+#include "text/tables/EL.h"
 #include "text/tables/EN.h"
 #include "text/tables/ES.h"
 #include "text/tables/FR.h"
@@ -29,6 +30,7 @@ constexpr std::array kTables = {
     RegisteredTable{"CS", &CS::dict},
     RegisteredTable{"DA", &DA::dict},
     RegisteredTable{"DE", &DE::dict},
+    RegisteredTable{"EL", &EL::dict},
     RegisteredTable{"EN", &EN::dict},
     RegisteredTable{"ES", &ES::dict},
     RegisteredTable{"FR", &FR::dict},

@@ -56,9 +56,19 @@ class PlayerWalk : public testing::Test {
     ASSERT_TRUE(result.ok) << result.message;
   }
 
-  // From the menu to the base, then to a screen of the base.
-  static std::string To(const std::string& button) {
-    return "tap Menu/oPanelButtons/btnPlay\nwait 1.5\ntap panelLeft/" + button + "\nwait 1.5\n";
+  // From the menu to the base, then to a screen of the base, by the buttons'
+  // names (their screens own where they sit).
+  void To(const std::string& button) {
+    Play("tap " + PathOf("btnPlay") + "\nwait 1.5\n");
+    Play("tap " + PathOf(button) + "\nwait 1.5\n");
+  }
+  std::string PathOf(const std::string& name) {
+    engine::GameObject* o = e.FindByName(name);
+    if (o == nullptr) {
+      ADD_FAILURE() << "no " << name << " on screen";
+      return name;
+    }
+    return o->Path();
   }
 
   static std::string T(const char* key) { return GameManager::GetTranslate(key); }
@@ -82,10 +92,11 @@ class PlayerWalk : public testing::Test {
   qmtest::KeptUserData kept_;
 };
 
-constexpr const char* P = "PlayerPanel/";
+const std::string P = "PlayerPanel/";
 
 TEST_F(PlayerWalk, ANewPlayerOpensEveryTab) {
-  std::string walk = To("btnToFishingPlace");
+  To("btnToFishingPlace");
+  std::string walk;
   for (const char* tab : {"btnPersonaStat", "btnPersonaQuest", "btnPersonaSkills", "btnPersonaTournament",
                           "btnPersonaPrizes", "btnPersonaMain"}) {
     if (std::string(tab) == "btnPersonaStat") walk += std::string("tap ") + P + "panelBottomIcons/btnPersona\n";
@@ -110,7 +121,8 @@ TEST_F(PlayerWalk, CyclesGearThenIsRefusedWhileTheLineIsOut) {
   GameManager::gUserData.UserInventory->aRods.back().InvId = 4;
   GameManager::gUserData.UserInventory->aRods.back().Selected = false;
   const std::string card = std::string(P) + "panelsArea/panelRods/oPanelRodFeeder/btnChangeRodFeeder";
-  Play(To("btnToFishingPlace") + "tap " + P + "panelBottomIcons/btnRods\n" + "tap " + card + "\n" +
+  To("btnToFishingPlace");
+  Play("tap " + P + "panelBottomIcons/btnRods\n" + "tap " + card + "\n" +
        "expect-text " + card + "/Title \"#4 " + RodData::GetName(1) + "\"\n");
   FishingManager::fishingState = FishingManager::FishingState::WaitingForBite;  // the line is out
   Play("tap " + card + "\nexpect-text " + P + "messageBg/message " + Quoted(T("MSG_CANNOT_CHANGE_INVENTORY_NOW")) +
@@ -120,7 +132,8 @@ TEST_F(PlayerWalk, CyclesGearThenIsRefusedWhileTheLineIsOut) {
 TEST_F(PlayerWalk, EatsASoupAndIsRefusedTheSecond) {
   GameManager::gUserData.UserInventory->iSoupPower = 2;
   const std::string inv = std::string(P) + "panelsArea/panelInventory/";
-  Play(To("btnToFishingPlace") + "tap " + P + "panelBottomIcons/btnInventory\n" + "tap " + inv +
+  To("btnToFishingPlace");
+  Play("tap " + P + "panelBottomIcons/btnInventory\n" + "tap " + inv +
        "oBtnSoupPower\n" + "tap " + inv + "oConfirmUseSoup/btnUseSoupYes\n" + "expect-text " + inv +
        "oBtnSoupPower/Count 1\n" + "tap " + inv + "oBtnSoupPower\n" + "tap " + inv +
        "oConfirmUseSoup/btnUseSoupYes\n" + "expect-hidden " + inv + "oConfirmUseSoup\n" + "expect-text " + P +
@@ -135,7 +148,8 @@ TEST_F(PlayerWalk, EatsASoupAndIsRefusedTheSecond) {
 TEST_F(PlayerWalk, IsRefusedARepairWithNothingWorn) {
   GameManager::gUserData.UserRepairKitCount = 1;
   const std::string inv = std::string(P) + "panelsArea/panelInventory/";
-  Play(To("btnToFishingPlace") + "tap " + P + "panelBottomIcons/btnInventory\n" + "tap " + inv + "oBtnRepairs\n" +
+  To("btnToFishingPlace");
+  Play("tap " + P + "panelBottomIcons/btnInventory\n" + "tap " + inv + "oBtnRepairs\n" +
        "expect-hidden " + inv + "oConfirmRepair\n" + "expect-text " + P + "messageBg/message " +
        Quoted(T("LBL_REPAIR_NOREPAIR")) + "\n" + "expect-text " + inv + "oBtnRepairs/Count 1\n");
 }
@@ -146,7 +160,8 @@ TEST_F(PlayerWalk, ReleasesAtHomeAndSeesOnlyTheLogEntry) {
   sadok.FishCount = 1;
   sadok.FishLenghtSum = 25;
   const std::string net = std::string(P) + "panelsArea/panelSadok/";
-  Play(To("btnToHome") + "tap " + P + "panelBottomIcons/btnSadok\n" + "tap " + net + "sadokWrap/Content/Row0\n" +
+  To("btnToHome");
+  Play("tap " + P + "panelBottomIcons/btnSadok\n" + "tap " + net + "sadokWrap/Content/Row0\n" +
        "tap " + net + "ConfirmWindow/bg_layer/bg_panel/btnConfirmYes\n" + "expect-active " + net + "ConfirmWindow\n" +
        "expect-hidden " + P + "messageBg\n");
   ASSERT_FALSE(GameManager::glMessage.empty());
@@ -157,7 +172,8 @@ TEST_F(PlayerWalk, ReleasesAtHomeAndSeesOnlyTheLogEntry) {
 
 TEST_F(PlayerWalk, EditsTheNickname) {
   const std::string main = std::string(P) + "panelsArea/panelPersona/oPersonMain/";
-  Play(To("btnToHome") + "tap " + P + "panelBottomIcons/btnPersona\n" + "type " + main +
+  To("btnToHome");
+  Play("tap " + P + "panelBottomIcons/btnPersona\n" + "type " + main +
        "inputNickname \"  Karas the Great   \"\n" + "expect-hidden " + main + "inputNickname/lblNicknamePlaceholder\n" +
        "expect-log \"Nickname saved: Karas the Great\"\n");
   EXPECT_EQ(GameManager::gUserData.UserNickname, "Karas the Great");
@@ -166,7 +182,8 @@ TEST_F(PlayerWalk, EditsTheNickname) {
 TEST_F(PlayerWalk, LearnsASkill) {
   GameManager::gUserData.UserKladSum = 150;
   const std::string skills = std::string(P) + "panelsArea/panelPersona/oPersonSkill/";
-  Play(To("btnToHome") + "tap " + P + "panelBottomIcons/btnPersona\n" + "tap " + P +
+  To("btnToHome");
+  Play("tap " + P + "panelBottomIcons/btnPersona\n" + "tap " + P +
        "panelsArea/panelPersona/btnPersonaSkills\n" + "tap " + skills + "oSkillSadok/Button\n" + "expect-text " +
        skills + "oPanelMessage/txtSkillMessage " + Quoted(T("SKILL_SUCCESS")) + "\n" + "expect-text " + skills +
        "txtPearlsCount 50\n");
@@ -177,7 +194,8 @@ TEST_F(PlayerWalk, JoinsIsRefusedAndLeavesATournament) {
   GameManager::gUserData.UserLevel = 7;
   GameManager::gUserData.UserMoney = 10;  // the fee is 14
   const std::string tour = std::string(P) + "panelsArea/panelPersona/oPersonToutnament/";
-  Play(To("btnToHome") + "tap " + P + "panelBottomIcons/btnPersona\n" + "tap " + P +
+  To("btnToHome");
+  Play("tap " + P + "panelBottomIcons/btnPersona\n" + "tap " + P +
        "panelsArea/panelPersona/btnPersonaTournament\n" + "tap " + tour + "oTourAvailListPanel/btnTourJoin1\n" +
        "tap " + tour + "oTourMessage/btnTourConfirmMessage\n" + "expect-text " + tour + "oTourMessage/txtTourMessage " +
        Quoted(T("TOURNAMENT_NO_MONEY")) + "\n" + "tap " + tour + "oTourMessage/btnTourCloseMessage\n");

@@ -14,6 +14,7 @@
 #include "text/tables/ES.h"
 #include "text/tables/FI.h"
 #include "text/tables/FR.h"
+#include "text/tables/HI.h"
 #include "text/tables/HR.h"
 #include "text/tables/RU.h"
 
@@ -36,6 +37,7 @@ constexpr std::array kTables = {
     RegisteredTable{"ES", &ES::dict},
     RegisteredTable{"FI", &FI::dict},
     RegisteredTable{"FR", &FR::dict},
+    RegisteredTable{"HI", &HI::dict},
     RegisteredTable{"HR", &HR::dict},
     RegisteredTable{"RU", &RU::dict},
 };

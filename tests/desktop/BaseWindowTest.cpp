@@ -53,6 +53,22 @@ TEST_F(BaseWindow, TheBaseScreenAndItsHelpPagesFitEveryAspectInEveryLanguage) {
   }
 }
 
+TEST_F(BaseWindow, AWindowThatChangesShapeKeepsTheScreenInsideIt) {
+  GameManager::gUserData.UserTutorial = false;
+  GoTo("2_FishingBase");
+  App().RunForSeconds(1);
+  Press("FishingBase/panelTop/btnHelp");
+  Press("FishingBase/oPanelHints/oPanelMenu/btnMenuBait");
+  for (const auto& aspect : {qmtest::kWindowAspects[0], qmtest::kWindowAspects[3]}) {
+    SCOPED_TRACE(aspect.name);
+    UseAspect(aspect);  // no new scene: the screen follows the window by itself
+    App().RunFrames(2);
+    EXPECT_THAT(qmtest::TextProblems(App(), Draw()), IsEmpty());
+    const engine::GameObject& close = *App().Find("FishingBase/oPanelHints/btnCloseHints");
+    EXPECT_GE(close.CanvasTransform().Apply({0, 0}).y, 0);  // still on the canvas
+  }
+}
+
 TEST_F(BaseWindow, AClickOnTheMapButtonGoesToTheMap) {
   GoTo("2_FishingBase");
   App().RunForSeconds(1);

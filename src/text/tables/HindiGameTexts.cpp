@@ -81,7 +81,7 @@ constexpr TextEntry kGame[] = {
     {"TOURNAMENT_RULE_TOTAL_WEIGHT", "आपका लक्ष्य है सबसे ज़्यादा कुल वजन वाली {1} मछलियाँ पकड़ना।"},
     {"TOURNAMENT_RULE_TOTAL_COUNT", "आपका लक्ष्य है जितनी हो सकें उतनी {1} मछलियाँ पकड़ना।"},
     {"TOURNAMENTS_STAT", "टूर्नामेंट: {1}  जीत: {2}  टाई: {3}"},
-    {"TOURNAMENTS_TIME_LEFT", "बचा समय: {1} मि {2} से"},
+    {"TOURNAMENTS_TIME_LEFT", "बचा समय: {1} मि {2} सेकंड"},
     {"TOURNAMENTS_YOU_WIN", "बधाई हो, {1}! टूर्नामेंट जीतने पर आपको {2} मिलते हैं!"},
     {"TOURNAMENTS_TIE", "टूर्नामेंट टाई रहा। आपकी प्रवेश फीस लौटा दी गई।"},
     {"TOURNAMENTS_WIN", "टूर्नामेंट खिलाड़ी {1} ने जीता!"},

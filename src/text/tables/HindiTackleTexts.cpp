@@ -24,7 +24,7 @@ constexpr TextEntry kTackle[] = {
     {"NAZHIVKA_ZHIVEC", "जीवित चारा"},
     {"NAZHIVKA_LAGUSHKA", "मेंढक"},
     {"NAZHIVKA_KUKURUZA", "मक्का"},
-    {"NAZHIVKA_OPARYSH", "इल्ली"},
+    {"NAZHIVKA_OPARYSH", "मैगट"},
     {"NAZHIVKA_BOIL_CRAB_SMALL", "केकड़ा बॉयली 8 mm"},
     {"NAZHIVKA_BOIL_CRAB_BIG", "केकड़ा बॉयली 24 mm"},
     {"NAZHIVKA_BOIL_HONEY_SMALL", "शहद बॉयली 8 mm"},

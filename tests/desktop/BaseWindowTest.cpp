@@ -11,6 +11,7 @@
 #include "GameWindowFixture.h"
 #include "base/FishingBaseController.h"
 #include "base/HomeController.h"
+#include "engine/Engine.h"
 #include "engine/Ui.h"
 #include "shell/GameManager.h"
 
@@ -50,6 +51,29 @@ TEST_F(BaseWindow, TheBaseScreenAndItsHelpPagesFitEveryAspectInEveryLanguage) {
                   Press((std::string("FishingBase/oPanelHints/oPanelMenu/") + page).c_str());
                 }),
                 IsEmpty());
+  }
+}
+
+// Chinese and Japanese draw the goods descriptions large without best fit;
+// each row grows to hold its text (the English one while they have no table).
+TEST_F(BaseWindow, TheLargeGoodsDescriptionsOfChineseAndJapaneseStayInTheirBoxes) {
+  GameManager::gUserData.UserTutorial = false;
+  GoTo("2_FishingBase");
+  for (const char* language : {"ZH", "JP"}) {
+    SCOPED_TRACE(language);
+    GameManager::gUserData.UserLanguage = language;
+    Reload();
+    App().RunForSeconds(1);
+    Press("FishingBase/panelTop/btnHelp");
+    Press("FishingBase/oPanelHints/oPanelMenu/btnMenuOther");
+    auto& scroll = *App().Find("FishingBase/oPanelHints/oScrollInfo")->GetComponent<engine::ScrollView>();
+    // Screen after screen down the whole list.
+    for (float offset = 0;; offset += scroll.Object().geometry.size.y / 2) {
+      scroll.SetScrollOffset(offset);
+      App().RunFrame();
+      EXPECT_THAT(qmtest::TextProblems(App(), Draw()), IsEmpty()) << "at " << offset;
+      if (offset >= scroll.MaxScrollOffset()) break;
+    }
   }
 }
 

@@ -1,0 +1,292 @@
+#include "assets/AssetCatalog.h"
+
+#include <cmath>
+
+#include "catalogs/BusketData.h"
+#include "catalogs/ChairData.h"
+#include "catalogs/FD.h"
+#include "catalogs/LD.h"
+#include "catalogs/ND.h"
+#include "catalogs/PrikormData.h"
+#include "catalogs/ReelData.h"
+#include "catalogs/RodData.h"
+#include "catalogs/TransportData.h"
+#include "shell/ui/WorldUnits.h"
+
+namespace assets {
+
+std::string_view KindName(Kind kind) {
+  switch (kind) {
+    case Kind::Fish: return "fish";
+    case Kind::Gear: return "gear";
+    case Kind::Bait: return "bait";
+    case Kind::Flag: return "flag";
+    case Kind::Background: return "background";
+    case Kind::Panel: return "panel";
+    case Kind::Icon: return "icon";
+    case Kind::Frames: return "frames";
+    case Kind::Particle: return "particle";
+  }
+  return "?";
+}
+
+std::string_view ClipKindName(ClipKind kind) {
+  switch (kind) {
+    case ClipKind::Effect: return "effect";
+    case ClipKind::Music: return "music";
+    case ClipKind::Loop: return "loop";
+  }
+  return "?";
+}
+
+long Clip::Samples() const { return std::lround(seconds * kSampleRate); }
+
+int FishingBackdropSize::Width() {
+  return kCanvasWidth + static_cast<int>(std::lround(2 * kScrollLimitWorldUnits * kWorldUnit));
+}
+
+namespace {
+
+constexpr LanguageFlag kFlags[] = {
+    {"EN", "flagGb"}, {"DE", "flagDe"}, {"ES", "flagEs"}, {"IT", "flagIt"}, {"FR", "flagFr"}, {"PT", "flagPt"},
+    {"NL", "flagNl"}, {"SV", "flagSv"}, {"DA", "flagDa"}, {"NO", "flagNo"}, {"FI", "flagFi"}, {"RO", "flagRo"},
+    {"RU", "flagRu"}, {"UA", "flagUa"}, {"SK", "flagSk"}, {"CS", "flagCs"}, {"PL", "flagPl"}, {"BG", "flagBg"},
+    {"SR", "flagSr"}, {"HR", "flagHr"}, {"HU", "flagHu"}, {"AR", "flagAr"}, {"TR", "flagTr"}, {"AZ", "flagAz"},
+    {"UZ", "flagUz"}, {"KK", "flagKk"}, {"EL", "flagEl"}, {"ZH", "flagZh"}, {"JP", "flagJp"}, {"KR", "flagKr"},
+    {"IW", "flagIw"}, {"HI", "flagHi"}, {"TH", "flagTh"}, {"ID", "flagId"}, {"MS", "flagMs"}, {"TL", "flagTl"},
+    {"VI", "flagVi"},
+};
+
+// Sizes of the kinds, chosen for the biggest box each is drawn in.
+constexpr int kFishW = 512, kFishH = 256;
+constexpr int kItem = 256;
+constexpr int kFlagW = 192, kFlagH = 128;
+constexpr int kIcon = 160;
+constexpr int kPanel = 192;
+
+// Rod animation states and their frame counts, the float's, and the reel
+// handle's; the fishing code sets these animator parameters.
+struct StateFrames {
+  const char* state;
+  int frames;
+  float fps;
+  bool loop;
+};
+constexpr StateFrames kRodStates[] = {
+    {"Taked", 1, 1, false}, {"DoCast", 6, 18, false}, {"Wait", 1, 1, false},
+    {"Bite1", 4, 8, true},  {"Bite2", 4, 12, true},   {"PullEmpty", 4, 10, true},
+};
+constexpr StateFrames kFloatStates[] = {
+    {"Idle", 4, 4, true}, {"IdleLie", 1, 1, false}, {"SimpleDown", 4, 8, false}, {"MultiDown", 6, 10, true},
+};
+constexpr StateFrames kReelStates[] = {{"Do", 8, 16, true}};
+
+struct RodInHand {
+  const char* sprite;
+  int type;  // 0 feeder, 1 float, 2 spinning
+};
+constexpr RodInHand kRodsInHand[] = {{"oRodFeeder", 0}, {"oRodPoplavok", 1}, {"oRodSpining", 2}};
+constexpr int kRodFrameW = 480, kRodFrameH = 1040;
+constexpr int kReelHandle = 160;
+constexpr int kFloatW = 96, kFloatH = 192;
+
+std::string FrameName(const std::string& sprite, const char* state, int n) {
+  return sprite + "_" + state + std::to_string(n);
+}
+
+struct Built {
+  std::vector<Picture> pictures;
+  std::vector<Animation> animations;
+};
+
+Built Build() {
+  Built out;
+  auto& p = out.pictures;
+  auto add = [&](std::string name, Kind kind, int w, int h, Recipe recipe, int id = 0, std::uint32_t a = 0,
+                 std::uint32_t b = 0, std::uint32_t c = 0) {
+    p.push_back(Picture{std::move(name), kind, w, h, recipe, id, a, b, c, {}});
+  };
+  auto addTable = [&](const char* prefix, std::size_t count, Kind kind, int w, int h, Recipe recipe) {
+    for (std::size_t id = 1; id <= count; ++id) add(prefix + std::to_string(id), kind, w, h, recipe, static_cast<int>(id));
+  };
+
+  // Catalogue pictures, one per catalog row.
+  addTable("Fish", FD::FishArray.size(), Kind::Fish, kFishW, kFishH, Recipe::Fish);
+  addTable("Bait", ND::NazhivkaArray.size(), Kind::Bait, kItem, kItem, Recipe::Bait);
+  addTable("Groundbait", PrikormData::PrikormArray.size(), Kind::Bait, kItem, kItem, Recipe::Groundbait);
+  addTable("Rod", RodData::RodArray.size(), Kind::Gear, kItem, kItem, Recipe::Rod);
+  addTable("Reel", ReelData::ReelArray.size(), Kind::Gear, kItem, kItem, Recipe::Reel);
+  addTable("Lure", LD::LureArray.size(), Kind::Gear, kItem, kItem, Recipe::Lure);
+  addTable("Chair", ChairData::ChairArray.size(), Kind::Gear, kItem, kItem, Recipe::Chair);
+  addTable("Busket", BusketData::BusketArray.size(), Kind::Gear, kItem, kItem, Recipe::Basket);
+  addTable("Transport", TransportData::TransportArray.size(), Kind::Gear, kItem, kItem, Recipe::Transport);
+
+  // Single pictures of the game manager, by member name; `id` picks the drawing.
+  const char* singles[] = {"sMoney", "sFeeder", "sDepthmeter", "sKlima",     "sSPower", "sSExp",
+                           "sSLuck", "sSBodrost", "sSAccuracy", "sRepairKit", "sTickets"};
+  for (int i = 0; i < static_cast<int>(std::size(singles)); ++i) {
+    add(singles[i], Kind::Gear, kItem, kItem, Recipe::Single, i);
+  }
+
+  for (const LanguageFlag& flag : kFlags) add(std::string(flag.sprite), Kind::Flag, kFlagW, kFlagH, Recipe::Flag);
+
+  // The fishing place's backgrounds, one per location id.
+  for (int id = 1; id <= 14; ++id) {
+    add("aBg" + std::to_string(id), Kind::Background, FishingBackdropSize::Width(), FishingBackdropSize::kHeight,
+        Recipe::FishingBackdrop, id);
+  }
+  // The other scenes' backgrounds: base, menu, home, map, market, shop.
+  const char* scenes[] = {"aSpriteBg1", "bgMenu", "bgHome", "bgMap", "bgMarket", "bgShop"};
+  for (int i = 0; i < static_cast<int>(std::size(scenes)); ++i) {
+    add(scenes[i], Kind::Background, kCanvasWidth, kTallestCanvas, Recipe::SceneBackdrop, i);
+  }
+  add("imgLogo", Kind::Icon, 900, 360, Recipe::Logo);
+
+  // Nine-slice panels and buttons: colours a (face), b (rim).
+  struct PanelSpec {
+    const char* name;
+    Recipe recipe;
+    std::uint32_t face, rim;
+    int border;
+  };
+  const PanelSpec panels[] = {
+      {"uiPanel", Recipe::Panel, 0xF4EAD2, 0x8A6A44, 56},      {"uiPanelDark", Recipe::Panel, 0x24333F, 0x0F1820, 56},
+      {"uiRow", Recipe::Panel, 0xFFF8E8, 0xC8B088, 40},        {"uiButton", Recipe::Button, 0xF2B233, 0x9A6410, 56},
+      {"uiButtonGreen", Recipe::Button, 0x6DBE45, 0x3C7A22, 56}, {"uiButtonBlue", Recipe::Button, 0x3E9BD8, 0x1F5E8A, 56},
+      {"uiButtonRed", Recipe::Button, 0xE0563B, 0x8E2A18, 56},   {"uiButtonGrey", Recipe::Button, 0xB8BEC4, 0x6A7076, 56},
+      {"messageBg", Recipe::Panel, 0x1E2A34, 0x0A1218, 48},
+  };
+  for (const PanelSpec& s : panels) {
+    p.push_back(Picture{s.name, Kind::Panel, kPanel, kPanel, s.recipe, 0, s.face, s.rim, 0,
+                        NineSlice{s.border, s.border, s.border, s.border}});
+  }
+  p.push_back(Picture{"spriteBigMessage", Kind::Panel, 960, 640, Recipe::BigMessage, 0, 0xF4EAD2, 0x8A6A44, 0,
+                      NineSlice{120, 120, 120, 120}});
+
+  // Tabs: elements 1-3 selected left, middle, right; 4-6 the same unselected.
+  for (int i = 1; i <= 6; ++i) add("aTabSprites" + std::to_string(i), Kind::Icon, 360, 140, Recipe::Tab, i);
+  // Prize pictures in the sizes the big message shows them at.
+  const int prizeSizes[6][2] = {{129, 166}, {127, 166}, {100, 166}, {170, 166}, {150, 150}, {250, 135}};
+  for (int i = 1; i <= 6; ++i) {
+    add("aPrizes" + std::to_string(i), Kind::Icon, prizeSizes[i - 1][0], prizeSizes[i - 1][1], Recipe::Prize, i);
+  }
+  add("TutHand", Kind::Icon, 200, 240, Recipe::HintHand);
+  add("oScale", Kind::Icon, 640, 120, Recipe::Gauge);
+  add("oScaleArrow", Kind::Icon, 40, 150, Recipe::GaugeNeedle);
+  const char* travel[] = {"sWalk", "sBike", "sCar", "sAir"};
+  for (int i = 0; i < 4; ++i) add(travel[i], Kind::Icon, kIcon, kIcon, Recipe::TravelIcon, i);
+  add("spriteYes", Kind::Icon, 200, 100, Recipe::Switch, 1);
+  add("spriteNo", Kind::Icon, 200, 100, Recipe::Switch, 0);
+
+  // Animations: the rods in hand, the float and the reel handle.
+  for (const RodInHand& rod : kRodsInHand) {
+    add(rod.sprite, Kind::Frames, kRodFrameW, kRodFrameH, Recipe::RodFrame, rod.type, 0, 0);
+    for (const StateFrames& s : kRodStates) {
+      Animation anim{rod.sprite, s.state, {}, s.fps, s.loop};
+      for (int n = 1; n <= s.frames; ++n) {
+        anim.frames.push_back(FrameName(rod.sprite, s.state, n));
+        // b: the state's number, c: the frame within it
+        add(anim.frames.back(), Kind::Frames, kRodFrameW, kRodFrameH, Recipe::RodFrame, rod.type,
+            static_cast<std::uint32_t>(&s - kRodStates + 1), static_cast<std::uint32_t>(n));
+      }
+      out.animations.push_back(std::move(anim));
+    }
+  }
+  add("oReelHandle", Kind::Frames, kReelHandle, kReelHandle, Recipe::ReelHandleFrame, 0, 0, 0);
+  for (const StateFrames& s : kReelStates) {
+    Animation anim{"oReelHandle", s.state, {}, s.fps, s.loop};
+    for (int n = 1; n <= s.frames; ++n) {
+      anim.frames.push_back(FrameName("oReelHandle", s.state, n));
+      add(anim.frames.back(), Kind::Frames, kReelHandle, kReelHandle, Recipe::ReelHandleFrame, 0, 1,
+          static_cast<std::uint32_t>(n));
+    }
+    out.animations.push_back(std::move(anim));
+  }
+  // The cast point: a plain dot the fishing code tints; the float's frames
+  // take its place while one of the float parameters is set.
+  add("imgCastPoint", Kind::Icon, kFloatW, kFloatH, Recipe::CastDot);
+  for (const StateFrames& s : kFloatStates) {
+    Animation anim{"imgCastPoint", s.state, {}, s.fps, s.loop};
+    for (int n = 1; n <= s.frames; ++n) {
+      anim.frames.push_back(FrameName("imgCastPoint", s.state, n));
+      add(anim.frames.back(), Kind::Frames, kFloatW, kFloatH, Recipe::FloatFrame, 0,
+          static_cast<std::uint32_t>(&s - kFloatStates + 1), static_cast<std::uint32_t>(n));
+    }
+    out.animations.push_back(std::move(anim));
+  }
+  add("psRest", Kind::Particle, 96, 96, Recipe::RestParticle);
+  return out;
+}
+
+const Built& Catalogue() {
+  static const Built built = Build();
+  return built;
+}
+
+// Effects: lengths are whole samples. Music: tempo and bars give the length.
+std::vector<Clip> BuildClips() {
+  std::vector<Clip> clips = {
+      {"Tap", ClipKind::Effect, 0.08, 0},
+      {"MenuClick", ClipKind::Effect, 0.07, 1},
+      {"AddCoins", ClipKind::Effect, 0.7, 2},
+      {"Accept", ClipKind::Effect, 0.5, 3},
+      {"LevelUp", ClipKind::Effect, 1.6, 4},
+      {"FishSplash", ClipKind::Effect, 1.0, 5},
+      {"WaterSplash", ClipKind::Effect, 0.7, 6},
+      {"Water2", ClipKind::Effect, 0.45, 7},
+      {"Breathing", ClipKind::Effect, 2.0, 8},
+      {"DragWood", ClipKind::Effect, 0.35, 9},
+      {"sndSplash", ClipKind::Effect, 0.8, 10},
+      {"sndBell", ClipKind::Effect, 1.2, 11},
+      {"sndPoplavok", ClipKind::Effect, 0.3, 12},
+      {"sndFriktion", ClipKind::Effect, 1.0, 13},
+      {"sndReel", ClipKind::Loop, 0.48, 14},
+  };
+  struct Music {
+    const char* name;
+    int mood, bpm, bars;
+  };
+  const Music music[] = {
+      {"MusicDay", 0, 90, 24},   {"MusicBase", 1, 100, 24}, {"MusicMarket", 2, 105, 28}, {"MusicHome", 3, 80, 16},
+      {"MusicShop", 4, 112, 28}, {"MusicMap", 5, 90, 20},   {"MusicNight", 6, 70, 16},
+  };
+  for (const Music& m : music) {
+    clips.push_back(Clip{m.name, ClipKind::Music, m.bars * 4 * 60.0 / m.bpm, m.mood, m.bpm, m.bars});
+  }
+  return clips;
+}
+
+std::vector<ParticleLook> BuildParticles() { return {{"psRest", "psRest", 6, 3.0f, 60.0f, 90.0f}}; }
+
+}  // namespace
+
+const std::vector<Picture>& Pictures() { return Catalogue().pictures; }
+const std::vector<Animation>& Animations() { return Catalogue().animations; }
+
+const std::vector<Clip>& Clips() {
+  static const std::vector<Clip> clips = BuildClips();
+  return clips;
+}
+
+const std::vector<ParticleLook>& Particles() {
+  static const std::vector<ParticleLook> particles = BuildParticles();
+  return particles;
+}
+
+std::span<const LanguageFlag> LanguageFlags() { return kFlags; }
+
+const Picture* FindPicture(std::string_view name) {
+  for (const Picture& picture : Pictures()) {
+    if (picture.name == name) return &picture;
+  }
+  return nullptr;
+}
+
+const Clip* FindClip(std::string_view name) {
+  for (const Clip& clip : Clips()) {
+    if (clip.name == name) return &clip;
+  }
+  return nullptr;
+}
+
+}  // namespace assets

@@ -86,7 +86,7 @@ struct RodInHand {
   int type;  // 0 feeder, 1 float, 2 spinning
 };
 constexpr RodInHand kRodsInHand[] = {{"oRodFeeder", 0}, {"oRodPoplavok", 1}, {"oRodSpining", 2}};
-constexpr int kRodFrameW = 480, kRodFrameH = 1040;
+constexpr int kRodFrameW = 640, kRodFrameH = 1040;
 constexpr int kReelHandle = 160;
 constexpr int kFloatW = 96, kFloatH = 192;
 
@@ -185,7 +185,7 @@ Built Build() {
       Animation anim{rod.sprite, s.state, {}, s.fps, s.loop};
       for (int n = 1; n <= s.frames; ++n) {
         anim.frames.push_back(FrameName(rod.sprite, s.state, n));
-        // b: the state's number, c: the frame within it
+        // a: the state's number, b: the frame within it
         add(anim.frames.back(), Kind::Frames, kRodFrameW, kRodFrameH, Recipe::RodFrame, rod.type,
             static_cast<std::uint32_t>(&s - kRodStates + 1), static_cast<std::uint32_t>(n));
       }

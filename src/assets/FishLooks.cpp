@@ -85,7 +85,7 @@ constexpr FishLook kLooks[] = {
     {72, P::Forage, 0.10f, 0x2A3A7A, 0xC8D0E0, 0xF8F8F8, 0x4A5A8A, kLateralLine, 0x9AA8C8, kFinlets | kLongSnout},
     {73, P::Tuna, 0.24f, 0x4A6A7A, 0xC8D0D8, 0xF4F4F4, 0xE8C030, kStripes, 0xE8C030},
     {74, P::Flatfish, 0.45f, 0x4A4A38, 0x6A6A50, 0xE8E8E0, 0x5A5A44, kMottled, 0x3A3A2A},
-    {75, P::Forage, 0.22f, 0x2A4A6A, 0xD0D8E0, 0xF8F8F8, 0x8A9AA8, kScales, 0xB0BCC8},
+    {75, P::Forage, 0.20f, 0x2A6270, 0xC8D6DC, 0xF4F8F8, 0x7A96A0, kScales | kLateralLine, 0xA8C0C8},
     {76, P::Cod, 0.22f, 0x6A6040, 0xB0A070, 0xE8E0D0, 0x8A7E58, kSpots, 0x5A4A30, kBarbels},
     {77, P::Tuna, 0.28f, 0x142050, 0xA8B0C0, 0xF0F0F0, 0x4A5A7A, kLateralLine, 0x7A8498, kFinlets},
     {78, P::Perch, 0.22f, 0x5A5020, 0xC0A850, 0xF0E8D0, 0x8A7A40, kMottled, 0x4A4018, kBigMouth},

@@ -272,7 +272,7 @@ void TravelIcon(cairo_t* cr, const Picture& p) {
   }
   // The bike, car and plane as their transport icons, smaller, inside the disc.
   const Picture inner{"", assets::Kind::Gear, static_cast<int>(w * 0.8), static_cast<int>(h * 0.8), Recipe::Transport,
-                      p.id == 1 ? 1 : p.id == 2 ? 2 : 4};
+                      p.id == 1 ? 1 : p.id == 2 ? 2 : 4, 0, 0, 0, {}};
   cairo_save(cr);
   cairo_translate(cr, w * 0.1, h * 0.1);
   DrawItem(cr, inner);

@@ -368,6 +368,8 @@ void FishingBackdrop(cairo_t* cr, int w, int h, int id) {
   const double waterTop = c.Up(kRowCentres[0] + kRowHalf + 90);
   const double waterBottom = c.Up(kRowCentres[4] - kRowHalf - 40);
   const double horizon = waterTop;
+  SetColor(cr, Hex(p.waterNear));  // an opaque ground under everything
+  cairo_paint(cr);
   SkyAndSun(c, p, horizon);
   Silhouettes(c, p, horizon);
   // The far shore line.
@@ -375,7 +377,7 @@ void FishingBackdrop(cairo_t* cr, int w, int h, int id) {
     cairo_rectangle(cr, 0, horizon - 16, w, 24);
     FillFlat(cr, Hex(p.farBank), 0);
   }
-  Water(c, p, horizon + 6, waterBottom + 60);
+  Water(c, p, horizon + 6, waterBottom + 140);  // on under the near bank's wavy edge
   Rand rnd(static_cast<std::uint64_t>(id) * 977);
   if (p.lilies) LilyPads(c, horizon + 60, waterBottom - 40, rnd);
   // Land cells of the water map, across the whole scroll width.

@@ -196,9 +196,17 @@ Buffer Effect(const assets::Clip& clip) {
       }
       break;
     }
-    case 14: {  // sndReel: a ratchet, clicks round a circle so the loop is seamless
+    case 14: {  // sndReel: a ratchet over the gears' whir, round a circle so the loop is seamless
       const int clicks = 12;
       const std::size_t n = out.size();
+      std::vector<double> whir(n);
+      for (double& v : whir) v = rnd.Range(-1, 1);
+      Biquad bp = Biquad::BandPass(900, 1.5);
+      for (double v : whir) bp(v);  // one turn to settle, so the filter's state wraps
+      for (std::size_t i = 0; i < n; ++i) {
+        const double gear = 0.75 + 0.25 * std::sin(kTwoPi * clicks * 2 * i / static_cast<double>(n));
+        out[i] += static_cast<float>(0.5 * gear * bp(whir[i]));
+      }
       for (int c = 0; c < clicks; ++c) {
         Buffer click(static_cast<std::size_t>(0.03 * kRate), 0.0f);
         Noise(click, rnd, 0, 0.03, 3000, 2.0, 0.0003, 0.003, 1.0);

@@ -11,6 +11,7 @@
 #include "catalogs/ReelData.h"
 #include "catalogs/RodData.h"
 #include "catalogs/TransportData.h"
+#include "fishing/FishingPlaceController.h"
 #include "shell/ui/WorldUnits.h"
 
 namespace assets {
@@ -42,7 +43,7 @@ std::string_view ClipKindName(ClipKind kind) {
 long Clip::Samples() const { return std::lround(seconds * kSampleRate); }
 
 int FishingBackdropSize::Width() {
-  return kCanvasWidth + static_cast<int>(std::lround(2 * kScrollLimitWorldUnits * kWorldUnit));
+  return kCanvasWidth + static_cast<int>(std::lround(2 * FishingPlaceController::kScrollLimit * kWorldUnit));
 }
 
 namespace {
@@ -62,7 +63,6 @@ constexpr int kFishW = 512, kFishH = 256;
 constexpr int kItem = 256;
 constexpr int kFlagW = 192, kFlagH = 128;
 constexpr int kIcon = 160;
-constexpr int kPanel = 192;
 
 // Rod animation states and their frame counts, the float's, and the reel
 // handle's; the fishing code sets these animator parameters.
@@ -85,10 +85,10 @@ struct RodInHand {
   const char* sprite;
   int type;  // 0 feeder, 1 float, 2 spinning
 };
-constexpr RodInHand kRodsInHand[] = {{"oRodFeeder", 0}, {"oRodPoplavok", 1}, {"oRodSpining", 2}};
-constexpr int kRodFrameW = 640, kRodFrameH = 1040;
+constexpr RodInHand kRodsInHand[] = {{"RodFeeder", 0}, {"RodPoplavok", 1}, {"RodSpining", 2}};
+constexpr int kRodFrameW = 160, kRodFrameH = 960;  // the rod stands upright in its box
 constexpr int kReelHandle = 160;
-constexpr int kFloatW = 96, kFloatH = 192;
+constexpr int kFloatW = 80, kFloatH = 200;
 
 std::string FrameName(const std::string& sprite, const char* state, int n) {
   return sprite + "_" + state + std::to_string(n);
@@ -140,43 +140,110 @@ Built Build() {
   for (int i = 0; i < static_cast<int>(std::size(scenes)); ++i) {
     add(scenes[i], Kind::Background, kCanvasWidth, kTallestCanvas, Recipe::SceneBackdrop, i);
   }
-  add("imgLogo", Kind::Icon, 900, 360, Recipe::Logo);
+  add("imgLogo", Kind::Icon, 800, 400, Recipe::Logo);
 
-  // Nine-slice panels and buttons: colours a (face), b (rim).
-  struct PanelSpec {
+  // Nine-slice panels, bars and buttons the screens lay out: a is the face
+  // colour, b the rim's; c picks the look (0 panel, 1 button, 2 bar fill,
+  // 3 tab, 4 soft glow).
+  struct SliceSpec {
     const char* name;
-    Recipe recipe;
+    int w, h;
     std::uint32_t face, rim;
-    int border;
+    int look;
+    NineSlice border;
   };
-  const PanelSpec panels[] = {
-      {"uiPanel", Recipe::Panel, 0xF4EAD2, 0x8A6A44, 56},      {"uiPanelDark", Recipe::Panel, 0x24333F, 0x0F1820, 56},
-      {"uiRow", Recipe::Panel, 0xFFF8E8, 0xC8B088, 40},        {"uiButton", Recipe::Button, 0xF2B233, 0x9A6410, 56},
-      {"uiButtonGreen", Recipe::Button, 0x6DBE45, 0x3C7A22, 56}, {"uiButtonBlue", Recipe::Button, 0x3E9BD8, 0x1F5E8A, 56},
-      {"uiButtonRed", Recipe::Button, 0xE0563B, 0x8E2A18, 56},   {"uiButtonGrey", Recipe::Button, 0xB8BEC4, 0x6A7076, 56},
-      {"messageBg", Recipe::Panel, 0x1E2A34, 0x0A1218, 48},
+  const SliceSpec slices[] = {
+      // windows and panels
+      {"Panel", 192, 192, 0xF4EAD2, 0x8A6A44, 0, {56, 56, 56, 56}},
+      {"sPanelBg", 192, 192, 0xF4EAD2, 0x6A4A2A, 0, {56, 56, 56, 56}},
+      {"sWindowBg", 192, 192, 0xFFF6E0, 0xB08A3A, 0, {56, 56, 56, 56}},
+      {"sCardBg", 160, 160, 0xFFFBF0, 0xC8B088, 0, {40, 40, 40, 40}},
+      {"sItemBg", 160, 128, 0xFFFBF0, 0xC8B088, 0, {40, 40, 40, 40}},
+      {"sRowBg", 160, 160, 0xFFF8E8, 0xD0BC98, 0, {40, 40, 40, 40}},
+      {"sInputBg", 128, 96, 0xFFFFFF, 0x9AA4AE, 0, {28, 28, 28, 28}},
+      {"sTopBarBg", 192, 200, 0x24465E, 0x122838, 0, {48, 48, 48, 48}},
+      {"sBottomBarBg", 192, 180, 0x24465E, 0x122838, 0, {48, 48, 48, 48}},
+      {"sToastBg", 160, 120, 0x1E2A34, 0x0A1218, 0, {44, 44, 44, 44}},
+      {"sToastGlow", 160, 120, 0xFFE9A0, 0xFFE9A0, 4, {50, 50, 50, 50}},
+      {"Depthmeter", 160, 100, 0x1E2A34, 0x0A1218, 0, {36, 36, 36, 36}},
+      // bars: a frame and its two fills
+      {"sBarFrame", 96, 44, 0x1A2630, 0x0A1218, 0, {20, 20, 20, 20}},
+      {"sBarExp", 48, 44, 0x3E9BD8, 0x1F5E8A, 2, {8, 16, 8, 16}},
+      {"sBarTiredness", 48, 44, 0xF08A2A, 0xA04A10, 2, {8, 16, 8, 16}},
+      {"sSlider", 128, 90, 0xD8DEE4, 0x6A747E, 2, {40, 40, 40, 40}},
+      // buttons with a text on them
+      {"Button", 192, 130, 0xF2B233, 0x9A6410, 1, {56, 56, 56, 56}},
+      {"BtnOk", 192, 120, 0x6DBE45, 0x3C7A22, 1, {56, 52, 56, 52}},
+      {"BtnClose", 192, 120, 0xE0563B, 0x8E2A18, 1, {56, 52, 56, 52}},
+      {"sBtnGreen", 192, 120, 0x6DBE45, 0x3C7A22, 1, {56, 52, 56, 52}},
+      {"sBtnRed", 192, 120, 0xE0563B, 0x8E2A18, 1, {56, 52, 56, 52}},
+      {"btnAgree", 192, 130, 0x6DBE45, 0x3C7A22, 1, {56, 56, 56, 56}},
+      {"btnPrivacyPolicy", 192, 130, 0x3E9BD8, 0x1F5E8A, 1, {56, 56, 56, 56}},
+      {"sVideo", 192, 150, 0x9A5AD0, 0x5A2A8A, 1, {56, 56, 56, 56}},
+      // tabs: the panel's six (selected left, middle, right, then
+      // unselected) and the shop's buy and sell tabs
+      {"aTabSprites1", 192, 110, 0xFFF6E0, 0x8A6A44, 3, {48, 20, 48, 48}},
+      {"aTabSprites2", 192, 110, 0xFFF6E0, 0x8A6A44, 3, {48, 20, 48, 48}},
+      {"aTabSprites3", 192, 110, 0xFFF6E0, 0x8A6A44, 3, {48, 20, 48, 48}},
+      {"aTabSprites4", 192, 110, 0xC8B898, 0x7A5A34, 3, {48, 20, 48, 48}},
+      {"aTabSprites5", 192, 110, 0xC8B898, 0x7A5A34, 3, {48, 20, 48, 48}},
+      {"aTabSprites6", 192, 110, 0xC8B898, 0x7A5A34, 3, {48, 20, 48, 48}},
+      {"sTabBuyActive", 192, 130, 0x6DBE45, 0x3C7A22, 3, {48, 20, 48, 48}},
+      {"sTabSellActive", 192, 130, 0xF2B233, 0x9A6410, 3, {48, 20, 48, 48}},
+      {"sTabBuyInactive", 192, 130, 0xA8C898, 0x5A7A4A, 3, {48, 20, 48, 48}},
+      {"sTabSellInactive", 192, 130, 0xD8C8A0, 0x8A7A50, 3, {48, 20, 48, 48}},
   };
-  for (const PanelSpec& s : panels) {
-    p.push_back(Picture{s.name, Kind::Panel, kPanel, kPanel, s.recipe, 0, s.face, s.rim, 0,
-                        NineSlice{s.border, s.border, s.border, s.border}});
+  for (const SliceSpec& s : slices) {
+    p.push_back(Picture{s.name, Kind::Panel, s.w, s.h, Recipe::Panel, 0, s.face, s.rim,
+                        static_cast<std::uint32_t>(s.look), s.border});
   }
-  p.push_back(Picture{"spriteBigMessage", Kind::Panel, 960, 640, Recipe::BigMessage, 0, 0xF4EAD2, 0x8A6A44, 0,
-                      NineSlice{120, 120, 120, 120}});
 
-  // Tabs: elements 1-3 selected left, middle, right; 4-6 the same unselected.
-  for (int i = 1; i <= 6; ++i) add("aTabSprites" + std::to_string(i), Kind::Icon, 360, 140, Recipe::Tab, i);
-  // Prize pictures in the sizes the big message shows them at.
+  // Prize pictures in the sizes the big message shows them at, and the
+  // plain big-message picture.
   const int prizeSizes[6][2] = {{129, 166}, {127, 166}, {100, 166}, {170, 166}, {150, 150}, {250, 135}};
   for (int i = 1; i <= 6; ++i) {
     add("aPrizes" + std::to_string(i), Kind::Icon, prizeSizes[i - 1][0], prizeSizes[i - 1][1], Recipe::Prize, i);
   }
-  add("TutHand", Kind::Icon, 200, 240, Recipe::HintHand);
-  add("oScale", Kind::Icon, 640, 120, Recipe::Gauge);
-  add("oScaleArrow", Kind::Icon, 40, 150, Recipe::GaugeNeedle);
+  add("spriteBigMessage", Kind::Icon, 250, 166, Recipe::BigMessage);
+  // The prize page's badges, one per prize, in the same order.
+  const char* badges[] = {"sPrizeFishType", "sPrizeFishCount", "sPrizeQuest",
+                          "sPrizePearls", "sPrizeOnline", "sPrizeRelease"};
+  for (int i = 1; i <= 6; ++i) add(badges[i - 1], Kind::Icon, 300, 300, Recipe::PrizeBadge, i);
+
+  // Round buttons with a symbol (`id`, see the generator) on a face of colour a.
+  struct SymbolSpec {
+    const char* name;
+    int w, h, symbol;
+    std::uint32_t face;
+  };
+  const SymbolSpec symbols[] = {
+      {"ArrowLeft", 150, 200, 0, 0xF2B233},   {"ArrowRight", 150, 200, 1, 0xF2B233},
+      {"BtnKatuha", 256, 256, 2, 0x3E9BD8},   {"BtnRepair", 160, 160, 3, 0xF2B233},
+      {"BtnRodOff", 160, 160, 4, 0xE0563B},   {"BtnShare", 160, 160, 5, 0x3E9BD8},
+      {"btnShare", 160, 160, 5, 0x3E9BD8},    {"BtnSpinSpeed", 160, 160, 6, 0x6DBE45},
+      {"btnFeedback", 160, 160, 7, 0xF2B233}, {"btnWeb", 160, 160, 8, 0x6DBE45},
+      {"sBtnClose", 128, 128, 9, 0xE0563B},   {"btnCloseSettings", 128, 128, 9, 0xE0563B},
+      {"sBtnToBase", 160, 160, 10, 0x6DBE45},
+  };
+  for (const SymbolSpec& s : symbols) add(s.name, Kind::Icon, s.w, s.h, Recipe::SymbolButton, s.symbol, s.face);
+  // Plain symbols: the panel's bottom icons, the level star, the pearl, the map marker.
+  const SymbolSpec icons[] = {
+      {"sIconPerson", 205, 200, 20, 0}, {"sIconRods", 205, 200, 21, 0},  {"sIconInventory", 205, 200, 22, 0},
+      {"sIconSadok", 205, 200, 23, 0},  {"sIconQuest", 205, 200, 24, 0}, {"sIconMessages", 205, 200, 25, 0},
+      {"sLevelStar", 160, 160, 26, 0},  {"sPearl", 64, 64, 27, 0},       {"sMapMarker", 128, 128, 28, 0},
+  };
+  for (const SymbolSpec& s : icons) add(s.name, Kind::Icon, s.w, s.h, Recipe::Symbol, s.symbol);
+  for (int world = 1; world <= 2; ++world) {
+    add("sMapWorld" + std::to_string(world), Kind::Icon, 960, 800, Recipe::MapField, world);
+  }
+
+  add("sTutHand", Kind::Icon, 200, 200, Recipe::HintHand);
+  add("Scale", Kind::Icon, 320, 320, Recipe::Gauge);
+  add("ScaleArrow", Kind::Icon, 32, 220, Recipe::GaugeNeedle);
   const char* travel[] = {"sWalk", "sBike", "sCar", "sAir"};
   for (int i = 0; i < 4; ++i) add(travel[i], Kind::Icon, kIcon, kIcon, Recipe::TravelIcon, i);
-  add("spriteYes", Kind::Icon, 200, 100, Recipe::Switch, 1);
-  add("spriteNo", Kind::Icon, 200, 100, Recipe::Switch, 0);
+  add("spriteYes", Kind::Icon, 240, 160, Recipe::Switch, 1);
+  add("spriteNo", Kind::Icon, 240, 160, Recipe::Switch, 0);
 
   // Animations: the rods in hand, the float and the reel handle.
   for (const RodInHand& rod : kRodsInHand) {
@@ -192,23 +259,24 @@ Built Build() {
       out.animations.push_back(std::move(anim));
     }
   }
-  add("oReelHandle", Kind::Frames, kReelHandle, kReelHandle, Recipe::ReelHandleFrame, 0, 0, 0);
+  add("ReelHandle", Kind::Frames, kReelHandle, kReelHandle, Recipe::ReelHandleFrame, 0, 0, 0);
   for (const StateFrames& s : kReelStates) {
-    Animation anim{"oReelHandle", s.state, {}, s.fps, s.loop};
+    Animation anim{"ReelHandle", s.state, {}, s.fps, s.loop};
     for (int n = 1; n <= s.frames; ++n) {
-      anim.frames.push_back(FrameName("oReelHandle", s.state, n));
+      anim.frames.push_back(FrameName("ReelHandle", s.state, n));
       add(anim.frames.back(), Kind::Frames, kReelHandle, kReelHandle, Recipe::ReelHandleFrame, 0, 1,
           static_cast<std::uint32_t>(n));
     }
     out.animations.push_back(std::move(anim));
   }
-  // The cast point: a plain dot the fishing code tints; the float's frames
-  // take its place while one of the float parameters is set.
-  add("imgCastPoint", Kind::Icon, kFloatW, kFloatH, Recipe::CastDot);
+  // The cast point: a plain dot the fishing code tints; beside it the float,
+  // whose animator plays its states.
+  add("CastPoint", Kind::Icon, 96, 96, Recipe::CastDot);
+  add("Poplavok", Kind::Frames, kFloatW, kFloatH, Recipe::FloatFrame, 0, 1, 1);
   for (const StateFrames& s : kFloatStates) {
-    Animation anim{"imgCastPoint", s.state, {}, s.fps, s.loop};
+    Animation anim{"Poplavok", s.state, {}, s.fps, s.loop};
     for (int n = 1; n <= s.frames; ++n) {
-      anim.frames.push_back(FrameName("imgCastPoint", s.state, n));
+      anim.frames.push_back(FrameName("Poplavok", s.state, n));
       add(anim.frames.back(), Kind::Frames, kFloatW, kFloatH, Recipe::FloatFrame, 0,
           static_cast<std::uint32_t>(&s - kFloatStates + 1), static_cast<std::uint32_t>(n));
     }

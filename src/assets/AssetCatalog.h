@@ -34,9 +34,9 @@ std::string_view KindName(Kind kind);
 // (0xRRGGBB) or routine-specific values.
 enum class Recipe {
   Fish, Rod, Reel, Lure, Bait, Groundbait, Chair, Basket, Transport, Single,
-  Flag, FishingBackdrop, SceneBackdrop, Logo, Panel, Button, Tab, Prize, BigMessage,
-  HintHand, Gauge, GaugeNeedle, TravelIcon, Switch, RodFrame, FloatFrame, ReelHandleFrame,
-  CastDot, RestParticle,
+  Flag, FishingBackdrop, SceneBackdrop, Logo, Panel, Prize, PrizeBadge, BigMessage,
+  SymbolButton, Symbol, MapField, HintHand, Gauge, GaugeNeedle, TravelIcon, Switch, RodFrame,
+  FloatFrame, ReelHandleFrame, CastDot, RestParticle,
 };
 
 struct NineSlice {
@@ -148,13 +148,12 @@ const Clip* FindClip(std::string_view name);
 const FishLook* FindFishLook(int id);
 
 // The fishing place's background: the visible canvas width plus the full
-// scroll range of the backdrop, and the tallest canvas of the four aspects,
-// so the water's touch rows (measured from the bottom) sit where the fishing
-// point expects them on every screen.
+// scroll range of the backdrop, from the fishing scene's own constants, and
+// the reference canvas's height, so the water's touch rows (measured from
+// the bottom) sit where the fishing point expects them.
 struct FishingBackdropSize {
-  static constexpr float kScrollLimitWorldUnits = 3.5f;  // the backdrop moves from -3.5 to 3.5
   static int Width();
-  static constexpr int kHeight = 2520;
+  static constexpr int kHeight = 1920;  // the reference canvas; the scene stretches it to taller screens
 };
 
 // Canvas sizes the pictures are made for.

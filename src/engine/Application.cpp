@@ -14,7 +14,7 @@ namespace engine {
 
 std::string_view Usage() {
   return "usage: quillmere [--headless] [--script FILE] [--frames N] [--screenshot FILE] [--data-dir DIR] "
-         "[--assets DIR]\n";
+         "[--seed N] [--assets DIR]\n";
 }
 
 LaunchOptions ParseCommandLine(int argc, const char* const* argv) {
@@ -40,6 +40,11 @@ LaunchOptions ParseCommandLine(int argc, const char* const* argv) {
     } else if (arg == "--assets") {
       options.assets = value();
       if (options.assets->empty()) throw std::invalid_argument("--assets needs a folder");
+    } else if (arg == "--seed") {
+      const std::string text = value();
+      const auto seed = ParseNumber<std::uint64_t>(text);
+      if (!seed) throw std::invalid_argument("--seed needs a whole number from 0 to 2^64 - 1, not \"" + text + "\"");
+      options.seed = *seed;
     } else if (arg == "--frames") {
       const std::string text = value();
       const auto n = ParseNumber<int>(text);
@@ -78,6 +83,11 @@ int RunApplication(const LaunchOptions& options, DeviceInfo device, const std::f
     }
     Backend& platform = *backend;
     Engine engine(EngineOptions{ResolveDataFolder(options.dataDir), std::move(device)}, std::move(backend));
+    if (options.seed) {
+      engine.SeedGame(*options.seed);
+    } else if (!window || options.script) {
+      engine.SeedGame(Engine::kDefaultSeed);
+    }
     // Both backends take the clips' lengths from the manifest, so a clip
     // ends at the same moment with and without a window.
     if (std::string why; !engine.Resources().LoadManifest(assets, &why)) {

@@ -3,7 +3,8 @@
 // The program's start: command line, engine set-up and the run until the game
 // quits or the script ends.
 //
-//   quillmere [--headless] [--script FILE] [--frames N] [--screenshot FILE] [--data-dir DIR] [--assets DIR]
+//   quillmere [--headless] [--script FILE] [--frames N] [--screenshot FILE] [--data-dir DIR] [--seed N]
+//             [--assets DIR]
 //
 // Without --headless the game runs in a window when the build has one (else
 // headless, and says so). With --script the steps of FILE drive the game and
@@ -11,13 +12,16 @@
 // --frames frames (default 90, three seconds of play) and prints the tree,
 // and a window runs until the game quits (or for --frames frames, when
 // given or when a screenshot is asked for). --screenshot writes a PNG of the
-// window once the run is over.
+// window once the run is over. --seed N starts the game's random draws from
+// N; a headless or scripted run without it starts from the engine's default
+// seed, so it is the same every time.
 // Pictures and clips come from --assets DIR, else from the folder "assets"
 // beside the program, so the game runs from any working folder; without a
 // readable manifest there the run goes on with placeholders and silence.
 // Exit codes: 0 done, 1 a script step failed, 2 a bad command line, 3 the
 // game failed with an error (no window could be opened, no screenshot written).
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -41,6 +45,7 @@ struct LaunchOptions {
   std::optional<std::string> dataDir;
   std::optional<std::string> screenshot;
   std::optional<std::string> assets;
+  std::optional<std::uint64_t> seed;
 };
 
 // Throws std::invalid_argument naming the fault.

@@ -55,6 +55,8 @@ class Backend {
 
   virtual void OpenAddress(const std::string& address) = 0;
   virtual void Vibrate() = 0;
+  // Replaces the system clipboard's text.
+  virtual void SetClipboardText(const std::string& text) = 0;
 
   // Audio: the engine keeps every source's state; the backend makes it heard.
   virtual void AudioStarted(int sourceId, const std::string& clip, float volume, bool loop) = 0;

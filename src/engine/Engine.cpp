@@ -52,6 +52,9 @@ void Deliver(GameObject* object, Call call) {
 void CollectHit(const GameObject& object, Vec2 canvas, GameObject*& best) {
   if (object.IsDestroyed() || !object.ActiveSelf()) return;
   if (IsHitTarget(object) && object.ContainsCanvasPoint(canvas)) best = const_cast<GameObject*>(&object);
+  // What a scrolling view leaves outside its box is not drawn, so it is not hit either.
+  const bool clips = object.GetComponent<ScrollView>() != nullptr || object.GetComponent<ScrollList>() != nullptr;
+  if (clips && !object.ContainsCanvasPoint(canvas)) return;
   for (std::size_t i = 0; i < object.ChildCount(); ++i) CollectHit(object.Child(i), canvas, best);
 }
 
@@ -83,6 +86,16 @@ Engine::Engine(EngineOptions options, std::unique_ptr<Backend> backend)
   if (auto pinned = backend_->PinnedWallClock()) clock_.UseManualWallClock(*pinned);
   lastScreen_ = backend_->Screen();
   gCurrent = this;
+}
+
+void Engine::SetGameSeeder(std::function<void(std::uint64_t)> reseed) {
+  gameSeeder_ = std::move(reseed);
+  if (gameSeeder_ && gameSeed_) gameSeeder_(*gameSeed_);
+}
+
+void Engine::SeedGame(std::uint64_t seed) {
+  gameSeed_ = seed;
+  if (gameSeeder_) gameSeeder_(seed);
 }
 
 Engine::~Engine() {

@@ -29,6 +29,7 @@
 // turns done when its own scene has been built, so no caller waits forever.
 // Objects kept with KeepAcrossScenes survive every load.
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -116,6 +117,8 @@ class Engine {
   // refused (logged, false returned) and never reaches the platform.
   bool OpenAddress(std::string_view address);
   void Vibrate();
+  // Puts a text on the system clipboard (UTF-8).
+  void SetClipboardText(const std::string& text) { backend_->SetClipboardText(text); }
   // Ends the run at the end of the current frame.
   void Quit() { quitRequested_ = true; }
   bool QuitRequested() const { return quitRequested_; }
@@ -192,6 +195,19 @@ class Engine {
   // The engine's own generator for visual noise (shakes); never the game's.
   Random& EffectsRandom() { return effectsRandom_; }
 
+  // ---- the game's seed
+  // The game's generator is its own; the engine only says where a run's draws
+  // start. A headless run and every scripted run start from kDefaultSeed
+  // unless --seed or the driver's seed step gives another, so they are the
+  // same every time; a window run without --seed draws from entropy.
+  static constexpr std::uint64_t kDefaultSeed = 20260101;
+  // `reseed` restarts the game's generator; it is called at once with the
+  // run's seed when one is set, and again on every later SeedGame.
+  void SetGameSeeder(std::function<void(std::uint64_t)> reseed);
+  void SeedGame(std::uint64_t seed);
+  // The seed the run's draws started from; none when they come from entropy.
+  std::optional<std::uint64_t> GameSeed() const { return gameSeed_; }
+
  private:
   struct PendingLoad {
     std::string name;
@@ -257,6 +273,8 @@ class Engine {
   bool shuttingDown_ = false;
   ScreenInfo lastScreen_;
   Event<> screenChanged_;
+  std::function<void(std::uint64_t)> gameSeeder_;
+  std::optional<std::uint64_t> gameSeed_;
 };
 
 }  // namespace engine

@@ -36,6 +36,8 @@ class HeadlessBackend final : public Backend {
 
   const std::vector<std::string>& OpenedAddresses() const { return opened_; }
   int VibrationCount() const { return vibrations_; }
+  // Every text put on the clipboard, oldest first.
+  const std::vector<std::string>& ClipboardTexts() const { return clipboard_; }
   int PresentCount() const { return presents_; }
   // "start <id> <clip>", "stop <id>" lines, in order.
   const std::vector<std::string>& AudioEvents() const { return audio_; }
@@ -46,6 +48,7 @@ class HeadlessBackend final : public Backend {
   ScreenInfo Screen() const override { return screen_; }
   void OpenAddress(const std::string& address) override { opened_.push_back(address); }
   void Vibrate() override { ++vibrations_; }
+  void SetClipboardText(const std::string& text) override { clipboard_.push_back(text); }
   void AudioStarted(int sourceId, const std::string& clip, float volume, bool loop) override;
   void AudioStopped(int sourceId) override;
   void AudioVolume(int, float) override {}
@@ -58,6 +61,7 @@ class HeadlessBackend final : public Backend {
   PlatformInput pending_;
   std::vector<std::string> opened_;
   std::vector<std::string> audio_;
+  std::vector<std::string> clipboard_;
   int vibrations_ = 0;
   int presents_ = 0;
 };

@@ -44,6 +44,10 @@ constexpr double kMaxWaitSeconds = 3600;
 
 }  // namespace
 
+ScriptDriver::ScriptDriver(Engine& engine, Backend& backend) : engine_(engine), backend_(backend) {
+  if (!engine_.GameSeed()) engine_.SeedGame(Engine::kDefaultSeed);
+}
+
 std::vector<std::string> ScriptDriver::Tokenize(std::string_view line) {
   std::vector<std::string> args;
   std::size_t i = 0;
@@ -92,6 +96,22 @@ std::string ScriptDriver::Aim(const std::string& path, Vec2& screen) {
   return {};
 }
 
+std::string ScriptDriver::AimAt(const std::string& x, const std::string& y, Vec2& screen) {
+  const auto cx = ParseNumber<float>(x);
+  const auto cy = ParseNumber<float>(y);
+  if (!cx || !cy || !std::isfinite(*cx) || !std::isfinite(*cy)) return "not a canvas point: " + Quote(x + " " + y);
+  const Vec2 canvas{*cx, *cy};
+  const Vec2 size = engine_.CanvasSize();
+  if (canvas.x < 0 || canvas.y < 0 || canvas.x >= size.x || canvas.y >= size.y) {
+    return "(" + x + ", " + y + ") lies outside the canvas of " + std::to_string(static_cast<int>(size.x)) + " x " +
+           std::to_string(static_cast<int>(size.y));
+  }
+  // A tap where nothing takes touches would do nothing; say so rather than pass.
+  if (engine_.HitTest(canvas) == nullptr) return "nothing takes touches at (" + x + ", " + y + ")";
+  screen = engine_.CanvasToScreen(canvas);
+  return {};
+}
+
 std::string ScriptDriver::RunStep(const std::vector<std::string>& args, std::ostream& out) {
   const std::string& command = args[0];
   auto arity = [&](std::size_t n) -> std::string {
@@ -121,6 +141,15 @@ std::string ScriptDriver::RunStep(const std::vector<std::string>& args, std::ost
     if (auto bad = Aim(args[1], screen); !bad.empty()) return bad;
     if (command != "up") backend_.QueuePointer({PointerInput::Kind::Down, screen});
     if (command != "down") backend_.QueuePointer({PointerInput::Kind::Up, screen});
+    engine_.RunFrame();
+    return {};
+  }
+  if (command == "tap-at") {
+    if (auto bad = arity(2); !bad.empty()) return bad;
+    Vec2 screen;
+    if (auto bad = AimAt(args[1], args[2], screen); !bad.empty()) return bad;
+    backend_.QueuePointer({PointerInput::Kind::Down, screen});
+    backend_.QueuePointer({PointerInput::Kind::Up, screen});
     engine_.RunFrame();
     return {};
   }
@@ -159,6 +188,13 @@ std::string ScriptDriver::RunStep(const std::vector<std::string>& args, std::ost
   if (command == "expect-log") {
     if (auto bad = arity(1); !bad.empty()) return bad;
     if (!Log::Contains(args[1])) return "no log line contains " + Quote(args[1]);
+    return {};
+  }
+  if (command == "seed") {
+    if (auto bad = arity(1); !bad.empty()) return bad;
+    const auto seed = ParseNumber<std::uint64_t>(args[1]);
+    if (!seed) return "not a seed (a whole number from 0 to 2^64 - 1): " + Quote(args[1]);
+    engine_.SeedGame(*seed);
     return {};
   }
   if (command == "dump") {

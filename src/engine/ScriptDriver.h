@@ -6,18 +6,23 @@
 //   frames N                 run N frames
 //   wait SECONDS             run frames until that much real time has passed
 //   tap PATH                 pointer down and up on the element, one frame
+//   tap-at X Y               pointer down and up at a canvas point (origin
+//                            bottom-left), one frame; whatever lies on top there
+//                            takes it
 //   down PATH / up PATH      pointer down or up on the element, one frame each
 //   back                     the back key, one frame
 //   expect-text PATH "text"  the element's label (or text field) shows exactly text
 //   expect-active PATH       the element exists and is active in the tree
 //   expect-log "text"        some log line so far contains text
 //   dump                     print the live tree with texts and active flags
+//   seed N                   restart the game's random draws from seed N
 //
 // Blank lines and lines starting with # are skipped. Arguments are separated
 // by blanks; double quotes group one with blanks, \" and \\ escape inside.
 // A pointer step aims at the centre of the element's rectangle and fails when
 // another element would take the touch there, as a finger would find. The
 // first failing step ends the run; its message names the line and the step.
+// A driven run starts from the engine's default seed unless one was set.
 
 #include <filesystem>
 #include <ostream>
@@ -41,7 +46,7 @@ struct ScriptResult {
 
 class ScriptDriver {
  public:
-  ScriptDriver(Engine& engine, Backend& backend) : engine_(engine), backend_(backend) {}
+  ScriptDriver(Engine& engine, Backend& backend);
 
   // `name` appears in messages (a file name, or "script").
   ScriptResult Run(std::string_view script, std::ostream& out, std::string_view name = "script");
@@ -54,6 +59,7 @@ class ScriptDriver {
   // Empty when the step passed, else what went wrong.
   std::string RunStep(const std::vector<std::string>& args, std::ostream& out);
   std::string Aim(const std::string& path, Vec2& screen);
+  std::string AimAt(const std::string& x, const std::string& y, Vec2& screen);
 
   Engine& engine_;
   Backend& backend_;

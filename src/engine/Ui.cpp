@@ -148,3 +148,66 @@ void ScrollList::SetScrollOffset(float offset) {
 void ScrollList::OnDrag(const PointerEvent& e) { SetScrollOffset(offset_ + e.deltaCanvas.y); }
 
 }  // namespace engine
+
+namespace engine {
+
+std::vector<VerticalLayout::Entry> VerticalLayout::Measure() const {
+  std::vector<Entry> entries;
+  const GameObject& self = Object();
+  entries.reserve(self.ChildCount());
+  for (std::size_t i = 0; i < self.ChildCount(); ++i) {
+    const GameObject& child = self.Child(i);
+    if (child.IsDestroyed() || !child.ActiveSelf()) continue;
+    entries.push_back({&child, child.geometry.size.y * std::fabs(child.geometry.scale.y)});
+  }
+  return entries;
+}
+
+void VerticalLayout::Restack() {
+  stacked_ = Measure();
+  float top = paddingTop;
+  for (std::size_t i = 0; i < stacked_.size(); ++i) {
+    auto& child = const_cast<GameObject&>(*stacked_[i].child);
+    if (i > 0) top += spacing;
+    child.geometry.anchor.y = 1;
+    child.geometry.pivot.y = 1;
+    child.geometry.position.y = -top;
+    top += stacked_[i].height;
+  }
+  Object().geometry.size.y = top + paddingBottom;
+}
+
+void VerticalLayout::Update() {
+  const auto now = Measure();
+  const bool same = now.size() == stacked_.size() &&
+                    std::equal(now.begin(), now.end(), stacked_.begin(), [](const Entry& a, const Entry& b) {
+                      return a.child == b.child && a.height == b.height;
+                    });
+  if (!same) Restack();
+}
+
+void ScrollView::SetContent(GameObject& content) {
+  content_ = Handle<GameObject>(&content);
+  content.geometry.anchor.y = 1;
+  content.geometry.pivot.y = 1;
+  SetScrollOffset(offset_);
+}
+
+GameObject* ScrollView::Content() const { return content_.Get(); }
+
+float ScrollView::MaxScrollOffset() const {
+  const GameObject* content = Content();
+  if (content == nullptr) return 0;
+  return std::max(0.0f, content->geometry.size.y * std::fabs(content->geometry.scale.y) - Object().geometry.size.y);
+}
+
+void ScrollView::SetScrollOffset(float offset) {
+  offset_ = std::clamp(offset, 0.0f, MaxScrollOffset());
+  if (GameObject* content = Content()) content->geometry.position.y = offset_;
+}
+
+void ScrollView::Update() { SetScrollOffset(offset_); }
+
+void ScrollView::OnDrag(const PointerEvent& e) { SetScrollOffset(offset_ + e.deltaCanvas.y); }
+
+}  // namespace engine

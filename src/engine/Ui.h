@@ -79,6 +79,14 @@ class Label : public Graphic {
   TextAlign alignment = TextAlign::Center;
   bool bold = false;
   bool rightToLeft = false;  // laid out right to left with shaping (Arabic, Hebrew)
+  // Best fit: a text too big for the box at fontSize is drawn at the largest
+  // size from minFontSize up that fits it (wrapped to the box's width).
+  bool bestFit = false;
+  float minFontSize = 10;
+  // An outline around the letters, outlineWidth a share of the font size
+  // (0.1 is a tenth of it); 0 draws none.
+  Color outlineColor{0, 0, 0, 1};
+  float outlineWidth = 0;
 };
 
 class Button : public Component, public PointerHandler {
@@ -170,6 +178,54 @@ class ScrollList : public Component, public DragHandler {
   int rowCount_ = 0;
   float offset_ = 0;
   GameObject* content_ = nullptr;
+};
+
+// Stacks its active children from the top of its own rectangle down, in
+// child order, each by its own height (size times scale), and takes the sum
+// as its own height, so a ScrollView over it knows how far it scrolls. It
+// restacks when a child is added, destroyed, shown, hidden or resized: at its
+// Update, or at once through Restack. A child keeps its x placement; its
+// anchor and pivot are put on the top edge.
+class VerticalLayout : public Component {
+ public:
+  float spacing = 0;
+  float paddingTop = 0;
+  float paddingBottom = 0;
+  void Restack();
+
+ protected:
+  void Update() override;
+
+ private:
+  struct Entry {
+    const GameObject* child;
+    float height;
+  };
+  std::vector<Entry> Measure() const;
+  std::vector<Entry> stacked_;
+};
+
+// A window onto a taller content child (a VerticalLayout, say) anchored to
+// its top: dragging scrolls it, and what lies outside the view is neither
+// drawn nor hit. The offset is kept (clamped to the content's new height)
+// when the content changes, or put back to the top with ScrollToTop.
+class ScrollView : public Component, public DragHandler {
+ public:
+  void SetContent(GameObject& content);
+  GameObject* Content() const;
+  // 0 at the top, growing downwards, clamped to the scrollable range.
+  float ScrollOffset() const { return offset_; }
+  void SetScrollOffset(float offset);
+  void ScrollToTop() { SetScrollOffset(0); }
+  float MaxScrollOffset() const;
+  void OnDrag(const PointerEvent& e) override;
+
+ protected:
+  void Update() override;
+
+ private:
+  Handle<GameObject> content_;
+  float offset_ = 0;
 };
 
 // A hit area for objects that are not drawn as UI (world objects, drag widgets);

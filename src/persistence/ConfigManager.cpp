@@ -13,12 +13,14 @@
 #include "engine/DurableFile.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "inventory/InventoryManager.h"
 #include "locations/LocationsData.h"
 #include "persistence/SaveJson.h"
 #include "persistence/SaveSettings.h"
 #include "persistence/SaveText.h"
 #include "shell/GameManager.h"
 #include "text/FirstLanguage.h"
+#include "text/Languages.h"
 
 namespace {
 
@@ -29,6 +31,7 @@ constexpr std::string_view kBackupFileName = "config.ini.bak";
 constexpr std::string_view kAsideSuffix = ".unreadable-";
 
 bool gDurableWrites = true;
+int gSaveCount = 0;
 
 const persistence::CipherKey& Key() {
   static const persistence::CipherKey key = persistence::DeriveKey(persistence::settings::kSavePassPhrase);
@@ -187,6 +190,7 @@ std::string ConfigManager::SelectDefaultLanguage() { return ::SelectDefaultLangu
 
 void ConfigManager::SaveConfig() {
   WriteIntoFile(PrepareConfigData());
+  ++gSaveCount;
   GameManager::lastSaveTime = static_cast<float>(engine::Engine::Current().Time().RealTime());
 }
 
@@ -242,7 +246,10 @@ void ConfigManager::RenewProgressFromLoad(std::string_view text) {
   if (const std::string problem = persistence::CheckOutsideRecord(data); !problem.empty()) {
     throw SaveFormatError("restored record refused: " + problem);
   }
+  data.UserLanguage = StoredLanguageCode(data.UserLanguage);
   GameManager::gUserData = std::move(data);
+  // The gear caches and pending repair point into the record just replaced.
+  if (InventoryManager* inventory = InventoryManager::Instance.Get()) inventory->ForgetRecordEntries();
   // The record may be of the other world: its tables must be the current ones
   // before the next cast.
   LocationsData::LoadCurrentLocation();
@@ -256,6 +263,8 @@ bool ConfigManager::IsItMyTestPhone() {
 }
 
 std::string ConfigManager::GetGameRatingUrl() { return sAppMarketUrl(); }
+
+int ConfigManager::SaveCount() { return gSaveCount; }
 
 void ConfigManager::SetDurableWrites(bool durable) { gDurableWrites = durable; }
 

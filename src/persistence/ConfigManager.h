@@ -37,6 +37,8 @@ class ConfigManager {
 
   // Writes GameManager::gUserData now and sets GameManager::lastSaveTime.
   static void SaveConfig();
+  // How many times SaveConfig has written the record in this run.
+  static int SaveCount();
   // The record a save writes: the live record itself. The writer never alters
   // what it writes, so a save needs no copy.
   static const ConfigData& PrepareConfigData();

@@ -18,15 +18,18 @@ struct CollatorCache {
   std::unique_ptr<icu::Collator> collator;
 };
 
-icu::Collator& CollatorFor(std::string_view culture) {
-  static CollatorCache cache;
+icu::Collator& CollatorFor(std::string_view culture, Case letterCase) {
+  // One cache per strength, so a page that sorts by both never rebuilds either.
+  static CollatorCache caches[2];
+  CollatorCache& cache = caches[letterCase == Case::Sensitive ? 0 : 1];
   if (!cache.collator || cache.culture != culture) {
     UErrorCode status = U_ZERO_ERROR;
     std::string id(culture);
     std::unique_ptr<icu::Collator> made(icu::Collator::createInstance(icu::Locale(id.c_str()), status));
     if (U_FAILURE(status) || !made) throw std::runtime_error("no collator for culture " + id);
-    // Tertiary strength tells letters apart by case as well as by accents.
-    made->setStrength(icu::Collator::TERTIARY);
+    // Tertiary strength tells letters apart by case as well as by accents;
+    // secondary keeps the accents and drops the case.
+    made->setStrength(letterCase == Case::Sensitive ? icu::Collator::TERTIARY : icu::Collator::SECONDARY);
     cache.collator = std::move(made);
     cache.culture = std::move(id);
   }
@@ -95,8 +98,8 @@ std::string CurrentCulture() {
   return std::string(CultureForLanguage(engine::Engine::Current().Device().systemLanguage));
 }
 
-std::string SortKey(std::string_view text, std::string_view culture) {
-  icu::Collator& collator = CollatorFor(culture);
+std::string SortKey(std::string_view text, std::string_view culture, Case letterCase) {
+  icu::Collator& collator = CollatorFor(culture, letterCase);
   const icu::UnicodeString u = FromUtf8(text);
   std::string key(64, '\0');
   int32_t needed = collator.getSortKey(u, reinterpret_cast<uint8_t*>(key.data()), static_cast<int32_t>(key.size()));
@@ -108,9 +111,9 @@ std::string SortKey(std::string_view text, std::string_view culture) {
   return key;
 }
 
-int Compare(std::string_view a, std::string_view b, std::string_view culture) {
+int Compare(std::string_view a, std::string_view b, std::string_view culture, Case letterCase) {
   UErrorCode status = U_ZERO_ERROR;
-  const UCollationResult r = CollatorFor(culture).compare(FromUtf8(a), FromUtf8(b), status);
+  const UCollationResult r = CollatorFor(culture, letterCase).compare(FromUtf8(a), FromUtf8(b), status);
   if (U_FAILURE(status)) throw std::runtime_error("collation failed");
   return r == UCOL_LESS ? -1 : (r == UCOL_GREATER ? 1 : 0);
 }

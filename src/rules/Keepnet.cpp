@@ -10,7 +10,7 @@
 namespace StaticUtils {
 
 float GetSadokRealLen() {
-  if (InventoryManager::Instance == nullptr) throw std::logic_error("GetSadokRealLen: no gear controller in this scene");
+  if (!InventoryManager::Instance) throw std::logic_error("GetSadokRealLen: no gear controller in this scene");
   const int level = GetSimpleSkillLevel(GameManager::gUserData.SkillSadok);
   const Busket& busket = InventoryManager::Instance->GetActiveBusket();
   return (static_cast<float>(level) * 0.1f + 1.0f) * static_cast<float>(busket.Lenght);

@@ -55,7 +55,7 @@ bool UpdateFishStatistics(int FishIdx, float FishLenght) {
 }
 
 void CheckPrizes() {
-  if (PlayerPanelController::Instance == nullptr) throw std::logic_error("CheckPrizes: no player panel in this scene");
+  if (!PlayerPanelController::Instance) throw std::logic_error("CheckPrizes: no player panel in this scene");
   ConfigData& user = GameManager::gUserData;
 
   const auto& entries = user.UserStatistics.value().aFishStatistics;

@@ -104,7 +104,7 @@ std::string GetTournamentTimeLeftString() {
 
 void PrintTourMembers() {
   const CurrentTour& tour = RunningTour();
-  PlayerPanelController* panel = PlayerPanelController::Instance;
+  PlayerPanelController* panel = PlayerPanelController::Instance.Get();
   if (panel == nullptr) throw std::logic_error("tournament standings need the player panel");
 
   const std::pair<engine::Label*, engine::Label*> rows[5] = {{panel->txtRow1, panel->txtRow1Pro},

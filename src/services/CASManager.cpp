@@ -9,6 +9,18 @@ void CASManager::Awake() {
   App().KeepAcrossScenes(Object());
 }
 
+void CASManager::ShowVideoAdsForFish() {
+  if (!IsVideoAdsLoaded()) return;
+  GameManager::bLastRewardVideoFromShop = false;
+  ShowRewardedVideo();
+}
+
+void CASManager::ShowVideoAdsForBait() {
+  if (!IsVideoAdsLoaded()) return;
+  GameManager::bLastRewardVideoFromShop = true;
+  ShowRewardedVideo();
+}
+
 // Every request waits on its own; none cancels another.
 void LocalAdvertLayer::ShowBannerWithDelay(float delay) { StartSequence(BannerAfter(delay)); }
 
@@ -25,6 +37,8 @@ void LocalAdvertLayer::HideBanner() { bannerShown_ = false; }
 
 void LocalAdvertLayer::ShowInterstitial() {}
 
+void LocalAdvertLayer::DisposeBanner() { bannerShown_ = false; }
+
 void RecordingAdvertLayer::ShowBannerWithDelay(float delay) {
   calls.push_back({"banner", delay, App().Time().RealTime()});
 }
@@ -32,3 +46,6 @@ void RecordingAdvertLayer::ShowBannerWithDelay(float delay) {
 void RecordingAdvertLayer::HideBanner() { calls.push_back({"hide", 0, App().Time().RealTime()}); }
 
 void RecordingAdvertLayer::ShowInterstitial() { calls.push_back({"interstitial", 0, App().Time().RealTime()}); }
+
+void RecordingAdvertLayer::DisposeBanner() { calls.push_back({"dispose", 0, App().Time().RealTime()}); }
+void RecordingAdvertLayer::ShowRewardedVideo() { calls.push_back({"video", 0, App().Time().RealTime()}); }

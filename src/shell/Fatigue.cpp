@@ -34,7 +34,7 @@ void GameManager::UpdateUserTiredness() {
   // The target changes as soon as a switch is asked for, so the tick can come
   // while the fishing place is still loading and its gear controller is not
   // there yet; that tick is skipped rather than reaching through nothing.
-  if (InventoryManager::Instance == nullptr) return;
+  if (!InventoryManager::Instance) return;
   const Chair& chair = InventoryManager::Instance->GetActiveChair();
   // (14 - comfort) tenths of a point per tick, single precision.
   float inc = static_cast<float>(10 - chair.ComfortType + 4) * 0.1f;

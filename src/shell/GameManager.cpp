@@ -15,6 +15,7 @@
 #include "services/CASManager.h"
 #include "shell/AudioManager.h"
 #include "shell/ScreenChangeWatcher.h"
+#include "text/Languages.h"
 
 namespace {
 
@@ -48,7 +49,7 @@ void GameManager::Awake() {
   music_->SetVolume(kMusicVolume);
 
   gUserData = ConfigManager::LoadOrCreateConfig();
-  if (gUserData.UserLanguage == "SP") gUserData.UserLanguage = "ES";
+  gUserData.UserLanguage = StoredLanguageCode(gUserData.UserLanguage);
   AudioManager::CheckMute();
 
   nextSceneName = std::string(SCENE_MENU);

@@ -1,6 +1,13 @@
 #include "shell/GameSetup.h"
 
+#include "base/MapScene.h"
+#include "base/MarketScene.h"
+#include "base/ShopScene.h"
 #include "engine/Engine.h"
+#include "fishing/FishingPlaceScene.h"
+#include "menu/MenuScene.h"
+#include "panel/PlayerPanelScene.h"
+#include "rules/GameRandom.h"
 #include "services/CASManager.h"
 #include "services/CloudSaveManager.h"
 #include "shell/AudioManager.h"
@@ -15,6 +22,14 @@ constexpr std::string_view kSceneNames[] = {
     GameManager::SCENE_MENU, GameManager::SCENE_FISHING_BASE, GameManager::SCENE_FISHING_PLACE,
     GameManager::SCENE_HOME, GameManager::SCENE_MARKET,       GameManager::SCENE_SHOP,
     GameManager::SCENE_MAP};
+
+// The play scenes carry the player panel over their own screen.
+engine::SceneBuilder WithPlayerPanel(engine::SceneBuilder screen) {
+  return [screen = std::move(screen)](engine::Engine& e) {
+    if (screen) screen(e);
+    PlayerPanelScene::Build(e);
+  };
+}
 
 }  // namespace
 
@@ -31,11 +46,26 @@ void CreateRunObjects(engine::Engine& engine) {
 void SetUpGame(engine::Engine& engine) {
   for (std::string_view name : kSceneNames) {
     if (name == GameManager::SCENE_MENU) {
-      engine.RegisterScene(std::string(name), [](engine::Engine& e) { CreateRunObjects(e); });
+      engine.RegisterScene(std::string(name), [](engine::Engine& e) {
+        CreateRunObjects(e);
+        menu::BuildMenuScene(e);
+      });
+    } else if (name == GameManager::SCENE_FISHING_PLACE) {
+      engine.RegisterScene(std::string(name), WithPlayerPanel(&BuildFishingPlace));
+    } else if (name == GameManager::SCENE_MAP) {
+      engine.RegisterScene(std::string(name), WithPlayerPanel(MapScene::Build));
+    } else if (name == GameManager::SCENE_MARKET) {
+      engine.RegisterScene(std::string(name), WithPlayerPanel(MarketScene::Build));
+    } else if (name == GameManager::SCENE_SHOP) {
+      engine.RegisterScene(std::string(name), WithPlayerPanel(ShopScene::Build));
+    } else if (name != GameManager::SCENE_FISHING_BASE) {
+      engine.RegisterScene(std::string(name), WithPlayerPanel(nullptr));
     } else {
       engine.RegisterScene(std::string(name), [](engine::Engine&) {});
     }
   }
+  // The engine says where the run's draws start (a fixed seed when headless).
+  engine.SetGameSeeder(&StaticUtils::UseRandomSeed);
   // A resized window or a new safe area reaches the game through its watcher.
   engine.ScreenChanged().Add(&ScreenChangeWatcher::OnScreenOrSafeAreaChanged);
   engine.LoadSceneAsync(GameManager::SCENE_MENU);

@@ -19,7 +19,7 @@ void GameManager::CreateMessage(const std::string& text) {
   glMessage.insert(glMessage.begin(), std::move(message));
 
   // While the target scene is still loading its panel does not exist yet.
-  PlayerPanelController* panel = PlayerPanelController::Instance;
+  PlayerPanelController* panel = PlayerPanelController::Instance.Get();
   if (panel == nullptr) return;
   if (fishingPlace) panel->ShowMessagesButton();
   if (fishingPlace || shop) panel->ShowMessage(text, shop);

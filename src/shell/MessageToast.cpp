@@ -1,7 +1,10 @@
 #include "shell/MessageToast.h"
 
+#include <array>
+
 #include "engine/Engine.h"
 #include "shell/GameManager.h"
+#include "shell/ui/ScreenRatioBands.h"
 
 void MessageToast::Bind(engine::Image& background, engine::Image& picture, engine::Label* text,
                         engine::Label* rtlText) {
@@ -13,11 +16,8 @@ void MessageToast::Bind(engine::Image& background, engine::Image& picture, engin
 
 float MessageToast::VerticalPosition(bool shop, float screenRatio) {
   if (shop) return -702;
-  if (screenRatio > 2.1f) return 850;
-  if (screenRatio > 1.9f) return 750;
-  if (screenRatio > 1.7f) return 700;
-  if (screenRatio > 1.5f) return 660;
-  return 585;
+  static constexpr std::array<float, ScreenRatioBands::kBandCount> kByBand{850, 750, 700, 660, 585};
+  return ScreenRatioBands::Pick(screenRatio, kByBand);
 }
 
 void MessageToast::Show(const std::string& text, bool shop) {

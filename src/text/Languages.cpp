@@ -61,3 +61,19 @@ const LanguageInfo& FindLanguage(std::string_view code) {
   const auto row = std::ranges::lower_bound(kLanguages, code, {}, &LanguageInfo::code);
   return row != kLanguages.end() && row->code == code ? *row : kEnglish;
 }
+
+std::string StoredLanguageCode(const std::optional<std::string>& stored) {
+  if (!stored) return "EN";
+  std::string_view code = *stored;
+  // A stored code from before the Spanish table got its own name.
+  if (code == "SP") return "ES";
+  constexpr std::string_view kBlanks = " \t\r\n\f\v";
+  const auto first = code.find_first_not_of(kBlanks);
+  if (first == std::string_view::npos) return "EN";
+  code = code.substr(first, code.find_last_not_of(kBlanks) - first + 1);
+  std::string upper(code);
+  for (char& c : upper) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  }
+  return FindLanguage(upper).code == upper ? upper : "EN";
+}

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 
 // How a language picks among the three plural forms of a counted word.
@@ -31,3 +33,9 @@ std::span<const LanguageInfo> Languages();
 // The row of a code, compared exactly and case-sensitively. Any other value
 // ("SP", "en", " RU", "") is a code without a table and gets the English row.
 const LanguageInfo& FindLanguage(std::string_view code);
+
+// The code to use for one read from a stored record (the save file, a cloud
+// copy): "SP" becomes "ES"; a value that is one of the 37 codes once trimmed
+// and upper-cased in ASCII becomes that code; anything else, and none, "EN".
+// The menu's ring can leave no other value, so none may come in.
+std::string StoredLanguageCode(const std::optional<std::string>& stored);

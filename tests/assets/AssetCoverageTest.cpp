@@ -1,6 +1,6 @@
 // Every picture and clip the game's code names has a catalogue entry and a
-// generated file of its kind, and a walk through every scene shows and
-// plays only what the catalogue has, in boxes that fit their pictures.
+// generated file of its kind, and a walk through every scene places, shows
+// and plays only what the catalogue has, in boxes that fit their pictures.
 
 #include <gtest/gtest.h>
 
@@ -13,6 +13,8 @@
 #include "assets/AssetCatalog.h"
 #include "catalogs/FD.h"
 #include "engine/Media.h"
+#include "fishing/FishingPlaceController.h"
+#include "shell/ui/WorldUnits.h"
 #include "shell/AudioManager.h"
 #include "shell/GameManager.h"
 #include "shell/GameSetup.h"
@@ -99,15 +101,15 @@ TEST(StaticCoverageOfNamedPictures, FlagsBackgroundsAndTheScreensPictures) {
   for (int id = 1; id <= 14; ++id) ExpectPicture("aBg" + std::to_string(id), assets::Kind::Background);
   ExpectPicture("aSpriteBg1", assets::Kind::Background);
   for (int i = 1; i <= 6; ++i) {
-    ExpectPicture("aTabSprites" + std::to_string(i), assets::Kind::Icon);
+    ExpectPicture("aTabSprites" + std::to_string(i), assets::Kind::Panel);
     ExpectPicture("aPrizes" + std::to_string(i), assets::Kind::Icon);
   }
-  ExpectPicture("spriteBigMessage", assets::Kind::Panel);
+  ExpectPicture("spriteBigMessage", assets::Kind::Icon);
   ExpectPicture("imgLogo", assets::Kind::Icon);
-  for (const char* name : {"sWalk", "sBike", "sCar", "sAir", "TutHand", "oScale", "oScaleArrow", "imgCastPoint"}) {
+  for (const char* name : {"sWalk", "sBike", "sCar", "sAir", "sTutHand", "Scale", "ScaleArrow", "CastPoint"}) {
     ExpectPicture(name, assets::Kind::Icon);
   }
-  for (const char* rod : {"oRodFeeder", "oRodPoplavok", "oRodSpining", "oReelHandle"}) {
+  for (const char* rod : {"RodFeeder", "RodPoplavok", "RodSpining", "ReelHandle", "Poplavok"}) {
     ExpectPicture(rod, assets::Kind::Frames);
   }
   ExpectPicture("psRest", assets::Kind::Particle);
@@ -125,11 +127,11 @@ TEST(StaticCoverageOfNamedPictures, PrizePicturesHaveTheSizesTheBigMessageShowsT
 
 TEST(StaticCoverageOfNamedPictures, AnimationsCoverTheStatesTheFishingCodeSets) {
   const std::pair<const char*, std::vector<const char*>> animated[] = {
-      {"oRodFeeder", {"Taked", "DoCast", "Wait", "Bite1", "Bite2", "PullEmpty"}},
-      {"oRodPoplavok", {"Taked", "DoCast", "Wait", "Bite1", "Bite2", "PullEmpty"}},
-      {"oRodSpining", {"Taked", "DoCast", "Wait", "Bite1", "Bite2", "PullEmpty"}},
-      {"imgCastPoint", {"Idle", "IdleLie", "SimpleDown", "MultiDown"}},
-      {"oReelHandle", {"Do"}},
+      {"RodFeeder", {"Taked", "DoCast", "Wait", "Bite1", "Bite2", "PullEmpty"}},
+      {"RodPoplavok", {"Taked", "DoCast", "Wait", "Bite1", "Bite2", "PullEmpty"}},
+      {"RodSpining", {"Taked", "DoCast", "Wait", "Bite1", "Bite2", "PullEmpty"}},
+      {"Poplavok", {"Idle", "IdleLie", "SimpleDown", "MultiDown"}},
+      {"ReelHandle", {"Do"}},
   };
   for (const auto& [sprite, states] : animated) {
     for (const char* state : states) {
@@ -167,13 +169,15 @@ TEST(ArtRows, TheCreaturesThatAreNotFishHaveTheirOwnPlans) {
 }
 
 TEST(FishingBackground, IsTheVisibleWidthPlusTheWholeScrollRange) {
-  // The backdrop scrolls 3.5 world units each way; at either end the screen
-  // must still be covered, so the picture is 1080 + 2 x 350 canvas units.
-  EXPECT_EQ(assets::FishingBackdropSize::Width(), 1780);
-  const assets::Picture* bg = assets::FindPicture("aBg7");
-  ASSERT_NE(bg, nullptr);
-  EXPECT_EQ(bg->width, 1780);
-  EXPECT_EQ(bg->height, assets::kTallestCanvas);
+  // The backdrop scrolls kScrollLimit world units each way; at either end
+  // the screen must still be covered.
+  const double scroll = 2 * FishingPlaceController::kScrollLimit * kWorldUnit;
+  for (int id = 1; id <= 14; ++id) {
+    const assets::Picture* bg = assets::FindPicture("aBg" + std::to_string(id));
+    ASSERT_NE(bg, nullptr);
+    EXPECT_NEAR(bg->width, 1080 + scroll, 0.5) << bg->name;
+    EXPECT_EQ(bg->height, 1920) << bg->name;
+  }
 }
 
 // -- Dynamic coverage and sizes --------------------------------------------
@@ -186,26 +190,29 @@ class SceneWalk : public qmtest::ShellTest {
     shell::SetUpGame(Engine());
   }
 
-  // Every active image's box on the reference canvas against its picture.
-  void CheckSizes(const engine::GameObject& object, const std::string& scene) {
-    if (object.IsDestroyed() || !object.ActiveSelf()) return;
-    const auto* image = object.GetComponent<engine::Image>();
-    if (image != nullptr && image->Enabled() && !image->sprite.empty()) {
+  // Every image of the scene, shown or hidden: its picture is in the
+  // catalogue, and its box on the reference canvas fits that picture.
+  void CheckImages(const engine::GameObject& object, const std::string& scene) {
+    if (object.IsDestroyed()) return;
+    for (const auto& component : object.Components()) {
+      const auto* image = dynamic_cast<const engine::Image*>(component.get());
+      if (image == nullptr || image->sprite.empty()) continue;
+      const auto t = object.CanvasTransform();
+      const engine::Rect r = object.LocalRect();
+      const double w = r.width * std::hypot(t.a, t.b), h = r.height * std::hypot(t.c, t.d);
+      const std::string where = scene + ": " + object.Path() + " (" + std::to_string(std::lround(w)) + " x " +
+                                std::to_string(std::lround(h)) + ") shows \"" + image->sprite + "\"";
       const engine::SpriteInfo* info = Engine().Resources().Sprite(image->sprite);
-      if (info != nullptr) {
-        const auto t = object.CanvasTransform();
-        const engine::Rect r = object.LocalRect();
-        const double w = r.width * std::hypot(t.a, t.b), h = r.height * std::hypot(t.c, t.d);
-        const std::string where = scene + ": " + object.Name() + " shows " + image->sprite;
-        EXPECT_LE(w, info->width + 0.5) << where << " wider than its picture";
-        EXPECT_LE(h, info->height + 0.5) << where << " taller than its picture";
-        if (!info->NineSlice() && w > 0 && h > 0) {
-          const double box = w / h, picture = static_cast<double>(info->width) / info->height;
-          EXPECT_NEAR(box / picture, 1.0, 0.02) << where << " out of its picture's aspect";
-        }
-      }
+      EXPECT_NE(assets::FindPicture(image->sprite), nullptr) << where << ", which has no art";
+      // Nine-slice pictures are made to stretch; the rest keep their aspect
+      // and are never drawn larger than they are.
+      if (info == nullptr || info->NineSlice() || w <= 0 || h <= 0) continue;
+      EXPECT_LE(w, info->width + 0.5) << where << ", wider than its picture";
+      EXPECT_LE(h, info->height + 0.5) << where << ", taller than its picture";
+      const double box = w / h, picture = static_cast<double>(info->width) / info->height;
+      EXPECT_NEAR(box / picture, 1.0, 0.02) << where << ", out of its picture's aspect";
     }
-    for (std::size_t i = 0; i < object.ChildCount(); ++i) CheckSizes(object.Child(i), scene);
+    for (std::size_t i = 0; i < object.ChildCount(); ++i) CheckImages(object.Child(i), scene);
   }
 };
 
@@ -222,7 +229,7 @@ TEST_F(SceneWalk, EveryPictureShownAndClipPlayedInEverySceneHasAnAsset) {
     GoTo(*manager, scene);
     Engine().RunForSeconds(2);
     visited.push_back(Engine().ActiveSceneName());
-    for (std::size_t i = 0; i < Engine().RootCount(); ++i) CheckSizes(Engine().Root(i), scene);
+    for (std::size_t i = 0; i < Engine().RootCount(); ++i) CheckImages(Engine().Root(i), scene);
   }
   EXPECT_EQ(visited, std::vector<std::string>(std::begin(qmtest::kAllScenes), std::end(qmtest::kAllScenes)));
   for (const std::string& sprite : Engine().ShownSprites()) {

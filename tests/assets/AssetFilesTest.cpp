@@ -195,7 +195,7 @@ std::string Bytes(const fs::path& file) {
 
 TEST(Generator, MakesTheSameBytesOnEveryRun) {
   qmtest::TempFolder out;
-  const std::vector<std::string> names = {"Fish12", "aBg7", "flagGb", "uiButton", "oRodFeeder_Bite21", "Tap", "sndReel"};
+  const std::vector<std::string> names = {"Fish12", "aBg7", "flagGb", "Button", "RodFeeder_Bite21", "Tap", "sndReel"};
   std::string command = std::string("\"") + QM_ASSETGEN + "\" \"" + out.Path().string() + "\"";
   for (const auto& n : names) command += " " + n;
   command += " > /dev/null";

@@ -107,10 +107,10 @@ class ArtWindow : public ::testing::Test {
 qmtest::VirtualDisplay* ArtWindow::display_ = nullptr;
 
 TEST_F(ArtWindow, NineSlicePanelsKeepTheirBordersAtAnySize) {
-  // uiPanel is 192 x 192 with 56-unit borders: a cream face inside a brown
+  // "Panel" is 192 x 192 with 56-unit borders: a cream face inside a brown
   // rim about ten units wide. Drawn 800 units wide, a stretched picture
   // would widen the rim to forty units; nine-slice keeps it at ten.
-  GameObject& panel = Picture("Panel", "uiPanel", {800, 300}, {0, 0});
+  GameObject& panel = Picture("Panel", "Panel", {800, 300}, {0, 0});
   App().RunFrame();
   const Shot shot = Screenshot("nine-slice");
   ASSERT_TRUE(shot.Ok());
@@ -124,7 +124,7 @@ TEST_F(ArtWindow, NineSlicePanelsKeepTheirBordersAtAnySize) {
 }
 
 TEST_F(ArtWindow, AnAnimatorShowsItsStatesFramesAndTheStillPictureWithoutOne) {
-  GameObject& handle = Picture("Handle", "oReelHandle", {160, 160}, {0, 0});
+  GameObject& handle = Picture("Handle", "ReelHandle", {160, 160}, {0, 0});
   auto& animator = handle.AddComponent<engine::Animator>();
   App().RunFrame();
   const PixelBox b = BoxOf(handle);

@@ -147,11 +147,33 @@ INSTANTIATE_TEST_SUITE_P(
                       BreakCase{"Hyphen", U"well-known", 60, {U"well-", U"known"}},
                       // Ideographs break anywhere, but never before a closing mark.
                       BreakCase{"Chinese", U"钓鱼很好玩。", 50, {U"钓鱼很好", U"玩。"}},
-                      BreakCase{"ThaiWithoutBlanks", U"กขคงจ", 30, {U"กขค", U"งจ"}},
-                      // A Thai vowel sign stays on the line of its consonant.
-                      BreakCase{"ThaiMarkStaysWithBase", U"กิกิ", 20, {U"กิ", U"กิ"}},
+                      // Thai writes no blanks: its words are found by dictionary,
+                      // and a vowel sign stays with its consonant.
+                      BreakCase{"ThaiWords", U"ตกปลาสนุกมาก", 50, {U"ตกปลา", U"สนุก", U"มาก"}},
+                      // A sign after a blank stays with the word before it.
+                      BreakCase{"SignAfterABlank", U"la pêche ?", 80, {U"la", U"pêche ?"}},
                       BreakCase{"Empty", U"", 100, {U""}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A no-break space binds the sign to the word or figure before it at every
+// width; the line breaks at the plain blanks instead.
+TEST(TextLayout, NoBreakSpacesNeverEndALine) {
+  FixedMeasure measure;
+  const std::u32string texts[] = {U"pièces bonus\u00A0!", U"um 10\u202F% (derzeit +5\u202F%)"};
+  for (const std::u32string& text : texts) {
+    for (float width = 10; width <= 400; width += 10) {
+      for (const TextLine& line : LayoutText(text, BaseDirection::LeftToRight, width, measure)) {
+        const std::u32string visual = VisualText(line);
+        SCOPED_TRACE(EncodeUtf8(text) + " at " + std::to_string(width));
+        ASSERT_FALSE(visual.empty());
+        EXPECT_NE(visual.back(), U'\u00A0');
+        EXPECT_NE(visual.back(), U'\u202F');
+        EXPECT_NE(visual.front(), U'!');
+        EXPECT_NE(visual.front(), U'%');
+      }
+    }
+  }
+}
 
 TEST(TextLayout, MarksTakeTheFontOfTheirBase) {
   // A font chain where only font 1 has the combining acute accent on its own.

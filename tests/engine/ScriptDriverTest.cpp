@@ -80,6 +80,23 @@ TEST_F(Script, DrivesTheGameFromTheFirstScreen) {
   EXPECT_NE(out.str().find("Settings [inactive]"), std::string::npos) << out.str();
 }
 
+TEST_F(Script, TapsAtACanvasPointReachWhatLiesOnTopThere) {
+  // Play is 300 x 120 at the canvas centre (540, 960); Top covers the cover
+  // near the bottom.
+  const auto result = Run(
+      "frames 2\n"
+      "tap-at 400 910\n"
+      "expect-text menu/Title \"Fishing!\"\n");
+  EXPECT_TRUE(result.ok) << result.message;
+  // Just outside Play's edge the tap lands on the menu backdrop only.
+  Run("frames 1\n");
+  engine::Log::Clear();
+  const auto beside = Run("tap-at 389 960\n");
+  EXPECT_FALSE(beside.ok);
+  EXPECT_EQ(beside.message, "script:1: tap-at 389 960: nothing takes touches at (389, 960)");
+  EXPECT_FALSE(engine::Log::Contains("Play pressed"));
+}
+
 // Fails on purpose: the message names the script line, the step and the fault,
 // and nothing after the failing step runs.
 TEST_F(Script, FailingStepEndsTheRunWithAMessageNamingIt) {
@@ -127,8 +144,30 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"NoLabel", "expect-text menu/Play \"x\"", "expect-text menu/Play x: \"menu/Play\" has no label or text field"},
         FailureCase{"LogMissing", "expect-log \"[TOUR] \"", "expect-log \"[TOUR] \": no log line contains \"[TOUR] \""},
         FailureCase{"OpenQuote", "expect-text menu/Title \"Quill", "expect-text menu/Title \"Quill: a quote is not closed"},
-        FailureCase{"TooLong", "wait 4000", "wait 4000: waits longer than an hour"}),
+        FailureCase{"TooLong", "wait 4000", "wait 4000: waits longer than an hour"},
+        FailureCase{"PointArity", "tap-at 10", "tap-at 10: takes 2 arguments, got 1"},
+        FailureCase{"NotAPoint", "tap-at 10 up", "tap-at 10 up: not a canvas point: \"10 up\""},
+        FailureCase{"OffCanvas", "tap-at 540 1920", "tap-at 540 1920: (540, 1920) lies outside the canvas of 1080 x 1920"},
+        FailureCase{"BadSeed", "seed -1", "seed -1: not a seed (a whole number from 0 to 2^64 - 1): \"-1\""},
+        FailureCase{"SeedTooLarge", "seed 18446744073709551616",
+                    "seed 18446744073709551616: not a seed (a whole number from 0 to 2^64 - 1): \"18446744073709551616\""}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The game's generator hears of the run's seed whether it is set up before or
+// after the driver, and the seed step restarts it.
+TEST_F(Script, StartsFromTheDefaultSeedAndTheSeedStepRestartsTheGamesDraws) {
+  std::vector<std::uint64_t> seeds;
+  e.SetGameSeeder([&](std::uint64_t seed) { seeds.push_back(seed); });
+  ASSERT_EQ(e.GameSeed(), engine::Engine::kDefaultSeed);  // the fixture's driver set it
+  const auto result = Run("seed 18446744073709551615\nseed 7\n");
+  ASSERT_TRUE(result.ok) << result.message;
+  EXPECT_EQ(seeds, (std::vector<std::uint64_t>{engine::Engine::kDefaultSeed, 18446744073709551615ULL, 7}));
+  EXPECT_EQ(e.GameSeed(), 7U);
+  // A driver made after a seed was given keeps it.
+  ScriptDriver second(e, h.Backend());
+  EXPECT_EQ(e.GameSeed(), 7U);
+  EXPECT_EQ(seeds.size(), 3U);
+}
 
 TEST_F(Script, AQuitEndsTheScript) {
   e.RegisterScene("quitter", [](engine::Engine& engine) { engine.Quit(); });
@@ -164,6 +203,7 @@ struct ArgsCase {
   std::optional<std::string> script;
   std::optional<int> frames;
   std::optional<std::string> dataDir;
+  std::optional<std::uint64_t> seed;
 };
 
 class CommandLine : public ::testing::TestWithParam<ArgsCase> {};
@@ -176,13 +216,15 @@ TEST_P(CommandLine, IsRead) {
   EXPECT_EQ(o.script, GetParam().script);
   EXPECT_EQ(o.frames, GetParam().frames);
   EXPECT_EQ(o.dataDir, GetParam().dataDir);
+  EXPECT_EQ(o.seed, GetParam().seed);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CommandLine,
-    ::testing::Values(ArgsCase{{}, false, {}, {}, {}}, ArgsCase{{"--headless"}, true, {}, {}, {}},
-                      ArgsCase{{"--headless", "--script", "a.txt", "--data-dir", "/tmp/q"}, true, "a.txt", {}, "/tmp/q"},
-                      ArgsCase{{"--frames", "0"}, false, {}, 0, {}}));
+    ::testing::Values(ArgsCase{{}, false, {}, {}, {}, {}}, ArgsCase{{"--headless"}, true, {}, {}, {}, {}},
+                      ArgsCase{{"--headless", "--script", "a.txt", "--data-dir", "/tmp/q"}, true, "a.txt", {}, "/tmp/q", {}},
+                      ArgsCase{{"--frames", "0"}, false, {}, 0, {}, {}},
+                      ArgsCase{{"--headless", "--seed", "18446744073709551615"}, true, {}, {}, {}, 18446744073709551615ULL}));
 
 TEST(CommandLineFaults, AreRefusedWithTheirReason) {
   auto parse = [](std::vector<const char*> args) {
@@ -194,6 +236,9 @@ TEST(CommandLineFaults, AreRefusedWithTheirReason) {
   EXPECT_THROW(parse({"--frames", "-1"}), std::invalid_argument);
   EXPECT_THROW(parse({"--data-dir", ""}), std::invalid_argument);
   EXPECT_THROW(parse({"--window"}), std::invalid_argument);
+  EXPECT_THROW(parse({"--seed", "-4"}), std::invalid_argument);
+  EXPECT_THROW(parse({"--seed", "0x10"}), std::invalid_argument);
+  EXPECT_THROW(parse({"--seed"}), std::invalid_argument);
 }
 
 // The game binary itself, as a player or CI would run it.

@@ -111,6 +111,98 @@ TEST_F(Widgets, ScrollListBuildsRowsFromItsTemplateAndScrollsWithinRange) {
   EXPECT_FLOAT_EQ(list.ScrollOffset(), 0);
 }
 
+// Rows of their own heights in a 500-high view: the help pages' case.
+class StackedRows : public Widgets {
+ protected:
+  StackedRows() {
+    view.geometry.anchor = {0.5f, 0.5f};
+    scroll = &view.AddComponent<engine::ScrollView>();
+    content.geometry.size = {600, 0};
+    layout = &content.AddComponent<engine::VerticalLayout>();
+    layout->spacing = 10;
+    scroll->SetContent(content);
+  }
+  engine::GameObject& Row(const char* name, float height) {
+    auto& row = content.CreateChild(name);
+    row.geometry.size = {600, height};
+    row.AddComponent<engine::Image>();
+    return row;
+  }
+  // Top edge of a row below the content's top edge.
+  static float Top(const engine::GameObject& row) { return -row.geometry.position.y; }
+
+  engine::GameObject& view = Element("view", {600, 500});
+  engine::GameObject& content = view.CreateChild("content");
+  engine::ScrollView* scroll = nullptr;
+  engine::VerticalLayout* layout = nullptr;
+};
+
+TEST_F(StackedRows, RowsStackInChildOrderByTheirOwnHeightsAndRestackOnEveryChange) {
+  auto& header = Row("header", 120);
+  auto& fish = Row("fish", 300);
+  auto& bait = Row("bait", 80);
+  h.Frames(1);
+  EXPECT_FLOAT_EQ(Top(header), 0);
+  EXPECT_FLOAT_EQ(Top(fish), 130);
+  EXPECT_FLOAT_EQ(Top(bait), 440);
+  EXPECT_FLOAT_EQ(content.geometry.size.y, 520);
+  // The header's top edge (its pivot now) sits on the view's top edge.
+  EXPECT_FLOAT_EQ(header.CanvasTransform().Apply({0, 0}).y, view.CanvasTransform().Apply({0, 250}).y);
+
+  fish.geometry.size.y = 100;  // resized
+  h.Frames(1);
+  EXPECT_FLOAT_EQ(Top(bait), 240);
+  e.Destroy(header);  // destroyed: gone from the stack in the same frame's update
+  h.Frames(1);
+  EXPECT_FLOAT_EQ(Top(fish), 0);
+  EXPECT_FLOAT_EQ(Top(bait), 110);
+  bait.SetActive(false);  // hidden rows take no room
+  auto& late = Row("late", 50);  // added
+  h.Frames(1);
+  EXPECT_FLOAT_EQ(Top(late), 110);
+  EXPECT_FLOAT_EQ(content.geometry.size.y, 160);
+}
+
+TEST_F(StackedRows, TheViewScrollsWithinItsContentKeepsItsOffsetOrGoesBackToTheTop) {
+  for (int i = 0; i < 10; ++i) Row(("row" + std::to_string(i)).c_str(), 100);
+  layout->Restack();  // at once, without waiting for a frame
+  EXPECT_FLOAT_EQ(content.geometry.size.y, 1090);
+  EXPECT_FLOAT_EQ(scroll->MaxScrollOffset(), 590);
+  scroll->SetScrollOffset(400);
+  EXPECT_FLOAT_EQ(content.geometry.position.y, 400);
+  // Rebuilt with fewer rows, the kept offset is clamped to the new range.
+  for (std::size_t i = 0; i < content.ChildCount(); ++i) e.Destroy(content.Child(i));
+  for (int i = 0; i < 7; ++i) Row(("again" + std::to_string(i)).c_str(), 100);
+  h.Frames(2);
+  EXPECT_FLOAT_EQ(scroll->ScrollOffset(), 260);
+  scroll->ScrollToTop();
+  EXPECT_FLOAT_EQ(content.geometry.position.y, 0);
+  scroll->SetScrollOffset(-50);
+  EXPECT_FLOAT_EQ(scroll->ScrollOffset(), 0);
+}
+
+TEST_F(StackedRows, ADragScrollsAndARowScrolledOutOfTheViewTakesNoTap) {
+  int taps = 0;
+  for (int i = 0; i < 10; ++i) {
+    Row(("row" + std::to_string(i)).c_str(), 100).AddComponent<engine::Button>().onClick.Add([&] { ++taps; });
+  }
+  h.Frames(1);
+  // A point just under the view's bottom edge lies over row 5 of the content.
+  const Vec2 under = view.CanvasTransform().Apply({0, -260});
+  h.PointerAt(PointerInput::Kind::Down, under);
+  h.PointerAt(PointerInput::Kind::Up, under);
+  h.Frames(1);
+  EXPECT_EQ(taps, 0);
+  const Vec2 inside = view.CanvasTransform().Apply({0, -200});
+  h.PointerAt(PointerInput::Kind::Down, inside);
+  h.PointerAt(PointerInput::Kind::Move, inside + Vec2{0, 60});
+  h.PointerAt(PointerInput::Kind::Move, inside + Vec2{0, 150});
+  h.PointerAt(PointerInput::Kind::Up, inside + Vec2{0, 150});
+  h.Frames(1);
+  EXPECT_FLOAT_EQ(scroll->ScrollOffset(), 150);
+  EXPECT_EQ(taps, 0);  // a drag is no tap
+}
+
 TEST(EventList, CallbackAddedDuringARunAlsoRuns) {
   engine::Event<> event;
   int calls = 0;

@@ -523,6 +523,22 @@ TEST_F(ConfigManagerTest, RestoreAcceptsEncipheredCompactAndPlainTexts) {
   }
 }
 
+TEST_F(ConfigManagerTest, RestoreReadsTheStoredLanguageByTheOneRule) {
+  const struct {
+    std::optional<std::string> stored;
+    std::string used;
+  } cases[] = {{"SP", "ES"}, {" ru", "RU"}, {"de", "DE"}, {"XX", "EN"}, {std::nullopt, "EN"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.stored.value_or("(none)"));
+    ConfigData cloud = samples::MidGame();
+    cloud.UserLanguage = c.stored;
+    GameManager::gUserData = samples::NewPlayer();
+    ConfigManager::RenewProgressFromLoad(ConfigManager::ZipData(cloud));
+    EXPECT_EQ(GameManager::gUserData.UserLanguage, c.used);
+    EXPECT_EQ(ConfigManager::ReadFromFile().UserLanguage, c.used);
+  }
+}
+
 TEST_F(ConfigManagerTest, RestoreRefusesARecordThatFailsTheChecks) {
   const struct {
     const char* what;

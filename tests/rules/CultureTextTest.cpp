@@ -53,6 +53,22 @@ TEST(CultureSortStability, EqualNamesKeepTheirOrder) {
   EXPECT_EQ(ids, (std::vector<int>{2, 4, 1, 3, 5}));
 }
 
+TEST(CultureSortStability, CaseBlindOrderKeepsNamesThatDifferOnlyInCaseInListOrder) {
+  // Lure names written "spoon" and "Spoon" are one name to the player: they
+  // sort together and keep catalog order, and accents still count.
+  std::vector<std::pair<std::string, int>> rows{
+      {"spoon", 1}, {"Wobbler", 2}, {"Spoon", 3}, {"\xC3\xA9" "clair", 4}, {"eclair", 5}, {"SPOON", 6}, {"wobbler", 7}};
+  CultureText::StableSortBy(rows, [](const auto& r) -> const std::string& { return r.first; }, "en",
+                            CultureText::Case::Insensitive);
+  std::vector<int> ids;
+  for (const auto& r : rows) ids.push_back(r.second);
+  EXPECT_EQ(ids, (std::vector<int>{5, 4, 1, 3, 6, 2, 7}));
+  EXPECT_EQ(CultureText::Compare("Spoon", "spoon", "en", CultureText::Case::Insensitive), 0);
+  // The case-sensitive order of the same culture is not disturbed by the other one's cache.
+  EXPECT_LT(CultureText::Compare("spoon", "Spoon", "en"), 0);
+  EXPECT_LT(CultureText::Compare("\xC3\xA9", "f", "en", CultureText::Case::Insensitive), 0);
+}
+
 TEST(CultureCompare, SignFollowsOrder) {
   EXPECT_LT(CultureText::Compare("a", "B", "en"), 0);
   EXPECT_GT(CultureText::Compare("b", "A", "en"), 0);

@@ -73,7 +73,7 @@ TEST_F(Keepnet, AskTheGearControllerForTheBasketEveryTime) {
 }
 
 TEST(KeepnetWithoutGear, IsAProgramFault) {
-  ASSERT_EQ(InventoryManager::Instance, nullptr);
+  ASSERT_EQ(InventoryManager::Instance.Get(), nullptr);
   EXPECT_THROW(StaticUtils::GetSadokRealLen(), std::logic_error);
   EXPECT_THROW(StaticUtils::GetSadokFullness(), std::logic_error);
 }

@@ -229,7 +229,7 @@ TEST(PrizeSteps, ListsHoldTheirStepsInAscendingOrder) {
 }
 
 TEST(PrizesWithoutPanel, AreAProgramFault) {
-  ASSERT_EQ(PlayerPanelController::Instance, nullptr);
+  ASSERT_EQ(PlayerPanelController::Instance.Get(), nullptr);
   EXPECT_THROW(StatisticsManager::CheckPrizes(), std::logic_error);
 }
 

@@ -159,6 +159,30 @@ TEST_F(Services, TheLocalLayerShowsTheBannerAfterItsDelayWhenAdvertsAreOn) {
   EXPECT_TRUE(engine::Log::Contains("[Ads] Adverts are off; no banner."));
 }
 
+// The screens ask for a video only through these calls: a ready video is
+// shown once and marked with the screen that asked; none ready, nothing.
+TEST_F(Services, RewardedVideosAreShownOnlyWhenReadyAndMarkTheAskingScreen) {
+  auto& local = Engine().CreateObject("Adverts").AddComponent<LocalAdvertLayer>();
+  EXPECT_FALSE(local.IsVideoAdsLoaded());
+  GameManager::bLastRewardVideoFromShop = true;
+  local.ShowVideoAdsForFish();
+  EXPECT_TRUE(GameManager::bLastRewardVideoFromShop);  // nothing was shown, the flag stays
+
+  auto& ads = Engine().CreateObject("Recording").AddComponent<RecordingAdvertLayer>();
+  ads.ShowVideoAdsForBait();
+  ads.ShowVideoAdsForFish();
+  EXPECT_TRUE(ads.calls.empty());
+
+  ads.videoReady = true;
+  ads.ShowVideoAdsForFish();
+  EXPECT_FALSE(GameManager::bLastRewardVideoFromShop);
+  ads.ShowVideoAdsForBait();
+  EXPECT_TRUE(GameManager::bLastRewardVideoFromShop);
+  ASSERT_EQ(ads.calls.size(), 2u);
+  EXPECT_EQ(ads.calls[0].what, "video");
+  EXPECT_EQ(ads.calls[1].what, "video");
+}
+
 }  // namespace
 
 // ---- cloud save

@@ -160,8 +160,9 @@ TEST_F(Drag, ReleaseAtRestShakesAndATapClicks) {
     float releaseX;
     bool click;
   };
-  // The click distance is 0.05 world units (5 canvas units), strictly.
-  for (const Case& c : {Case{0, true}, Case{4.9f, true}, Case{5, false}, Case{300, false}}) {
+  // The click distance is 0.05 world units (about 13 canvas units), strictly.
+  constexpr float kTap = 0.05f * kWorldUnit;
+  for (const Case& c : {Case{0, true}, Case{kTap - 0.1f, true}, Case{kTap, false}, Case{300, false}}) {
     SCOPED_TRACE(c.releaseX);
     clicks = 0;
     widget.OnPointerDown(At(0, 0));

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <string>
 #include <vector>
 
@@ -142,7 +144,7 @@ TEST_F(ShellTest, FatigueWaitsForTheFishingPlacesGearController) {
   FishingManager::fishingState = Fishing::RodTaked;
   GameManager::gUserData.UserTutorial = false;
   GameManager::gUserData.UserTiredness = 10;
-  ASSERT_EQ(InventoryManager::Instance, nullptr);
+  ASSERT_EQ(InventoryManager::Instance.Get(), nullptr);
   GameManager::UpdateUserTiredness();
   EXPECT_EQ(GameManager::gUserData.UserTiredness, 10.0f);
 }
@@ -191,7 +193,8 @@ class MessageQueue : public ShellTest {
     CreateManager();
     GameManager::SetGameDateTimeAt(7 * 257 + 172);  // 07:40
   }
-  FakePlayerPanel panel_;
+  std::optional<FakePlayerPanel> panelSlot_{std::in_place};
+  FakePlayerPanel& panel_ = *panelSlot_;
 };
 
 struct QueueCase {
@@ -255,12 +258,10 @@ TEST_F(MessageQueue, IdsCountFromTheOldestAndStartAgainAfterEmptying) {
 
 TEST_F(MessageQueue, WithoutThePanelTheMessageIsOnlyQueued) {
   GameManager::SwitchScene("3_FishingPlace");
-  PlayerPanelController* saved = PlayerPanelController::Instance;
-  PlayerPanelController::Instance = nullptr;
+  panelSlot_.reset();  // the slot reads empty once its panel is gone
+  ASSERT_EQ(PlayerPanelController::Instance.Get(), nullptr);
   GameManager::CreateMessage("loading");
-  PlayerPanelController::Instance = saved;
   EXPECT_EQ(GameManager::glMessage.size(), 1u);
-  EXPECT_TRUE(panel_.toasts.empty());
 }
 
 // ---- level progress

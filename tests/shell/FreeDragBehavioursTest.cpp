@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "shell/ui/FreeDragBehaviours.h"
+#include "shell/ui/WorldUnits.h"
 #include "WidgetTestSupport.h"
 
 namespace {
@@ -101,7 +102,9 @@ TEST_F(FreeDrag, CompleteIgnoresDragsAndEndRunsOtherwise) {
 }
 
 TEST_F(FreeDrag, ClickOnlyNearThePress) {
-  for (auto [x, click] : {std::pair{0.0f, true}, {4.9f, true}, {5.0f, false}, {80.0f, false}}) {
+  // 0.05 world units, strictly.
+  constexpr float kTap = 0.05f * kWorldUnit;
+  for (auto [x, click] : {std::pair{0.0f, true}, {kTap - 0.1f, true}, {kTap, false}, {80.0f, false}}) {
     clicks = 0;
     widget.OnPointerDown(At(0, 0));
     widget.OnPointerUp(At(x, 0));

@@ -188,15 +188,16 @@ TEST_F(LaunchSequence, ALaterCopyDestroysItselfAndChangesNothing) {
 }
 
 struct LanguageCase {
-  const char* saved;
+  const char* saved;  // nullptr: none stored
   const char* inUse;
 };
 
 class SavedLanguage : public ShellTest, public testing::WithParamInterface<LanguageCase> {};
 
-TEST_P(SavedLanguage, SpanishUnderItsOldCodeIsReadAsES) {
+TEST_P(SavedLanguage, IsPutRightBeforeAnyTextIsLookedUp) {
   GameManager::gUserData = ConfigManager::CreateDefaultConfig();
-  GameManager::gUserData.UserLanguage = GetParam().saved;
+  GameManager::gUserData.UserLanguage =
+      GetParam().saved ? std::optional<std::string>(GetParam().saved) : std::nullopt;
   ConfigManager::SaveConfig();
   CreateManager();
   EXPECT_EQ(GameManager::gUserData.UserLanguage, std::optional<std::string>(GetParam().inUse));
@@ -204,6 +205,7 @@ TEST_P(SavedLanguage, SpanishUnderItsOldCodeIsReadAsES) {
 
 INSTANTIATE_TEST_SUITE_P(Codes, SavedLanguage,
                          testing::Values(LanguageCase{"SP", "ES"}, LanguageCase{"ES", "ES"},
-                                         LanguageCase{"DE", "DE"}));
+                                         LanguageCase{"DE", "DE"}, LanguageCase{" ru", "RU"},
+                                         LanguageCase{"XX", "EN"}, LanguageCase{nullptr, "EN"}));
 
 }  // namespace

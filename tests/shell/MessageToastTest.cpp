@@ -59,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(Ratios, ToastPlace,
                          testing::Values(PlaceCase{true, 2.3f, -702}, PlaceCase{true, 1.3f, -702},
                                          PlaceCase{false, 2.2f, 850}, PlaceCase{false, 2.1f, 750},
                                          PlaceCase{false, 2.0f, 750}, PlaceCase{false, 1.9f, 700},
-                                         PlaceCase{false, 1.78f, 700}, PlaceCase{false, 1.7f, 660},
+                                         PlaceCase{false, 1.78f, 700}, PlaceCase{false, 1.7f, 700}, PlaceCase{false, 1.69f, 660},
                                          PlaceCase{false, 1.6f, 660}, PlaceCase{false, 1.5f, 585},
                                          PlaceCase{false, 1.33f, 585}));
 

@@ -9,6 +9,7 @@
 #include "engine/Log.h"
 #include "shell/ui/FollowPath.h"
 #include "shell/ui/MovementPath.h"
+#include "shell/ui/WorldUnits.h"
 #include "support/HeadlessEngine.h"
 #include "support/LogLines.h"
 
@@ -144,7 +145,7 @@ TEST_F(Movers, TravelsEveryPointAndRestsAtTheLast) {
   for (auto type : {MovementPath::PathTypes::linear, MovementPath::PathTypes::loop}) {
     MovementPath& path = Path({{100, 100}, {1100, 100}, {1100, 1100}}, type);
     FollowPath& follower = Follower(&path);
-    follower.Speed = 20;  // world units a second: 200 canvas units a frame
+    follower.Speed = 20;  // world units a second: 2 a frame
     Engine().RunFrame();
     EXPECT_AT(follower.Object().WorldPosition(), (Vec2{100, 100}));  // placed at creation
     follower.bStart = true;
@@ -157,7 +158,7 @@ TEST_F(Movers, TravelsEveryPointAndRestsAtTheLast) {
     }
     EXPECT_AT(follower.Object().WorldPosition(), (Vec2{1100, 1100}));
     EXPECT_EQ(path.movingTo, 2);
-    EXPECT_LE(longest, 200.0f + 1e-2f);  // never more than Speed x frame time
+    EXPECT_LE(longest, 2 * kWorldUnit + 1e-2f);  // never more than Speed x frame time
   }
 }
 
@@ -199,17 +200,20 @@ TEST_F(Movers, ArrivalRadius) {
   }
 }
 
-TEST_F(Movers, DefaultsCountInWorldUnitsOfOneHundredCanvasUnits) {
-  // Speed 1 and radius 0.1 world units; a lerp's speed is a plain rate, t = 0.1
-  // a frame, so a default lerp covers a tenth of what is left each frame.
+TEST_F(Movers, DefaultsCountInWorldUnits) {
+  // Speed 1 and radius 0.1 world units (26.01 canvas units); a lerp's speed is
+  // a plain rate, t = 0.1 a frame, so a default lerp covers a tenth of what is
+  // left each frame.
   struct Case {
     FollowPath::MovementType type;
     float xAfterOneFrame;
     int framesToArrive;  // at the middle point, counted from leaving the first
   };
-  // Lerp: 1000 x 0.9^43 = 10.8 is still outside the 10-unit radius, 0.9^44 inside.
-  const Case cases[] = {{FollowPath::MovementType::MoveTowards, 10, 100},
-                        {FollowPath::MovementType::LerpTowards, 100, 44}};
+  // Towards: 26.01 a frame; after 37 frames 37.9 are left, after 38 frames
+  // 11.6, inside the radius. Lerp: 1000 x 0.9^34 = 27.8 is still outside,
+  // 0.9^35 = 25.0 inside.
+  const Case cases[] = {{FollowPath::MovementType::MoveTowards, 0.1f * kWorldUnit, 38},
+                        {FollowPath::MovementType::LerpTowards, 100, 35}};
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.type));
     MovementPath& path = Path({{0, 0}, {1000, 0}, {1000, 1000}});

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "shell/ui/SlideBehaviours.h"
+#include "shell/ui/WorldUnits.h"
 #include "WidgetTestSupport.h"
 
 namespace {
@@ -67,15 +68,16 @@ TEST_F(Slide, SwipesByDirectionAndTapsWithinTheDistance) {
     float dx, dy;
     std::string fired;
   };
-  // The swipe distance is 0.2 world units (20 canvas units); exactly that is a tap.
+  // The swipe distance is 0.2 world units (about 52 canvas units); up to it is a tap.
+  constexpr float d = 0.2f * kWorldUnit;
   const Case cases[] = {
       {100, 0, "R"}, {0, 100, "T"}, {-100, 0, "L"}, {0, -100, "D"},
       {100, 99, "R"}, {99, 100, "T"}, {-100, 99, "L"}, {-99, 100, "T"},
       {-100, -99, "L"}, {-99, -100, "D"}, {99, -100, "D"}, {100, -99, "R"},
-      {20, 0, "C"}, {0, -20, "C"}, {12, 16, "C"}, {0, 0, "C"}, {21, 0, "R"}, {0, -21, "D"},
+      {d - 0.1f, 0, "C"}, {0, 0.1f - d, "C"}, {0.6f * d, 0.8f * d, "C"}, {0, 0, "C"}, {d + 1, 0, "R"}, {0, -d - 1, "D"},
       // Exact diagonals land on the boundaries 45, 135, 225 and 315 degrees.
       {100, 100, "T"}, {-100, 100, "L"}, {-100, -100, "D"}, {100, -100, "R"},
-      {15, 15, "T"}, {-15, 15, "L"}, {-15, -15, "D"}, {15, -15, "R"},
+      {d, d, "T"}, {-d, d, "L"}, {-d, -d, "D"}, {d, -d, "R"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(Swipe(c.dx, c.dy), c.fired) << c.dx << ", " << c.dy;

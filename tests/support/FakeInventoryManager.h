@@ -1,16 +1,21 @@
 #pragma once
 
-// A gear controller for rule tests: becomes InventoryManager::Instance for its
-// lifetime and hands out the save record's own chair and basket (the tests
-// set their fields; the catalog refresh belongs to the real controller).
+// A gear controller for rule tests: holds InventoryManager::Instance for its
+// lifetime (the slot reads empty again once it is gone) and hands out the
+// save record's own chair and basket (the tests set their fields; the
+// catalog refresh belongs to the real controller).
+
+#include <stdexcept>
 
 #include "inventory/InventoryManager.h"
 #include "shell/GameManager.h"
 
 class FakeInventoryManager : public InventoryManager {
  public:
-  FakeInventoryManager() : previous_(Instance) { Instance = this; }
-  ~FakeInventoryManager() override { Instance = previous_; }
+  FakeInventoryManager() {
+    if (Instance) throw std::logic_error("FakeInventoryManager: a gear controller is already live");
+    Instance.Claim(*this);
+  }
   FakeInventoryManager(const FakeInventoryManager&) = delete;
   FakeInventoryManager& operator=(const FakeInventoryManager&) = delete;
 
@@ -26,7 +31,4 @@ class FakeInventoryManager : public InventoryManager {
 
   int chairCalls = 0;
   int busketCalls = 0;
-
- private:
-  InventoryManager* previous_;
 };

@@ -1,11 +1,12 @@
 #pragma once
 
-// A player panel for rule tests: becomes PlayerPanelController::Instance for
-// its lifetime and records every big message with the badge counter that the
+// A player panel for rule tests: holds PlayerPanelController::Instance for its
+// lifetime (the slot reads empty again once it is gone) and records every big message with the badge counter that the
 // real panel would read at that moment, every toast with its shop flag, and
 // the message count each refresh of the messages button would show.
 
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -20,8 +21,10 @@ class FakePlayerPanel : public PlayerPanelController {
     int counter;  // the badge counter at the moment of the call; -1 for type 0
   };
 
-  FakePlayerPanel() : previous_(Instance) { Instance = this; }
-  ~FakePlayerPanel() override { Instance = previous_; }
+  FakePlayerPanel() {
+    if (Instance) throw std::logic_error("FakePlayerPanel: a player panel is already live");
+    Instance.Claim(*this);
+  }
   FakePlayerPanel(const FakePlayerPanel&) = delete;
   FakePlayerPanel& operator=(const FakePlayerPanel&) = delete;
 
@@ -60,6 +63,4 @@ class FakePlayerPanel : public PlayerPanelController {
       default: return -1;
     }
   }
-
-  PlayerPanelController* previous_;
 };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -74,6 +75,18 @@ TEST(Languages, EveryCodeHasTheRuleAndFontsOfItsFamily) {
     EXPECT_EQ(language.plural, rule);
     EXPECT_EQ(language.fonts, fontsOf(language.code));
   }
+}
+
+TEST(Languages, AStoredCodeBecomesOneWithATable) {
+  struct Case {
+    std::optional<std::string> stored;
+    std::string used;
+  };
+  const Case cases[] = {
+      {"SP", "ES"}, {" ru", "RU"}, {"de", "DE"}, {"Iw\t", "IW"}, {"EN", "EN"}, {"UA", "UA"},
+      {"XX", "EN"}, {"sp", "EN"}, {"", "EN"}, {"  ", "EN"}, {"R U", "EN"}, {"RUS", "EN"}, {std::nullopt, "EN"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(StoredLanguageCode(c.stored), c.used) << c.stored.value_or("(none)");
 }
 
 }  // namespace

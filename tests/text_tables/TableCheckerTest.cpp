@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <set>
 #include <string>
@@ -78,8 +79,44 @@ auto Remove(std::string key) {
     };
 }
 
+std::string Utf8(char32_t cp) {
+    std::string out;
+    if (cp < 0x80) {
+        out += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        out += static_cast<char>(0xC0 | (cp >> 6));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        out += static_cast<char>(0xE0 | (cp >> 12));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+    return out;
+}
+
+// An English text with the placed character where the rule wants it: before
+// each sign it must precede, in place of the sign it replaces, else at the end.
+std::string WithCharacterPlaced(std::string text, const CharacterPlacement& rule) {
+    const std::string character = Utf8(rule.character);
+    bool placed = false;
+    if (!rule.followedBy.empty()) {
+        for (std::size_t at = 0; (at = text.find(rule.followedBy, at)) != std::string::npos; at += character.size() + 1) {
+            text.insert(at, character);
+            placed = true;
+        }
+    }
+    if (!rule.insteadOf.empty()) {
+        for (std::size_t at; (at = text.find(rule.insteadOf)) != std::string::npos;) {
+            text.replace(at, rule.insteadOf.size(), character);
+            placed = true;
+        }
+    }
+    return placed ? text : text + " " + character;
+}
+
 // The English table with the texts that the language of `code` fixes put in.
 std::vector<std::pair<std::string, std::string>> BaseFor(std::string_view code) {
+    std::set<std::string> wholeFixed;
     std::vector<std::pair<std::string, std::string>> entries;
     for (const TextDict::Entry& entry : EN::dict()) {
         entries.emplace_back(entry.key, entry.text);
@@ -89,12 +126,35 @@ std::vector<std::pair<std::string, std::string>> BaseFor(std::string_view code) 
             if (fixed.code != code) {
                 continue;
             }
-            // A fixed beginning gets the English text's last line as its free rest.
-            std::string rest;
-            if (const std::string* english = EN::dict().Find(fixed.key); fixed.prefixOnly && english) {
-                rest = english->substr(english->rfind('\n') + 1);
+            // A fixed beginning gets the English text's last line as its free rest,
+            // a fixed end the English first line as its free opening, and a fixed
+            // fragment stands at the end of the English first line.
+            std::string text(fixed.text);
+            if (const std::string* english = EN::dict().Find(fixed.key)) {
+                if (fixed.part == FixedPart::Beginning) {
+                    text += english->substr(english->rfind('\n') + 1);
+                } else if (fixed.part == FixedPart::End) {
+                    text = english->substr(0, english->find('\n')) + " " + text;
+                } else if (fixed.part == FixedPart::Within) {
+                    const std::size_t lineEnd = std::min(english->find('\n'), english->size());
+                    text = std::string(*english).insert(lineEnd, " " + text);
+                }
             }
-            Set(entries, std::string(fixed.key), std::string(fixed.text) + rest);
+            Set(entries, std::string(fixed.key), text);
+            if (fixed.part == FixedPart::Whole) {
+                wholeFixed.insert(std::string(fixed.key));
+            }
+        }
+    }
+    // The characters the language places in a few keys, put where it places them.
+    for (const CharacterPlacement& rule : CharacterPlacementRules()) {
+        if (rule.code != code || wholeFixed.count(std::string(rule.key))) {
+            continue;
+        }
+        for (auto& [key, text] : entries) {
+            if (key == rule.key) {
+                text = WithCharacterPlaced(text, rule);
+            }
         }
     }
     return entries;
@@ -203,6 +263,8 @@ const BrokenTable kBrokenTables[] = {
      {{"SKILL_PEARLS_DESC", "figures"}, {"SKILL_PEARLS_DESC", "fixed-text"}}},
     {"statistics with single blanks", "EN", SetText("TOURNAMENTS_STAT", "Tournaments: {1} Wins: {2} Draws: {3}"),
      {{"TOURNAMENTS_STAT", "double-blanks"}, {"TOURNAMENTS_STAT", "fixed-text"}}},
+    {"Russian statistics with the double blanks of English", "RU",
+     SetText("TOURNAMENTS_STAT", "Турниры: {1}  Победы: {2}  Ничьи: {3}"), {{"TOURNAMENTS_STAT", "fixed-text"}}},
     {"plural word with its count", "EN", SetText("CNT_COIN_5", "5 coins"),
      {{"CNT_COIN_5", "plural-word"}, {"CNT_COIN_5", "fixed-text"}}},
     {"nine rivals", "EN", SetText("TOURNAMENT_MALE_NAMES", "James,John,Michael,David,Robert,William,Daniel,Thomas,Andrew"),
@@ -213,7 +275,7 @@ const BrokenTable kBrokenTables[] = {
     {"location name without its marks", "EN", SetText("LOCATION_NAME_3", "Carp pond"),
      {{"LOCATION_NAME_3", "location-quotes"}, {"LOCATION_NAME_3", "fixed-text"}}},
     {"location names in the language's own marks", "FR",
-     [](auto& e) { Set(e, "LOCATION_NAME_3", "„Karpfenteich“"), Set(e, "LOCATION_NAME_7", "« Danube »"), Set(e, "LOCATION_NAME_8", "“Golfe du Mexique”"); },
+     [](auto& e) { Set(e, "LOCATION_NAME_3", "„Karpfenteich“"), Set(e, "LOCATION_NAME_6", "« Lac de montagne »"), Set(e, "LOCATION_NAME_8", "“Golfe du Mexique”"); },
      {}},
     {"world name in quotation marks", "EN", SetText("WORLD_NAME_2", "\"North America\""),
      {{"WORLD_NAME_2", "world-name"}, {"WORLD_NAME_2", "fixed-text"}}},
@@ -241,9 +303,51 @@ const BrokenTable kBrokenTables[] = {
     {"quotation marks dropped", "AR",
      [](auto& e) { Set(e, "LOCATION_NAME_3", "«بركة الشبوط»"), Set(e, "BTN_CONINUE_TRIP", "تمديد"), Set(e, "BTN_BUY_HOUSE", "شراء"); },
      {{"LOCATION_NAME_3", "quotation-marks"}}},
+    {"percent without its narrow no-break space", "CS",
+     SetText("SKILL_SADOK_DESC", "Zvětší kapacitu fishing keepnet o +10 % (nyní +{1}\u202F%)"),
+     {{"SKILL_SADOK_DESC", "character-placement"}}},
+    {"narrow no-break space outside the skill texts", "CS",
+     SetText("MSG_TIREDNESS_INCRESED_30", "Únava dosáhla 30\u202F%. Brzy si odpočiň."),
+     {{"MSG_TIREDNESS_INCRESED_30", "character-placement"}}},
+    {"narrow no-break space not before the percent sign", "DE",
+     SetText("SKILL_EKONOMY_DESC_MAX", "Maximum erreicht, Tickets sind 100\u202F % billiger"),
+     {{"SKILL_EKONOMY_DESC_MAX", "character-placement"}}},
+    {"an eighth narrow no-break space", "DE",
+     SetText("SKILL_PEARLS_DESC", "Erhöht die Perlenchance um 1\u202F% (derzeit +{1}%)"),
+     {{"SKILL_PEARLS_DESC", "character-placement"}}},
+    {"no-break space before a question mark", "FR",
+     SetText("MSG_AVIA_TRIP", "Prendre l'avion pour {1}\u00A0?"), {{"MSG_AVIA_TRIP", "character-placement"}}},
+    {"plain blank where the narrow no-break space stands", "FR",
+     SetText("MSG_FISHING_FAIL", "Oups... le poisson s'est échappé ! L'aiguille de tension ne doit pas rester trop longtemps dans la zone rouge."),
+     {{"MSG_FISHING_FAIL", "character-placement"}, {"MSG_FISHING_FAIL", "fixed-text"}}},
+    {"plain apostrophe where the typographic one stands", "FR", SetText("SKILL_SUCCESS", "C'est appris !"),
+     {{"SKILL_SUCCESS", "character-placement"}}},
+    {"typographic apostrophe in another key", "FR", SetText("MSG_NO_ONE_BAIT", "Vous n’avez pas d’appât."),
+     {{"MSG_NO_ONE_BAIT", "character-placement"}}},
+    {"guillemets around a location name", "EL", SetText("LOCATION_NAME_3", "«Λίμνη κυπρίνων»"),
+     {{"LOCATION_NAME_3", "character-placement"}}},
+    {"a letter Bulgarian does not write", "BG", SetText("FISH_SOM", "Сём"), {{"FISH_SOM", "characters"}}},
+    {"pearl range with a hyphen", "AZ", SetText("FISH_KLAD_CHANCE", "Mirvari tutmaq şansı: {1}%, 1-{2} ədəd"),
+     {{"FISH_KLAD_CHANCE", "fixed-text"}}},
+    {"Latin percent sign where the Arabic one stands", "AR",
+     [](auto& e) {
+         Set(e, "MSG_TIREDNESS_INCRESED_30", "وصل تعبك إلى 30%. استرح قريبًا."), Set(e, "BTN_CONINUE_TRIP", "تمديد"),
+             Set(e, "BTN_BUY_HOUSE", "شراء");
+     },
+     {{"MSG_TIREDNESS_INCRESED_30", "character-placement"}}},
+    {"Arabic percent sign in another key", "AR", 
+     [](auto& e) {
+         Set(e, "SKILL_PEARLS_DESC", "زيادة فرصة اللؤلؤ بنسبة 1٪ (الآن +{1}%)"), Set(e, "BTN_CONINUE_TRIP", "تمديد"),
+             Set(e, "BTN_BUY_HOUSE", "شراء");
+     },
+     {{"SKILL_PEARLS_DESC", "character-placement"}}},
     {"language name of another language", "DE", SetText("LANG_NAME", "English"), {{"LANG_NAME", "fixed-text"}}},
     {"fixed beginning reworded", "EN", SetText("LBL_QUEST_TARGET_1001", "Help! Catch {1} {2}."),
      {{"LBL_QUEST_TARGET_1001", "fixed-text"}}},
+    {"fixed end reworded", "HI", SetText("LBL_QUEST_TARGET_1001", "मदद! {2} में से {1} पकड़ें"),
+     {{"LBL_QUEST_TARGET_1001", "fixed-text"}}},
+    {"fixed end with a free opening", "HI", SetText("LBL_QUEST_TARGET_1001", "मदद! इस मछली ने झील पर कब्ज़ा कर लिया है! {2} में से {1} पकड़ी गईं"),
+     {}},
     {"another message equal to the tutorial's", "EN",
      SetText("MSG_TUTORIAL_START", "Swipe the screen left or right to look along the shore."),
      {{"MSG_TUTORIAL_MOVE_SCREEN", "tutorial-unique"}}},

@@ -19,8 +19,8 @@ namespace pal = palette;
 // nine-slice border so they stay round at any size.
 void PanelFace(cairo_t* cr, const Picture& p, bool button) {
   const double w = p.width, h = p.height;
-  const double rim = std::max(4.0, p.border.left * 0.18);
-  const double r = p.border.left * 0.7;
+  const double rim = std::max(3.0, std::min(p.border.left, p.border.top) * 0.18);
+  const double r = std::min(p.border.left, std::max(p.border.top, p.border.bottom)) * 0.7;
   const Rgb face = Hex(p.a), edge = Hex(p.b);
   if (button) {  // a drop shadow under the button's lower edge
     RoundedRect(cr, 2, 6, w - 4, h - 8, r);
@@ -45,35 +45,78 @@ void PanelFace(cairo_t* cr, const Picture& p, bool button) {
   }
 }
 
-void BigMessage(cairo_t* cr, const Picture& p) {
-  PanelFace(cr, p, false);
-  // A ribbon along the top edge inside the border.
-  const double w = p.width;
-  RoundedRect(cr, p.border.left, p.border.top * 0.4, w - 2 * p.border.left, p.border.top * 0.35, 16);
-  FillShaded(cr, Hex(pal::kGold), 0, p.border.top, 0);
+// A bar's fill: a rounded strip with a light line along its top.
+void BarFill(cairo_t* cr, const Picture& p) {
+  const double w = p.width, h = p.height;
+  RoundedRect(cr, 1, 4, w - 2, h - 8, (h - 8) / 2);
+  FillShaded(cr, Hex(p.a), 4, h - 4, 2, 0.3, 0.2);
+  RoundedRect(cr, 6, 8, w - 12, (h - 16) * 0.35, (h - 16) * 0.17);
+  SetColor(cr, {1, 1, 1}, 0.35);
+  cairo_fill(cr);
+}
+
+// A soft glow that fades to nothing at its edges.
+void Glow(cairo_t* cr, const Picture& p) {
+  const double w = p.width, h = p.height;
+  for (int i = 0; i < 12; ++i) {
+    const double k = i / 12.0;
+    RoundedRect(cr, w * 0.3 * k, h * 0.4 * k, w * (1 - 0.6 * k), h * (1 - 0.8 * k), h * 0.4);
+    SetColor(cr, Hex(p.a), 0.05);
+    cairo_fill(cr);
+  }
 }
 
 void Tab(cairo_t* cr, const Picture& p) {
-  // Elements 1-3: selected (bright, taller); 4-6: unselected. Position picks
-  // which outer corner is rounded more: left, middle, right.
-  const bool selected = p.id <= 3;
-  const int position = (p.id - 1) % 3;
+  // A tab: rounded top corners, square bottom that meets its page.
   const double w = p.width, h = p.height, o = OutlineWidth(p.width, p.height);
-  const double top = selected ? 4 : 22;
-  const double rl = position == 0 ? 36 : 18, rr = position == 2 ? 36 : 18;
+  const double r = p.border.top * 0.7;
   cairo_new_path(cr);
   cairo_move_to(cr, 2, h);
-  cairo_line_to(cr, 2, top + rl);
-  cairo_arc(cr, 2 + rl, top + rl, rl, M_PI, 1.5 * M_PI);
-  cairo_line_to(cr, w - 2 - rr, top);
-  cairo_arc(cr, w - 2 - rr, top + rr, rr, 1.5 * M_PI, 2 * M_PI);
+  cairo_line_to(cr, 2, 2 + r);
+  cairo_arc(cr, 2 + r, 2 + r, r, M_PI, 1.5 * M_PI);
+  cairo_line_to(cr, w - 2 - r, 2);
+  cairo_arc(cr, w - 2 - r, 2 + r, r, 1.5 * M_PI, 2 * M_PI);
   cairo_line_to(cr, w - 2, h);
   cairo_close_path(cr);
-  FillShaded(cr, selected ? Hex(pal::kCream) : Hex(0xB8A888), top, h, o);
-  if (selected) {
-    cairo_rectangle(cr, 16, top + 8, w - 32, 10);
-    FillFlat(cr, Hex(pal::kGold), 0);
+  SetColor(cr, Hex(p.b));
+  cairo_fill(cr);
+  const double rim = 5;
+  cairo_new_path(cr);
+  cairo_move_to(cr, 2 + rim, h);
+  cairo_line_to(cr, 2 + rim, 2 + r);
+  cairo_arc(cr, 2 + r, 2 + r, r - rim, M_PI, 1.5 * M_PI);
+  cairo_line_to(cr, w - 2 - r, 2 + rim);
+  cairo_arc(cr, w - 2 - r, 2 + r, r - rim, 1.5 * M_PI, 2 * M_PI);
+  cairo_line_to(cr, w - 2 - rim, h);
+  cairo_close_path(cr);
+  FillShaded(cr, Hex(p.a), 0, h, 0, 0.15, 0.08);
+  (void)o;
+}
+
+void Slice(cairo_t* cr, const Picture& p) {
+  switch (p.c) {
+    case 1: return PanelFace(cr, p, true);
+    case 2: return BarFill(cr, p);
+    case 3: return Tab(cr, p);
+    case 4: return Glow(cr, p);
+    default: return PanelFace(cr, p, false);
   }
+}
+
+void BigMessage(cairo_t* cr, const Picture& p) {
+  // The plain big-message picture: a sealed letter.
+  const double w = p.width, h = p.height, o = OutlineWidth(p.width, p.height);
+  RoundedRect(cr, w * 0.12, h * 0.18, w * 0.76, h * 0.66, 10);
+  FillShaded(cr, Hex(0xFFF6E0), h * 0.18, h * 0.84, o);
+  cairo_new_path(cr);
+  cairo_move_to(cr, w * 0.12, h * 0.2);
+  cairo_line_to(cr, w * 0.5, h * 0.56);
+  cairo_line_to(cr, w * 0.88, h * 0.2);
+  SetColor(cr, Darker(Hex(0xFFF6E0), 0.4));
+  cairo_set_line_width(cr, o);
+  cairo_stroke(cr);
+  Circle(cr, w * 0.5, h * 0.56, h * 0.1);
+  FillShaded(cr, Hex(palette::kRed), h * 0.46, h * 0.66, o);
 }
 
 void Medal(cairo_t* cr, double cx, double cy, double r, Rgb c, double o) {
@@ -194,6 +237,303 @@ void Prize(cairo_t* cr, const Picture& p) {
   }
 }
 
+// The prize page's badge: a ribboned rosette around the prize's picture.
+void PrizeBadge(cairo_t* cr, const Picture& p) {
+  const double w = p.width, h = p.height, o = OutlineWidth(p.width, p.height);
+  for (int side : {-1, 1}) {
+    cairo_new_path(cr);
+    cairo_move_to(cr, w / 2 + side * w * 0.08, h * 0.6);
+    cairo_line_to(cr, w / 2 + side * w * 0.3, h * 0.97);
+    cairo_line_to(cr, w / 2 + side * w * 0.18, h * 0.9);
+    cairo_line_to(cr, w / 2 + side * w * 0.1, h * 0.98);
+    cairo_line_to(cr, w / 2 - side * w * 0.05, h * 0.62);
+    cairo_close_path(cr);
+    FillShaded(cr, side < 0 ? Hex(0x2E7FC8) : Hex(palette::kRed), h * 0.6, h, o);
+  }
+  cairo_new_path(cr);
+  for (int i = 0; i < 32; ++i) {
+    const double a = i * M_PI / 16, r = (i % 2 ? 0.4 : 0.45) * w;
+    const double x = w / 2 + std::cos(a) * r, y = h * 0.46 + std::sin(a) * r;
+    i == 0 ? cairo_move_to(cr, x, y) : cairo_line_to(cr, x, y);
+  }
+  cairo_close_path(cr);
+  FillShaded(cr, Hex(palette::kGold), 0, h * 0.9, o);
+  Circle(cr, w / 2, h * 0.46, w * 0.34);
+  FillShaded(cr, Hex(palette::kCream), h * 0.12, h * 0.8, o);
+  // The prize's own picture inside.
+  const int sizes[6][2] = {{129, 166}, {127, 166}, {100, 166}, {170, 166}, {150, 150}, {250, 135}};
+  const int pw = sizes[p.id - 1][0], ph = sizes[p.id - 1][1];
+  const double k = std::min(w * 0.52 / pw, h * 0.52 / ph);
+  cairo_save(cr);
+  cairo_translate(cr, w / 2 - pw * k / 2, h * 0.46 - ph * k / 2);
+  cairo_scale(cr, k, k);
+  Prize(cr, Picture{"", assets::Kind::Icon, pw, ph, Recipe::Prize, p.id, 0, 0, 0, {}});
+  cairo_restore(cr);
+}
+
+// The symbols of the round buttons and icons, drawn in a unit box (0..1).
+void Symbol(cairo_t* cr, int symbol, double s, Rgb ink) {
+  const double lw = s * 0.09;
+  auto stroke = [&](double width = 0) {
+    SetColor(cr, ink);
+    cairo_set_line_width(cr, width > 0 ? width : lw);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_stroke(cr);
+  };
+  auto fill = [&](Rgb c) {
+    SetColor(cr, c);
+    cairo_fill_preserve(cr);
+    SetColor(cr, Darker(c, 0.55));
+    cairo_set_line_width(cr, lw * 0.5);
+    cairo_stroke(cr);
+  };
+  switch (symbol) {
+    case 0: case 1: {  // arrows
+      const double d = symbol == 0 ? -1 : 1;
+      cairo_new_path(cr);
+      cairo_move_to(cr, s * (0.5 - 0.16 * d), s * 0.25);
+      cairo_line_to(cr, s * (0.5 + 0.18 * d), s * 0.5);
+      cairo_line_to(cr, s * (0.5 - 0.16 * d), s * 0.75);
+      stroke(s * 0.14);
+      break;
+    }
+    case 2: {  // the reel: a spool with a turning handle
+      Circle(cr, s * 0.45, s * 0.5, s * 0.22);
+      stroke();
+      Circle(cr, s * 0.45, s * 0.5, s * 0.06);
+      SetColor(cr, ink);
+      cairo_fill(cr);
+      cairo_move_to(cr, s * 0.45, s * 0.5);
+      cairo_line_to(cr, s * 0.74, s * 0.3);
+      stroke();
+      Circle(cr, s * 0.76, s * 0.28, s * 0.07);
+      SetColor(cr, ink);
+      cairo_fill(cr);
+      break;
+    }
+    case 3: {  // a wrench
+      cairo_move_to(cr, s * 0.3, s * 0.72);
+      cairo_line_to(cr, s * 0.62, s * 0.4);
+      stroke(s * 0.13);
+      Circle(cr, s * 0.68, s * 0.33, s * 0.14);
+      stroke(s * 0.08);
+      break;
+    }
+    case 4: {  // rod away: a rod with a cross
+      cairo_move_to(cr, s * 0.28, s * 0.78);
+      cairo_line_to(cr, s * 0.72, s * 0.22);
+      stroke(s * 0.07);
+      cairo_move_to(cr, s * 0.3, s * 0.3);
+      cairo_line_to(cr, s * 0.7, s * 0.7);
+      stroke(s * 0.1);
+      break;
+    }
+    case 5: {  // share: three joined dots
+      const double pts[3][2] = {{0.32, 0.5}, {0.68, 0.3}, {0.68, 0.7}};
+      cairo_move_to(cr, s * pts[1][0], s * pts[1][1]);
+      cairo_line_to(cr, s * pts[0][0], s * pts[0][1]);
+      cairo_line_to(cr, s * pts[2][0], s * pts[2][1]);
+      stroke(s * 0.06);
+      for (const auto& pt : pts) {
+        Circle(cr, s * pt[0], s * pt[1], s * 0.1);
+        SetColor(cr, ink);
+        cairo_fill(cr);
+      }
+      break;
+    }
+    case 6: {  // reel speed: a dial with a needle
+      cairo_new_path(cr);
+      cairo_arc(cr, s * 0.5, s * 0.6, s * 0.26, M_PI, 2 * M_PI);
+      stroke();
+      cairo_move_to(cr, s * 0.5, s * 0.6);
+      cairo_line_to(cr, s * 0.68, s * 0.42);
+      stroke();
+      break;
+    }
+    case 7: case 25: {  // a letter
+      RoundedRect(cr, s * 0.22, s * 0.3, s * 0.56, s * 0.4, s * 0.04);
+      fill(symbol == 25 ? Hex(0xFFFFFF) : Hex(0xFFF6E0));
+      cairo_move_to(cr, s * 0.24, s * 0.32);
+      cairo_line_to(cr, s * 0.5, s * 0.52);
+      cairo_line_to(cr, s * 0.76, s * 0.32);
+      stroke(lw * 0.6);
+      break;
+    }
+    case 8: {  // the web: a globe
+      Circle(cr, s * 0.5, s * 0.5, s * 0.26);
+      stroke(lw * 0.8);
+      Ellipse(cr, s * 0.5, s * 0.5, s * 0.11, s * 0.26);
+      stroke(lw * 0.6);
+      cairo_move_to(cr, s * 0.24, s * 0.5);
+      cairo_line_to(cr, s * 0.76, s * 0.5);
+      stroke(lw * 0.6);
+      break;
+    }
+    case 9: {  // close
+      cairo_move_to(cr, s * 0.32, s * 0.32);
+      cairo_line_to(cr, s * 0.68, s * 0.68);
+      cairo_move_to(cr, s * 0.68, s * 0.32);
+      cairo_line_to(cr, s * 0.32, s * 0.68);
+      stroke(s * 0.12);
+      break;
+    }
+    case 10: {  // to the base: a house
+      cairo_new_path(cr);
+      cairo_move_to(cr, s * 0.22, s * 0.5);
+      cairo_line_to(cr, s * 0.5, s * 0.25);
+      cairo_line_to(cr, s * 0.78, s * 0.5);
+      stroke(s * 0.09);
+      cairo_rectangle(cr, s * 0.32, s * 0.48, s * 0.36, s * 0.28);
+      stroke(s * 0.08);
+      break;
+    }
+    case 20: {  // the person
+      Circle(cr, s * 0.5, s * 0.34, s * 0.14);
+      fill(Hex(0xF6C8A0));
+      cairo_new_path(cr);
+      cairo_move_to(cr, s * 0.22, s * 0.82);
+      cairo_curve_to(cr, s * 0.22, s * 0.52, s * 0.78, s * 0.52, s * 0.78, s * 0.82);
+      cairo_close_path(cr);
+      fill(Hex(0x3E9BD8));
+      break;
+    }
+    case 21: {  // the rods: two crossed rods
+      for (int k = 0; k < 2; ++k) {
+        cairo_move_to(cr, s * (k ? 0.8 : 0.2), s * 0.82);
+        cairo_line_to(cr, s * (k ? 0.3 : 0.7), s * 0.16);
+        stroke(s * 0.06);
+        Circle(cr, s * (k ? 0.66 : 0.34), s * 0.66, s * 0.07);
+        fill(Hex(palette::kMetal));
+      }
+      break;
+    }
+    case 22: {  // the inventory: a backpack
+      RoundedRect(cr, s * 0.26, s * 0.3, s * 0.48, s * 0.52, s * 0.12);
+      fill(Hex(0x6A8A3A));
+      RoundedRect(cr, s * 0.34, s * 0.56, s * 0.32, s * 0.18, s * 0.05);
+      fill(Hex(0x86A848));
+      cairo_new_path(cr);
+      cairo_arc(cr, s * 0.5, s * 0.3, s * 0.1, M_PI, 2 * M_PI);
+      stroke(lw * 0.7);
+      break;
+    }
+    case 23: {  // the keepnet: rings of mesh
+      for (int k = 0; k < 4; ++k) {
+        Ellipse(cr, s * (0.3 + k * 0.13), s * 0.5, s * 0.06, s * (0.24 - k * 0.03));
+        stroke(lw * 0.6);
+      }
+      cairo_move_to(cr, s * 0.3, s * 0.26);
+      cairo_line_to(cr, s * 0.69, s * 0.35);
+      cairo_move_to(cr, s * 0.3, s * 0.74);
+      cairo_line_to(cr, s * 0.69, s * 0.65);
+      stroke(lw * 0.5);
+      break;
+    }
+    case 24: {  // tasks: a scroll with lines
+      RoundedRect(cr, s * 0.28, s * 0.2, s * 0.44, s * 0.6, s * 0.06);
+      fill(Hex(0xFFF6E0));
+      for (int k = 0; k < 3; ++k) {
+        cairo_move_to(cr, s * 0.36, s * (0.36 + k * 0.12));
+        cairo_line_to(cr, s * 0.64, s * (0.36 + k * 0.12));
+      }
+      stroke(lw * 0.5);
+      break;
+    }
+    case 26: {  // the level star
+      cairo_new_path(cr);
+      for (int i = 0; i < 10; ++i) {
+        const double a = -M_PI / 2 + i * M_PI / 5, r = (i % 2 ? 0.2 : 0.46) * s;
+        const double x = s / 2 + std::cos(a) * r, y = s * 0.53 + std::sin(a) * r;
+        i == 0 ? cairo_move_to(cr, x, y) : cairo_line_to(cr, x, y);
+      }
+      cairo_close_path(cr);
+      fill(Hex(palette::kGold));
+      Gleam(cr, s * 0.1, s * 0.1, s * 0.8, s * 0.8, 0.4);
+      break;
+    }
+    case 27: {  // a pearl
+      Circle(cr, s * 0.5, s * 0.5, s * 0.4);
+      fill(Hex(0xF4F0FA));
+      Gleam(cr, s * 0.1, s * 0.1, s * 0.8, s * 0.8, 0.8);
+      break;
+    }
+    case 28: {  // a map pin
+      cairo_new_path(cr);
+      cairo_move_to(cr, s * 0.5, s * 0.95);
+      cairo_curve_to(cr, s * 0.2, s * 0.6, s * 0.15, s * 0.4, s * 0.2, s * 0.3);
+      cairo_arc(cr, s * 0.5, s * 0.35, s * 0.3, M_PI * 0.85, M_PI * 2.15);
+      cairo_curve_to(cr, s * 0.85, s * 0.4, s * 0.8, s * 0.6, s * 0.5, s * 0.95);
+      cairo_close_path(cr);
+      fill(Hex(palette::kRed));
+      Circle(cr, s * 0.5, s * 0.35, s * 0.12);
+      fill(Hex(0xFFFFFF));
+      break;
+    }
+    default:
+      throw std::runtime_error("no such symbol " + std::to_string(symbol));
+  }
+}
+
+void SymbolButton(cairo_t* cr, const Picture& p) {
+  const double w = p.width, h = p.height, o = OutlineWidth(p.width, p.height);
+  const double s = std::min(w, h);
+  const double x = (w - s) / 2, y = (h - s) / 2;
+  if (w != h) {  // a tall button: a rounded slab
+    RoundedRect(cr, 3, 3, w - 6, h - 6, w * 0.3);
+  } else {
+    Circle(cr, w / 2, h / 2, s / 2 - 3);
+  }
+  FillShaded(cr, Hex(p.a), 0, h, o * 1.2);
+  Gleam(cr, 0, 0, w, h * 0.7, 0.3);
+  cairo_save(cr);
+  cairo_translate(cr, x, y);
+  Symbol(cr, p.id, s, {1, 1, 1});
+  cairo_restore(cr);
+}
+
+void SymbolIcon(cairo_t* cr, const Picture& p) {
+  const double w = p.width, h = p.height;
+  const double s = std::min(w, h);
+  cairo_save(cr);
+  cairo_translate(cr, (w - s) / 2, (h - s) / 2);
+  Symbol(cr, p.id, s, Hex(0xFFFFFF));
+  cairo_restore(cr);
+}
+
+// The map screen's field: the seven places of one world on land and water.
+void MapField(cairo_t* cr, const Picture& p) {
+  const double w = p.width, h = p.height, o = OutlineWidth(p.width, p.height);
+  Rand rnd(static_cast<std::uint64_t>(p.id) * 313);
+  RoundedRect(cr, 0, 0, w, h, 40);
+  FillShaded(cr, Hex(p.id == 1 ? 0x7AB8D8 : 0x5AA8D0), 0, h, o);
+  cairo_save(cr);
+  RoundedRect(cr, 0, 0, w, h, 40);
+  cairo_clip(cr);
+  for (int i = 0; i < 7; ++i) {  // land masses
+    cairo_new_path(cr);
+    const double cx = rnd.Range(0.1, 0.9) * w, cy = rnd.Range(0.1, 0.9) * h, r = rnd.Range(0.15, 0.3) * w;
+    for (int k = 0; k <= 16; ++k) {
+      const double a = k * M_PI / 8, rr = r * rnd.Range(0.7, 1.1);
+      const double x = cx + std::cos(a) * rr, y = cy + std::sin(a) * rr * 0.8;
+      k == 0 ? cairo_move_to(cr, x, y) : cairo_line_to(cr, x, y);
+    }
+    cairo_close_path(cr);
+    FillShaded(cr, p.id == 1 ? Hex(0x8AC05A) : Hex(0xC8B878), 0, h, o * 0.8);
+  }
+  for (int i = 0; i < 30; ++i) {  // trees
+    const double x = rnd.Range(0, w), y = rnd.Range(0, h);
+    cairo_new_path(cr);
+    cairo_move_to(cr, x, y - 18);
+    cairo_line_to(cr, x - 10, y + 6);
+    cairo_line_to(cr, x + 10, y + 6);
+    cairo_close_path(cr);
+    SetColor(cr, Hex(0x3C6E26), 0.8);
+    cairo_fill(cr);
+  }
+  cairo_restore(cr);
+}
+
 void HintHand(cairo_t* cr, const Picture& p) {
   // A pointing hand, finger up, for the tutorial's taps.
   const double w = p.width, h = p.height, o = OutlineWidth(p.width, p.height) * 1.4;
@@ -222,38 +562,43 @@ void HintHand(cairo_t* cr, const Picture& p) {
 }
 
 void Gauge(cairo_t* cr, const Picture& p) {
-  // The line-tension gauge: green, yellow, red from left to right in a frame.
-  const double w = p.width, h = p.height, o = OutlineWidth(p.width, p.height) * 2;
-  RoundedRect(cr, 2, 2, w - 4, h - 4, h * 0.45);
-  FillShaded(cr, Hex(0x2A3440), 0, h, o);
-  const double ix = h * 0.25, iy = h * 0.25, iw = w - 2 * ix, ih = h - 2 * iy;
-  cairo_pattern_t* g = cairo_pattern_create_linear(ix, 0, ix + iw, 0);
-  cairo_pattern_add_color_stop_rgb(g, 0, 0.3, 0.75, 0.3);
-  cairo_pattern_add_color_stop_rgb(g, 0.55, 0.95, 0.85, 0.2);
-  cairo_pattern_add_color_stop_rgb(g, 0.8, 0.95, 0.45, 0.15);
-  cairo_pattern_add_color_stop_rgb(g, 1, 0.85, 0.15, 0.12);
-  RoundedRect(cr, ix, iy, iw, ih, ih / 2);
-  cairo_set_source(cr, g);
-  cairo_fill(cr);
-  cairo_pattern_destroy(g);
-  for (int i = 1; i < 10; ++i) Line(cr, ix + iw * i / 10, iy + ih * 0.6, ix + iw * i / 10, iy + ih, Hex(0x000000), 2, 0.35);
-  RoundedRect(cr, ix, iy, iw, ih * 0.45, ih / 4);
-  SetColor(cr, {1, 1, 1}, 0.25);
-  cairo_fill(cr);
+  // The line-tension dial: green to red over the upper half circle.
+  const double w = p.width, h = p.height, o = OutlineWidth(p.width, p.height) * 1.4;
+  const double cx = w / 2, cy = h / 2, r = w * 0.46;
+  Circle(cr, cx, cy, r);
+  FillShaded(cr, Hex(0x2A3440), cy - r, cy + r, o);
+  const int steps = 40;
+  for (int i = 0; i < steps; ++i) {
+    const double t = double(i) / steps;
+    const double a0 = M_PI + t * M_PI, a1 = M_PI + (t + 1.0 / steps) * M_PI + 0.01;
+    cairo_new_path(cr);
+    cairo_arc(cr, cx, cy, r * 0.86, a0, a1);
+    cairo_arc_negative(cr, cx, cy, r * 0.6, a1, a0);
+    cairo_close_path(cr);
+    const Rgb c = t < 0.55 ? Mix(Hex(0x4CC04C), Hex(0xF2D630), t / 0.55) : Mix(Hex(0xF2D630), Hex(0xD8261E), (t - 0.55) / 0.45);
+    SetColor(cr, c);
+    cairo_fill(cr);
+  }
+  for (int i = 0; i <= 10; ++i) {
+    const double a = M_PI + i * M_PI / 10;
+    Line(cr, cx + std::cos(a) * r * 0.6, cy + std::sin(a) * r * 0.6, cx + std::cos(a) * r * 0.5,
+         cy + std::sin(a) * r * 0.5, Hex(0xFFFFFF), 3, 0.8);
+  }
+  Circle(cr, cx, cy, r * 0.1);
+  FillShaded(cr, Hex(palette::kMetal), cy - r * 0.1, cy + r * 0.1, o * 0.6);
+  Gleam(cr, cx - r, cy - r, r * 2, r * 2, 0.2);
 }
 
 void GaugeNeedle(cairo_t* cr, const Picture& p) {
+  // The needle, pointing up from its pivot at the bottom.
   const double w = p.width, h = p.height, o = OutlineWidth(p.width, p.height);
   cairo_new_path(cr);
   cairo_move_to(cr, w / 2, 2);
-  cairo_line_to(cr, w - 4, h * 0.3);
-  cairo_line_to(cr, w * 0.62, h * 0.3);
-  cairo_line_to(cr, w * 0.62, h - 4);
-  cairo_line_to(cr, w * 0.38, h - 4);
-  cairo_line_to(cr, w * 0.38, h * 0.3);
-  cairo_line_to(cr, 4, h * 0.3);
+  cairo_line_to(cr, w * 0.85, h * 0.85);
+  cairo_line_to(cr, w / 2, h - 2);
+  cairo_line_to(cr, w * 0.15, h * 0.85);
   cairo_close_path(cr);
-  FillShaded(cr, Hex(0xFFFFFF), 0, h, o * 1.5);
+  FillShaded(cr, Hex(0xE83A2A), 0, h, o);
 }
 
 void TravelIcon(cairo_t* cr, const Picture& p) {
@@ -296,8 +641,8 @@ void Switch(cairo_t* cr, const Picture& p) {
 // `bend` is the blank's curve (0 straight), `lift` its angle in radians.
 void RodPose(cairo_t* cr, int w, int h, int type, double lift, double bend, double tipNod) {
   const double o = OutlineWidth(w, h) * 0.6;
-  const double bx = w * 0.06, by = h * 0.98;
-  const double len = h * (type == 1 ? 0.84 : type == 0 ? 0.78 : 0.68);
+  const double bx = w * 0.36, by = h * 0.99;
+  const double len = h * (type == 1 ? 0.97 : type == 0 ? 0.92 : 0.82);
   const double a = -M_PI / 2 + lift;  // 0 lift: straight up
   auto at = [&](double t, double& x, double& y) {
     const double curve = bend * t * t + tipNod * std::pow(t, 6);
@@ -311,7 +656,7 @@ void RodPose(cairo_t* cr, int w, int h, int type, double lift, double bend, doub
   for (int i = 1; i <= 40; ++i) {
     double x, y;
     at(i / 40.0, x, y);
-    const double width = (type == 2 ? 16 : 13) * (1 - 0.8 * i / 40.0) + 2;
+    const double width = (type == 2 ? 14 : 11) * (1 - 0.8 * i / 40.0) + 2;
     Line(cr, px, py, x, y, Hex(0x4A4A4A), width + o * 2);
     Line(cr, px, py, x, y, Hex(0xF0F0F0), width);
     px = x, py = y;
@@ -335,16 +680,8 @@ void RodPose(cairo_t* cr, int w, int h, int type, double lift, double bend, doub
   // The handle in dark grey (the tint leaves it dark).
   double hx, hy;
   at(0.22, hx, hy);
-  Line(cr, bx, by, hx, hy, Hex(0x2A2A2A), 30);
-  Line(cr, bx, by, hx, hy, Hex(0x5A5A5A), 24);
-  // The line from the tip into the water, when it is out.
-  double tx, ty;
-  at(1.0, tx, ty);
-  SetColor(cr, Hex(0xFFFFFF), 0.7);
-  cairo_set_line_width(cr, 2);
-  cairo_move_to(cr, tx, ty);
-  cairo_curve_to(cr, tx + w * 0.1, ty + h * 0.1, w * 0.98, ty + h * 0.05, w * 0.99, std::min(h * 0.99, ty + h * 0.3));
-  cairo_stroke(cr);
+  Line(cr, bx, by, hx, hy, Hex(0x2A2A2A), 26);
+  Line(cr, bx, by, hx, hy, Hex(0x5A5A5A), 20);
 }
 
 void RodFrame(cairo_t* cr, const Picture& p) {
@@ -352,12 +689,12 @@ void RodFrame(cairo_t* cr, const Picture& p) {
   const int type = p.id;
   const double f = p.b == 0 ? 1 : p.b;
   switch (p.a) {
-    case 2: return RodPose(cr, p.width, p.height, type, 0.1 * (f - 1), -0.15 * (3.5 - f) / 2.5, 0);  // swing over
-    case 3: return RodPose(cr, p.width, p.height, type, 0.55, 0.12, 0);                                   // resting
-    case 4: return RodPose(cr, p.width, p.height, type, 0.55, 0.12, 0.18 * std::sin(f * M_PI / 2));    // nods
-    case 5: return RodPose(cr, p.width, p.height, type, 0.55, 0.3, 0.45 * std::sin(f * M_PI / 2));     // pulls hard
-    case 6: return RodPose(cr, p.width, p.height, type, 0.45, 0.08 + 0.04 * std::sin(f * M_PI / 2), 0);
-    default: return RodPose(cr, p.width, p.height, type, 0.35, 0.05, 0);  // held ready
+    case 2: return RodPose(cr, p.width, p.height, type, -0.04 + 0.025 * (f - 1), -0.06 * (3.5 - f) / 2.5, 0);  // swing over
+    case 3: return RodPose(cr, p.width, p.height, type, 0.05, 0.06, 0);                                   // resting
+    case 4: return RodPose(cr, p.width, p.height, type, 0.05, 0.06, 0.1 * std::sin(f * M_PI / 2));     // nods
+    case 5: return RodPose(cr, p.width, p.height, type, 0.04, 0.12, 0.22 * std::sin(f * M_PI / 2));    // pulls hard
+    case 6: return RodPose(cr, p.width, p.height, type, 0.04, 0.05 + 0.03 * std::sin(f * M_PI / 2), 0);
+    default: return RodPose(cr, p.width, p.height, type, 0.02, 0.02, 0);  // held ready
   }
 }
 
@@ -446,11 +783,13 @@ void RestParticle(cairo_t* cr, const Picture& p) {
 
 void DrawInterface(cairo_t* cr, const Picture& p) {
   switch (p.recipe) {
-    case Recipe::Panel: return PanelFace(cr, p, false);
-    case Recipe::Button: return PanelFace(cr, p, true);
+    case Recipe::Panel: return Slice(cr, p);
     case Recipe::BigMessage: return BigMessage(cr, p);
-    case Recipe::Tab: return Tab(cr, p);
     case Recipe::Prize: return Prize(cr, p);
+    case Recipe::PrizeBadge: return PrizeBadge(cr, p);
+    case Recipe::SymbolButton: return SymbolButton(cr, p);
+    case Recipe::Symbol: return SymbolIcon(cr, p);
+    case Recipe::MapField: return MapField(cr, p);
     case Recipe::HintHand: return HintHand(cr, p);
     case Recipe::Gauge: return Gauge(cr, p);
     case Recipe::GaugeNeedle: return GaugeNeedle(cr, p);

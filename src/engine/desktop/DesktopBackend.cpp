@@ -261,6 +261,10 @@ void DesktopBackend::OpenAddress(const std::string& address) {
 
 void DesktopBackend::Vibrate() {}
 
+void DesktopBackend::SetClipboardText(const std::string& text) {
+  if (SDL_SetClipboardText(text.c_str()) != 0) Log::Write(SdlError("cannot set the clipboard"));
+}
+
 void DesktopBackend::AudioStarted(int sourceId, const std::string& clip, float volume, bool loop) {
   if (!impl_->audio) return;
   if (sourceId != 0) AudioStopped(sourceId);
@@ -353,6 +357,10 @@ void DesktopBackend::QueueQuit() {
 }
 
 void DesktopBackend::ResizeWindow(int width, int height) { SDL_SetWindowSize(impl_->window, width, height); }
+
+void DesktopBackend::RecordDrawing(bool on) { impl_->drawer->SetRecording(on); }
+
+const desktop::DrawnFrame& DesktopBackend::LastDrawn() const { return impl_->drawer->LastFrame(); }
 
 bool DesktopBackend::SaveScreenshot(const Engine& engine, const std::filesystem::path& file) {
   impl_->UpdateViewport();

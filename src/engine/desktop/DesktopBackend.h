@@ -15,6 +15,7 @@
 #include <string>
 
 #include "engine/Backend.h"
+#include "engine/desktop/DrawnFrame.h"
 
 namespace engine {
 
@@ -45,6 +46,7 @@ class DesktopBackend final : public Backend {
   ScreenInfo Screen() const override;
   void OpenAddress(const std::string& address) override;
   void Vibrate() override;
+  void SetClipboardText(const std::string& text) override;
   void AudioStarted(int sourceId, const std::string& clip, float volume, bool loop) override;
   void AudioStopped(int sourceId) override;
   void AudioVolume(int sourceId, float effectiveVolume) override;
@@ -61,6 +63,11 @@ class DesktopBackend final : public Backend {
   // Draws the scene as Present would and writes the window as a PNG; false
   // (and a log line) when it cannot.
   bool SaveScreenshot(const Engine& engine, const std::filesystem::path& file) override;
+
+  // While on, every drawing is recorded (what, where, cut to what); the
+  // record of the last one is LastDrawn.
+  void RecordDrawing(bool on);
+  const desktop::DrawnFrame& LastDrawn() const;
 
   // Whether a clip was found and is sounding for the source now, and how
   // loud (0..1, master volume included; 0 when it is not sounding).

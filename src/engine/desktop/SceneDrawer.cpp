@@ -99,9 +99,25 @@ SDL_FPoint SceneDrawer::ToWindow(Vec2 canvas) const {
                     static_cast<float>(viewport_.y + viewport_.height) - canvas.y * k};
 }
 
+PixelRect SceneDrawer::WindowBox(const Affine& toCanvas, const Rect& rect) const {
+  PixelRect box{1e9f, 1e9f, -1e9f, -1e9f};
+  for (Vec2 corner : {Vec2{rect.x, rect.y}, Vec2{rect.x + rect.width, rect.y}, Vec2{rect.x, rect.y + rect.height},
+                      Vec2{rect.x + rect.width, rect.y + rect.height}}) {
+    const SDL_FPoint p = ToWindow(toCanvas.Apply(corner));
+    box = {std::min(box.x0, p.x), std::min(box.y0, p.y), std::max(box.x1, p.x), std::max(box.y1, p.y)};
+  }
+  return box;
+}
+
 void SceneDrawer::Draw(const Engine& engine, const Viewport& viewport) {
   viewport_ = viewport;
   engine_ = &engine;
+  frame_ = DrawnFrame{};
+  frame_.canvas = PixelRect{static_cast<float>(viewport.x), static_cast<float>(viewport.y),
+                            static_cast<float>(viewport.x + viewport.width),
+                            static_cast<float>(viewport.y + viewport.height)};
+  clip_ = frame_.canvas;
+  order_ = 0;
   for (std::size_t i = 0; i < engine.RootCount(); ++i) DrawObject(engine.Root(i));
   text_.EndFrame();
 }
@@ -114,7 +130,7 @@ void SceneDrawer::DrawObject(const GameObject& object) {
   for (const auto& component : object.Components()) {
     if (component->IsDestroyed() || !component->Enabled()) continue;
     if (const auto* image = dynamic_cast<const Image*>(component.get())) {
-      DrawImage(ShownSprite(object, *image), image->color, toCanvas, rect);
+      DrawImage(*image, ShownSprite(object, *image), toCanvas, rect);
     } else if (const auto* effect = dynamic_cast<const ParticleEffect*>(component.get())) {
       if (effect->IsPlaying()) DrawParticles(*effect, toCanvas, rect);
     } else if (const auto* label = dynamic_cast<const Label*>(component.get())) {
@@ -128,25 +144,25 @@ void SceneDrawer::DrawObject(const GameObject& object) {
     }
   }
 
-  // A scrolling list shows its rows only inside its own box.
-  const auto* list = object.GetComponent<ScrollList>();
+  // A scrolling list or view shows its rows only inside its own box.
+  const bool clips = object.GetComponent<ScrollList>() != nullptr || object.GetComponent<ScrollView>() != nullptr;
   SDL_Rect saved{};
+  const PixelRect savedClip = clip_;
   const bool wasClipped = SDL_RenderIsClipEnabled(renderer_) == SDL_TRUE;
-  if (list != nullptr) {
+  if (clips) {
     if (wasClipped) SDL_RenderGetClipRect(renderer_, &saved);
-    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
-    for (Vec2 corner : {Vec2{rect.x, rect.y}, Vec2{rect.x + rect.width, rect.y}, Vec2{rect.x, rect.y + rect.height},
-                        Vec2{rect.x + rect.width, rect.y + rect.height}}) {
-      const SDL_FPoint p = ToWindow(toCanvas.Apply(corner));
-      x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
-    }
-    SDL_Rect box{static_cast<int>(std::floor(x0)), static_cast<int>(std::floor(y0)),
-                 static_cast<int>(std::ceil(x1 - x0)), static_cast<int>(std::ceil(y1 - y0))};
+    const PixelRect b = WindowBox(toCanvas, rect);
+    SDL_Rect box{static_cast<int>(std::floor(b.x0)), static_cast<int>(std::floor(b.y0)),
+                 static_cast<int>(std::ceil(b.x1 - b.x0)), static_cast<int>(std::ceil(b.y1 - b.y0))};
     if (wasClipped) SDL_IntersectRect(&box, &saved, &box);
     SDL_RenderSetClipRect(renderer_, &box);
+    clip_ = clip_.Intersect(b);
   }
   for (std::size_t i = 0; i < object.ChildCount(); ++i) DrawObject(object.Child(i));
-  if (list != nullptr) SDL_RenderSetClipRect(renderer_, wasClipped ? &saved : nullptr);
+  if (clips) {
+    SDL_RenderSetClipRect(renderer_, wasClipped ? &saved : nullptr);
+    clip_ = savedClip;
+  }
 }
 
 void SceneDrawer::Quad(SDL_Texture* texture, const Affine& toCanvas, const Rect& rect, SDL_FRect uv, Color color) {
@@ -240,7 +256,11 @@ const std::string& SceneDrawer::ShownSprite(const GameObject& object, const Imag
   return chosen->frames[frame];
 }
 
-void SceneDrawer::DrawImage(const std::string& sprite, Color color, const Affine& toCanvas, const Rect& rect) {
+void SceneDrawer::DrawImage(const Image& image, const std::string& sprite, const Affine& toCanvas, const Rect& rect) {
+  const Color color = image.color;
+  if (recording_) {
+    frame_.images.push_back(DrawnImage{image.Object().Path(), sprite, WindowBox(toCanvas, rect), clip_, color.a, order_++});
+  }
   if (sprite.empty()) {
     Quad(nullptr, toCanvas, rect, kWholeTexture, color);
   } else if (SDL_Texture* picture = Picture(sprite)) {
@@ -336,6 +356,7 @@ void SceneDrawer::DrawPlaceholder(const std::string& sprite, Color color, const 
 
 void SceneDrawer::DrawLabel(const Label& label, const Affine& toCanvas, const Rect& rect) {
   const float ppu = viewport_.Scale() * std::hypot(toCanvas.a, toCanvas.b);
+  if (ppu <= 0 || label.text.empty()) return;
   TextStyle style;
   style.text = label.text;
   style.font = label.font;
@@ -343,7 +364,54 @@ void SceneDrawer::DrawLabel(const Label& label, const Affine& toCanvas, const Re
   style.rightToLeft = label.rightToLeft;
   style.pixelSize = std::clamp(static_cast<int>(std::lround(label.fontSize * ppu)), 1, 512);
   style.maxWidth = rect.width > 0 ? static_cast<int>(std::ceil(rect.width * ppu)) : 0;
-  DrawText(style, static_cast<int>(label.alignment), label.color, toCanvas, rect, ppu);
+  const int alignment = static_cast<int>(label.alignment);
+  if (label.bestFit && rect.width > 0 && rect.height > 0) {
+    const int smallest = std::clamp(static_cast<int>(std::lround(label.minFontSize * ppu)), 1, style.pixelSize);
+    style.pixelSize = BestFitSize(style, alignment, smallest, toCanvas, rect, ppu);
+  }
+  const PlacedText placed = PlaceText(style, alignment, toCanvas, rect, ppu);
+  if (placed.image.texture == nullptr) return;
+  if (label.outlineWidth > 0 && label.outlineColor.a > 0) {
+    // Eight copies in the outline's colour around the text, then the text over them.
+    const float radius = std::max(1.0f, label.outlineWidth * static_cast<float>(style.pixelSize) * 0.5f) / ppu;
+    Color ink = label.outlineColor;
+    ink.a *= label.color.a;
+    for (int dx = -1; dx <= 1; ++dx) {
+      for (int dy = -1; dy <= 1; ++dy) {
+        if (dx == 0 && dy == 0) continue;
+        Rect r = placed.where;
+        r.x += static_cast<float>(dx) * radius;
+        r.y += static_cast<float>(dy) * radius;
+        Quad(placed.image.texture, toCanvas, r, kWholeTexture, ink);
+      }
+    }
+  }
+  Quad(placed.image.texture, toCanvas, placed.where, kWholeTexture, label.color);
+  if (recording_) {
+    frame_.texts.push_back(DrawnText{&label, label.Object().Path(), label.text, WindowBox(toCanvas, rect),
+                                     WindowBox(toCanvas, placed.where), clip_,
+                                     static_cast<float>(style.pixelSize), order_++});
+  }
+}
+
+int SceneDrawer::BestFitSize(TextStyle style, int alignment, int smallest, const Affine& toCanvas,
+                             const Rect& rect, float pixelsPerUnit) {
+  auto fits = [&](int size) {
+    style.pixelSize = size;
+    const PlacedText placed = PlaceText(style, alignment, toCanvas, rect, pixelsPerUnit);
+    // Half a unit of slack: the picture's size is rounded to whole pixels.
+    return placed.where.width <= rect.width + 0.5f && placed.where.height <= rect.height + 0.5f;
+  };
+  int hi = style.pixelSize;
+  if (fits(hi)) return hi;
+  int lo = smallest;
+  if (!fits(lo)) return lo;
+  // lo fits, hi does not: the largest size that fits lies in [lo, hi).
+  while (hi - lo > 1) {
+    const int mid = (lo + hi) / 2;
+    (fits(mid) ? lo : hi) = mid;
+  }
+  return lo;
 }
 
 void SceneDrawer::DrawTextInput(const TextInput& input, const Affine& toCanvas, const Rect& rect) {
@@ -354,9 +422,9 @@ void SceneDrawer::DrawTextInput(const TextInput& input, const Affine& toCanvas, 
   DrawText(style, static_cast<int>(TextAlign::Left), Color{0.1f, 0.1f, 0.12f, 1}, toCanvas, rect, ppu);
 }
 
-void SceneDrawer::DrawText(const TextStyle& base, int alignment, Color color, const Affine& toCanvas,
-                           const Rect& rect, float pixelsPerUnit) {
-  if (pixelsPerUnit <= 0) return;
+SceneDrawer::PlacedText SceneDrawer::PlaceText(const TextStyle& base, int alignment, const Affine& toCanvas,
+                                               const Rect& rect, float pixelsPerUnit) {
+  if (pixelsPerUnit <= 0) return {};
   TextStyle style = base;
   const int column = alignment % 3;
   const int row = alignment / 3;
@@ -365,13 +433,19 @@ void SceneDrawer::DrawText(const TextStyle& base, int alignment, Color color, co
   const float k = static_cast<float>(base.pixelSize) / static_cast<float>(style.pixelSize);
   style.maxWidth = static_cast<int>(std::floor(static_cast<float>(base.maxWidth) / k));
   const TextImage image = text_.Render(style);
-  if (image.texture == nullptr) return;
+  if (image.texture == nullptr) return {};
   const float ppuY = viewport_.Scale() * std::hypot(toCanvas.c, toCanvas.d);
   const float w = static_cast<float>(image.width) * k / pixelsPerUnit;
   const float h = static_cast<float>(image.height) * k / (ppuY > 0 ? ppuY : pixelsPerUnit);
   const float x = column == 0 ? rect.x : column == 1 ? rect.x + (rect.width - w) / 2 : rect.x + rect.width - w;
   const float y = row == 0 ? rect.y + rect.height - h : row == 1 ? rect.y + (rect.height - h) / 2 : rect.y;
-  Quad(image.texture, toCanvas, Rect{x, y, w, h}, kWholeTexture, color);
+  return PlacedText{image, Rect{x, y, w, h}};
+}
+
+void SceneDrawer::DrawText(const TextStyle& base, int alignment, Color color, const Affine& toCanvas,
+                           const Rect& rect, float pixelsPerUnit) {
+  const PlacedText placed = PlaceText(base, alignment, toCanvas, rect, pixelsPerUnit);
+  if (placed.image.texture != nullptr) Quad(placed.image.texture, toCanvas, placed.where, kWholeTexture, color);
 }
 
 }  // namespace engine::desktop

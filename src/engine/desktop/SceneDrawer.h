@@ -16,6 +16,7 @@
 #include <string>
 
 #include "engine/Geometry.h"
+#include "engine/desktop/DrawnFrame.h"
 #include "engine/desktop/TextRenderer.h"
 
 namespace engine {
@@ -70,9 +71,27 @@ class SceneDrawer {
   // Loads the picture now (as a draw would) and tells whether it has one.
   bool Preload(const std::string& sprite) { return Picture(sprite) != nullptr; }
 
+  // While on, each Draw records what it drew (DrawnFrame.h); off by default,
+  // so a player's frames build no record.
+  void SetRecording(bool on) { recording_ = on; }
+  const DrawnFrame& LastFrame() const { return frame_; }
+
  private:
+  // The placed text of a label: its picture and where it goes in the
+  // element's frame; `image.texture` null when there is nothing to draw.
+  struct PlacedText {
+    TextImage image;
+    Rect where;
+  };
+  PlacedText PlaceText(const TextStyle& style, int alignment, const Affine& toCanvas, const Rect& rect,
+                       float pixelsPerUnit);
+  // The largest pixel size from `smallest` up to `wanted` whose text fits the box.
+  int BestFitSize(TextStyle style, int alignment, int smallest, const Affine& toCanvas, const Rect& rect,
+                  float pixelsPerUnit);
+  PixelRect WindowBox(const Affine& toCanvas, const Rect& rect) const;
+
   void DrawObject(const GameObject& object);
-  void DrawImage(const std::string& sprite, Color color, const Affine& toCanvas, const Rect& rect);
+  void DrawImage(const Image& image, const std::string& sprite, const Affine& toCanvas, const Rect& rect);
   // The picture an image shows now: an animation frame while one of its
   // animator's parameters has frames, else its own sprite.
   const std::string& ShownSprite(const GameObject& object, const Image& image) const;
@@ -101,6 +120,10 @@ class SceneDrawer {
   Viewport viewport_;
   std::map<std::string, SDL_Texture*, std::less<>> pictures_;  // null: no picture for that name
   SDL_Texture* corner_ = nullptr;
+  bool recording_ = false;
+  DrawnFrame frame_;
+  PixelRect clip_;
+  int order_ = 0;
 };
 
 }  // namespace engine::desktop

@@ -3,7 +3,13 @@
 #include <fribidi.h>
 #include <hb.h>
 
+#include <unicode/brkiter.h>
+#include <unicode/locid.h>
+#include <unicode/unistr.h>
+#include <unicode/utf16.h>
+
 #include <algorithm>
+#include <memory>
 
 namespace engine::desktop {
 
@@ -28,10 +34,6 @@ bool IsSpace(char32_t c) {
          hb_unicode_general_category(Unicode(), c) == HB_UNICODE_GENERAL_CATEGORY_SPACE_SEPARATOR;
 }
 
-bool IsIdeographic(hb_script_t script) {
-  return script == HB_SCRIPT_HAN || script == HB_SCRIPT_HIRAGANA || script == HB_SCRIPT_KATAKANA;
-}
-
 // Characters a CJK line may not start with (closing marks, small kana) or end with (opening marks).
 bool NoBreakBefore(char32_t c) {
   static constexpr std::u32string_view kClosing =
@@ -43,20 +45,40 @@ bool NoBreakAfter(char32_t c) {
   return kOpening.find(c) != std::u32string_view::npos;
 }
 
-// Whether a line may end just before text[i] (0 < i < size).
-bool BreakBefore(std::u32string_view text, std::size_t i) {
-  const char32_t prev = text[i - 1];
-  const char32_t next = text[i];
-  if (IsSpace(next) || IsMark(next)) return false;
-  if (prev == 0x200B) return true;
-  if (IsSpace(prev)) return true;
-  if (prev == U'-' && !IsSpace(next)) return i >= 2 && !IsSpace(text[i - 2]);
-  if (NoBreakBefore(next) || NoBreakAfter(prev)) return false;
-  const hb_script_t a = hb_unicode_script(Unicode(), prev);
-  const hb_script_t b = hb_unicode_script(Unicode(), next);
-  if (IsIdeographic(a) || IsIdeographic(b)) return true;
-  // Thai writes no spaces between words; without a dictionary, any cluster boundary will do.
-  return a == HB_SCRIPT_THAI && b == HB_SCRIPT_THAI;
+// One line-break iterator for the run: building it loads the break rules and
+// the Thai dictionary, which is too slow to do per label.
+icu::BreakIterator* LineBreakIterator() {
+  thread_local std::unique_ptr<icu::BreakIterator> iterator = [] {
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<icu::BreakIterator> made(icu::BreakIterator::createLineInstance(icu::Locale::getRoot(), status));
+    return U_SUCCESS(status) ? std::move(made) : nullptr;
+  }();
+  return iterator.get();
+}
+
+// The places where a line may end, as indices into text (0 < i < size): the
+// Unicode line-breaking opportunities, which never part a no-break space from
+// its neighbours and find Thai word ends by dictionary, less those the CJK
+// start and end rules forbid.
+std::vector<std::size_t> BreakOpportunities(std::u32string_view text) {
+  std::vector<std::size_t> breaks;
+  icu::BreakIterator* iterator = LineBreakIterator();
+  if (iterator == nullptr || text.size() < 2) return breaks;
+  icu::UnicodeString utf16;
+  std::vector<std::size_t> charAt;  // UTF-16 offset -> index into text
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const int units = U16_LENGTH(text[i]);
+    for (int k = 0; k < units; ++k) charAt.push_back(i);
+    utf16.append(static_cast<UChar32>(text[i]));
+  }
+  iterator->setText(utf16);
+  for (std::int32_t at = iterator->next(); at != icu::BreakIterator::DONE; at = iterator->next()) {
+    if (at <= 0 || static_cast<std::size_t>(at) >= charAt.size()) continue;
+    const std::size_t i = charAt[static_cast<std::size_t>(at)];
+    if (NoBreakBefore(text[i]) || NoBreakAfter(text[i - 1])) continue;
+    breaks.push_back(i);
+  }
+  return breaks;
 }
 
 struct Segment {
@@ -195,10 +217,7 @@ void LayoutParagraph(std::u32string_view text, BaseDirection base, float maxWidt
   const Paragraph p = Analyse(text, base, measure);
   std::size_t start = 0;
   if (maxWidth > 0) {
-    std::vector<std::size_t> breaks;
-    for (std::size_t i = 1; i < text.size(); ++i) {
-      if (BreakBefore(text, i)) breaks.push_back(i);
-    }
+    const std::vector<std::size_t> breaks = BreakOpportunities(text);
     // Greedy: the line grows break by break while it fits; a word wider than
     // the whole line stands alone on its line.
     std::size_t fit = start;

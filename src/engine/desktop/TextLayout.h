@@ -1,8 +1,8 @@
 #pragma once
 
 // Lays out a label's text for drawing: bidirectional levels (FriBidi), runs
-// of one direction, script and font, line breaking in logical order, then the
-// visual order of each line's runs. Shaping inside a run is the drawing
+// of one direction, script and font, line breaking in logical order (Unicode
+// line breaking through ICU), then the visual order of each line's runs. Shaping inside a run is the drawing
 // side's job (HarfBuzz through SDL_ttf), given the run's direction and script.
 //
 // European and Arabic-Indic digits inside right-to-left text resolve to an

@@ -1,16 +1,10 @@
 #include "text/tables/EN.h"
 
-#include <vector>
-
 #include "text/tables/EnglishTexts.h"
+#include "text/tables/TextTables.h"
 
 const TextDict& EN::dict() {
-    static const TextDict table = [] {
-        std::vector<TextEntry> entries;
-        for (auto group : {EnglishFishTexts(), EnglishInterfaceTexts(), EnglishTackleTexts(), EnglishGameTexts()}) {
-            entries.insert(entries.end(), group.begin(), group.end());
-        }
-        return MakeTextDict(entries);
-    }();
+    static const TextDict table =
+        BuildTextTable("EN", {EnglishFishTexts(), EnglishInterfaceTexts(), EnglishTackleTexts(), EnglishGameTexts()});
     return table;
 }

@@ -131,7 +131,7 @@ constexpr FixedText kFixed[] = {
     {"EN", "LBL_QUEST_TARGET_2", "Task: catch {1} fish of {2} species, at least {3} long"},
     {"EN", "LBL_QUEST_TARGET_3", "Task: {1}, caught {2} out of {3} fish"},
     {"EN", "LBL_QUEST_TARGET_4", "Task: {1} from {2}, caught {3} out of {4} fish"},
-    {"EN", "LBL_QUEST_TARGET_1001", "Help! This kind of fish has captured the lake! Other fish will begin to catch after the assignment: ", true},
+    {"EN", "LBL_QUEST_TARGET_1001", "Help! This kind of fish has captured the lake! Other fish will begin to catch after the assignment: ", FixedPart::Beginning},
     {"EN", "LBL_QUEST_PRIZE_1", "Reward: {1}"},
     {"EN", "LBL_QUEST_PRIZE_2", "Reward: {1}, 50 pieces"},
     {"EN", "LBL_REPAIR_TEXT", "Do you really want to repair {1}, wearout {2}%?"},

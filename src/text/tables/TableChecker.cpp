@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
 #include <optional>
 #include <set>
 #include <span>
@@ -124,6 +125,12 @@ std::string Quoted(std::string_view text) {
     return out + "\"";
 }
 
+std::string CodePointName(char32_t cp) {
+    char name[16];
+    std::snprintf(name, sizeof name, "U+%04X", static_cast<unsigned>(cp));
+    return name;
+}
+
 template <typename Row>
 const Row* FindByKey(std::span<const Row> rows, std::string_view key) {
     const auto found = std::find_if(rows.begin(), rows.end(), [&](const Row& row) { return row.key == key; });
@@ -169,6 +176,7 @@ public:
         CheckTickets();
         CheckLabelColons();
         CheckFixedTexts();
+        CheckCharacterPlacements();
         CheckSameAsEnglish();
         CheckQuotesAsEnglish();
         CheckTutorialMessage();
@@ -481,12 +489,80 @@ private:
             if (text == nullptr) {
                 continue;
             }
-            const bool matches = fixed.prefixOnly ? text->starts_with(fixed.text) : *text == fixed.text;
-            if (!matches) {
-                Report(fixed.key, "fixed-text",
-                       Quoted(*text) + (fixed.prefixOnly ? " does not begin with " : " is not ") + Quoted(fixed.text));
+            switch (fixed.part) {
+            case FixedPart::Whole:
+                if (*text != fixed.text) {
+                    Report(fixed.key, "fixed-text", Quoted(*text) + " is not " + Quoted(fixed.text));
+                }
+                break;
+            case FixedPart::Beginning:
+                if (!text->starts_with(fixed.text)) {
+                    Report(fixed.key, "fixed-text", Quoted(*text) + " does not begin with " + Quoted(fixed.text));
+                }
+                break;
+            case FixedPart::End:
+                if (!text->ends_with(fixed.text)) {
+                    Report(fixed.key, "fixed-text", Quoted(*text) + " does not end with " + Quoted(fixed.text));
+                }
+                break;
+            case FixedPart::Within:
+                if (text->find(fixed.text) == std::string::npos) {
+                    Report(fixed.key, "fixed-text", Quoted(*text) + " does not hold " + Quoted(fixed.text));
+                }
+                break;
             }
           }
+        }
+    }
+
+    void CheckCharacterPlacements() {
+        std::set<char32_t> placed;
+        for (const CharacterPlacement& rule : CharacterPlacementRules()) {
+            if (rule.code == code_) {
+                placed.insert(rule.character);
+            }
+        }
+        for (char32_t character : placed) {
+            for (std::string_view key : kTextKeys) {
+                const std::string* text = Text(key);
+                if (text == nullptr || !Decode(*text)) {
+                    continue;
+                }
+                const auto rule = std::find_if(
+                    CharacterPlacementRules().begin(), CharacterPlacementRules().end(),
+                    [&](const CharacterPlacement& r) { return r.code == code_ && r.character == character && r.key == key; });
+                CheckPlacement(key, *text, character, rule == CharacterPlacementRules().end() ? nullptr : &*rule);
+            }
+        }
+    }
+
+    void CheckPlacement(std::string_view key, std::string_view text, char32_t character, const CharacterPlacement* rule) {
+        const std::string name = CodePointName(character);
+        int count = 0;
+        for (std::size_t at = 0; at < text.size();) {
+            const std::optional<char32_t> cp = DecodeAt(text, at);
+            if (*cp != character) {
+                continue;
+            }
+            ++count;
+            if (rule && !rule->followedBy.empty() && !text.substr(at).starts_with(rule->followedBy)) {
+                Report(key, "character-placement", name + " not followed by " + Quoted(rule->followedBy));
+            }
+        }
+        if (rule == nullptr) {
+            if (count > 0) {
+                Report(key, "character-placement", name + " stands only in the keys this table lists for it");
+            }
+            return;
+        }
+        if (rule->count == 0 ? count == 0 : count != rule->count) {
+            Report(key, "character-placement",
+                   name + " " + std::to_string(count) + " times where " +
+                       (rule->count == 0 ? std::string("at least once") : std::to_string(rule->count) + " times") +
+                       " are wanted");
+        }
+        if (!rule->insteadOf.empty() && text.find(rule->insteadOf) != std::string_view::npos) {
+            Report(key, "character-placement", Quoted(rule->insteadOf) + " where " + name + " stands in its place");
         }
     }
 

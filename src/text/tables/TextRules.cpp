@@ -174,15 +174,22 @@ constexpr FigureRule kFigures[] = {
     {"SKILL_PEARLS_DESC", "1"},
 };
 
-constexpr std::string_view kNoDoubleBlankStats[] = {"ZH"};
+// Russian and Chinese part the statistics with single blanks.
+constexpr std::string_view kNoDoubleBlankStats[] = {"RU", "ZH"};
 
-constexpr std::string_view kQuotingAsEnglish[] = {"AR", "DA"};
+constexpr std::string_view kQuotingAsEnglish[] = {"AR", "DA", "DE"};
 
 constexpr ForbiddenCharacters kForbidden[] = {
     {"AR", 0x0660, 0x0669, "Arabic-Indic digit"},
     {"AR", 0x06F0, 0x06F9, "Arabic-Indic digit"},
     {"AZ", 0x00A0, 0x00A0, "no-break space"},
     {"BG", 0x00A0, 0x00A0, "no-break space"},
+    {"BG", 0x0401, 0x0401, "Ё, not a Bulgarian letter"},
+    {"BG", 0x042B, 0x042B, "Ы, not a Bulgarian letter"},
+    {"BG", 0x042D, 0x042D, "Э, not a Bulgarian letter"},
+    {"BG", 0x0451, 0x0451, "ё, not a Bulgarian letter"},
+    {"BG", 0x044B, 0x044B, "ы, not a Bulgarian letter"},
+    {"BG", 0x044D, 0x044D, "э, not a Bulgarian letter"},
     {"DE", 0x00A0, 0x00A0, "no-break space"},
     {"EL", 0x00A0, 0x00A0, "no-break space"},
     {"EL", 0x037E, 0x037E, "Greek question mark (the table writes a semicolon)"},

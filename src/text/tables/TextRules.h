@@ -50,11 +50,19 @@ struct FigureRule {
     std::string_view figures;
 };
 
+// How much of a text a fixed text pins down.
+enum class FixedPart {
+    Whole,
+    Beginning,  // the text begins so and goes on freely
+    End,        // the text opens freely and ends so
+    Within,     // the text holds it somewhere
+};
+
 struct FixedText {
     std::string_view code;
     std::string_view key;
     std::string_view text;
-    bool prefixOnly = false;  // the text begins so and goes on freely
+    FixedPart part = FixedPart::Whole;
 };
 
 // Characters that no text of the named table may hold.
@@ -63,6 +71,19 @@ struct ForbiddenCharacters {
     char32_t first;
     char32_t last;
     std::string_view what;
+};
+
+// Where a table writes a character: one row per key that holds it, and no other
+// key of that table may. A row can ask how often it stands there (0: at least
+// once), what must follow each occurrence, and what the key must not hold
+// beside it because the character stands in its place.
+struct CharacterPlacement {
+    std::string_view code;
+    char32_t character;
+    std::string_view key;
+    int count = 0;
+    std::string_view followedBy = {};
+    std::string_view insteadOf = {};
 };
 
 // Keys whose text in the named table is the English text itself.
@@ -83,6 +104,7 @@ std::span<const FixedText> FixedTexts();  // the English table's and every langu
 std::span<const FixedText> LanguageFixedTexts();  // the other languages'
 std::span<const SameAsEnglish> SameAsEnglishTexts();
 std::span<const ForbiddenCharacters> ForbiddenCharacterRules();
+std::span<const CharacterPlacement> CharacterPlacementRules();
 
 // Codes whose tables put straight double quotation marks in exactly the texts
 // where the English table has them.

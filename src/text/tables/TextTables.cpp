@@ -1,8 +1,17 @@
 #include "text/tables/TextTables.h"
 
+#include <algorithm>
 #include <array>
+#include <deque>
+#include <map>
 
+#include "text/tables/CS.h"
+#include "text/tables/DA.h"
+#include "text/tables/DE.h"
 #include "text/tables/EN.h"
+#include "text/tables/ES.h"
+#include "text/tables/FR.h"
+#include "text/tables/RU.h"
 
 namespace {
 
@@ -14,21 +23,42 @@ struct RegisteredTable {
 // One row per language table, in code order. A new language brings its class in
 // XX.h / XX.cpp and one row here; the checker then holds it to the text rules.
 constexpr std::array kTables = {
+    RegisteredTable{"CS", &CS::dict},
+    RegisteredTable{"DA", &DA::dict},
+    RegisteredTable{"DE", &DE::dict},
     RegisteredTable{"EN", &EN::dict},
+    RegisteredTable{"ES", &ES::dict},
+    RegisteredTable{"FR", &FR::dict},
+    RegisteredTable{"RU", &RU::dict},
 };
 
-constexpr auto kCodes = [] {
-    std::array<std::string_view, kTables.size()> codes{};
-    for (std::size_t i = 0; i < kTables.size(); ++i) {
-        codes[i] = kTables[i].code;
+struct Registry {
+    std::vector<RegisteredTable> tables{kTables.begin(), kTables.end()};
+    std::vector<std::string_view> codes;
+    std::deque<std::string> addedCodes;  // the storage of codes registered at run time
+    std::map<std::string, int, std::less<>> builds;
+    std::vector<std::string> buildOrder;
+
+    Registry() { Index(); }
+    void Index() {
+        std::sort(tables.begin(), tables.end(), [](const auto& a, const auto& b) { return a.code < b.code; });
+        codes.clear();
+        for (const RegisteredTable& table : tables) {
+            codes.push_back(table.code);
+        }
     }
-    return codes;
-}();
+};
+
+// Lookups happen on the main thread only.
+Registry& TheRegistry() {
+    static Registry registry;
+    return registry;
+}
 
 }  // namespace
 
 const TextDict* FindTextTable(std::string_view code) {
-    for (const RegisteredTable& table : kTables) {
+    for (const RegisteredTable& table : TheRegistry().tables) {
         if (table.code == code) {
             return &table.dict();
         }
@@ -36,4 +66,37 @@ const TextDict* FindTextTable(std::string_view code) {
     return nullptr;
 }
 
-std::span<const std::string_view> TextTableCodes() { return kCodes; }
+std::span<const std::string_view> TextTableCodes() { return TheRegistry().codes; }
+
+TextDict BuildTextTable(std::string_view code, std::initializer_list<std::span<const TextEntry>> groups) {
+    Registry& registry = TheRegistry();
+    auto [at, first] = registry.builds.try_emplace(std::string(code), 0);
+    ++at->second;
+    if (first) {
+        registry.buildOrder.emplace_back(code);
+    }
+    std::vector<TextEntry> entries;
+    for (std::span<const TextEntry> group : groups) {
+        entries.insert(entries.end(), group.begin(), group.end());
+    }
+    return MakeTextDict(entries);
+}
+
+int TextTableBuilds(std::string_view code) {
+    const auto& builds = TheRegistry().builds;
+    const auto found = builds.find(code);
+    return found == builds.end() ? 0 : found->second;
+}
+
+std::vector<std::string> BuiltTextTables() { return TheRegistry().buildOrder; }
+
+bool RegisterTextTable(std::string_view code, const TextDict& (*dict)()) {
+    Registry& registry = TheRegistry();
+    const auto& codes = registry.codes;
+    if (std::find(codes.begin(), codes.end(), code) != codes.end()) {
+        return false;
+    }
+    registry.tables.push_back({registry.addedCodes.emplace_back(code), dict});
+    registry.Index();
+    return true;
+}

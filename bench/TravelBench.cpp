@@ -1,0 +1,81 @@
+// The market's list and the shop's bait list are rebuilt on a tap, so each
+// must stay well inside one frame of 33 ms. Both run in the headless game,
+// on their live screens.
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "base/MarketController.h"
+#include "base/ShopController.h"
+#include "engine/Engine.h"
+#include "persistence/ConfigManager.h"
+#include "shell/GameManager.h"
+#include "shell/GameSetup.h"
+#include "support/HeadlessEngine.h"
+
+namespace {
+
+// The game started headless, resting in `scene`; the engine stays for the run.
+engine::Engine& GameIn(const std::string& scene) {
+  static qmtest::HeadlessEngine* headless = [] {
+    ConfigManager::SetDurableWrites(false);
+    auto* h = new qmtest::HeadlessEngine();
+    shell::SetUpGame(h->Engine());
+    h->Frames(10);
+    return h;
+  }();
+  GameManager::SwitchScene(scene);
+  headless->Frames(10);
+  return headless->Engine();
+}
+
+// A full keepnet and a full trunk of the smallest fish: 300 each.
+void KeepSixHundredFish() {
+  ConfigData& user = GameManager::gUserData;
+  for (std::optional<Sadok>* store : {&user.UserSadok, &user.UserCarTrunk}) {
+    store->emplace();
+    for (int i = 1; i <= 300; ++i) {
+      SadokItem item;
+      item.Id = i;
+      item.FishId = 1 + i % 20;
+      item.FishLenght = 5;
+      (*store)->aItems.push_back(item);
+      (*store)->FishCount += 1;
+      (*store)->FishLenghtSum += item.FishLenght;
+    }
+  }
+}
+
+void BM_InitMarket(benchmark::State& state) {
+  KeepSixHundredFish();
+  engine::Engine& engine = GameIn("3_Market");
+  MarketController* market = MarketController::Instance.Get();
+  if (market == nullptr) {
+    state.SkipWithError("the market did not open");
+    return;
+  }
+  for (auto _ : state) {
+    market->InitMarket();
+    engine.RunFrame();  // the old rows go and the new ones are stacked, as after a tap
+  }
+  state.counters["rows"] = static_cast<double>(market->marketWrap->ChildCount());
+}
+BENCHMARK(BM_InitMarket)->Unit(benchmark::kMillisecond);
+
+void BM_ShowShopPartBait(benchmark::State& state) {
+  engine::Engine& engine = GameIn("3_Shop");
+  ShopController* shop = ShopController::Instance.Get();
+  if (shop == nullptr) {
+    state.SkipWithError("the shop did not open");
+    return;
+  }
+  for (auto _ : state) {
+    shop->ShowShopPart(ShopController::SHOP_PART_BAIT, false);
+    engine.RunFrame();
+  }
+  state.counters["rows"] = static_cast<double>(shop->buyWrap->ChildCount());
+}
+BENCHMARK(BM_ShowShopPartBait)->Unit(benchmark::kMillisecond);
+
+}  // namespace

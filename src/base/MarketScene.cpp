@@ -1,0 +1,95 @@
+#include "base/MarketScene.h"
+
+#include "base/MarketController.h"
+#include "engine/Engine.h"
+#include "shell/ui/ScreenLayout.h"
+
+namespace MarketScene {
+
+namespace {
+
+using ui::Kind;
+
+// Room left to the player panel's top bar and bottom buttons.
+constexpr float kTopReserve = 200;
+constexpr float kBottomReserve = 220;
+constexpr float kHeaderY = -(kTopReserve + 70);
+constexpr float kListTop = kTopReserve + 250;
+constexpr float kButtonsY = kBottomReserve + 85;
+constexpr float kListBottom = kButtonsY + 95;
+constexpr float kRowHeight = 150;
+constexpr engine::Color kBackground{0.93f, 0.9f, 0.82f, 1};
+constexpr engine::Color kHeader{0.99f, 0.93f, 0.8f, 1};
+constexpr engine::Color kList{1, 1, 1, 0.35f};
+constexpr engine::Color kRow{0.97f, 0.97f, 0.95f, 1};
+constexpr engine::Color kSell{0.45f, 0.8f, 0.4f, 1};
+constexpr engine::Color kVideo{1, 0.8f, 0.35f, 1};
+constexpr engine::Color kDim{0, 0, 0, 0.6f};
+constexpr engine::Color kWindow{0.98f, 0.97f, 0.93f, 1};
+constexpr engine::Vec2 kTopPivot{0.5f, 1};
+constexpr engine::Vec2 kLeft{0, 0.5f};
+
+const ui::Element kLayout[] = {
+    {"Background", "", Kind::Backdrop, ui::kCentre, {}, {}, {}, kBackground},
+    {"oPanelIcon", "", Kind::Image, ui::kTop, {0, kHeaderY}, {1080, 140}, {}, kHeader},
+    {"txtMarketHeader", "", Kind::Text, ui::kTop, {-110, kHeaderY}, {760, 90}, {}, ui::kDarkText, 56},
+    {"btnCloseMarket", "", Kind::Button, ui::kTopRight, {-115, kHeaderY}, {200, 120}, {}, {0.95f, 0.6f, 0.5f, 1}, 40},
+    {"txtMarketComment", "", Kind::Text, ui::kTop, {0, -(kTopReserve + 195)}, {1000, 100}, {}, ui::kDarkText, 34},
+    {"MarketList", "", Kind::Image, ui::kTop, {0, -kListTop}, {1040, 0}, {}, kList, 40, engine::TextAlign::Center,
+     kTopPivot},
+    {"marketWrap", "MarketList", Kind::Panel, ui::kTop, {}, {1000, 0}, {}, {}, 40, engine::TextAlign::Center,
+     kTopPivot},
+    {"txtNoMarketItem", "", Kind::Text, ui::kCentre, {0, 100}, {1000, 100}, {}, ui::kDarkText, 44},
+    {"btnSaleAll", "", Kind::Button, ui::kBottom, {-262, kButtonsY}, {510, 150}, {}, kSell, 38},
+    {"btnSaleAllAds", "", Kind::Button, ui::kBottom, {262, kButtonsY}, {510, 150}, "sVideo", kVideo, 38},
+    {"oTutHand", "", Kind::Image, ui::kBottom, {-262, kButtonsY + 150}, {140, 140}, "sTutHand"},
+    {"oConfirmWindows", "", Kind::Panel, ui::kCentre, {}, {900, 820}},
+    {"bg_layer", "oConfirmWindows", Kind::Backdrop, ui::kCentre, {}, {}, {}, kDim},
+    {"bg_panel", "oConfirmWindows/bg_layer", Kind::Image, ui::kCentre, {}, {900, 820}, {}, kWindow},
+    {"txtConfirmMessage", "oConfirmWindows/bg_layer/bg_panel", Kind::Text, ui::kTop, {0, -70}, {840, 90}, {},
+     ui::kDarkText, 44},
+    {"Image", "oConfirmWindows/bg_layer/bg_panel", Kind::Image, ui::kCentre, {0, 150}, {300, 220}},
+    {"Comment", "oConfirmWindows/bg_layer/bg_panel", Kind::Text, ui::kCentre, {0, -30}, {840, 110}, {},
+     ui::kDarkText, 36},
+    {"Price", "oConfirmWindows/bg_layer/bg_panel", Kind::Label, ui::kCentre, {0, -135}, {400, 70}, {},
+     ui::kDarkText, 48},
+    {"btnYes", "oConfirmWindows/bg_layer/bg_panel", Kind::Button, ui::kBottom, {-220, 110}, {360, 140}, {}, kSell,
+     44},
+    {"btnNo", "oConfirmWindows/bg_layer/bg_panel", Kind::Button, ui::kBottom, {220, 110}, {360, 140}, {},
+     {0.9f, 0.9f, 0.9f, 1}, 44},
+};
+
+// One row of the list, 1000 x 150: picture, name and size on the left, price on the right.
+const ui::Element kRowLayout[] = {
+    {"Image", "", Kind::Image, kLeft, {85, 0}, {140, 130}},
+    {"Text", "", Kind::Text, kLeft, {470, 32}, {600, 56}, {}, ui::kDarkText, 38, engine::TextAlign::Left},
+    {"Size", "", Kind::Text, kLeft, {470, -32}, {600, 50}, {}, ui::kDarkText, 32, engine::TextAlign::Left},
+    {"Price", "", Kind::Label, {1, 0.5f}, {-120, 0}, {210, 64}, {}, ui::kDarkText, 40, engine::TextAlign::Right},
+};
+
+}  // namespace
+
+engine::GameObject& AddRow(engine::GameObject& wrap) {
+  engine::GameObject& row = wrap.CreateChild("MarketItem");
+  row.geometry.size = {1000, kRowHeight};
+  row.AddComponent<engine::Image>().color = kRow;
+  row.AddComponent<engine::Button>();
+  ui::Build(row, kRowLayout);
+  return row;
+}
+
+void Build(engine::Engine& engine) {
+  engine::GameObject& root = ui::CreateScreenRoot(engine, "Market");
+  ui::Build(root, kLayout);
+
+  engine::GameObject& list = ui::RequireObject(root, "MarketList");
+  list.geometry.size.y = root.geometry.size.y - kListTop - kListBottom;
+  engine::GameObject& wrap = ui::RequireObject(list, "marketWrap");
+  wrap.AddComponent<engine::VerticalLayout>().spacing = 12;
+  list.AddComponent<engine::ScrollView>().SetContent(wrap);
+  ui::RequireObject(root, "oConfirmWindows").SetActive(false);
+
+  root.AddComponent<MarketController>();
+}
+
+}  // namespace MarketScene

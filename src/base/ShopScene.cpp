@@ -1,0 +1,147 @@
+#include "base/ShopScene.h"
+
+#include "base/ShopController.h"
+#include "engine/Engine.h"
+#include "shell/ui/ScreenLayout.h"
+
+namespace ShopScene {
+
+namespace {
+
+using ui::Kind;
+
+// Room left to the player panel's top bar and bottom buttons.
+constexpr float kTopReserve = 200;
+constexpr float kBottomReserve = 220;
+constexpr float kHeaderY = -(kTopReserve + 70);
+constexpr float kTabsY = -(kTopReserve + 215);
+constexpr float kContentTop = kTopReserve + 300;
+constexpr float kListTop = 120;  // below the buy list's title
+constexpr float kSellRowHeight = 200;
+constexpr engine::Color kBackground{0.88f, 0.92f, 0.88f, 1};
+constexpr engine::Color kHeader{0.8f, 0.9f, 0.8f, 1};
+constexpr engine::Color kPart{1, 1, 1, 1};
+constexpr engine::Color kTab{1, 1, 1, 1};
+constexpr engine::Color kList{1, 1, 1, 0.35f};
+constexpr engine::Color kRow{0.98f, 0.98f, 0.96f, 1};
+constexpr engine::Color kVideo{1, 0.8f, 0.35f, 1};
+constexpr engine::Color kDim{0, 0, 0, 0.6f};
+constexpr engine::Color kWindow{0.98f, 0.97f, 0.93f, 1};
+constexpr engine::Color kYes{0.45f, 0.8f, 0.4f, 1};
+constexpr engine::Color kNo{0.9f, 0.9f, 0.9f, 1};
+constexpr engine::Vec2 kTopPivot{0.5f, 1};
+constexpr engine::Vec2 kLeft{0, 0.5f};
+constexpr engine::Vec2 kRight{1, 0.5f};
+constexpr engine::Vec2 kPartButton{480, 150};
+constexpr float kPartColumn = 250;
+
+const ui::Element kLayout[] = {
+    {"Background", "", Kind::Backdrop, ui::kCentre, {}, {}, {}, kBackground},
+    {"oPanelIcon", "", Kind::Image, ui::kTop, {0, kHeaderY}, {1080, 140}, {}, kHeader},
+    {"txtHeader", "", Kind::Text, ui::kTop, {-110, kHeaderY}, {760, 90}, {}, ui::kDarkText, 56},
+    {"btnCloseShop", "", Kind::Button, ui::kTopRight, {-115, kHeaderY}, {200, 120}, {}, {0.95f, 0.6f, 0.5f, 1}, 40},
+    {"btnBuy", "", Kind::Button, ui::kTop, {-255, kTabsY}, {500, 130}, "sTabBuyActive", kTab, 44},
+    {"btnSell", "", Kind::Button, ui::kTop, {255, kTabsY}, {500, 130}, "sTabSellInactive", kTab, 44},
+
+    {"oPanelShopPart", "", Kind::Panel, ui::kTop, {0, -kContentTop}, {1040, 700}, {}, {}, 40,
+     engine::TextAlign::Center, kTopPivot},
+    {"btnBuyPremium", "oPanelShopPart", Kind::Button, ui::kTop, {-kPartColumn, -80}, kPartButton, {}, kVideo, 40},
+    {"btnBuyNazhivka", "oPanelShopPart", Kind::Button, ui::kTop, {kPartColumn, -80}, kPartButton, {}, kPart, 40},
+    {"btnBuyRods", "oPanelShopPart", Kind::Button, ui::kTop, {-kPartColumn, -246}, kPartButton, {}, kPart, 40},
+    {"btnBuyReels", "oPanelShopPart", Kind::Button, ui::kTop, {kPartColumn, -246}, kPartButton, {}, kPart, 40},
+    {"btnBuyOther", "oPanelShopPart", Kind::Button, ui::kTop, {-kPartColumn, -412}, kPartButton, {}, kPart, 40},
+    {"btnBuyLure", "oPanelShopPart", Kind::Button, ui::kTop, {kPartColumn, -412}, kPartButton, {}, kPart, 40},
+    {"btnBuyTransport", "oPanelShopPart", Kind::Button, ui::kTop, {kPartColumn, -412}, kPartButton, {}, kPart, 40},
+    {"btnShowVideoAds", "oPanelShopPart", Kind::Button, ui::kTop, {0, -580}, {980, 150}, "sVideo", kVideo, 40},
+    {"imgPrize", "oPanelShopPart", Kind::Image, ui::kTop, {-420, -580}, {130, 130}},
+    {"txtMsgAfterVideoAds", "oPanelShopPart", Kind::Text, ui::kTop, {70, -580}, {820, 140}, {}, ui::kDarkText, 34},
+
+    {"oPanelBuy", "", Kind::Panel, ui::kTop, {0, -kContentTop}, {1040, 0}, {}, {}, 40, engine::TextAlign::Center,
+     kTopPivot},
+    {"txtShopPartName", "oPanelBuy", Kind::Text, ui::kTop, {-130, -55}, {760, 90}, {}, ui::kDarkText, 46},
+    {"btnBack", "oPanelBuy", Kind::Button, ui::kTopRight, {-120, -55}, {220, 110}, {}, kNo, 40},
+    {"BuyList", "oPanelBuy", Kind::Image, ui::kTop, {0, -kListTop}, {1040, 0}, {}, kList, 40,
+     engine::TextAlign::Center, kTopPivot},
+    {"buyWrap", "oPanelBuy/BuyList", Kind::Panel, ui::kTop, {}, {1000, 0}, {}, {}, 40, engine::TextAlign::Center,
+     kTopPivot},
+
+    {"oPanelSell", "", Kind::Panel, ui::kTop, {0, -kContentTop}, {1040, 0}, {}, {}, 40, engine::TextAlign::Center,
+     kTopPivot},
+    {"SellList", "oPanelSell", Kind::Image, ui::kTop, {}, {1040, 0}, {}, kList, 40, engine::TextAlign::Center,
+     kTopPivot},
+    {"sellWrap", "oPanelSell/SellList", Kind::Panel, ui::kTop, {}, {1000, 0}, {}, {}, 40, engine::TextAlign::Center,
+     kTopPivot},
+    {"txtNoItems", "oPanelSell", Kind::Text, ui::kTop, {0, -200}, {1000, 100}, {}, ui::kDarkText, 44},
+
+    {"oConfirmWin", "", Kind::Panel, ui::kCentre, {}, {900, 900}},
+    {"bg_layer", "oConfirmWin", Kind::Backdrop, ui::kCentre, {}, {}, {}, kDim},
+    {"bg_panel", "oConfirmWin", Kind::Image, ui::kCentre, {}, {900, 900}, {}, kWindow},
+    {"Text", "oConfirmWin/bg_panel", Kind::Text, ui::kTop, {0, -70}, {840, 90}, {}, ui::kDarkText, 44},
+    {"Image", "oConfirmWin/bg_panel", Kind::Image, ui::kCentre, {0, 175}, {240, 220}},
+    {"Comment", "oConfirmWin/bg_panel", Kind::Text, ui::kCentre, {0, -30}, {840, 150}, {}, ui::kDarkText, 32},
+    {"Coins", "oConfirmWin/bg_panel", Kind::Image, ui::kCentre, {-90, -170}, {64, 64}, "sMoney"},
+    {"Price", "oConfirmWin/bg_panel", Kind::Label, ui::kCentre, {40, -170}, {200, 70}, {}, ui::kDarkText, 48},
+    {"btnConfirmYes", "oConfirmWin/bg_panel", Kind::Button, ui::kBottom, {-220, 110}, {360, 140}, {}, kYes, 44},
+    {"btnConfirmNo", "oConfirmWin/bg_panel", Kind::Button, ui::kBottom, {220, 110}, {360, 140}, {}, kNo, 44},
+};
+
+// A buy row, 1000 x 280: picture on the left, title and description, the
+// price (coins, or views for a reward good) along the bottom.
+const ui::Element kBuyRow[] = {
+    {"Image", "", Kind::Image, kLeft, {115, 0}, {200, 200}},
+    {"Title", "", Kind::Text, kLeft, {570, 90}, {680, 60}, {}, ui::kDarkText, 40, engine::TextAlign::Left},
+    {"Description", "", Kind::Text, kLeft, {570, 10}, {680, 80}, {}, ui::kDarkText, 30, engine::TextAlign::Left},
+    {"AdsCount", "", Kind::Text, kRight, {-150, -85}, {280, 100}, {}, ui::kDarkText, 24, engine::TextAlign::Right},
+    {"imgCoin", "", Kind::Image, kRight, {-200, -92}, {56, 56}, "sMoney"},
+    {"Price", "", Kind::Label, kRight, {-95, -92}, {140, 56}, {}, ui::kDarkText, 24, engine::TextAlign::Left},
+    {"PriceReal", "", Kind::Text, kRight, {-150, -92}, {280, 60}, {}, ui::kDarkText, 21, engine::TextAlign::Right},
+};
+
+// A sell row, 1000 x 200.
+const ui::Element kSellRow[] = {
+    {"Image", "", Kind::Image, kLeft, {100, 0}, {170, 170}},
+    {"Title", "", Kind::Text, kLeft, {520, 40}, {620, 60}, {}, ui::kDarkText, 40, engine::TextAlign::Left},
+    {"Description", "", Kind::Text, kLeft, {520, -40}, {620, 56}, {}, ui::kDarkText, 32, engine::TextAlign::Left},
+    {"Price", "", Kind::Label, kRight, {-100, 0}, {170, 64}, {}, ui::kDarkText, 44, engine::TextAlign::Right},
+};
+
+engine::GameObject& AddRow(engine::GameObject& wrap, const std::string& name, float height,
+                           std::span<const ui::Element> layout) {
+  engine::GameObject& row = wrap.CreateChild(name);
+  row.geometry.size = {1000, height};
+  row.AddComponent<engine::Image>().color = kRow;
+  row.AddComponent<engine::Button>();
+  ui::Build(row, layout);
+  return row;
+}
+
+// A scrolling list over `wrap`, as tall as its panel leaves room for.
+void MakeList(engine::GameObject& list, float height) {
+  list.geometry.size.y = height;
+  engine::GameObject& wrap = list.Child(0);
+  wrap.AddComponent<engine::VerticalLayout>().spacing = 12;
+  list.AddComponent<engine::ScrollView>().SetContent(wrap);
+}
+
+}  // namespace
+
+engine::GameObject& AddBuyRow(engine::GameObject& wrap, const std::string& name) {
+  return AddRow(wrap, name, kBuyRowHeight, kBuyRow);
+}
+
+engine::GameObject& AddSellRow(engine::GameObject& wrap) { return AddRow(wrap, "SellItem", kSellRowHeight, kSellRow); }
+
+void Build(engine::Engine& engine) {
+  engine::GameObject& root = ui::CreateScreenRoot(engine, "Shop");
+  ui::Build(root, kLayout);
+  const float content = root.geometry.size.y - kContentTop - kBottomReserve;
+  ui::RequireObject(root, "oPanelBuy").geometry.size.y = content;
+  ui::RequireObject(root, "oPanelSell").geometry.size.y = content;
+  MakeList(ui::RequireObject(root, "oPanelBuy/BuyList"), content - kListTop);
+  MakeList(ui::RequireObject(root, "oPanelSell/SellList"), content);
+  ui::RequireObject(root, "oPanelShopPart/btnBuyTransport").SetActive(false);
+  ui::RequireObject(root, "oConfirmWin").SetActive(false);
+  root.AddComponent<ShopController>();
+}
+
+}  // namespace ShopScene

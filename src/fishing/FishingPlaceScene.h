@@ -1,0 +1,13 @@
+#pragma once
+// The fishing place scene's builder.
+
+namespace engine {
+class Engine;
+}
+
+// Builds every object of "3_FishingPlace" with its controllers.
+void BuildFishingPlace(engine::Engine& engine);
+
+// Canvas units the water panel (the cast points' origin) lies below the
+// canvas centre at a screen ratio (height / width).
+float FishingPlaceWaterPanelDrop(float screenRatio);

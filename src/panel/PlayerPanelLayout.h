@@ -1,0 +1,48 @@
+#pragma once
+
+// The player panel's layout: the panel with its top bar, bottom row, toast,
+// big message and pull-up panels, and the gear controller's tabs inside it,
+// as layout tables; and the row templates of its four lists.
+
+#include <span>
+
+#include "panel/LayoutTable.h"
+
+namespace PlayerPanelLayout {
+
+// The name of the panel's root object.
+inline constexpr const char* kRoot = "PlayerPanel";
+
+// Heights of the top bar and the bottom row, and the pull-up panels' own
+// design size; the panels are scaled down on short screens to fit between.
+inline constexpr float kTopBarHeight = 200;
+inline constexpr float kBottomRowHeight = 180;
+inline constexpr float kPanelWidth = 1040;
+inline constexpr float kPanelHeight = 1240;
+inline constexpr float kPanelGap = 10;
+
+std::span<const layout::Row> Rows();
+
+// Row templates, built under each list row.
+std::span<const layout::Row> MessageRow();
+inline constexpr float kMessageRowHeight = 110;
+std::span<const layout::Row> SadokRow();
+inline constexpr float kSadokRowHeight = 140;
+std::span<const layout::Row> StatRow();
+inline constexpr float kStatRowHeight = 140;
+std::span<const layout::Row> QuestRow();
+inline constexpr float kQuestRowHeight = 230;
+
+// Where the inventory tab's buttons go, in the order they are shown (visible
+// buttons close up so the grid has no holes).
+inline constexpr float kInventoryGridTop = -130;
+inline constexpr float kInventoryGridLeft = 30;
+inline constexpr float kInventoryCellWidth = 330;
+inline constexpr float kInventoryCellHeight = 140;
+inline constexpr int kInventoryColumns = 3;
+
+// The slider ranges: the float's casting depth in centimetres, the reel speed 0 to 2.
+inline constexpr float kDepthMin = 10;
+inline constexpr float kDepthMax = 500;
+
+}  // namespace PlayerPanelLayout

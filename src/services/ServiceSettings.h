@@ -1,0 +1,19 @@
+#pragma once
+
+// The addresses and identifiers the online services use, in one place. Each
+// service reads its own line; none of them is a secret.
+
+#include <string_view>
+
+namespace ServiceSettings {
+
+// The maker's privacy-policy page, opened from the consent panel.
+inline constexpr std::string_view kPrivacyPolicyAddress = "https://quillmere.com/privacy-policy";
+
+// The game's wiki page on the maker's web site, opened from the menu's web button.
+inline constexpr std::string_view kWikiAddress = "https://quillmere.com/wiki";
+
+// Where the feedback mail goes (the mail link's recipient).
+inline constexpr std::string_view kFeedbackMailAddress = "feedback@quillmere.com";
+
+}  // namespace ServiceSettings

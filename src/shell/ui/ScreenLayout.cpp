@@ -1,0 +1,133 @@
+#include "shell/ui/ScreenLayout.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "engine/Engine.h"
+
+namespace ui {
+
+namespace {
+
+constexpr float kSmallestFontShare = 0.45f;
+
+LabelStyle StyleOf(const Element& e) {
+  return {e.fontSize, e.align, false, e.kind == Kind::Button ? kDarkText : e.color};
+}
+
+// A longer translation shrinks to its box instead of spilling out of it.
+void FitToBox(const LabelPair& pair) {
+  for (engine::Label* label : {pair.text, pair.rtlText}) {
+    label->bestFit = true;
+    label->minFontSize = label->fontSize * kSmallestFontShare;
+  }
+}
+
+engine::GameObject& Place(engine::GameObject& parent, std::string name, const Element& e) {
+  engine::GameObject& o = parent.CreateChild(std::move(name));
+  o.geometry.anchor = e.anchor;
+  o.geometry.pivot = e.pivot;
+  o.geometry.position = e.position;
+  o.geometry.size = e.size;
+  return o;
+}
+
+engine::Geometry Box(const Element& e) {
+  engine::Geometry box;
+  box.anchor = e.anchor;
+  box.pivot = e.pivot;
+  box.position = e.position;
+  box.size = e.size;
+  return box;
+}
+
+}  // namespace
+
+engine::GameObject& CreateScreenRoot(engine::Engine& engine, std::string_view name) {
+  engine::GameObject& root = engine.CreateObject(std::string(name));
+  FitScreenRoot(root);
+  return root;
+}
+
+void FitScreenRoot(engine::GameObject& root) {
+  const engine::Engine& engine = root.App();
+  const engine::Rect safe = engine.Screen().safeArea;
+  const engine::Vec2 low = engine.ScreenToCanvas({safe.x, safe.y});
+  const engine::Vec2 high = engine.ScreenToCanvas({safe.x + safe.width, safe.y + safe.height});
+  root.geometry.anchor = {0, 0};
+  root.geometry.pivot = {0, 0};
+  root.geometry.position = low;
+  root.geometry.size = high - low;
+}
+
+void Build(engine::GameObject& root, std::span<const Element> table) {
+  for (const Element& e : table) {
+    engine::GameObject* parent = e.parent.empty() ? &root : root.Find(e.parent);
+    if (parent == nullptr) {
+      throw std::logic_error("layout: " + std::string(e.name) + " names the missing parent " + std::string(e.parent));
+    }
+    switch (e.kind) {
+      case Kind::Panel:
+        Place(*parent, std::string(e.name), e);
+        break;
+      case Kind::Image: {
+        auto& image = Place(*parent, std::string(e.name), e).AddComponent<engine::Image>(std::string(e.sprite));
+        image.color = e.color;
+        break;
+      }
+      case Kind::Text:
+        FitToBox(CreateLabelPair(*parent, std::string(e.name), Box(e), StyleOf(e)));
+        break;
+      case Kind::Label: {
+        engine::GameObject& o = Place(*parent, std::string(e.name), e);
+        auto& label = o.AddComponent<engine::Label>();
+        const LabelStyle style = StyleOf(e);
+        label.fontSize = style.fontSize;
+        label.alignment = style.alignment;
+        label.color = style.color;
+        label.bestFit = true;
+        label.minFontSize = label.fontSize * kSmallestFontShare;
+        break;
+      }
+      case Kind::Button: {
+        engine::GameObject& o = Place(*parent, std::string(e.name), e);
+        o.AddComponent<engine::Image>(std::string(e.sprite)).color = e.color;
+        o.AddComponent<engine::Button>();
+        engine::Geometry caption;
+        caption.size = {e.size.x - 16, e.size.y - 8};
+        FitToBox(CreateLabelPair(o, "Text", caption, StyleOf(e)));
+        break;
+      }
+      case Kind::Tappable: {
+        engine::GameObject& o = Place(*parent, std::string(e.name), e);
+        o.AddComponent<engine::Image>(std::string(e.sprite)).color = e.color;
+        o.AddComponent<engine::Button>();
+        break;
+      }
+      case Kind::Backdrop: {
+        engine::GameObject& o = Place(*parent, std::string(e.name), e);
+        o.geometry.anchor = kCentre;
+        o.geometry.position = {};
+        o.geometry.size = {3 * engine::kCanvasWidth, 3 * engine::kCanvasHeight};  // past every edge
+        o.AddComponent<engine::Image>().color = e.color;  // a hit target: it takes the touches
+        break;
+      }
+    }
+  }
+}
+
+LabelPair FindPair(const engine::GameObject& root, std::string_view path) {
+  return {&Require<engine::Label>(root, path), &Require<engine::Label>(root, std::string(path) + "Pro")};
+}
+
+engine::GameObject& RequireObject(const engine::GameObject& root, std::string_view path) {
+  engine::GameObject* found = root.Find(path);
+  if (found == nullptr) throw std::logic_error("screen " + root.Name() + " has no element " + std::string(path));
+  return *found;
+}
+
+void MissingComponent(const engine::GameObject& root, std::string_view path) {
+  throw std::logic_error("screen " + root.Name() + ": element " + std::string(path) + " lacks its component");
+}
+
+}  // namespace ui

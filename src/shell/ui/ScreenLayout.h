@@ -1,0 +1,82 @@
+#pragma once
+
+// A screen's elements as one table: name, parent, anchor, position, size and
+// look, built into the scene tree in table order (a parent row comes before
+// its children). A screen's builder declares its table and nothing else of
+// its layout; its controller finds the elements by name once, at set-up.
+//
+// Kinds:
+//   Panel   an object with no picture of its own (a group, a map field)
+//   Image   a picture, or a plain rectangle of `color` without one
+//   Text    a label pair (LabelPair.h): `name` and its twin `name` + "Pro"
+//   Label   a single plain label (a price, a count)
+//   Button  an image with a button and a caption pair "Text"/"TextPro"
+//           filling it
+//   Tappable  an image with a button and no caption (a marker, an icon)
+//   Backdrop  a full-size image over everything below it that takes the
+//           touches there (behind a modal window)
+
+#include <span>
+#include <string_view>
+
+#include "engine/Geometry.h"
+#include "engine/Object.h"
+#include "engine/Ui.h"
+#include "shell/ui/LabelPair.h"
+
+namespace ui {
+
+enum class Kind { Panel, Image, Text, Label, Button, Tappable, Backdrop };
+
+struct Element {
+  std::string_view name;
+  std::string_view parent;  // path below the screen's root; "" for the root itself
+  Kind kind;
+  engine::Vec2 anchor;      // in the parent's rectangle, 0..1
+  engine::Vec2 position;    // pivot offset from the anchor point
+  engine::Vec2 size;
+  std::string_view sprite = {};
+  engine::Color color = {1, 1, 1, 1};
+  float fontSize = 40;      // Text and Button captions
+  engine::TextAlign align = engine::TextAlign::Center;
+  engine::Vec2 pivot = {0.5f, 0.5f};
+};
+
+// Common anchors.
+inline constexpr engine::Vec2 kTop{0.5f, 1};
+inline constexpr engine::Vec2 kBottom{0.5f, 0};
+inline constexpr engine::Vec2 kCentre{0.5f, 0.5f};
+inline constexpr engine::Vec2 kTopLeft{0, 1};
+inline constexpr engine::Vec2 kTopRight{1, 1};
+inline constexpr engine::Color kDarkText{0.2f, 0.2f, 0.2f, 1};
+
+// A root object named `name` over the screen's safe area, in canvas units.
+engine::GameObject& CreateScreenRoot(engine::Engine& engine, std::string_view name);
+// Puts a screen root over the safe area again (after the window changed shape).
+void FitScreenRoot(engine::GameObject& root);
+
+// Builds every row under `root`; throws std::logic_error for a parent path
+// that no earlier row made.
+void Build(engine::GameObject& root, std::span<const Element> table);
+
+// The label pair at `path` (the plain label's); throws std::logic_error when
+// either label is missing.
+LabelPair FindPair(const engine::GameObject& root, std::string_view path);
+
+// Finds a component on the object at `path`; throws std::logic_error when
+// either is missing, so a builder and its controller cannot drift apart.
+template <typename T>
+T& Require(const engine::GameObject& root, std::string_view path);
+
+engine::GameObject& RequireObject(const engine::GameObject& root, std::string_view path);
+
+[[noreturn]] void MissingComponent(const engine::GameObject& root, std::string_view path);
+
+template <typename T>
+T& Require(const engine::GameObject& root, std::string_view path) {
+  T* found = RequireObject(root, path).GetComponent<T>();
+  if (found == nullptr) MissingComponent(root, path);
+  return *found;
+}
+
+}  // namespace ui

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "text/tables/TextTable.h"
+
+// The Czech table.
+class CS {
+public:
+    CS() = delete;
+    static const TextDict& dict();
+};

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "text/tables/TextTable.h"
+
+// The Danish table.
+class DA {
+public:
+    DA() = delete;
+    static const TextDict& dict();
+};

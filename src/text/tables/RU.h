@@ -1,0 +1,10 @@
+#pragma once
+
+#include "text/tables/TextTable.h"
+
+// The Russian table.
+class RU {
+public:
+    RU() = delete;
+    static const TextDict& dict();
+};

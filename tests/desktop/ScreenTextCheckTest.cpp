@@ -1,0 +1,159 @@
+// The shared text check of the screens' window tests, shown on small scenes
+// that hold each fault it is meant to find, and the drawer's best fit and
+// outlines it relies on.
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "WindowFixture.h"
+#include "engine/Ui.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::Vec2;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+class TextCheck : public qmtest::WindowFixture {
+ protected:
+  GameObject& Box(const char* name, Vec2 position, Vec2 size, GameObject* parent = nullptr) {
+    GameObject& o = parent != nullptr ? parent->CreateChild(name) : App().CreateObject(name);
+    o.geometry.position = position;
+    o.geometry.size = size;
+    return o;
+  }
+  engine::Label& Text(const char* name, Vec2 position, Vec2 size, std::string text, GameObject* parent = nullptr) {
+    auto& label = Box(name, position, size, parent).AddComponent<engine::Label>(std::move(text));
+    label.fontSize = 48;
+    return label;
+  }
+  std::vector<std::string> Problems() {
+    App().RunFrame();
+    return qmtest::TextProblems(App(), Draw());
+  }
+};
+
+TEST_F(TextCheck, ACleanScreenPassesAndATextTooBigForItsBoxIsFoundUnlessItShrinksToFit) {
+  Text("Title", {0, 600}, {900, 100}, "Fishing base");
+  Text("Note", {0, 300}, {900, 200}, "Two lines of text, wrapped to the width of their box");
+  EXPECT_THAT(Problems(), IsEmpty());
+
+  auto& tight = Text("Tight", {0, -300}, {300, 60}, "A caption far too long for this button");
+  const auto problems = Problems();
+  ASSERT_EQ(problems.size(), 1u);
+  EXPECT_THAT(problems[0], HasSubstr("Tight: text \"A caption far too long"));
+  EXPECT_THAT(problems[0], HasSubstr("leaves its box"));
+
+  tight.bestFit = true;
+  tight.minFontSize = 8;
+  EXPECT_THAT(Problems(), IsEmpty());
+  const auto& frame = Backend().LastDrawn();
+  const auto drawn = std::find_if(frame.texts.begin(), frame.texts.end(),
+                                  [](const auto& t) { return t.path == "Tight"; });
+  ASSERT_NE(drawn, frame.texts.end());
+  EXPECT_LT(drawn->fontPixels, 48 * 450.0f / 1080.0f);
+  // Shrunk only as far as needed: the text still fills most of the box one way.
+  EXPECT_TRUE(drawn->ink.Height() > drawn->box.Height() * 0.6f || drawn->ink.Width() > drawn->box.Width() * 0.85f);
+}
+
+TEST_F(TextCheck, OverlappingTextsAreFoundButNotUnderADialogsBackdrop) {
+  Text("Left", {-150, 0}, {500, 100}, "Go fishing now");
+  Text("Right", {150, 0}, {500, 100}, "Market and shop");
+  auto problems = Problems();
+  ASSERT_EQ(problems.size(), 1u);
+  EXPECT_THAT(problems[0], HasSubstr("Left: text \"Go fishing now\" overlaps Right"));
+
+  // A dialog over a dimming backdrop: the screen under it is covered.
+  GameObject& backdrop = Box("Backdrop", {0, 0}, {1080, 2400});
+  backdrop.AddComponent<engine::Image>().color = engine::Color{0, 0, 0, 0.6f};
+  Text("Question", {0, 20}, {800, 100}, "Load the saved game?", &backdrop);
+  EXPECT_THAT(Problems(), IsEmpty());
+}
+
+TEST_F(TextCheck, TextOffTheCanvasIsCutAndALabelThatDrewNothingIsFound) {
+  Text("Low", {0, -930}, {900, 100}, "Half under the bottom edge");
+  auto problems = Problems();
+  ASSERT_EQ(problems.size(), 1u);
+  EXPECT_THAT(problems[0], HasSubstr("Low: text \"Half under the bottom edge\""));
+  EXPECT_THAT(problems[0], HasSubstr("is cut off"));
+
+  // Checked against a frame that drew nothing, a label with text is reported by its path.
+  App().Destroy(*App().Find("Low"));
+  Text("Caption", {0, 0}, {600, 100}, "Hello");
+  App().RunFrame();
+  EXPECT_THAT(qmtest::TextProblems(App(), Draw()), IsEmpty());
+  problems = qmtest::TextProblems(App(), engine::desktop::DrawnFrame{});
+  ASSERT_EQ(problems.size(), 1u);
+  EXPECT_THAT(problems[0], HasSubstr("Caption: holds \"Hello\" but drew no text"));
+}
+
+TEST_F(TextCheck, RowsPartlyScrolledOutOfTheirViewAreCutByDesignTheOthersAreChecked) {
+  GameObject& view = Box("View", {0, 0}, {900, 500});
+  auto& scroll = view.AddComponent<engine::ScrollView>();
+  GameObject& rows = Box("Rows", {0, 0}, {900, 0}, &view);
+  rows.AddComponent<engine::VerticalLayout>();
+  scroll.SetContent(rows);
+  for (int i = 0; i < 8; ++i) {
+    const std::string name = "Row" + std::to_string(i);
+    GameObject& row = Box(name.c_str(), {0, 0}, {900, 150}, &rows);
+    Text("Name", {0, 0}, {880, 140}, "Fish number " + std::to_string(i), &row);
+  }
+  App().RunFrames(2);
+  scroll.SetScrollOffset(75);  // row 0 half out at the top, row 3 half out at the bottom
+  EXPECT_THAT(Problems(), IsEmpty());
+
+  // A wholly visible row whose text does not fit is still found.
+  rows.Child(1).Find("Name")->GetComponent<engine::Label>()->text =
+      "A much longer fish name that cannot fit on a single line of this row at all, "
+      "not even on two lines, nor on three";
+  const auto problems = Problems();
+  ASSERT_EQ(problems.size(), 1u);
+  EXPECT_THAT(problems[0], HasSubstr("View/Rows/Row1/Name"));
+}
+
+TEST_F(TextCheck, AStripHoldsNothingButWhatIsDrawnIntoIt) {
+  Box("Background", {0, 0}, {1080, 2400}).AddComponent<engine::Image>().color = engine::Color{0.2f, 0.3f, 0.4f, 1};
+  GameObject& button = Box("Button", {0, 700}, {400, 140});
+  button.AddComponent<engine::Image>();
+  App().RunFrame();
+  const auto& frame = Draw();
+  // The top 60 pixels hold nothing but the background; the button's row holds the button.
+  EXPECT_THAT(qmtest::ThingsInStrip(frame, {0, 0, 450, 60}), IsEmpty());
+  const float buttonTop = 400 - (700 + 70) * 450.0f / 1080.0f;
+  EXPECT_THAT(qmtest::ThingsInStrip(frame, {0, buttonTop + 5, 450, buttonTop + 20}),
+              testing::ElementsAre("Button"));
+}
+
+TEST_F(TextCheck, AnOutlineDrawsItsColourAroundTheLetters) {
+  Box("Background", {0, 0}, {1080, 2400}).AddComponent<engine::Image>().color = engine::Color{0, 0, 0, 1};
+  auto& label = Text("Name", {0, 0}, {900, 200}, "OUTLINED");
+  label.fontSize = 96;
+  label.color = engine::Color{0, 0, 0, 1};
+  auto whitePixels = [&] {
+    App().RunFrame();
+    const auto file = shots_.Path() / "outline.png";
+    Draw(file);
+    SDL_Surface* loaded = IMG_Load(file.c_str());
+    SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(loaded);
+    int count = 0;
+    for (int y = 0; y < s->h; ++y) {
+      const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(s->pixels) + y * s->pitch);
+      for (int x = 0; x < s->w; ++x) count += (row[x] & 0xFFFFFFu) == 0xFFFFFFu ? 1 : 0;
+    }
+    SDL_FreeSurface(s);
+    return count;
+  };
+  EXPECT_EQ(whitePixels(), 0);  // black on black: nothing shows
+  label.outlineColor = engine::Color{1, 1, 1, 1};
+  label.outlineWidth = 0.1f;
+  EXPECT_GT(whitePixels(), 200);
+}
+
+}  // namespace

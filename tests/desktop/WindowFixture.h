@@ -1,0 +1,85 @@
+#pragma once
+
+// A window test's set-up: one private X server for the test program, a
+// desktop-backed engine over temporary data and asset folders, and the steps
+// a screen's window test takes: resize to an aspect, draw with the drawing
+// record on, click an element through real SDL mouse events.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "ScreenTextCheck.h"
+#include "VirtualDisplay.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/desktop/DesktopBackend.h"
+#include "support/TempFolder.h"
+
+namespace qmtest {
+
+class WindowFixture : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { display_ = new VirtualDisplay(); }
+  static void TearDownTestSuite() {
+    delete display_;
+    display_ = nullptr;
+  }
+
+  void SetUp() override {
+    ASSERT_TRUE(display_->Ok()) << display_->Error();
+    engine::Log::SetEcho(false);
+    engine::Log::Clear();
+    std::filesystem::create_directories(assets_.Path());
+    engine::DesktopOptions options;
+    options.assetFolder = assets_.Path();
+    options.windowWidth = kWindowAspects[1].width;
+    options.windowHeight = kWindowAspects[1].height;
+    options.audio = false;
+    auto backend = std::make_unique<engine::DesktopBackend>(options);
+    backend_ = backend.get();
+    engine_ = std::make_unique<engine::Engine>(engine::EngineOptions{data_.Path(), {}}, std::move(backend));
+  }
+  void TearDown() override { engine_.reset(); }
+
+  engine::Engine& App() { return *engine_; }
+  engine::DesktopBackend& Backend() { return *backend_; }
+
+  // Resizes the window and runs frames until the engine's screen has the new size.
+  void UseAspect(const WindowAspect& aspect) {
+    backend_->ResizeWindow(aspect.width, aspect.height);
+    for (int i = 0; i < 100 && (App().Screen().width != aspect.width || App().Screen().height != aspect.height);
+         ++i) {
+      App().RunFrame();
+    }
+    ASSERT_EQ(App().Screen().height, aspect.height) << aspect.name;
+  }
+
+  // Draws the current tree with the record on and writes the window to
+  // `file` (a temporary one when empty); the record of that drawing.
+  const engine::desktop::DrawnFrame& Draw(std::filesystem::path file = {}) {
+    if (file.empty()) file = shots_.Path() / "shot.png";
+    backend_->RecordDrawing(true);
+    EXPECT_TRUE(backend_->SaveScreenshot(App(), file));
+    backend_->RecordDrawing(false);
+    return backend_->LastDrawn();
+  }
+
+  // A press and release at the element's pivot, through SDL's mouse events.
+  void Click(const engine::GameObject& object) {
+    const engine::Vec2 at = App().CanvasToScreen(object.WorldPosition());
+    backend_->QueuePointer({engine::PointerInput::Kind::Down, at});
+    backend_->QueuePointer({engine::PointerInput::Kind::Up, at});
+    App().RunFrame();
+  }
+
+  static inline VirtualDisplay* display_ = nullptr;
+  TempFolder data_;
+  TempFolder assets_;
+  TempFolder shots_;
+  engine::DesktopBackend* backend_ = nullptr;
+  std::unique_ptr<engine::Engine> engine_;
+};
+
+}  // namespace qmtest

@@ -1,0 +1,154 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "FishingPlaceFixture.h"
+#include "catalogs/FD.h"
+#include "rules/UnitLabels.h"
+#include "shell/ui/WorldUnits.h"
+
+namespace fishtest {
+namespace {
+
+class Scene : public FishingPlace {
+ protected:
+  engine::ScriptResult Run(std::string_view script) {
+    engine::ScriptDriver driver(e, h.Backend());
+    std::ostringstream out;
+    return driver.Run(script, out);
+  }
+};
+
+TEST_F(Scene, HoldsEveryElementTheControllersUse) {
+  for (const char* name :
+       {"ImgBg", "Water", "oRodFeeder", "oRodPoplavok", "oRodSpining", "fishingPlacePoint", "imgCastPoint",
+        "animatorPop", "oScale", "oScaleArrow", "oDepthmeter", "txtDepth", "oSuccessPanel", "imgFish", "txtFish",
+        "txtFishComment", "btnDoNazivka", "btnTakeFish", "btnOutFish", "btnShareFish", "oRepair", "oSleepPanel",
+        "oQuest", "oAskRating", "oDailyBonus", "btnKatuha", "btnRodOff", "btnSpinSpeed", "txtSpinText",
+        "btnMoveScreenLeft", "btnMoveScreenRight", "btnRepair", "btnCloseRepair", "btnSleepInCar", "btnStopRest",
+        "btnMoveFishToCar", "psRest"}) {
+    EXPECT_NO_THROW(Obj(name)) << name;
+  }
+  for (const char* rod : {"oRodFeeder", "oRodPoplavok", "oRodSpining"}) {
+    const engine::GameObject& o = Obj(rod);
+    ASSERT_NE(o.GetComponent<RodObject>(), nullptr);
+    EXPECT_EQ(o.GetComponent<RodObject>()->handler, o.Find("ReelHandle"));
+    EXPECT_NE(o.GetComponent<engine::Animator>(), nullptr);
+    EXPECT_NE(o.GetComponent<engine::AudioSource>(), nullptr);
+  }
+  EXPECT_EQ(Text("txtSpinText"), "1");
+  EXPECT_EQ(Obj("btnTakeFish").Find("Text")->GetComponent<engine::Label>()->text,
+            GameManager::GetTranslate("FISH_IN_THE_BUSKET"));
+  EXPECT_EQ(Obj("oSleepPanel").Find("Header/Text")->GetComponent<engine::Label>()->text,
+            GameManager::GetTranslate("LBL_YOU_ARE_REST"));
+  // 16:9 is the normal aspect class; the rod-off button sits at -600 above 1.5.
+  EXPECT_EQ(Obj("btnMoveScreenRight").geometry.position.x, 400);
+  EXPECT_EQ(Obj("btnMoveScreenLeft").geometry.position.x, -400);
+  EXPECT_EQ(Obj("btnRodOff").geometry.position, (engine::Vec2{-400, -600}));
+}
+
+TEST_F(Scene, TheArrowsScrollTheBackgroundWithinItsLimits) {
+  FishingPlaceController& place = *FishingPlaceController::Instance.Get();
+  EXPECT_EQ(Obj("ImgBg").GetComponent<engine::Image>()->sprite, "aBg1");
+  EXPECT_EQ(place.GetScreenOffset(), 0);
+  // The right arrow moves the background left, 30 units a second of the frame.
+  h.Tap(Obj("btnMoveScreenRight"));
+  e.RunFrame();
+  EXPECT_NEAR(place.GetScreenOffset(), -1.0f, 1e-5f);
+  for (int i = 0; i < 5; ++i) {
+    h.Tap(Obj("btnMoveScreenRight"));
+    e.RunFrame();
+  }
+  EXPECT_EQ(place.GetScreenOffset(), -3.5f);
+  EXPECT_NEAR(Obj("ImgBg").geometry.position.x, -3.5f * kWorldUnit, 1e-2f);
+  // Scrolled, the same screen column is another map column.
+  EXPECT_EQ(fm->GetRawMapIndicesAtScreenPos({540, 670}).first, 15);
+  h.Tap(Obj("btnMoveScreenLeft"));
+  e.RunFrame();
+  EXPECT_NEAR(place.GetScreenOffset(), -2.5f, 1e-5f);
+  for (int i = 0; i < 8; ++i) {
+    h.Tap(Obj("btnMoveScreenLeft"));
+    e.RunFrame();
+  }
+  EXPECT_EQ(place.GetScreenOffset(), 3.5f);
+  // Without a background there is no offset.
+  FishingPlaceController bare;
+  EXPECT_EQ(bare.GetScreenOffset(), 0);
+}
+
+TEST_F(Scene, ScriptedNewPlayerCatchesTheFirstFish) {
+  const auto result = Run(
+      "seed 11\n"
+      "tap PlayerPanel/panelBottomIcons/btnRods\n"
+      "tap PlayerPanel/panelsArea/panelRods/oPanelRodFeeder/btnTakeRodFeeder\n"
+      "expect-active FishingPlace/oRodFeeder\n"
+      "tap-at 540 670\n"
+      "wait 0.6\n"
+      "expect-active FishingPlace/WaterPanel/fishingPlacePoint\n"
+      "expect-active FishingPlace/btnKatuha\n"
+      "wait 7\n"
+      "down FishingPlace/btnKatuha\n"
+      "wait 20\n");
+  ASSERT_TRUE(result.ok) << result.message;
+  EXPECT_TRUE(Queued("MSG_TUTORIAL_DO_CAST"));
+  EXPECT_TRUE(Played("Bell@1.000000"));
+  EXPECT_TRUE(Played("Reel@0.500000"));
+  EXPECT_EQ(FishingManager::fishingState, State::RodTaked);
+  EXPECT_EQ(FishingManager::ppFishType, FD::KRASNOPERKA);
+  EXPECT_EQ(Obj("imgFish").GetComponent<engine::Image>()->sprite, GameManager::GetFishSprite(FD::KRASNOPERKA));
+  const std::string name = GameManager::GetTranslate(FD::FishArray[FD::KRASNOPERKA - 1].Name);
+  const float L = FishingManager::ppFishLenght;
+  EXPECT_GE(L, 13.1f);
+  EXPECT_LE(L, 14.9f);
+  EXPECT_EQ(Text("txtFish"),
+            name + " " + StaticUtils::PrintLength(L) + " / " + StaticUtils::PrintWeight(FD::KRASNOPERKA, L));
+  EXPECT_TRUE(Obj("btnDoNazivka").ActiveSelf());  // a small fish can become bait
+  EXPECT_TRUE(RodPose("Taked"));
+  EXPECT_FALSE(fm->oRod->GetComponent<engine::AudioSource>()->IsPlaying());
+}
+
+TEST_F(Scene, ScriptedBigFishBreaksTheLineAndTheEmptyLineComesIn) {
+  User().UserStatistics->iTotalFishCount = 12;
+  TakeRod(Type::Feeder);
+  auto result = Run(
+      "seed 3\n"
+      "tap-at 540 670\n"
+      "wait 0.6\n");
+  ASSERT_TRUE(result.ok) << result.message;
+  RunUntil([] { return FishingManager::fishingState == State::Bite; }, 30 * 60);
+  // The bite is a big one that pulls away.
+  FishingManager::ppFishLenght = 150;
+  FishingManager::ppFishPower = 2.0f;
+  FishingManager::fFishmanPower = 0.3f;
+  // Full tension within a second, then more than 3.3 s in the red.
+  result = Run(
+      "down FishingPlace/btnKatuha\n"
+      "wait 3.5\n");
+  ASSERT_TRUE(result.ok) << result.message;
+  EXPECT_EQ(FishingManager::fishingState, State::Bite);
+  EXPECT_EQ(fm->fScaleValue, 100);
+  result = Run("wait 1\n");
+  ASSERT_TRUE(result.ok) << result.message;
+  EXPECT_TRUE(Queued("MSG_FISHING_FAIL"));
+  EXPECT_TRUE(Played("WaterSplash@1.000000"));
+  EXPECT_EQ(FishingManager::fishingState, State::PullEmpty);
+  EXPECT_TRUE(RodPose("PullEmpty"));
+  result = Run("wait 20\n");
+  ASSERT_TRUE(result.ok) << result.message;
+  EXPECT_EQ(FishingManager::fishingState, State::RodTaked);
+  EXPECT_EQ(User().UserStatistics->iTotalFishCount, 12);
+}
+
+TEST_F(Scene, ScriptedRefusalEndsWithItsMessage) {
+  User().UserTiredness = 100;
+  TakeRod(Type::Feeder);
+  GameManager::glMessage.clear();
+  const auto result = Run("tap-at 540 670\nwait 1\n");
+  ASSERT_TRUE(result.ok) << result.message;
+  ASSERT_EQ(GameManager::glMessage.size(), 1u);
+  EXPECT_EQ(GameManager::glMessage.front().Text, GameManager::GetTranslate("MSG_FULL_TIREDNESS"));
+  EXPECT_EQ(FishingManager::fishingState, State::RodTaked);
+}
+
+}  // namespace
+}  // namespace fishtest

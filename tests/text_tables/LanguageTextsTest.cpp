@@ -1,0 +1,141 @@
+// What the callers make of each language's texts: the counted words, the glued
+// level-up line, the filled statistics and catch lines, the clock. A language
+// whose table is registered is read from its table; until then its pinned
+// texts stand in, so the cases hold the pins to the same results.
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "shell/GameManager.h"
+#include "text/FillPlaceholders.h"
+#include "text/TranslateNumbers.h"
+#include "text/tables/TextRules.h"
+#include "support/LanguageTexts.h"
+#include "text/tables/TextTables.h"
+
+namespace {
+
+std::optional<std::string> TextOf(std::string_view code, std::string_view key) {
+    return qmtest::LanguageText(code, key);
+}
+
+class LanguageTexts : public testing::Test {
+ protected:
+    ~LanguageTexts() override { GameManager::gUserData.UserLanguage = saved_; }
+    void Speak(std::string_view code) { GameManager::gUserData.UserLanguage = std::string(code); }
+
+    // The word a caller writes after the count: the family's three forms, chosen
+    // by the player's language.
+    std::string Counted(std::string_view code, std::string_view family, int count) {
+        Speak(code);
+        const std::string prefix = "CNT_" + std::string(family) + "_";
+        const auto one = TextOf(code, prefix + "1");
+        const auto few = TextOf(code, prefix + "2");
+        const auto many = TextOf(code, prefix + "5");
+        if (!one || !few || !many) {
+            ADD_FAILURE() << code << " has no " << prefix << " words";
+            return {};
+        }
+        return StaticUtils::TranslateNumbers(count, *one, *few, *many);
+    }
+
+ private:
+    std::optional<std::string> saved_ = GameManager::gUserData.UserLanguage;
+};
+
+TEST_F(LanguageTexts, CountedWordsFollowEachLanguagesRule) {
+    struct Case {
+        const char* code;
+        const char* family;
+        std::initializer_list<int> counts;
+        const char* word;
+    };
+    const Case cases[] = {
+        {"AR", "COIN", {1}, "عملة"},
+        {"AR", "COIN", {2}, "عملتان"},
+        {"AR", "COIN", {0, 3, 10, 11, -2}, "عملات"},
+        {"AR", "DAY", {2}, "يومان"},
+        {"AR", "PEARL", {5}, "لآلئ"},
+        {"AZ", "COIN", {0, 1, 2, 5, 11, 21}, "sikkə"},
+        {"BG", "COIN", {1}, "монета"},
+        {"BG", "COIN", {0, 2, 5, 11, 21}, "монети"},
+        {"CS", "DAY", {1, 21}, "den"},
+        {"CS", "DAY", {2, 4, 22}, "dny"},
+        {"CS", "DAY", {0, 5, 11, 14, 111}, "dní"},
+        {"CS", "COIN", {5}, "mincí"},
+        {"DA", "DAY", {1}, "dag"},
+        {"DA", "DAY", {0, 2, 5, 11, 21}, "dage"},
+        {"DE", "PEARL", {1}, "pearl"},
+        {"DE", "PEARL", {0, 2, 5, 11, 21}, "perlen"},
+        {"EL", "PEARL", {1}, "μαργαριτάρι"},
+        {"EL", "PEARL", {0, 2, 5, 11, 21}, "μαργαριτάρια"},
+        {"ES", "COIN", {1}, "moneda"},
+        {"ES", "COIN", {0, 2, 5, 11}, "monedas"},
+        {"FI", "DAY", {1}, "päivä"},
+        {"FI", "DAY", {0, 5, 21}, "päivää"},
+        {"FR", "COIN", {1}, "pièce"},
+        {"FR", "COIN", {0, 2, 5, 11, 21}, "pièces"},
+        {"HI", "COIN", {1, 2, 5, 0}, "सिक्का"},
+        {"HR", "COIN", {1, 21, 101}, "novčić"},
+        {"HR", "COIN", {2, 3, 4, 22, 0, 5, 11, 12, 14, 111, 112}, "novčića"},
+        {"HR", "PEARL", {11}, "bisera"},
+    };
+    for (const Case& c : cases) {
+        for (int count : c.counts) {
+            EXPECT_EQ(Counted(c.code, c.family, count), c.word) << c.code << " " << c.family << " " << count;
+        }
+    }
+}
+
+TEST_F(LanguageTexts, TheLevelUpLineGluesTheLevelBetweenItsTwoTexts) {
+    const auto start = TextOf("ES", "MSG_LEVEL_UP");
+    const auto bonus = TextOf("ES", "MSG_LEVEL_UP_BONUS");
+    ASSERT_TRUE(start && bonus);
+    // The caller's join: the text, the level, "! " and the bonus line.
+    EXPECT_EQ(*start + "5" + "! " + *bonus,
+              "¡Felicidades! Tu nivel de pescador ha aumentado a 5! ¡Y obtienes la misma cantidad de monedas de "
+              "bonificación!");
+}
+
+TEST_F(LanguageTexts, TournamentStatisticsKeepTheirTwoBlanks) {
+    const auto stat = TextOf("FR", "TOURNAMENTS_STAT");
+    ASSERT_TRUE(stat);
+    EXPECT_EQ(FillPlaceholders(*stat, {{"{1}", "12"}, {"{2}", "5"}, {"{3}", "1"}}),
+              "Tournois : 12  Victoires : 5  Égalités : 1");
+}
+
+TEST_F(LanguageTexts, TheCatchLineNamesThePlayerFirst) {
+    for (const char* code : {"AR", "BG", "DE", "EL", "HI"}) {
+        const auto caught = TextOf(code, "TOURNAMENT_CAUGHT");
+        ASSERT_TRUE(caught) << code;
+        const std::string line = FillPlaceholders(*caught, {{"{1}", "FISH"}, {"{2}", "WEIGHT"}, {"{3}", "PLAYER"}});
+        const std::size_t player = line.find("PLAYER");
+        ASSERT_NE(player, std::string::npos) << code;
+        EXPECT_LT(player, line.find("FISH")) << code << ": " << line;
+        EXPECT_LT(player, line.find("WEIGHT")) << code << ": " << line;
+    }
+}
+
+TEST_F(LanguageTexts, TheClockPutsTheWeekdayWhereTheLanguageReadsIt) {
+    for (const char* code : {"ES", "AR"}) {
+        if (FindTextTable(code) == nullptr) {
+            GTEST_SKIP() << code << " has no table yet; the clock reads the table itself";
+        }
+    }
+    GameManager::iGameHours = 7;
+    GameManager::sGameMinutes = "40";
+    GameManager::iGameDayOfWeek = 4;
+    Speak("ES");
+    EXPECT_EQ(GameManager::GetGameTime(true, false), "07:40, Jueves");
+    Speak("AR");
+    const std::string arabic = GameManager::GetGameTime(true, false);
+    EXPECT_EQ(arabic, *TextOf("AR", "DAY_THURDAY") + ", 07:40");
+    GameManager::iGameHours = 0;
+    GameManager::sGameMinutes.clear();
+    GameManager::iGameDayOfWeek = 0;
+}
+
+}  // namespace

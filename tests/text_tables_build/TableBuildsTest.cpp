@@ -1,0 +1,119 @@
+// Each language table is built once, at the first lookup in its language, and
+// no table is built for a language nobody looks up. A test program of its own,
+// so no other test has built a table before these run; each check reads the
+// registry's build counts against what it saw before, so the order of the
+// tests does not matter.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "shell/GameManager.h"
+#include "shell/GameSetup.h"
+#include "shell/ShellFixture.h"
+#include "text/TextLookup.h"
+#include "text/tables/EnglishTexts.h"
+#include "text/tables/TextTables.h"
+
+namespace {
+
+// Stand-ins for languages whose real table is not registered yet: the English
+// texts under the language's code, built through the registry like a real one.
+template <const char* kCode>
+const TextDict& StandIn() {
+    static const TextDict table =
+        BuildTextTable(kCode, {EnglishFishTexts(), EnglishInterfaceTexts(), EnglishTackleTexts(), EnglishGameTexts()});
+    return table;
+}
+constexpr char kDE[] = "DE";
+constexpr char kEL[] = "EL";
+
+bool HasTable(std::string_view code) {
+    const auto codes = TextTableCodes();
+    return std::find(codes.begin(), codes.end(), code) != codes.end();
+}
+
+// The codes built since `before`.
+std::vector<std::string> BuiltSince(const std::vector<std::string>& before) {
+    const std::vector<std::string> now = BuiltTextTables();
+    return {now.begin() + static_cast<std::ptrdiff_t>(before.size()), now.end()};
+}
+
+class TableBuilds : public qmtest::ShellTest {
+ protected:
+    static void SetUpTestSuite() {
+        if (!HasTable("DE")) RegisterTextTable("DE", &StandIn<kDE>);
+        if (!HasTable("EL")) RegisterTextTable("EL", &StandIn<kEL>);
+    }
+};
+
+TEST_F(TableBuilds, SwitchingBackAndForthBuildsEachLanguageOnce) {
+    const bool greekFresh = TextTableBuilds("EL") == 0;
+
+    const std::string& german = TextLookup::Translate("DE", "LANG_NAME");
+    EXPECT_EQ(TextTableBuilds("DE"), 1);
+    if (greekFresh) EXPECT_EQ(TextTableBuilds("EL"), 0) << "a German lookup built the Greek table";
+
+    TextLookup::Translate("EL", "LANG_NAME");
+    EXPECT_EQ(TextTableBuilds("EL"), 1);
+    // Back in German: the table built first is the one read, not a new build.
+    EXPECT_EQ(&TextLookup::Translate("DE", "LANG_NAME"), &german);
+    EXPECT_EQ(TextTableBuilds("DE"), 1);
+    EXPECT_EQ(TextTableBuilds("EL"), 1);
+}
+
+TEST_F(TableBuilds, AStartUpInGreekBuildsNoOtherLanguage) {
+    GameManager::gUserData = ConfigManager::CreateDefaultConfig();
+    GameManager::gUserData.UserLanguage = "EL";
+    ConfigManager::SaveConfig();
+    const std::vector<std::string> before = BuiltTextTables();
+
+    shell::SetUpGame(Engine());
+    Engine().RunFrames(150);  // the launch sequence and the menu at rest
+    ASSERT_TRUE(GameManager::Instance);
+    ASSERT_EQ(GameManager::gUserData.UserLanguage, "EL");
+
+    for (const std::string& code : BuiltSince(before)) {
+        EXPECT_EQ(code, "EL") << "the start-up built the table of " << code;
+    }
+    EXPECT_EQ(TextTableBuilds("EL"), 1);
+}
+
+TEST_F(TableBuilds, ACodeWithoutATableReadsEnglishAndBuildsNothingOfItsOwn) {
+    const std::vector<std::string> before = BuiltTextTables();
+    for (const char* code : {"XX", "SP", "de", " EL", ""}) {
+        EXPECT_EQ(&TextLookup::Translate(code, "LANG_NAME"), &TextLookup::Translate("EN", "LANG_NAME")) << code;
+        EXPECT_EQ(TextTableBuilds(code), 0) << code;
+    }
+    for (const std::string& code : BuiltSince(before)) {
+        EXPECT_EQ(code, "EN");
+    }
+    EXPECT_LE(TextTableBuilds("EN"), 1);
+}
+
+TEST_F(TableBuilds, AnEmptyKeyTouchesNoTable) {
+    const std::vector<std::string> before = BuiltTextTables();
+    const int greek = TextTableBuilds("EL");
+    EXPECT_EQ(TextLookup::Translate("EL", ""), "");
+    EXPECT_EQ(TextTableBuilds("EL"), greek);
+    EXPECT_TRUE(BuiltSince(before).empty());
+}
+
+// A table class that filled its dict on its own would escape the counts above.
+TEST(TableRegistry, EveryRegisteredTableIsBuiltThroughTheRegistryOnce) {
+    for (std::string_view code : TextTableCodes()) {
+        ASSERT_NE(FindTextTable(code), nullptr) << code;
+        FindTextTable(code);
+        EXPECT_EQ(TextTableBuilds(code), 1) << code;
+    }
+}
+
+TEST(TableRegistry, ACodeWithATableCannotBeRegisteredAgain) {
+    EXPECT_FALSE(RegisterTextTable("EN", &StandIn<kDE>));
+    EXPECT_EQ(std::count(TextTableCodes().begin(), TextTableCodes().end(), "EN"), 1);
+    EXPECT_TRUE(std::is_sorted(TextTableCodes().begin(), TextTableCodes().end()));
+}
+
+}  // namespace

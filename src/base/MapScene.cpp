@@ -5,6 +5,7 @@
 
 #include "base/MapController.h"
 #include "engine/Engine.h"
+#include "panel/PlayerPanelLayout.h"
 #include "shell/ui/ScreenLayout.h"
 
 namespace MapScene {
@@ -13,9 +14,9 @@ namespace {
 
 using ui::Kind;
 
-// Room left to the player panel's top bar and bottom buttons.
-constexpr float kTopReserve = 200;
-constexpr float kBottomReserve = 220;
+// Room left to the player panel's top bar; its bottom row is not shown here.
+constexpr float kTopReserve = PlayerPanelLayout::kTopBarHeight;
+constexpr float kBottomReserve = 40;
 constexpr float kHeaderHeight = 180;
 constexpr float kBoardHeight = 470;
 constexpr float kGap = 10;

@@ -2,6 +2,7 @@
 
 #include "base/ShopController.h"
 #include "engine/Engine.h"
+#include "panel/PlayerPanelLayout.h"
 #include "shell/ui/ScreenLayout.h"
 
 namespace ShopScene {
@@ -10,9 +11,9 @@ namespace {
 
 using ui::Kind;
 
-// Room left to the player panel's top bar and bottom buttons.
-constexpr float kTopReserve = 200;
-constexpr float kBottomReserve = 220;
+// Room left to the player panel's top bar; its bottom row is not shown here.
+constexpr float kTopReserve = PlayerPanelLayout::kTopBarHeight;
+constexpr float kBottomReserve = 40;
 constexpr float kHeaderY = -(kTopReserve + 70);
 constexpr float kTabsY = -(kTopReserve + 215);
 constexpr float kContentTop = kTopReserve + 300;

@@ -113,7 +113,7 @@ constexpr std::array kLayout = {
     Element{"oDarkBg",           "",                           Backdrop,  kCentre,       {0, 0},                             {1080, 2600},    "",                  kDim},
     Element{"oSettings",         "",                           Image,     kCentre,       {0, kSettingsCentreY},              kSettingsSize,   "",                  kSheet},
     Element{"txtSettings",       "oSettings",                  Text,      kTitleAnchor,  {-40, 62},                          {640, 80},       "",                  kSheetText,   56},
-    Element{"btnCloseSettings",  "oSettings",                  Tappable,  kTopRight,     {-20, -20},                         {120, 120},      "btnCloseSettings",  kPicture,     40,        TextAlign::Center,      kTopRight},
+    Element{"btnCloseSettings",  "oSettings",                  Tappable,  kTopRight,     {-20, -20},                         {120, 120},      "btnClose",          kPicture,     40,        TextAlign::Center,      kTopRight},
     Element{"txtSetSound",       "oSettings",                  Text,      kTopLeft,      {kSideMargin, RowY(0)},             kRowLabel,       "",                  kSheetText,   kRowFont,  TextAlign::Left,        kLeft},
     Element{"btnSetSound",       "oSettings",                  Tappable,  kTopRight,     {-kSideMargin, RowY(0)},            kSwitch,         "spriteYes",         kPicture,     40,        TextAlign::Center,      kRight},
     Element{"txtSetMusic",       "oSettings",                  Text,      kTopLeft,      {kSideMargin, RowY(1)},             kRowLabel,       "",                  kSheetText,   kRowFont,  TextAlign::Left,        kLeft},

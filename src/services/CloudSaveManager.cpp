@@ -4,7 +4,10 @@
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "base/FishingBaseController.h"
+#include "persistence/ConfigManager.h"
 #include "services/MainThreadReplies.h"
+#include "shell/GameManager.h"
 
 namespace {
 
@@ -75,4 +78,99 @@ void CloudSaveManager::Awake() {
       engine::Log::Write("[CloudSave] Sign-in failed: " + error);
     }
   });
+}
+
+void CloudSaveManager::WithSignIn(std::function<void()> next, std::function<void()> failed) {
+  if (signedIn_) {
+    next();
+    return;
+  }
+  engine::Handle<CloudSaveManager> self(this);
+  Service().SignIn([self, next = std::move(next), failed = std::move(failed)](bool ok, const std::string& error) {
+    CloudSaveManager* manager = self.Get();
+    if (manager == nullptr) return;
+    manager->signedIn_ = ok;
+    if (ok) {
+      manager->signInError_.reset();
+      next();
+    } else {
+      manager->signInError_ = error;
+      engine::Log::Write("[CloudSave] Sign-in failed: " + error);
+      failed();
+    }
+  });
+}
+
+void CloudSaveManager::EndForeground(std::string_view messageKey) {
+  busy_ = false;
+  GameManager::CreateMessage(GameManager::GetTranslate(messageKey));
+  if (FishingBaseController* base = FishingBaseController::Instance.Get()) base->ShowSaveLoadButtons();
+}
+
+void CloudSaveManager::InitSaveProgress(bool background) {
+  if (busy_) return;
+  busy_ = true;
+  if (!background) {
+    if (FishingBaseController* base = FishingBaseController::Instance.Get()) base->HideSaveLoadButtons();
+  }
+  engine::Handle<CloudSaveManager> self(this);
+  auto finish = [self, background](bool ok) {
+    CloudSaveManager* manager = self.Get();
+    if (manager == nullptr) return;
+    if (background) {
+      manager->busy_ = false;
+      return;
+    }
+    manager->EndForeground(ok ? "MSG_GAME_SAVE_SUCCESS" : "MSG_GAME_SAVE_FAIL");
+  };
+  WithSignIn(
+      [finish] {
+        Service().Upload(ConfigManager::GetConfigForSave(), [finish](bool ok, const std::string& error) {
+          if (!ok) engine::Log::Write("[CloudSave] Upload failed: " + error);
+          finish(ok);
+        });
+      },
+      [finish] { finish(false); });
+}
+
+void CloudSaveManager::InitLoadProgress() {
+  if (busy_) return;
+  busy_ = true;
+  if (FishingBaseController* base = FishingBaseController::Instance.Get()) base->HideSaveLoadButtons();
+  engine::Handle<CloudSaveManager> self(this);
+  WithSignIn(
+      [self] {
+        Service().Download([self](bool ok, const std::string& text) {
+          if (CloudSaveManager* manager = self.Get()) manager->ApplyRestore(ok, text);
+        });
+      },
+      [self] {
+        if (CloudSaveManager* manager = self.Get()) manager->EndForeground("MSG_GAME_LOAD_FAIL");
+      });
+}
+
+void CloudSaveManager::ApplyRestore(bool ok, const std::string& text) {
+  if (!ok || text.empty()) {
+    engine::Log::Write("[CloudSave] Nothing to restore: " + (ok ? std::string("no cloud copy") : text));
+    EndForeground("MSG_GAME_LOAD_FAIL");
+    return;
+  }
+  // A record that arrives after the player left the base is not applied: it
+  // would replace a record the player has been playing on since.
+  FishingBaseController* base = FishingBaseController::Instance.Get();
+  if (base == nullptr || GameManager::GetCurrentSceneName() != GameManager::SCENE_FISHING_BASE) {
+    engine::Log::Write("[CloudSave] Restore not applied: the base screen is gone");
+    EndForeground("MSG_GAME_LOAD_FAIL");
+    return;
+  }
+  try {
+    ConfigManager::RenewProgressFromLoad(text);
+  } catch (const persistence::SaveFormatError& error) {
+    engine::Log::Write(std::string("[CloudSave] Restore refused: ") + error.what());
+    EndForeground("MSG_GAME_LOAD_FAIL");
+    return;
+  }
+  base->UpdatePage();
+  FishingBaseController::SetFishForTournaments();
+  EndForeground("MSG_GAME_LOAD_SUCCESS");
 }

@@ -62,6 +62,19 @@ class CloudSaveManager : public engine::Behaviour {
   static CloudSaveService& Service();
 
   bool IsSignedIn() const { return signedIn_; }
+  // Whether an upload or a restore is under way; a new request is refused meanwhile.
+  bool Busy() const { return busy_; }
+
+  // Uploads the save record's compact text, signing in first when needed. In
+  // the foreground the base screen's cloud buttons stop answering until it
+  // ends, and its outcome is queued as a message.
+  void InitSaveProgress(bool background);
+  // Restores the record from the cloud copy, signing in first when needed.
+  // It is applied only while the base screen is live and the target scene;
+  // then the base page is written again and the tournament fish drawn anew
+  // (the restored record may stand at another base). Every outcome is queued
+  // as a message.
+  void InitLoadProgress();
   // The error of the last failed sign-in, if any.
   const std::optional<std::string>& SignInError() const { return signInError_; }
 
@@ -69,6 +82,12 @@ class CloudSaveManager : public engine::Behaviour {
   void Awake() override;
 
  private:
+  // Signs in when needed, then runs `next`; a failed sign-in ends the request.
+  void WithSignIn(std::function<void()> next, std::function<void()> failed);
+  void ApplyRestore(bool ok, const std::string& text);
+  void EndForeground(std::string_view messageKey);
+
   bool signedIn_ = false;
+  bool busy_ = false;
   std::optional<std::string> signInError_;
 };

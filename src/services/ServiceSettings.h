@@ -13,6 +13,10 @@ inline constexpr std::string_view kPrivacyPolicyAddress = "https://quillmere.com
 // The game's wiki page on the maker's web site, opened from the menu's web button.
 inline constexpr std::string_view kWikiAddress = "https://quillmere.com/wiki";
 
+// The scheme and host of the maker's web site; the help pages' wiki links
+// add their own fixed paths to it.
+inline constexpr std::string_view kMakerSiteAddress = "https://quillmere.com";
+
 // Where the feedback mail goes (the mail link's recipient).
 inline constexpr std::string_view kFeedbackMailAddress = "feedback@quillmere.com";
 

@@ -1,5 +1,7 @@
 #include "shell/GameSetup.h"
 
+#include "base/FishingBaseScene.h"
+#include "base/HomeScene.h"
 #include "base/MapScene.h"
 #include "base/MarketScene.h"
 #include "base/ShopScene.h"
@@ -50,8 +52,13 @@ void SetUpGame(engine::Engine& engine) {
         CreateRunObjects(e);
         menu::BuildMenuScene(e);
       });
+    } else if (name == GameManager::SCENE_FISHING_BASE) {
+      // The base screen has its own clock and message panel, no player panel.
+      engine.RegisterScene(std::string(name), BuildFishingBaseScene);
     } else if (name == GameManager::SCENE_FISHING_PLACE) {
       engine.RegisterScene(std::string(name), WithPlayerPanel(&BuildFishingPlace));
+    } else if (name == GameManager::SCENE_HOME) {
+      engine.RegisterScene(std::string(name), WithPlayerPanel(BuildHomeScene));
     } else if (name == GameManager::SCENE_MAP) {
       engine.RegisterScene(std::string(name), WithPlayerPanel(MapScene::Build));
     } else if (name == GameManager::SCENE_MARKET) {

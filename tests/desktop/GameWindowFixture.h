@@ -32,6 +32,9 @@ class GameWindowFixture : public WindowFixture {
     ConfigManager::SetDurableWrites(false);
     WindowFixture::SetUp();
     if (HasFatalFailure()) return;
+    // Only the checked drawings are drawn; the frames between them need not be.
+    Backend().SetPresenting(false);
+    Backend().SetFixedStep(true);
     shell::SetUpGame(App());
     RunUntilResting("1_Menu");
   }

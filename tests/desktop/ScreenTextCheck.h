@@ -31,15 +31,15 @@ class Engine;
 
 namespace qmtest {
 
-// The four window shapes a screen is checked at, 450 pixels wide so the
-// tallest still fits the private display: 4:3, 16:9, 20:9 and 21:9.
+// The four window shapes a screen is checked at, 432 pixels wide: 4:3,
+// 16:9, 20:9 and 21:9.
 struct WindowAspect {
   const char* name;
   int width;
   int height;
 };
 inline constexpr WindowAspect kWindowAspects[] = {
-    {"4:3", 450, 600}, {"16:9", 450, 800}, {"20:9", 450, 1000}, {"21:9", 450, 1050}};
+    {"4:3", 432, 576}, {"16:9", 432, 768}, {"20:9", 432, 960}, {"21:9", 432, 1008}};
 
 // One line per problem, naming the label (its object path) and what is wrong.
 std::vector<std::string> TextProblems(const engine::Engine& engine, const engine::desktop::DrawnFrame& frame);

@@ -57,7 +57,7 @@ TEST_F(TextCheck, ACleanScreenPassesAndATextTooBigForItsBoxIsFoundUnlessItShrink
   const auto drawn = std::find_if(frame.texts.begin(), frame.texts.end(),
                                   [](const auto& t) { return t.path == "Tight"; });
   ASSERT_NE(drawn, frame.texts.end());
-  EXPECT_LT(drawn->fontPixels, 48 * 450.0f / 1080.0f);
+  EXPECT_LT(drawn->fontPixels, 48 * 432.0f / 1080.0f);
   // Shrunk only as far as needed: the text still fills most of the box one way.
   EXPECT_TRUE(drawn->ink.Height() > drawn->box.Height() * 0.6f || drawn->ink.Width() > drawn->box.Width() * 0.85f);
 }
@@ -77,7 +77,7 @@ TEST_F(TextCheck, OverlappingTextsAreFoundButNotUnderADialogsBackdrop) {
 }
 
 TEST_F(TextCheck, TextOffTheCanvasIsCutAndALabelThatDrewNothingIsFound) {
-  Text("Low", {0, -930}, {900, 100}, "Half under the bottom edge");
+  Text("Low", {0, -955}, {900, 100}, "Half under the bottom edge");
   auto problems = Problems();
   ASSERT_EQ(problems.size(), 1u);
   EXPECT_THAT(problems[0], HasSubstr("Low: text \"Half under the bottom edge\""));
@@ -124,9 +124,9 @@ TEST_F(TextCheck, AStripHoldsNothingButWhatIsDrawnIntoIt) {
   App().RunFrame();
   const auto& frame = Draw();
   // The top 60 pixels hold nothing but the background; the button's row holds the button.
-  EXPECT_THAT(qmtest::ThingsInStrip(frame, {0, 0, 450, 60}), IsEmpty());
-  const float buttonTop = 400 - (700 + 70) * 450.0f / 1080.0f;
-  EXPECT_THAT(qmtest::ThingsInStrip(frame, {0, buttonTop + 5, 450, buttonTop + 20}),
+  EXPECT_THAT(qmtest::ThingsInStrip(frame, {0, 0, 432, 60}), IsEmpty());
+  const float buttonTop = 384 - (700 + 70) * 432.0f / 1080.0f;
+  EXPECT_THAT(qmtest::ThingsInStrip(frame, {0, buttonTop + 5, 432, buttonTop + 20}),
               testing::ElementsAre("Button"));
 }
 

@@ -56,19 +56,34 @@ class WindowFixture : public ::testing::Test {
     ASSERT_EQ(App().Screen().height, aspect.height) << aspect.name;
   }
 
-  // Draws the current tree with the record on and writes the window to
-  // `file` (a temporary one when empty); the record of that drawing.
-  const engine::desktop::DrawnFrame& Draw(std::filesystem::path file = {}) {
-    if (file.empty()) file = shots_.Path() / "shot.png";
+  // Draws the current tree with the record on, and writes the window to
+  // `file` unless it is empty; the record of that drawing.
+  const engine::desktop::DrawnFrame& Draw(const std::filesystem::path& file = {}) {
     backend_->RecordDrawing(true);
-    EXPECT_TRUE(backend_->SaveScreenshot(App(), file));
+    if (file.empty()) {
+      backend_->DrawOnce(App());
+    } else {
+      EXPECT_TRUE(backend_->SaveScreenshot(App(), file));
+    }
     backend_->RecordDrawing(false);
     return backend_->LastDrawn();
   }
 
-  // A press and release at the element's pivot, through SDL's mouse events.
+  // A press and release at the middle of the element, through SDL's mouse events.
   void Click(const engine::GameObject& object) {
-    const engine::Vec2 at = App().CanvasToScreen(object.WorldPosition());
+    const engine::Rect r = object.LocalRect();
+    const engine::Vec2 at =
+        App().CanvasToScreen(object.CanvasTransform().Apply({r.x + r.width / 2, r.y + r.height / 2}));
+    backend_->QueuePointer({engine::PointerInput::Kind::Down, at});
+    backend_->QueuePointer({engine::PointerInput::Kind::Up, at});
+    App().RunFrame();
+  }
+  // The same at the middle of the element's rectangle, for an element whose
+  // pivot sits on an edge (a list row's top, a button hung from its top).
+  void ClickMiddle(const engine::GameObject& object) {
+    const engine::Rect r = object.LocalRect();
+    const engine::Vec2 at =
+        App().CanvasToScreen(object.CanvasTransform().Apply({r.x + r.width / 2, r.y + r.height / 2}));
     backend_->QueuePointer({engine::PointerInput::Kind::Down, at});
     backend_->QueuePointer({engine::PointerInput::Kind::Up, at});
     App().RunFrame();

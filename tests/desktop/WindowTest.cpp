@@ -205,6 +205,19 @@ TEST_F(Window, PicturesFromTheAssetFolderAndPlaceholdersForTheRest) {
   EXPECT_GT(shot.Ink({m.x0 + 20, m.y0 + 30, m.x1 - 20, m.y1 - 30}, tint), 100);
   // The rounded corner leaves the box's very corner to the background.
   EXPECT_FALSE(Shot::Near(shot.At(m.x0, m.y0), tint, 30));
+
+  // A placeholder that carries its own label (a button's caption) draws no
+  // caption of its own under it: here the label is still empty.
+  GameObject& button = App().CreateObject("Button");
+  button.geometry.size = {300, 200};
+  button.geometry.position = {200, 500};
+  button.AddComponent<engine::Image>("no_such_art");
+  button.CreateChild("Caption").AddComponent<engine::Label>();
+  App().RunFrame();
+  ASSERT_TRUE(backend_->SaveScreenshot(App(), file));
+  const Shot again(file);
+  const PixelBox b = BoxOf(button);
+  EXPECT_EQ(again.Ink({b.x0 + 20, b.y0 + 30, b.x1 - 20, b.y1 - 30}, tint), 0);
 }
 
 TEST_F(Window, ResizeReachesTheEngineAsAScreenChange) {

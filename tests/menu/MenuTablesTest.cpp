@@ -12,6 +12,7 @@
 #include "menu/MenuFixture.h"
 #include "menu/MenuTables.h"
 #include "text/Languages.h"
+#include "text/tables/TextTables.h"
 
 namespace {
 
@@ -94,6 +95,20 @@ TEST_F(MenuTest, ArabicShowsTheRightToLeftHalves) {
   EXPECT_FALSE(At("oPanelButtons/btnPlay/textBtnPlay").ActiveSelf());
   EXPECT_TRUE(LabelAt("oPanelButtons/btnPlay/textBtnPlayPro").rightToLeft);
   EXPECT_EQ(BottomOffset(At("oPanelButtons/btnPlay/textBtnPlayPro")), -15);
+}
+
+TEST_F(MenuTest, CyclingTheLanguageBuildsEachTableOnce) {
+  StartGame();
+  ASSERT_TRUE(FindTextTable("RU") && FindTextTable("DE"));
+  for (const char* code : {"RU", "DE", "RU", "DE"}) {
+    GameManager::gUserData.UserLanguage = code;
+    Menu().UpdatePage();
+  }
+  // Twice round the ring: every language with a table is drawn, more than once.
+  GameManager::gUserData.UserLanguage = "EN";
+  for (int press = 0; press < 2 * 37; ++press) Menu().SwitchLanguage();
+  for (std::string_view code : TextTableCodes()) EXPECT_EQ(TextTableBuilds(code), 1) << code;
+  EXPECT_EQ(LabelAt("oPanelButtons/btnLang/textBtnLang").text, "English");
 }
 
 // ---- label offsets

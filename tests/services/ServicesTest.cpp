@@ -59,44 +59,91 @@ TEST_F(Services, RepliesSurviveSceneLoads) {
   EXPECT_EQ(calls, 1);
 }
 
+using Data = AnnouncementManager::AnnouncementData;
+
+Data Dismissible(int id) { return Data{id, "dismissible", "ANNOUNCEMENT_3D_SOON", "ANNOUNCEMENT_OK", ""}; }
+
 struct AnnouncementCase {
   Outcome outcome;
   double delay;
-  std::optional<std::string> text;
-  bool ready;                         // after 5 s
-  std::optional<std::string> current;
+  std::optional<Data> record;
+  bool ready;                  // after 5 s
+  std::optional<int> current;  // the id adopted
 };
 
 class Announcement : public Services, public testing::WithParamInterface<AnnouncementCase> {};
 
-TEST_P(Announcement, LoadAnswersAsScripted) {
+TEST_P(Announcement, LoadAnswersAsScriptedAndAdoptsOnlyAValidRecord) {
   const AnnouncementCase& c = GetParam();
   auto service = std::make_shared<ScriptedAnnouncementService>();
   service->outcome = c.outcome;
   service->delaySeconds = c.delay;
-  service->announcement = c.text;
+  service->announcement = c.record;
   AnnouncementManager::SetService(service);
-  AnnouncementManager::Current = "old";
+  AnnouncementManager::Current = std::make_shared<const Data>(Dismissible(99));
   AnnouncementManager::IsReady = true;
 
   AnnouncementManager::Load();
   EXPECT_FALSE(AnnouncementManager::IsReady);
-  EXPECT_FALSE(AnnouncementManager::Current.has_value());
+  EXPECT_FALSE(AnnouncementManager::Current);
   Engine().RunForSeconds(5);
   EXPECT_EQ(AnnouncementManager::IsReady, c.ready);
-  EXPECT_EQ(AnnouncementManager::Current, c.current);
+  EXPECT_EQ(AnnouncementManager::Current ? std::optional<int>(AnnouncementManager::Current->id) : std::nullopt,
+            c.current);
   EXPECT_EQ(service->requests, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Outcomes, Announcement,
-    testing::Values(AnnouncementCase{Outcome::Success, 0, "news", true, "news"},
-                    AnnouncementCase{Outcome::Success, 4.5, "news", true, "news"},
-                    AnnouncementCase{Outcome::Success, 6, "news", false, std::nullopt},
-                    AnnouncementCase{Outcome::Success, 1, std::nullopt, true, std::nullopt},
-                    AnnouncementCase{Outcome::Success, 1, "", true, std::nullopt},
-                    AnnouncementCase{Outcome::Failure, 2, std::nullopt, true, std::nullopt},
-                    AnnouncementCase{Outcome::Never, 0, "news", false, std::nullopt}));
+    testing::Values(
+        AnnouncementCase{Outcome::Success, 0, Dismissible(3), true, 3},
+        AnnouncementCase{Outcome::Success, 4.5, Dismissible(3), true, 3},
+        AnnouncementCase{Outcome::Success, 6, Dismissible(3), false, std::nullopt},
+        AnnouncementCase{Outcome::Success, 1, std::nullopt, true, std::nullopt},
+        AnnouncementCase{Outcome::Success, 1, Dismissible(0), true, std::nullopt},  // id below 1
+        AnnouncementCase{Outcome::Success, 1, Data{4, "disabled", "", "", ""}, true, 4},
+        AnnouncementCase{Outcome::Success, 1, Data{5, "Permanent", "T", "B", "https://x.org"}, true, std::nullopt},
+        AnnouncementCase{Outcome::Success, 1, Data{6, "dismissible", " ", "B", ""}, true, std::nullopt},
+        AnnouncementCase{Outcome::Success, 1, Data{7, "permanent", "T", "B", "HTTPS://x.org/a"}, true, 7},
+        AnnouncementCase{Outcome::Success, 1, Data{8, "permanent", "T", "B", "http://x.org"}, true, std::nullopt},
+        AnnouncementCase{Outcome::Success, 1, Data{9, "permanent", "T", "B", "x.org/page"}, true, std::nullopt},
+        AnnouncementCase{Outcome::Failure, 2, std::nullopt, true, std::nullopt},
+        AnnouncementCase{Outcome::Never, 0, Dismissible(3), false, std::nullopt}));
+
+TEST_F(Services, ShouldShowAndDismissFollowTheModeAndTheStoredId) {
+  auto& prefs = Engine().Prefs();
+  auto adopt = [](Data d) { AnnouncementManager::Current = std::make_shared<const Data>(std::move(d)); };
+  EXPECT_FALSE(AnnouncementManager::ShouldShow());  // none
+  AnnouncementManager::Dismiss();                   // nothing to dismiss
+  EXPECT_FALSE(prefs.HasKey(AnnouncementManager::DismissedKey));
+
+  adopt(Data{4, "disabled", "", "", ""});
+  EXPECT_FALSE(AnnouncementManager::ShouldShow());
+  AnnouncementManager::Dismiss();
+  EXPECT_FALSE(prefs.HasKey(AnnouncementManager::DismissedKey));
+
+  adopt(Data{5, "permanent", "T", "B", "https://x.org"});
+  EXPECT_TRUE(AnnouncementManager::ShouldShow());
+  AnnouncementManager::Dismiss();  // a permanent one cannot be dismissed
+  EXPECT_FALSE(prefs.HasKey(AnnouncementManager::DismissedKey));
+  EXPECT_TRUE(AnnouncementManager::ShouldShow());
+
+  adopt(Dismissible(6));
+  EXPECT_TRUE(AnnouncementManager::ShouldShow());
+  AnnouncementManager::Dismiss();
+  EXPECT_EQ(prefs.GetInt(AnnouncementManager::DismissedKey), 6);
+  EXPECT_TRUE(engine::Log::Contains("[Announcement] Dismissed: 6"));
+  EXPECT_FALSE(AnnouncementManager::ShouldShow());
+  adopt(Dismissible(6));  // the same id again, in a new record: still dismissed
+  EXPECT_FALSE(AnnouncementManager::ShouldShow());
+  adopt(Dismissible(7));  // a new one shows; one id only is kept
+  EXPECT_TRUE(AnnouncementManager::ShouldShow());
+  AnnouncementManager::Dismiss();
+  EXPECT_EQ(prefs.GetInt(AnnouncementManager::DismissedKey), 7);
+  adopt(Dismissible(6));
+  EXPECT_TRUE(AnnouncementManager::ShouldShow());
+  EXPECT_EQ(AnnouncementManager::MarketName(), "Google Play");
+}
 
 TEST_F(Services, TheOfflineServiceFailsInTheNextFrameAndSaysSo) {
   AnnouncementManager::Load();
@@ -111,14 +158,14 @@ TEST_F(Services, ALateAnswerToAnEarlierRequestIsIgnored) {
   auto service = std::make_shared<ScriptedAnnouncementService>();
   service->outcome = Outcome::Success;
   service->delaySeconds = 1;
-  service->announcement = "first";
+  service->announcement = Dismissible(1);
   AnnouncementManager::SetService(service);
   AnnouncementManager::Load();
   service->outcome = Outcome::Never;
   AnnouncementManager::Load();
   Engine().RunForSeconds(2);
   EXPECT_FALSE(AnnouncementManager::IsReady);
-  EXPECT_FALSE(AnnouncementManager::Current.has_value());
+  EXPECT_FALSE(AnnouncementManager::Current);
 }
 
 // ---- adverts

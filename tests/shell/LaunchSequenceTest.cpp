@@ -81,14 +81,15 @@ TEST_F(LaunchSequence, StepsFollowTheirWaitsAndTheAnnouncementTimesOutAfterTenSe
 TEST_F(LaunchSequence, AnAnnouncementReadyInTimeEndsTheWaitWithoutALogLine) {
   announcement_->outcome = ScriptedAnnouncementService::Outcome::Success;
   announcement_->delaySeconds = 3;
-  announcement_->announcement = "{\"Id\":7}";
+  announcement_->announcement = AnnouncementManager::AnnouncementData{7, "dismissible", "TEXT", "OK", ""};
   CreateManager();
   const Timeline t = RunLaunch(static_cast<long>(16.0 / kFrame));
 
   ASSERT_TRUE(t.announcementRequested);
   ExpectNear(t.announcementReady, static_cast<double>(*t.announcementRequested) * kFrame + 3.0, "ready");
   EXPECT_FALSE(t.timeoutLogged);
-  EXPECT_EQ(AnnouncementManager::Current, std::optional<std::string>("{\"Id\":7}"));
+  ASSERT_TRUE(AnnouncementManager::Current);
+  EXPECT_EQ(AnnouncementManager::Current->id, 7);
 }
 
 TEST_F(LaunchSequence, AFailedRequestAlsoEndsTheWaitWithoutTheTimeout) {
@@ -98,7 +99,7 @@ TEST_F(LaunchSequence, AFailedRequestAlsoEndsTheWaitWithoutTheTimeout) {
   const Timeline t = RunLaunch(static_cast<long>(16.0 / kFrame));
   EXPECT_TRUE(t.announcementReady);
   EXPECT_FALSE(t.timeoutLogged);
-  EXPECT_FALSE(AnnouncementManager::Current.has_value());
+  EXPECT_FALSE(AnnouncementManager::Current);
 }
 
 // The ten seconds are real time: a paused game does not stretch them.

@@ -38,6 +38,8 @@ struct DesktopBackend::Impl {
   SDL_Renderer* renderer = nullptr;
   bool vSync = true;  // the renderer is created presenting in step with the display
   std::optional<desktop::SceneDrawer> drawer;
+  bool presenting = true;
+  bool fixedStep = false;
   Viewport viewport;
   Uint64 lastFrame = 0;
   bool held = false;
@@ -167,6 +169,7 @@ DesktopBackend::~DesktopBackend() = default;
 double DesktopBackend::NextFrame(int targetFps) {
   const Uint64 frequency = SDL_GetPerformanceFrequency();
   Uint64 now = SDL_GetPerformanceCounter();
+  if (impl_->fixedStep) return targetFps > 0 ? 1.0 / targetFps : 1.0 / 60.0;
   if (impl_->lastFrame == 0) {
     impl_->lastFrame = now;
     return targetFps > 0 ? 1.0 / targetFps : 1.0 / 60.0;
@@ -243,8 +246,21 @@ void DesktopBackend::Present(const Engine& engine) {
     impl_->vSync = engine.VSync();
     SDL_RenderSetVSync(impl_->renderer, impl_->vSync ? 1 : 0);
   }
+  if (!impl_->presenting) return;
   impl_->Draw(engine);
   SDL_RenderPresent(impl_->renderer);
+}
+
+void DesktopBackend::SetPresenting(bool on) { impl_->presenting = on; }
+
+void DesktopBackend::SetFixedStep(bool on) {
+  impl_->fixedStep = on;
+  impl_->lastFrame = 0;
+}
+
+void DesktopBackend::DrawOnce(const Engine& engine) {
+  impl_->UpdateViewport();
+  impl_->Draw(engine);
 }
 
 ScreenInfo DesktopBackend::Screen() const {
@@ -348,6 +364,53 @@ void DesktopBackend::QueueBack() {
   e.key.keysym.sym = SDLK_ESCAPE;
   e.key.keysym.scancode = SDL_SCANCODE_ESCAPE;
   SDL_PushEvent(&e);
+}
+
+// Typed text goes in as the keyboard would send it: text events in pieces
+// that fit an event, backspace and return as keys.
+void DesktopBackend::QueueTyping(std::string_view text) {
+  auto key = [this](SDL_Keycode sym, SDL_Scancode scancode) {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.windowID = SDL_GetWindowID(impl_->window);
+    e.key.state = SDL_PRESSED;
+    e.key.keysym.sym = sym;
+    e.key.keysym.scancode = scancode;
+    SDL_PushEvent(&e);
+  };
+  std::string piece;
+  auto flush = [this, &piece] {
+    if (piece.empty()) return;
+    SDL_Event e{};
+    e.type = SDL_TEXTINPUT;
+    e.text.windowID = SDL_GetWindowID(impl_->window);
+    SDL_strlcpy(e.text.text, piece.c_str(), sizeof(e.text.text));
+    SDL_PushEvent(&e);
+    piece.clear();
+  };
+  for (std::size_t i = 0; i < text.size();) {
+    const char c = text[i];
+    if (c == '\b' || c == '\n') {
+      flush();
+      if (c == '\b') {
+        key(SDLK_BACKSPACE, SDL_SCANCODE_BACKSPACE);
+      } else {
+        key(SDLK_RETURN, SDL_SCANCODE_RETURN);
+      }
+      ++i;
+      continue;
+    }
+    // Whole UTF-8 sequences only, so no event splits a character.
+    std::size_t n = 1;
+    const auto lead = static_cast<unsigned char>(c);
+    if (lead >= 0xF0) n = 4;
+    else if (lead >= 0xE0) n = 3;
+    else if (lead >= 0xC0) n = 2;
+    if (piece.size() + n >= sizeof(SDL_TextInputEvent::text)) flush();
+    piece.append(text.substr(i, n));
+    i += n;
+  }
+  flush();
 }
 
 void DesktopBackend::QueueQuit() {

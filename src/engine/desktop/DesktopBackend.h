@@ -56,6 +56,7 @@ class DesktopBackend final : public Backend {
   // person's.
   void QueuePointer(PointerInput input) override;
   void QueueBack() override;
+  void QueueTyping(std::string_view text) override;
   void QueueQuit();
   // Resizes the window (window points), as a person dragging its edge would.
   void ResizeWindow(int width, int height);
@@ -63,6 +64,15 @@ class DesktopBackend final : public Backend {
   // Draws the scene as Present would and writes the window as a PNG; false
   // (and a log line) when it cannot.
   bool SaveScreenshot(const Engine& engine, const std::filesystem::path& file) override;
+
+  // Off: frames run without being drawn (a test that only looks at the
+  // screenshots it takes runs many frames between them). On by default.
+  void SetPresenting(bool on);
+  // On: every frame lasts exactly one frame of the target rate and none
+  // waits for the clock, as in the headless backend. Off by default.
+  void SetFixedStep(bool on);
+  // Draws the tree once without showing it (for the drawing record).
+  void DrawOnce(const Engine& engine);
 
   // While on, every drawing is recorded (what, where, cut to what); the
   // record of the last one is LastDrawn.

@@ -130,7 +130,7 @@ void SceneDrawer::DrawObject(const GameObject& object) {
   for (const auto& component : object.Components()) {
     if (component->IsDestroyed() || !component->Enabled()) continue;
     if (const auto* image = dynamic_cast<const Image*>(component.get())) {
-      DrawImage(*image, ShownSprite(object, *image), toCanvas, rect);
+      DrawImage(*image, ShownSprite(object, *image), toCanvas, rect, !HasLabelChild(object));
     } else if (const auto* effect = dynamic_cast<const ParticleEffect*>(component.get())) {
       if (effect->IsPlaying()) DrawParticles(*effect, toCanvas, rect);
     } else if (const auto* label = dynamic_cast<const Label*>(component.get())) {
@@ -235,6 +235,16 @@ SDL_Texture* SceneDrawer::Picture(const std::string& sprite) {
   return texture;
 }
 
+// A picture that carries its own text (a button with its caption) needs no
+// placeholder caption under that text.
+bool SceneDrawer::HasLabelChild(const GameObject& object) {
+  for (std::size_t i = 0; i < object.ChildCount(); ++i) {
+    const GameObject& child = object.Child(i);
+    if (!child.IsDestroyed() && child.GetComponent<Label>() != nullptr) return true;
+  }
+  return false;
+}
+
 const std::string& SceneDrawer::ShownSprite(const GameObject& object, const Image& image) const {
   const auto* animator = object.GetComponent<Animator>();
   if (animator == nullptr || !animator->Enabled() || engine_ == nullptr || image.sprite.empty()) return image.sprite;
@@ -256,7 +266,8 @@ const std::string& SceneDrawer::ShownSprite(const GameObject& object, const Imag
   return chosen->frames[frame];
 }
 
-void SceneDrawer::DrawImage(const Image& image, const std::string& sprite, const Affine& toCanvas, const Rect& rect) {
+void SceneDrawer::DrawImage(const Image& image, const std::string& sprite, const Affine& toCanvas, const Rect& rect,
+                            bool caption) {
   const Color color = image.color;
   if (recording_) {
     frame_.images.push_back(DrawnImage{image.Object().Path(), sprite, WindowBox(toCanvas, rect), clip_, color.a, order_++});
@@ -268,7 +279,7 @@ void SceneDrawer::DrawImage(const Image& image, const std::string& sprite, const
   } else {
     ++placeholders_;
     placeholderNames_.insert(sprite);
-    DrawPlaceholder(sprite, color, toCanvas, rect);
+    DrawPlaceholder(sprite, color, toCanvas, rect, caption);
   }
 }
 
@@ -328,18 +339,20 @@ void SceneDrawer::DrawParticles(const ParticleEffect& effect, const Affine& toCa
     } else {
       ++placeholders_;
       placeholderNames_.insert(look->sprite);
-      DrawPlaceholder(look->sprite, Color{1, 1, 1, alpha}, toCanvas, box);
+      DrawPlaceholder(look->sprite, Color{1, 1, 1, alpha}, toCanvas, box, false);
     }
   }
 }
 
-void SceneDrawer::DrawPlaceholder(const std::string& sprite, Color color, const Affine& toCanvas, const Rect& rect) {
+void SceneDrawer::DrawPlaceholder(const std::string& sprite, Color color, const Affine& toCanvas, const Rect& rect,
+                                  bool withCaption) {
   const Color tint = Multiply(PlaceholderTint(sprite), color);
   const float radius = std::min(24.0f, std::min(rect.width, rect.height) / 4);
   RoundedBox(toCanvas, rect, radius, Color{tint.r * 0.55f, tint.g * 0.55f, tint.b * 0.55f, tint.a});
   const float border = std::min(4.0f, std::min(rect.width, rect.height) / 8);
   RoundedBox(toCanvas, Rect{rect.x + border, rect.y + border, rect.width - 2 * border, rect.height - 2 * border},
              radius - border, tint);
+  if (!withCaption) return;
 
   const float ppu = viewport_.Scale() * std::hypot(toCanvas.a, toCanvas.b);
   const std::string caption = PlaceholderCaption(sprite);

@@ -91,14 +91,17 @@ class SceneDrawer {
   PixelRect WindowBox(const Affine& toCanvas, const Rect& rect) const;
 
   void DrawObject(const GameObject& object);
-  void DrawImage(const Image& image, const std::string& sprite, const Affine& toCanvas, const Rect& rect);
+  void DrawImage(const Image& image, const std::string& sprite, const Affine& toCanvas, const Rect& rect,
+                 bool caption);
   // The picture an image shows now: an animation frame while one of its
   // animator's parameters has frames, else its own sprite.
   const std::string& ShownSprite(const GameObject& object, const Image& image) const;
   void NineSlice(SDL_Texture* texture, const std::string& sprite, const Affine& toCanvas, const Rect& rect,
                  Color color);
   void DrawParticles(const ParticleEffect& effect, const Affine& toCanvas, const Rect& rect);
-  void DrawPlaceholder(const std::string& sprite, Color color, const Affine& toCanvas, const Rect& rect);
+  void DrawPlaceholder(const std::string& sprite, Color color, const Affine& toCanvas, const Rect& rect,
+                       bool caption);
+  static bool HasLabelChild(const GameObject& object);
   void DrawLabel(const Label& label, const Affine& toCanvas, const Rect& rect);
   void DrawText(const TextStyle& style, int alignment, Color color, const Affine& toCanvas, const Rect& rect,
                 float pixelsPerUnit);

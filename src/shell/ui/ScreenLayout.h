@@ -15,6 +15,9 @@
 //   Tappable  an image with a button and no caption (a marker, an icon)
 //   Backdrop  a full-size image over everything below it that takes the
 //           touches there (behind a modal window)
+//   Slider  a picture with a horizontal slider over it
+//   Input   a picture with a single-line text field over it
+//   List    a picture with a scrolling list of rows, shown only inside it
 
 #include <span>
 #include <string_view>
@@ -26,7 +29,7 @@
 
 namespace ui {
 
-enum class Kind { Panel, Image, Text, Label, Button, Tappable, Backdrop };
+enum class Kind { Panel, Image, Text, Label, Button, Tappable, Backdrop, Slider, Input, List };
 
 struct Element {
   std::string_view name;

@@ -48,7 +48,7 @@ constexpr TextEntry kGame[] = {
     {"SKILL_FINISHED", "Tato dovednost je už na nejvyšší úrovni."},
     {"SKILL_LEARNED", "naučeno"},
     {"SKILL_LEARN", "naučit za {1}"},
-    {"SKILL_LEARN_NOT_ENOUGH", "málo: {1}"},
+    {"SKILL_LEARN_NOT_ENOUGH", "chybí {1}"},
 
     {"OFFER_LEFT", "Nabídka končí za"},
     {"OFFER_DAYS", "d"},
@@ -96,7 +96,7 @@ constexpr TextEntry kGame[] = {
     {"TOURNAMENT_ROW_TOTAL_WEIGHT", "{Name} — {Wht} / {Cnt} ks"},
     {"TOURNAMENT_ROW_TOTAL_COUNT", "{Name} — {Cnt} ks"},
 
-    {"ANNOUNCEMENT_3D_SOON", "Během dvou měsíců vyjde nová 3D verze této hry s hrou více hráčů a online turnaji — Tarnhollow!"},
+    {"ANNOUNCEMENT_3D_SOON", "Během dvou měsíců vyjde nová 3D verze této hry s režimem pro více hráčů a online turnaji — Tarnhollow!"},
     {"ANNOUNCEMENT_3D_RELEASED", "První verze hry Tarnhollow s online turnaji je už k dispozici na {0}. Vyzkoušejte ji hned!"},
     {"ANNOUNCEMENT_OK", "Rozumím"},
     {"ANNOUNCEMENT_DOWNLOAD", "Stáhnout hru"},
@@ -163,7 +163,7 @@ constexpr TextEntry kGame[] = {
     {"TAB_ROD_SPINNING", "Přívlač"},
     {"ADS_VIEW_LEFT", "nebo po {1}\ndalších\nreklamních videích"},
     {"BUY_ZADARMO", "Zdarma"},
-    {"PREMIUM_AUTO_NO_RENT", "máte obytňák, ubytování je zdarma"},
+    {"PREMIUM_AUTO_NO_RENT", "máte obytný vůz, ubytování je zdarma"},
     {"PREMIUM_AIR_NO_RENT", "máte vlastní letadlo, let je zdarma"},
     {"BASE_INFO", "Minimální úroveň: {1}\nCena ubytování: {2} mincí\nCena domu: {3} mincí"},
     {"DAILY_BONUS", "+{1} {2} a 10 perel – to je vaše odměna za denní hraní! Zítra chyťte aspoň jednu rybu a dostanete o něco víc!"},

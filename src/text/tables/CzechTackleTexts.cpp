@@ -12,7 +12,7 @@ namespace {
 constexpr TextEntry kTackle[] = {
     {"TRANSPORT_NAME_1", "Kolo"},
     {"TRANSPORT_NAME_2", "Auto"},
-    {"TRANSPORT_NAME_3", "Obytňák Folkswagen"},
+    {"TRANSPORT_NAME_3", "Obytný vůz Folkswagen"},
     {"TRANSPORT_NAME_4", "Letadlo Sessna Skyhawk"},
     {"TRANSPORT_DESCRIPTION_1", "Rychlejší než chůze a jízda nic nestojí."},
     {"TRANSPORT_DESCRIPTION_2", "Rychle a zdarma vás doveze na kteroukoli základnu ve vašem regionu."},
@@ -147,9 +147,9 @@ constexpr TextEntry kTackle[] = {
     {"DEPTH_CAST", "Hloubka náhozu:"},
 
     {"SPEED_CAST", "Rychlost navíjení:"},
-    {"SPEED_CAST_SLOW", "pomalu"},
-    {"SPEED_CAST_NORMAL", "středně"},
-    {"SPEED_CAST_FAST", "rychle"},
+    {"SPEED_CAST_SLOW", "pomalá"},
+    {"SPEED_CAST_NORMAL", "střední"},
+    {"SPEED_CAST_FAST", "rychlá"},
 
     {"VERT_1", "Myps Aglia 2.5 gr"},
     {"VERT_2", "Myps Comet 3.5 gr"},

@@ -46,7 +46,7 @@ constexpr TextEntry kFish[] = {
     {"FISH_BELUGA", "Hus"},
     {"FISH_OSETR", "Russisk stør"},
     {"FISH_SEVRUGA", "Stjernestør"},
-    {"FISH_SELD", "Sortehavssild"},
+    {"FISH_SELD", "Sortehavsstamsild"},
     {"FISH_PUZANOK", "Kaspisk stamsild"},
     {"FISH_RYBEC", "Vimba"},
     {"FISH_STERLAD", "Sterlet"},

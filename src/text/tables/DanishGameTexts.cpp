@@ -48,7 +48,7 @@ constexpr TextEntry kGame[] = {
     {"SKILL_FINISHED", "Denne evne er på sit højeste niveau."},
     {"SKILL_LEARNED", "lært"},
     {"SKILL_LEARN", "lær for {1}"},
-    {"SKILL_LEARN_NOT_ENOUGH", "for få {1}"},
+    {"SKILL_LEARN_NOT_ENOUGH", "mangler {1}"},
 
     {"OFFER_LEFT", "Tilbuddet slutter om"},
     {"OFFER_DAYS", "d"},
@@ -70,7 +70,7 @@ constexpr TextEntry kGame[] = {
     {"TOURNAMENT_JOIN_CONFIRM", "Vil du virkelig deltage i turneringen \"{1}\"?"},
     {"TOURMAMENT_LEAVE", "Forlad"},
     {"TOURNAMENT_LEAVE_CONFIRM", "Vil du virkelig forlade turneringen?\nDit deltagergebyr bliver ikke refunderet."},
-    {"TOURNAMENT_TYPE_BIGGEST", "største"},
+    {"TOURNAMENT_TYPE_BIGGEST", "største fisk"},
     {"TOURNAMENT_TYPE_TOTAL_WEIGHT", "samlet vægt"},
     {"TOURNAMENT_TYPE_TOTAL_COUNT", "samlet antal"},
     {"TOURNAMENT_AVAILABLE", "Ledige turneringer"},
@@ -78,8 +78,8 @@ constexpr TextEntry kGame[] = {
     {"TOURNAMENT_RULES", "Deltagergebyret for turneringen er {1}. Vinder du, får du {2}. Ved uafgjort får du gebyret tilbage.\n\n"
                          "Turneringen varer 4 timers spiltid (omkring 17 minutter i virkeligheden). Tiden går kun, når du har stangen i hånden."},
     {"TOURNAMENT_RULE_BIGGEST", "Dit mål er at fange den størst mulige {1}."},
-    {"TOURNAMENT_RULE_TOTAL_WEIGHT", "Dit mål er at fange {1} med den højeste samlede vægt."},
-    {"TOURNAMENT_RULE_TOTAL_COUNT", "Dit mål er at fange så mange {1} som muligt."},
+    {"TOURNAMENT_RULE_TOTAL_WEIGHT", "Dit mål er at fange fisk af arten {1} med den højeste samlede vægt."},
+    {"TOURNAMENT_RULE_TOTAL_COUNT", "Dit mål er at fange så mange fisk af arten {1} som muligt."},
     {"TOURNAMENTS_STAT", "Turneringer: {1}  Sejre: {2}  Uafgjorte: {3}"},
     {"TOURNAMENTS_TIME_LEFT", "Tid tilbage: {1} min {2} sek"},
     {"TOURNAMENTS_YOU_WIN", "Tillykke, {1}! For turneringssejren får du {2}!"},

@@ -181,7 +181,7 @@ constexpr TextEntry kFish[] = {
     {"FISH_RED_DRUM", "Tambour rouge"},
     {"FISH_SNOOK", "Brochet de mer"},
     {"FISH_BLUE_CRAB", "Crabe bleu"},
-    {"FISH_KLAD_CHANCE", "Chance de trouver des perles : {1}%, 1-{2} pièces"},
+    {"FISH_KLAD_CHANCE", "Chance de trouver des perles : {1}%, de 1 à {2} perles"},
 };
 
 }  // namespace

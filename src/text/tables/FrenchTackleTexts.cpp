@@ -41,7 +41,7 @@ constexpr TextEntry kTackle[] = {
     {"NAZHIVKA_KOROED", "Larve de scolyte"},
     {"NAZHIVKA_PODENKA", "Éphémère"},
     {"NAZHIVKA_MUHA", "Mouche"},
-    {"NAZHIVKA_MOTYL", "Vers de vase"},
+    {"NAZHIVKA_MOTYL", "Ver de vase"},
     {"NAZHIVKA_KREVETKA", "Crevette"},
     {"NAZHIVKA_MIDIA", "Chair de moule"},
     {"NAZHIVKA_KUS_KALMAR", "Morceau de calmar"},
@@ -138,7 +138,7 @@ constexpr TextEntry kTackle[] = {
     {"HELP_NIGHT_ACT", "Mord la nuit"},
     {"HELP_DAY_ACT", "Mord le jour"},
     {"HELP_LOCATIONS", "Les bases de pêche de cette région et les poissons qui y vivent."},
-    {"HELP_BAIT", "Quels poissons de cette région prennent chaque appât, amorce et leurre."},
+    {"HELP_BAIT", "Les poissons de cette région qui mordent à chaque appât, amorce et leurre."},
     {"HELP_FISH_MSG", "Les poissons de cette région ; prix et expérience pour un poisson de taille trophée."},
     {"HELP_PREMIUM", "Articles premium"},
 

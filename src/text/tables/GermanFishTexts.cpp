@@ -46,7 +46,7 @@ constexpr TextEntry kFish[] = {
     {"FISH_BELUGA", "Hausen"},
     {"FISH_OSETR", "Waxdick"},
     {"FISH_SEVRUGA", "Sternhausen"},
-    {"FISH_SELD", "Schwarzmeer-Hering"},
+    {"FISH_SELD", "Pontischer Maifisch"},
     {"FISH_PUZANOK", "Puzanok"},
     {"FISH_RYBEC", "Zährte"},
     {"FISH_STERLAD", "Sterlet"},

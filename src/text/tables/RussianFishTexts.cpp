@@ -137,7 +137,7 @@ constexpr TextEntry kFish[] = {
     {"FISH_WAHOO", "Ваху"},
     {"FISH_DOLPHIN", "Корифена"},
     {"FISH_SAILFISH", "Парусник"},
-    {"FISH_TUNA_BLACKFIN", "Черноперый тунец"},
+    {"FISH_TUNA_BLACKFIN", "Чернопёрый тунец"},
     {"FISH_TUNA_SKIPJACK", "Полосатый тунец"},
     {"FISH_BARRACUDA", "Большая барракуда"},
     {"FISH_MACKEREL_CERO", "Пятнистая макрель"},

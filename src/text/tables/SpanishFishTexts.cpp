@@ -74,7 +74,7 @@ constexpr TextEntry kFish[] = {
     {"FISH_MARLIN_B", "Marlín azul"},
     {"FISH_MARLIN_W", "Marlín blanco"},
     {"FISH_TARPON", "Tarpón"},
-    {"FISH_SHARK_H", "Pez martillo gigante"},
+    {"FISH_SHARK_H", "Tiburón martillo gigante"},
     {"FISH_SHARK_L", "Tiburón limón"},
     {"FISH_STINGRAY", "Raya látigo americana"},
     {"FISH_MORAY_G", "Morena verde"},

@@ -5,12 +5,15 @@
 #include <deque>
 #include <map>
 
+#include "text/tables/BG.h"
 #include "text/tables/CS.h"
 #include "text/tables/DA.h"
 #include "text/tables/DE.h"
+#include "text/tables/EL.h"
 #include "text/tables/EN.h"
 #include "text/tables/ES.h"
 #include "text/tables/FR.h"
+#include "text/tables/HR.h"
 #include "text/tables/RU.h"
 
 namespace {
@@ -23,12 +26,15 @@ struct RegisteredTable {
 // One row per language table, in code order. A new language brings its class in
 // XX.h / XX.cpp and one row here; the checker then holds it to the text rules.
 constexpr std::array kTables = {
+    RegisteredTable{"BG", &BG::dict},
     RegisteredTable{"CS", &CS::dict},
     RegisteredTable{"DA", &DA::dict},
     RegisteredTable{"DE", &DE::dict},
+    RegisteredTable{"EL", &EL::dict},
     RegisteredTable{"EN", &EN::dict},
     RegisteredTable{"ES", &ES::dict},
     RegisteredTable{"FR", &FR::dict},
+    RegisteredTable{"HR", &HR::dict},
     RegisteredTable{"RU", &RU::dict},
 };
 

@@ -1,0 +1,54 @@
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "base/FishingBaseController.h"
+#include "base/FishingBaseScene.h"
+#include "locations/LocationsData.h"
+#include "persistence/ConfigManager.h"
+#include "shell/GameManager.h"
+#include "support/HeadlessEngine.h"
+
+namespace {
+
+// A page is built on the tap that opens it, so one build has to stay well
+// inside a 33-ms frame: the rows and labels of world 1's fish or bait page,
+// with the rows of the page before destroyed (outside the timing) in the frame
+// that follows.
+void BuildPage(benchmark::State& state, const std::string& page) {
+  qmtest::HeadlessEngine headless;
+  engine::Engine& app = headless.Engine();
+  ConfigManager::SetDurableWrites(false);
+  for (const char* scene : {"1_Menu", "3_FishingPlace", "3_Home", "3_Market", "3_Shop", "3_Map"}) {
+    app.RegisterScene(scene, [](engine::Engine&) {});
+  }
+  app.RegisterScene("2_FishingBase", BuildFishingBaseScene);
+  app.CreateObject("GameManager").AddComponent<GameManager>();
+  app.RunFrames(10);
+  GameManager::gUserData.UserCurrentWorld = 1;
+  GameManager::gUserData.UserCurrentBase = LocationsData::LOC_HOME;
+  GameManager::gUserData.UserLanguage = "EN";
+  LocationsData::LoadCurrentLocation();
+  GameManager::SwitchScene("2_FishingBase");
+  for (int i = 0; i < 100 && !FishingBaseController::Instance; ++i) app.RunFrame();
+  app.RunFrames(5);
+  FishingBaseController& base = *FishingBaseController::Instance.Get();
+  std::size_t rows = 0;
+  for (auto _ : state) {
+    base.ShowHintPart(page);
+    rows = 0;
+    for (std::size_t i = 0; i < base.HintWrap->ChildCount(); ++i) rows += base.HintWrap->Child(i).IsDestroyed() ? 0 : 1;
+    state.PauseTiming();
+    app.RunFrame();
+    state.ResumeTiming();
+  }
+  state.counters["rows"] = static_cast<double>(rows);
+  ConfigManager::SetDurableWrites(true);
+}
+
+void BM_HelpPageFish(benchmark::State& state) { BuildPage(state, "fish"); }
+void BM_HelpPageBait(benchmark::State& state) { BuildPage(state, "bait"); }
+BENCHMARK(BM_HelpPageFish)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HelpPageBait)->Unit(benchmark::kMillisecond);
+
+}  // namespace

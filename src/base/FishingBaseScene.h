@@ -1,0 +1,24 @@
+#pragma once
+// The scene "2_FishingBase": every element the base screen's controller
+// reaches, then the controller itself. Paths (roots first):
+//   oBackground, oDarkness
+//   panelTop/{btnToMenu/textBtnToMenu, btnHelp/textBtnHelp, labelBaseName, labelDateTime}
+//   panelLeft/{btnToFishingPlace, btnToHome, btnToShop, btnQuest, oTutHandGoFish}, pathLeft/{From, To}
+//   panelRight/{btnToMarket, btnToMap, btnSave, btnLoad, oTutHandGoMarket}, pathRight/{From, To}
+//     (each button with its label pair textBtn...), pathTop/{From, To}
+//   panelMessage/{labelMessage, btnCloseMessage/textBtnCloseMessage}
+//   panelOffer/{textOffer, btnOfferShop/textOfferShop, btnOfferClose/textOfferClose}
+//   oPanelHints/{oPanelMenu/{btnMenuBases, btnMenuBait, btnMenuFish, btnMenuOther}/textBtnMenu...,
+//                oScrollInfo/HintWrap/<rows>, labelComment, btnCloseHints, btnWwwHints}
+//   panelQuest/{Window, labelNewQuest, FishBg/TargetImage, TargetText, PrizeImage, PrizeText,
+//               btnQuestAccept, btnQuestCancel, btnQuestDecline, btnQuestClose}
+//   panelDeclineQuest/{Window, labelDecline, btnDeclineYes, btnDeclineNo}
+//   oDarkBg, oConfirmLoad/{txtConfirmLoadText, btnLoadYes/txtConfirmLoadYes, bntLoadNo/txtConfirmLoadNo}
+//   FishingBase (the controller)
+// A label pair is the label named and its right-to-left twin "<name>Pro".
+
+namespace engine {
+class Engine;
+}
+
+void BuildFishingBaseScene(engine::Engine& engine);

@@ -1,0 +1,101 @@
+#pragma once
+
+// A headless run of the game's base screen and home: the game manager as at
+// launch, the run-long advert layer (recording) and cloud save (scripted),
+// the real builders of "2_FishingBase" and "3_Home", and the scripted driver
+// to walk them as a player would.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "base/FishingBaseController.h"
+#include "base/FishingBaseScene.h"
+#include "base/HomeController.h"
+#include "base/HomeScene.h"
+#include "engine/ScriptDriver.h"
+#include "persistence/ConfigManager.h"
+#include "services/CASManager.h"
+#include "services/CloudSaveManager.h"
+#include "shell/AudioManager.h"
+#include "shell/GameManager.h"
+#include "shell/ShellFixture.h"
+
+namespace qmtest {
+
+class BaseScreenTest : public ShellTest {
+ protected:
+  BaseScreenTest() : driver_(Engine(), Backend()) {
+    OnSceneBuilt("2_FishingBase", BuildFishingBaseScene);
+    OnSceneBuilt("3_Home", BuildHomeScene);
+    cloud_ = std::make_shared<ScriptedCloudSaveService>();
+    CloudSaveManager::SetService(cloud_);
+    announcement_->outcome = ScriptedAnnouncementService::Outcome::Failure;
+    FishingBaseController::FishIdTourBiggest = FishingBaseController::FishIdTourWeight =
+        FishingBaseController::FishIdTourCount = 0;
+  }
+  ~BaseScreenTest() override { CloudSaveManager::SetService(nullptr); }
+
+  // The game as launched, at rest in the menu after the launch sequence
+  // (the announcement request has ended), with the record of `setUp` saved.
+  void Launch() {
+    manager_ = &CreateManager();
+    manager_->Object().AddComponent<AudioManager>();
+    Engine().CreateObject("CASManager").AddComponent<RecordingAdvertLayer>();
+    Engine().CreateObject("CloudSaveManager").AddComponent<CloudSaveManager>();
+    RunUntilResting(*manager_, "1_Menu");
+    Engine().RunForSeconds(6);
+    ASSERT_TRUE(AnnouncementManager::IsReady);
+    GameManager::QuestList.clear();
+    GameManager::glMessage.clear();
+  }
+  void Open(const std::string& scene) { GoTo(*manager_, scene); }
+  // Ends the run so a test can launch again (the engine and its files stay).
+  void TearDownScene() {
+    Open("1_Menu");
+    Engine().Destroy(manager_->Object());
+    for (const char* name : {"CASManager", "CloudSaveManager"}) {
+      if (engine::GameObject* o = Engine().Find(name)) Engine().Destroy(*o);
+    }
+    Engine().RunFrame();
+    ResetShellStatics();
+    AnnouncementManager::SetService(announcement_);
+  }
+
+  engine::ScriptResult Run(const std::string& script) {
+    std::ostringstream out;
+    return driver_.Run(script, out);
+  }
+  // `expect-text` of a translated key, for scripts.
+  static std::string Says(const std::string& path, std::string_view key) {
+    return "expect-text " + path + " \"" + GameManager::GetTranslate(key) + "\"\n";
+  }
+
+  engine::GameObject* At(std::string_view path) { return Engine().Find(path); }
+  bool Shown(std::string_view path) {
+    engine::GameObject* o = At(path);
+    return o != nullptr && o->ActiveInHierarchy();
+  }
+  std::string TextAt(std::string_view path) {
+    engine::GameObject* o = At(path);
+    return o != nullptr && o->GetComponent<engine::Label>() ? o->GetComponent<engine::Label>()->text : "<none>";
+  }
+  FishingBaseController& Base() { return *FishingBaseController::Instance.Get(); }
+  HomeController& Home() { return *HomeController::Instance.Get(); }
+  RecordingAdvertLayer& Ads() { return *dynamic_cast<RecordingAdvertLayer*>(CASManager::Instance.Get()); }
+  int Interstitials() {
+    int n = 0;
+    for (const auto& call : Ads().calls) n += call.what == "interstitial" ? 1 : 0;
+    return n;
+  }
+  // The record as the save file holds it now.
+  static ConfigData Saved() { return ConfigManager::ReadFromFile(); }
+
+  GameManager* manager_ = nullptr;
+  std::shared_ptr<ScriptedCloudSaveService> cloud_;
+  engine::ScriptDriver driver_;
+};
+
+}  // namespace qmtest

@@ -1,0 +1,86 @@
+// The base screen, its help pages, the home and the kitchen in a real
+// window: every text inside its own box at the four aspects in every
+// language, and real mouse clicks on the map and rest buttons.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "GameWindowFixture.h"
+#include "base/FishingBaseController.h"
+#include "base/HomeController.h"
+#include "engine/Ui.h"
+#include "shell/GameManager.h"
+
+namespace {
+
+using testing::IsEmpty;
+
+class BaseWindow : public qmtest::GameWindowFixture {
+ protected:
+  void Press(const char* path) {
+    engine::GameObject* object = App().Find(path);
+    ASSERT_NE(object, nullptr) << path;
+    Click(*object);
+    App().RunFrame();
+  }
+  // Kept in the build folder, to be looked at (drawn at 16:9).
+  void Keep(const std::string& name) {
+    UseAspect(qmtest::kWindowAspects[1]);
+    Draw(std::filesystem::path(QM_BINARY_DIR) / "tests" / ("window-" + name + ".png"));
+  }
+};
+
+TEST_F(BaseWindow, TheBaseScreenAndItsHelpPagesFitEveryAspectInEveryLanguage) {
+  GameManager::gUserData.UserTutorial = false;
+  GoTo("2_FishingBase");
+  App().RunForSeconds(1);
+  Keep("base");
+  EXPECT_THAT(CheckEverywhere([&] { App().RunForSeconds(1); }), IsEmpty());
+  for (const char* page : {"btnMenuBases", "btnMenuFish", "btnMenuBait", "btnMenuOther"}) {
+    SCOPED_TRACE(page);
+    EXPECT_THAT(CheckEverywhere([&] {
+                  App().RunForSeconds(1);
+                  Press("panelTop/btnHelp");
+                  Press((std::string("oPanelHints/oPanelMenu/") + page).c_str());
+                }),
+                IsEmpty());
+  }
+}
+
+TEST_F(BaseWindow, AClickOnTheMapButtonGoesToTheMap) {
+  GoTo("2_FishingBase");
+  App().RunForSeconds(1);
+  Press("panelRight/btnToMap");
+  EXPECT_EQ(GameManager::GetCurrentSceneName(), "3_Map");
+}
+
+TEST_F(BaseWindow, TheHomeAndItsKitchenFitEveryAspectInEveryLanguage) {
+  GameManager::gUserData.UserTiredness = 50;
+  GameManager::gUserData.UserTripEndTimeList[0] = 3000;  // a stay open: the extension and its time line show
+  GoTo("3_Home");
+  Keep("home");
+  EXPECT_THAT(CheckEverywhere(), IsEmpty());
+  // The kitchen with a refusal in its message strip.
+  EXPECT_THAT(CheckEverywhere([&] {
+                Press("oBtnBG/Buttons/btnToKitchen");
+                Press("panelKitchen/btnDoEPower");
+              }),
+              IsEmpty());
+  Keep("kitchen");
+}
+
+TEST_F(BaseWindow, AClickOnTheRestButtonStartsTheRest) {
+  GameManager::gUserData.UserTiredness = 50;
+  GoTo("3_Home");
+  ASSERT_NE(HomeController::Instance.Get(), nullptr);
+  Press("oBtnBG/Buttons/btnRest");
+  EXPECT_TRUE(HomeController::Instance->InRestMode());
+  EXPECT_TRUE(HomeController::Instance->Resting());
+  EXPECT_LT(GameManager::gUserData.UserTiredness, 50);
+  EXPECT_FALSE(App().Find("oBtnBG")->ActiveSelf());
+}
+
+}  // namespace

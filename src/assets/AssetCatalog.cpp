@@ -136,9 +136,11 @@ Built Build() {
         Recipe::FishingBackdrop, id);
   }
   // The other scenes' backgrounds: base, menu, home, map, market, shop.
-  const char* scenes[] = {"aSpriteBg1", "bgMenu", "bgHome", "bgMap", "bgMarket", "bgShop"};
+  // Drawn taller than the tallest canvas, so they cover it wherever the
+  // screen anchors them.
+  const char* scenes[] = {"aSpriteBg1", "bgMenu", "homeBackground", "bgMap", "bgMarket", "bgShop"};
   for (int i = 0; i < static_cast<int>(std::size(scenes)); ++i) {
-    add(scenes[i], Kind::Background, kCanvasWidth, kTallestCanvas, Recipe::SceneBackdrop, i);
+    add(scenes[i], Kind::Background, kCanvasWidth, kSceneBackdropHeight, Recipe::SceneBackdrop, i);
   }
   add("imgLogo", Kind::Icon, 800, 400, Recipe::Logo);
 
@@ -192,6 +194,55 @@ Built Build() {
       {"sTabSellActive", 192, 130, 0xF2B233, 0x9A6410, 3, {48, 20, 48, 48}},
       {"sTabBuyInactive", 192, 130, 0xA8C898, 0x5A7A4A, 3, {48, 20, 48, 48}},
       {"sTabSellInactive", 192, 130, 0xD8C8A0, 0x8A7A50, 3, {48, 20, 48, 48}},
+      // the base's and the home's windows and panels
+      {"oConfirmLoad", 192, 192, 0xFFF6E0, 0xB08A3A, 0, {56, 56, 56, 56}},
+      {"oConfirmWin", 192, 192, 0xFFF6E0, 0xB08A3A, 0, {56, 56, 56, 56}},
+      {"panelDeclineQuest", 192, 192, 0xFFF6E0, 0xB08A3A, 0, {56, 56, 56, 56}},
+      {"panelMessage", 192, 192, 0xF4EAD2, 0x8A6A44, 0, {56, 56, 56, 56}},
+      {"panelOffer", 192, 192, 0xF4EAD2, 0x8A6A44, 0, {56, 56, 56, 56}},
+      {"panelQuest", 192, 192, 0xFFF6E0, 0xB08A3A, 0, {56, 56, 56, 56}},
+      {"oBtnBG", 192, 192, 0x2E4A5E, 0x16283A, 0, {56, 56, 56, 56}},
+      {"oPanelHints", 192, 192, 0xF4EAD2, 0x6A4A2A, 0, {56, 56, 56, 56}},
+      {"panelKitchen", 192, 192, 0xE8D8B8, 0x6A4A2A, 0, {56, 56, 56, 56}},
+      {"oKitchenMessage", 160, 120, 0x1E2A34, 0x0A1218, 0, {44, 44, 44, 44}},
+      {"FishBg", 160, 160, 0x9FD4EE, 0x2E7FA8, 0, {48, 48, 48, 48}},
+      // the base's and the home's buttons: green goes on, red turns back,
+      // gold takes you somewhere
+      {"btnYes", 192, 130, 0x6DBE45, 0x3C7A22, 1, {56, 56, 56, 56}},
+      {"btnLoadYes", 192, 130, 0x6DBE45, 0x3C7A22, 1, {56, 56, 56, 56}},
+      {"btnDeclineYes", 192, 130, 0x6DBE45, 0x3C7A22, 1, {56, 56, 56, 56}},
+      {"btnQuestAccept", 192, 130, 0x6DBE45, 0x3C7A22, 1, {56, 56, 56, 56}},
+      {"btnOfferShop", 192, 130, 0x6DBE45, 0x3C7A22, 1, {56, 56, 56, 56}},
+      {"btnToFishingPlace", 192, 130, 0x6DBE45, 0x3C7A22, 1, {56, 56, 56, 56}},
+      {"btnContinueTrip", 192, 140, 0x6DBE45, 0x3C7A22, 1, {56, 56, 56, 56}},
+      {"btnRest", 192, 140, 0x6DBE45, 0x3C7A22, 1, {56, 56, 56, 56}},
+      {"btnBuyThisHouse", 192, 140, 0x6DBE45, 0x3C7A22, 1, {56, 56, 56, 56}},
+      {"btnNo", 192, 130, 0xE0563B, 0x8E2A18, 1, {56, 56, 56, 56}},
+      {"bntLoadNo", 192, 130, 0xE0563B, 0x8E2A18, 1, {56, 56, 56, 56}},
+      {"btnDeclineNo", 192, 130, 0xE0563B, 0x8E2A18, 1, {56, 56, 56, 56}},
+      {"btnQuestCancel", 192, 130, 0xE0563B, 0x8E2A18, 1, {56, 56, 56, 56}},
+      {"btnQuestDecline", 192, 130, 0xE0563B, 0x8E2A18, 1, {56, 56, 56, 56}},
+      {"btnOfferClose", 192, 130, 0xE0563B, 0x8E2A18, 1, {56, 56, 56, 56}},
+      {"btnToHome", 192, 130, 0xF2B233, 0x9A6410, 1, {56, 56, 56, 56}},
+      {"btnToShop", 192, 130, 0xF2B233, 0x9A6410, 1, {56, 56, 56, 56}},
+      {"btnQuest", 192, 130, 0xF2B233, 0x9A6410, 1, {56, 56, 56, 56}},
+      {"btnToMap", 192, 130, 0xF2B233, 0x9A6410, 1, {56, 56, 56, 56}},
+      {"btnToMarket", 192, 130, 0xF2B233, 0x9A6410, 1, {56, 56, 56, 56}},
+      {"btnLoad", 192, 130, 0x3E9BD8, 0x1F5E8A, 1, {56, 56, 56, 56}},
+      {"btnSave", 192, 130, 0x3E9BD8, 0x1F5E8A, 1, {56, 56, 56, 56}},
+      {"btnToMenu", 192, 140, 0xB8BEC4, 0x6A7076, 1, {56, 56, 56, 56}},
+      {"btnHelp", 192, 140, 0x3E9BD8, 0x1F5E8A, 1, {56, 56, 56, 56}},
+      {"btnCloseMessage", 192, 130, 0xF2B233, 0x9A6410, 1, {56, 56, 56, 56}},
+      {"btnMenuBait", 192, 150, 0xF2B233, 0x9A6410, 1, {56, 56, 56, 56}},
+      {"btnMenuBases", 192, 150, 0xF2B233, 0x9A6410, 1, {56, 56, 56, 56}},
+      {"btnMenuFish", 192, 150, 0xF2B233, 0x9A6410, 1, {56, 56, 56, 56}},
+      {"btnMenuOther", 192, 150, 0xF2B233, 0x9A6410, 1, {56, 56, 56, 56}},
+      {"btnToKitchen", 192, 140, 0xF2B233, 0x9A6410, 1, {56, 56, 56, 56}},
+      {"btnDoAccuracy", 192, 140, 0x9A4AC8, 0x5A2A7A, 1, {56, 56, 56, 56}},
+      {"btnDoEBodrost", 192, 140, 0xF0A020, 0x9A6010, 1, {56, 56, 56, 56}},
+      {"btnDoEClever", 192, 140, 0x3A8AD8, 0x1F5E8A, 1, {56, 56, 56, 56}},
+      {"btnDoELucky", 192, 140, 0x4AB040, 0x2A7022, 1, {56, 56, 56, 56}},
+      {"btnDoEPower", 192, 140, 0xD8452E, 0x8E2A18, 1, {56, 56, 56, 56}},
   };
   for (const SliceSpec& s : slices) {
     p.push_back(Picture{s.name, Kind::Panel, s.w, s.h, Recipe::Panel, 0, s.face, s.rim,
@@ -224,6 +275,9 @@ Built Build() {
       {"btnFeedback", 160, 160, 7, 0xF2B233}, {"btnWeb", 160, 160, 8, 0x6DBE45},
       {"sBtnClose", 128, 128, 9, 0xE0563B},   {"btnCloseSettings", 128, 128, 9, 0xE0563B},
       {"sBtnToBase", 160, 160, 10, 0x6DBE45},
+      {"btnClose", 128, 128, 9, 0xE0563B},    {"btnQuestClose", 128, 128, 9, 0xE0563B},
+      {"btnCloseHints", 160, 160, 9, 0xE0563B}, {"btnBackFromKitchen", 128, 128, 0, 0xF2B233},
+      {"btnWwwHints", 160, 160, 8, 0x6DBE45},
   };
   for (const SymbolSpec& s : symbols) add(s.name, Kind::Icon, s.w, s.h, Recipe::SymbolButton, s.symbol, s.face);
   // Plain symbols: the panel's bottom icons, the level star, the pearl, the map marker.
@@ -237,7 +291,10 @@ Built Build() {
     add("sMapWorld" + std::to_string(world), Kind::Icon, 960, 800, Recipe::MapField, world);
   }
 
-  add("sTutHand", Kind::Icon, 200, 200, Recipe::HintHand);
+  for (const char* hand : {"sTutHand", "oTutHandGoFish", "oTutHandGoMarket"}) {
+    add(hand, Kind::Icon, 200, 200, Recipe::HintHand);
+  }
+  add("oKlima", Kind::Gear, 128, 128, Recipe::Single, 3);  // the home's climate unit, as sKlima
   add("Scale", Kind::Icon, 320, 320, Recipe::Gauge);
   add("ScaleArrow", Kind::Icon, 32, 220, Recipe::GaugeNeedle);
   const char* travel[] = {"sWalk", "sBike", "sCar", "sAir"};

@@ -159,6 +159,8 @@ struct FishingBackdropSize {
 // Canvas sizes the pictures are made for.
 inline constexpr int kCanvasWidth = 1080;
 inline constexpr int kTallestCanvas = 2520;
+// The other scenes' backgrounds reach past the tallest canvas, as the screens lay them out.
+inline constexpr int kSceneBackdropHeight = 2600;
 inline constexpr int kSampleRate = 44100;
 
 // The 37 language codes with flags, in the menu's ring order, with their

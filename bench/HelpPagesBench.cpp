@@ -3,11 +3,10 @@
 #include <string>
 
 #include "base/FishingBaseController.h"
-#include "base/FishingBaseScene.h"
 #include "locations/LocationsData.h"
 #include "persistence/ConfigManager.h"
 #include "shell/GameManager.h"
-#include "support/HeadlessEngine.h"
+#include "BenchGame.h"
 
 namespace {
 
@@ -16,22 +15,19 @@ namespace {
 // with the rows of the page before destroyed (outside the timing) in the frame
 // that follows.
 void BuildPage(benchmark::State& state, const std::string& page) {
-  qmtest::HeadlessEngine headless;
-  engine::Engine& app = headless.Engine();
-  ConfigManager::SetDurableWrites(false);
-  for (const char* scene : {"1_Menu", "3_FishingPlace", "3_Home", "3_Market", "3_Shop", "3_Map"}) {
-    app.RegisterScene(scene, [](engine::Engine&) {});
-  }
-  app.RegisterScene("2_FishingBase", BuildFishingBaseScene);
-  app.CreateObject("GameManager").AddComponent<GameManager>();
-  app.RunFrames(10);
+  // The run's one engine, with the game set up on it; the record is set
+  // away from the base, whose set-up reads it.
+  qmbench::GameIn("1_Menu");
   GameManager::gUserData.UserCurrentWorld = 1;
   GameManager::gUserData.UserCurrentBase = LocationsData::LOC_HOME;
   GameManager::gUserData.UserLanguage = "EN";
   LocationsData::LoadCurrentLocation();
-  GameManager::SwitchScene("2_FishingBase");
+  engine::Engine& app = qmbench::GameIn("2_FishingBase");
   for (int i = 0; i < 100 && !FishingBaseController::Instance; ++i) app.RunFrame();
-  app.RunFrames(5);
+  if (!FishingBaseController::Instance) {
+    state.SkipWithError("the base screen did not open");
+    return;
+  }
   FishingBaseController& base = *FishingBaseController::Instance.Get();
   std::size_t rows = 0;
   for (auto _ : state) {

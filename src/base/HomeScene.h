@@ -1,5 +1,6 @@
 #pragma once
-// The scene "3_Home". Paths (roots first):
+// The scene "3_Home": the home's elements under the screen root "Home" (over
+// the safe area), which carries the controller. Paths below that root:
 //   oBackground
 //   oBtnBG/{txtTripTimeToEnd, oKlima, Buttons/{btnRest, btnContinueTrip, btnBuyThisHouse/txtHousePrice,
 //           btnToKitchen}}
@@ -8,7 +9,6 @@
 //   panelKitchen/{oKitchenMessage/Text, btnDoEPower, btnDoEBodrost, btnDoELucky, btnDoEClever,
 //                 btnDoAccuracy (each with Name and Text pairs), btnBackFromKitchen}
 //   oConfirmWin/{Window, txtHouseBuyConfirm, btnYes/Text, btnNo/Text}
-//   Home (the controller)
 // A label pair is the label named and its right-to-left twin "<name>Pro".
 
 namespace engine {

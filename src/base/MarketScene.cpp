@@ -1,8 +1,8 @@
 #include "base/MarketScene.h"
 
 #include "base/MarketController.h"
+#include "base/PanelRoom.h"
 #include "engine/Engine.h"
-#include "panel/PlayerPanelLayout.h"
 #include "shell/ui/ScreenLayout.h"
 
 namespace MarketScene {
@@ -11,9 +11,8 @@ namespace {
 
 using ui::Kind;
 
-// Room left to the player panel's top bar; its bottom row is not shown here.
-constexpr float kTopReserve = PlayerPanelLayout::kTopBarHeight;
-constexpr float kBottomReserve = 40;
+constexpr float kTopReserve = PanelRoom::kTop;
+constexpr float kBottomReserve = PanelRoom::kBottom;
 constexpr float kHeaderY = -(kTopReserve + 70);
 constexpr float kListTop = kTopReserve + 250;
 constexpr float kButtonsY = kBottomReserve + 85;

@@ -64,7 +64,8 @@ engine::Vec2 PointOf(At at) {
 ui::Element ElementOf(const Row& row) {
   ui::Element e{row.name, row.parent, row.kind, PointOf(row.at), {row.x, row.y}, {row.w, row.h}};
   e.sprite = row.sprite;
-  e.color = row.color;
+  // A captioned button's colour tints its picture; its caption is always dark text.
+  e.color = row.kind == ui::Kind::Button ? engine::Color{1, 1, 1, 1} : row.color;
   e.fontSize = row.fontSize;
   e.align = row.align;
   e.pivot = row.pivot.x < 0 ? PointOf(row.at) : row.pivot;

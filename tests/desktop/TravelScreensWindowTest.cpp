@@ -24,6 +24,11 @@ class TravelScreensWindow : public qmtest::GameWindowFixture {
  protected:
   void SetUp() override {
     GameWindowFixture::SetUp();
+    // The panel's recent-messages text stands over these screens while
+    // adverts are off: two messages, so the screens are checked with it.
+    GameManager::gUserData.UserAds = false;
+    GameManager::CreateMessage("Let's go fishing! Tap the fishing place button to start.");
+    GameManager::CreateMessage("You have paid 10 coin(s) for the journey, you have 490.0 coin(s) lefts");
     // Frames as fast as they draw: the checks walk hundreds of them, and
     // nothing here waits for real time.
     App().SetTargetFrameRate(0);

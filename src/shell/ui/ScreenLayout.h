@@ -51,6 +51,10 @@ inline constexpr engine::Vec2 kBottom{0.5f, 0};
 inline constexpr engine::Vec2 kCentre{0.5f, 0.5f};
 inline constexpr engine::Vec2 kTopLeft{0, 1};
 inline constexpr engine::Vec2 kTopRight{1, 1};
+inline constexpr engine::Vec2 kLeft{0, 0.5f};
+inline constexpr engine::Vec2 kRight{1, 0.5f};
+inline constexpr engine::Vec2 kBottomLeft{0, 0};
+inline constexpr engine::Vec2 kBottomRight{1, 0};
 inline constexpr engine::Color kDarkText{0.2f, 0.2f, 0.2f, 1};
 
 // A root object named `name` over the screen's safe area, in canvas units.

@@ -12,6 +12,7 @@
 #include "text/tables/EL.h"
 #include "text/tables/EN.h"
 #include "text/tables/ES.h"
+#include "text/tables/FI.h"
 #include "text/tables/FR.h"
 #include "text/tables/HR.h"
 #include "text/tables/RU.h"
@@ -33,6 +34,7 @@ constexpr std::array kTables = {
     RegisteredTable{"EL", &EL::dict},
     RegisteredTable{"EN", &EN::dict},
     RegisteredTable{"ES", &ES::dict},
+    RegisteredTable{"FI", &FI::dict},
     RegisteredTable{"FR", &FR::dict},
     RegisteredTable{"HR", &HR::dict},
     RegisteredTable{"RU", &RU::dict},

@@ -296,7 +296,7 @@ Built Build() {
   }
   add("oKlima", Kind::Gear, 128, 128, Recipe::Single, 3);  // the home's climate unit, as sKlima
   add("Scale", Kind::Icon, 320, 320, Recipe::Gauge);
-  add("ScaleArrow", Kind::Icon, 32, 220, Recipe::GaugeNeedle);
+  add("ScaleArrow", Kind::Icon, 32, 240, Recipe::GaugeNeedle);
   const char* travel[] = {"sWalk", "sBike", "sCar", "sAir"};
   for (int i = 0; i < 4; ++i) add(travel[i], Kind::Icon, kIcon, kIcon, Recipe::TravelIcon, i);
   add("spriteYes", Kind::Icon, 240, 160, Recipe::Switch, 1);

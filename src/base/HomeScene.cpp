@@ -92,8 +92,6 @@ void BuildHomeScene(engine::Engine& engine) {
   for (std::string_view path : {"oBackground", "oBtnBG", "oBtnBG/oKlima"}) {
     RequireObject(root, path).GetComponent<engine::Image>()->raycastTarget = false;
   }
-  // The kitchen is as tall as the screen, so what hangs from its edges sits inside it.
-  RequireObject(root, "panelKitchen").geometry.size = root.geometry.size;
   for (const char* soup : {"btnDoEPower", "btnDoEBodrost", "btnDoELucky", "btnDoEClever", "btnDoAccuracy"}) {
     Build(RequireObject(root, std::string("panelKitchen/") + soup), kSoupParts);
   }
@@ -102,7 +100,14 @@ void BuildHomeScene(engine::Engine& engine) {
   for (std::string_view path : {"oBtnBG/oKlima", "panelKitchen", "panelKitchen/oKitchenMessage", "oConfirmWin"}) {
     RequireObject(root, path).SetActive(false);
   }
+  FitHomeScene(root);
   // The player panel and the gear controller lie over the home; the game's
   // scene set-up adds them after this screen.
   root.AddComponent<HomeController>();
+}
+
+void FitHomeScene(engine::GameObject& root) {
+  FitScreenRoot(root);
+  // The kitchen is as tall as the screen, so what hangs from its edges sits inside it.
+  RequireObject(root, "panelKitchen").geometry.size = root.geometry.size;
 }

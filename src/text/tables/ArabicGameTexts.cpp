@@ -142,7 +142,7 @@ constexpr TextEntry kGame[] = {
     {"DELETE_MESSAGES", "مسح"},
     {"SADOK_STAT", "طول السلة {1}، ممتلئة بنسبة {2}%"},
     {"SADOK_COMMENT", "المس سمكة لإعادتها إلى الماء."},
-    {"ESTIMATED_LEN", "طول التذكار"},
+    {"ESTIMATED_LEN", "الطول التذكاري"},
     {"MAX_LEN", "أقصى طول"},
     {"MAX_WEIGHT", "أقصى وزن"},
     {"SELL_ALL_FISH", "بع كل الأسماك مقابل {1}"},

@@ -47,7 +47,7 @@ constexpr TextEntry kGame[] = {
     {"SKILL_SUCCESS", "Bacarıq öyrənildi!"},
     {"SKILL_FINISHED", "Bu bacarıq artıq ən yüksək səviyyədədir."},
     {"SKILL_LEARNED", "öyrənilib"},
-    {"SKILL_LEARN", "{1} ilə öyrən"},
+    {"SKILL_LEARN", "öyrən: {1}"},
     {"SKILL_LEARN_NOT_ENOUGH", "çatmır: {1}"},
 
     {"OFFER_LEFT", "Təklifin bitməsinə"},
@@ -75,8 +75,7 @@ constexpr TextEntry kGame[] = {
     {"TOURNAMENT_TYPE_TOTAL_COUNT", "ümumi say"},
     {"TOURNAMENT_AVAILABLE", "Mövcud turnirlər"},
     {"TOURNAMENT_CURRENT", "Cari turnir"},
-    {"TOURNAMENT_RULES", "Turnirdə iştirak haqqı {1}-dir. Qalib gəlsəniz, {2} alırsınız. Heç-heçə olduqda iştirak haqqı qaytarılır.\n\n"
-                         "Turnir 4 saat oyun vaxtı (təxminən 17 dəqiqə real vaxt) davam edir. Vaxt yalnız tilov əlinizdə olanda gedir."},
+    {"TOURNAMENT_RULES", "Turnirdə iştirak haqqı: {1}. Qalib gəlsəniz, {2} alırsınız. Heç-heçə olduqda iştirak haqqı qaytarılır.\n\nTurnir 4 saat oyun vaxtı (təxminən 17 dəqiqə real vaxt) davam edir. Vaxt yalnız tilov əlinizdə olanda gedir."},
     {"TOURNAMENT_RULE_BIGGEST", "Məqsədiniz mümkün qədər iri {1} tutmaqdır."},
     {"TOURNAMENT_RULE_TOTAL_WEIGHT", "Məqsədiniz ümumi çəkisi ən böyük olan {1} balıqları tutmaqdır."},
     {"TOURNAMENT_RULE_TOTAL_COUNT", "Məqsədiniz mümkün qədər çox {1} tutmaqdır."},
@@ -97,7 +96,7 @@ constexpr TextEntry kGame[] = {
     {"TOURNAMENT_ROW_TOTAL_COUNT", "{Name} — {Cnt} əd"},
 
     {"ANNOUNCEMENT_3D_SOON", "Yaxın iki ay ərzində bu oyunun çox oyunçulu rejimi və onlayn turnirləri olan yeni 3D versiyası çıxacaq — Tarnhollow!"},
-    {"ANNOUNCEMENT_3D_RELEASED", "Tarnhollow-un onlayn turnirli ilk versiyası artıq {0}-da mövcuddur. İndi sınayın!"},
+    {"ANNOUNCEMENT_3D_RELEASED", "Tarnhollow-un onlayn turnirli ilk versiyası artıq {0} mağazasında mövcuddur. İndi sınayın!"},
     {"ANNOUNCEMENT_OK", "Aydındır"},
     {"ANNOUNCEMENT_DOWNLOAD", "Oyunu yüklə"},
 
@@ -110,7 +109,7 @@ constexpr TextEntry kGame[] = {
     {"MARKET", "Bazar"},
     {"TASKS", "Tapşırıqlar"},
     {"MAP", "Xəritə"},
-    {"HINTS", "İpucları"},
+    {"HINTS", "Məsləhətlər"},
     {"MESSAGES", "Mesajlar"},
     {"MESSAGE", "Mesaj"},
     {"INVENTORY", "İnventar"},

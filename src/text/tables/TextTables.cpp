@@ -18,6 +18,7 @@
 #include "text/tables/FR.h"
 #include "text/tables/HI.h"
 #include "text/tables/HR.h"
+#include "text/tables/IT.h"
 #include "text/tables/RU.h"
 #include "text/tables/UA.h"
 
@@ -44,6 +45,7 @@ constexpr std::array kTables = {
     RegisteredTable{"FR", &FR::dict},
     RegisteredTable{"HI", &HI::dict},
     RegisteredTable{"HR", &HR::dict},
+    RegisteredTable{"IT", &IT::dict},
     RegisteredTable{"RU", &RU::dict},
     RegisteredTable{"UA", &UA::dict},
 };

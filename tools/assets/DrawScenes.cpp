@@ -446,7 +446,7 @@ void SceneBackdrop(cairo_t* cr, int w, int h, int which) {
         }
       } else {
         // A little boat on the lake.
-        const double by = horizon + 260;
+        const double by = horizon + 110;
         cairo_new_path(cr);
         cairo_move_to(cr, 380, by);
         cairo_line_to(cr, 700, by);
@@ -557,12 +557,12 @@ void Logo(cairo_t* cr, int w, int h) {
   // The title in Noto, heavy, with a leaping fish above its first letters.
   const double o = OutlineWidth(w, h);
   cairo_select_font_face(cr, "Noto Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
-  cairo_set_font_size(cr, h * 0.42);
+  cairo_set_font_size(cr, h * 0.4);
   const char* title = "Quillmere";
   cairo_text_extents_t ext;
   cairo_text_extents(cr, title, &ext);
   const double k = std::min(1.0, (w * 0.92) / ext.width);
-  cairo_set_font_size(cr, h * 0.42 * k);
+  cairo_set_font_size(cr, h * 0.4 * k);
   cairo_text_extents(cr, title, &ext);
   const double x = (w - ext.width) / 2 - ext.x_bearing, y = h * 0.78;
   cairo_move_to(cr, x, y);
@@ -594,9 +594,9 @@ void Logo(cairo_t* cr, int w, int h) {
   const assets::FishLook* trout = assets::FindFishLook(26);
   if (trout != nullptr) {
     cairo_save(cr);
-    cairo_translate(cr, w * 0.6, h * 0.02);
-    cairo_rotate(cr, 0.18);
-    DrawFish(cr, static_cast<int>(w * 0.34), static_cast<int>(h * 0.34), *trout);
+    cairo_translate(cr, w * 0.52, h * -0.04);
+    cairo_rotate(cr, 0.22);
+    DrawFish(cr, static_cast<int>(w * 0.44), static_cast<int>(h * 0.44), *trout);
     cairo_restore(cr);
   }
 }

@@ -206,7 +206,7 @@ TEST_F(Market, TrunkOnlyFishAreSoldAndTheKeepnetIsRenewed) {
 TEST_F(Market, AnAbsentKeepnetAndTrunkShowAnEmptyMarket) {
   User().UserSadok.reset();
   User().UserCarTrunk.reset();
-  ads_->videoReady = true;
+  VideoReady(true);
   Open("3_Market");
   EXPECT_EQ(Text("Market/txtNoMarketItem"), "You have no fish to sell.");
   EXPECT_FALSE(Active("Market/btnSaleAll"));
@@ -254,15 +254,14 @@ TEST_F(Market, TheVideoButtonNeedsFishAndAReadyVideo) {
     if (c.keepnetFish) Keep(User().UserSadok, {Kept(1, 1, 20)});
     User().UserCarTrunk.emplace();
     User().UserCarTrunk->FishCount = c.trunkCount;
-    ads_->videoReady = c.ready;
+    VideoReady(c.ready);
     if (!MarketController::Instance) Open("3_Market");
     Engine().RunForSeconds(1.1);
     EXPECT_EQ(Active("Market/btnSaleAllAds"), c.shown) << c.keepnetFish << c.trunkCount << c.ready;
   }
-  ads_->videoReady = true;
+  VideoReady(true);
   Tap("Market/btnSaleAllAds");
-  ASSERT_FALSE(ads_->calls.empty());
-  EXPECT_EQ(ads_->calls.back().what, "video");
+  EXPECT_EQ(VideosShown(), 1);
   EXPECT_FALSE(GameManager::bLastRewardVideoFromShop);
 }
 

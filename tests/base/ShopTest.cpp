@@ -409,7 +409,7 @@ TEST_F(Shop, TheFortySecondCheckOffersFreeBaitOverThePartsMenu) {
   Open("3_Shop");
   EXPECT_FALSE(Active("Shop/oPanelShopPart/btnShowVideoAds"));
   EXPECT_EQ(Text("Shop/oPanelShopPart/txtMsgAfterVideoAds"), "Watch a short video and get free bait.");
-  ads_->videoReady = true;
+  VideoReady(true);
   Engine().RunForSeconds(39);
   EXPECT_FALSE(Active("Shop/oPanelShopPart/btnShowVideoAds"));
   Engine().RunForSeconds(2);
@@ -417,8 +417,7 @@ TEST_F(Shop, TheFortySecondCheckOffersFreeBaitOverThePartsMenu) {
   EXPECT_FALSE(Active("Shop/oPanelShopPart/txtMsgAfterVideoAds"));
 
   Tap("Shop/oPanelShopPart/btnShowVideoAds");
-  ASSERT_FALSE(ads_->calls.empty());
-  EXPECT_EQ(ads_->calls.back().what, "video");
+  EXPECT_EQ(VideosShown(), 1);
   EXPECT_TRUE(GameManager::bLastRewardVideoFromShop);
   EXPECT_FALSE(Active("Shop/oPanelShopPart/btnShowVideoAds"));
   EXPECT_EQ(Text("Shop/oPanelShopPart/txtMsgAfterVideoAds"), "The video is loading, please wait...");

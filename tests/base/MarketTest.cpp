@@ -265,6 +265,32 @@ TEST_F(Market, TheVideoButtonNeedsFishAndAReadyVideo) {
   EXPECT_FALSE(GameManager::bLastRewardVideoFromShop);
 }
 
+// The market's video through the advert layer: watched to the end, the sale
+// with its bonus 0.1 s later, counted and saved, and the way back to the base.
+TEST_F(Market, AVideoWatchedToTheEndSellsEverythingWithTheBonus) {
+  HundredInTheKeepnet();
+  User().UserTutorial = false;
+  Open("3_Market");
+  Engine().RunForSeconds(27);  // the layer's own start-up attaches it to the service
+  VideoReady(true);
+  Engine().RunForSeconds(1.1);
+  const int views = User().UserVideoAdsCnt;
+  float worth = 0;
+  for (const SadokItem& fish : User().UserSadok->aItems) worth += StaticUtils::GetPrice(fish.FishId, fish.FishLenght);
+  Tap("Market/btnSaleAllAds");
+  ASSERT_EQ(VideosShown(), 1);
+  adverts_.service->Close(ads::AdType::Rewarded);
+  Engine().RunFrames(2);
+  EXPECT_FLOAT_EQ(User().UserMoney, 0);  // paid 0.1 s after the completion
+  Engine().RunForSeconds(0.2);
+  EXPECT_NEAR(User().UserMoney, worth * 1.3f, 0.01);
+  EXPECT_EQ(User().UserVideoAdsCnt, views + 1);
+  EXPECT_EQ(ConfigManager::ReadFromFile().UserVideoAdsCnt, views + 1);
+  EXPECT_EQ(adverts_.service->Count("load", "rewarded"), 2);  // the start-up's and the next video's
+  Engine().RunForSeconds(1);
+  EXPECT_EQ(GameManager::GetCurrentSceneName(), "2_FishingBase");
+}
+
 // A video finished after its screen has gone still pays.
 TEST_F(Market, TheRewardsRecordPartNeedsNoScreen) {
   HundredInTheKeepnet();

@@ -28,12 +28,14 @@ using Load = ScriptedAdMediation::Load;
 using Reward = ScriptedAdMediation::Reward;
 
 constexpr double kFrame = 1.0 / 30.0;
+// The lines as the layer must log them, in UTF-8 bytes: the weak-device line
+// carries an en dash (E2 80 93), the too-early line an em dash (E2 80 94).
 constexpr const char* kManagerMissing = "CAS: manager is not initialized yet.";
-constexpr const char* kTooEarly = "CAS: слишком рано после загрузки сцены — реклама отменена";
-constexpr const char* kWeakDevice = "CAS: слабое устройство – баннер/интер отключены, rewarded разрешён";
-constexpr const char* kNoWeakBanner = "CAS: не создаём баннер (слабое устройство)";
-constexpr const char* kWeakInterstitial = "CAS: межстраничная реклама отключена (слабое устройство)";
-constexpr const char* kNoManagerForAdvert = "CAS: manager ещё не инициализирован, реклама не может быть показана.";
+constexpr const char* kTooEarly = "CAS: \xD1\x81\xD0\xBB\xD0\xB8\xD1\x88\xD0\xBA\xD0\xBE\xD0\xBC \xD1\x80\xD0\xB0\xD0\xBD\xD0\xBE \xD0\xBF\xD0\xBE\xD1\x81\xD0\xBB\xD0\xB5 \xD0\xB7\xD0\xB0\xD0\xB3\xD1\x80\xD1\x83\xD0\xB7\xD0\xBA\xD0\xB8 \xD1\x81\xD1\x86\xD0\xB5\xD0\xBD\xD1\x8B \xE2\x80\x94 \xD1\x80\xD0\xB5\xD0\xBA\xD0\xBB\xD0\xB0\xD0\xBC\xD0\xB0 \xD0\xBE\xD1\x82\xD0\xBC\xD0\xB5\xD0\xBD\xD0\xB5\xD0\xBD\xD0\xB0";
+constexpr const char* kWeakDevice = "CAS: \xD1\x81\xD0\xBB\xD0\xB0\xD0\xB1\xD0\xBE\xD0\xB5 \xD1\x83\xD1\x81\xD1\x82\xD1\x80\xD0\xBE\xD0\xB9\xD1\x81\xD1\x82\xD0\xB2\xD0\xBE \xE2\x80\x93 \xD0\xB1\xD0\xB0\xD0\xBD\xD0\xBD\xD0\xB5\xD1\x80/\xD0\xB8\xD0\xBD\xD1\x82\xD0\xB5\xD1\x80 \xD0\xBE\xD1\x82\xD0\xBA\xD0\xBB\xD1\x8E\xD1\x87\xD0\xB5\xD0\xBD\xD1\x8B, rewarded \xD1\x80\xD0\xB0\xD0\xB7\xD1\x80\xD0\xB5\xD1\x88\xD1\x91\xD0\xBD";
+constexpr const char* kNoWeakBanner = "CAS: \xD0\xBD\xD0\xB5 \xD1\x81\xD0\xBE\xD0\xB7\xD0\xB4\xD0\xB0\xD1\x91\xD0\xBC \xD0\xB1\xD0\xB0\xD0\xBD\xD0\xBD\xD0\xB5\xD1\x80 (\xD1\x81\xD0\xBB\xD0\xB0\xD0\xB1\xD0\xBE\xD0\xB5 \xD1\x83\xD1\x81\xD1\x82\xD1\x80\xD0\xBE\xD0\xB9\xD1\x81\xD1\x82\xD0\xB2\xD0\xBE)";
+constexpr const char* kWeakInterstitial = "CAS: \xD0\xBC\xD0\xB5\xD0\xB6\xD1\x81\xD1\x82\xD1\x80\xD0\xB0\xD0\xBD\xD0\xB8\xD1\x87\xD0\xBD\xD0\xB0\xD1\x8F \xD1\x80\xD0\xB5\xD0\xBA\xD0\xBB\xD0\xB0\xD0\xBC\xD0\xB0 \xD0\xBE\xD1\x82\xD0\xBA\xD0\xBB\xD1\x8E\xD1\x87\xD0\xB5\xD0\xBD\xD0\xB0 (\xD1\x81\xD0\xBB\xD0\xB0\xD0\xB1\xD0\xBE\xD0\xB5 \xD1\x83\xD1\x81\xD1\x82\xD1\x80\xD0\xBE\xD0\xB9\xD1\x81\xD1\x82\xD0\xB2\xD0\xBE)";
+constexpr const char* kNoManagerForAdvert = "CAS: manager \xD0\xB5\xD1\x89\xD1\x91 \xD0\xBD\xD0\xB5 \xD0\xB8\xD0\xBD\xD0\xB8\xD1\x86\xD0\xB8\xD0\xB0\xD0\xBB\xD0\xB8\xD0\xB7\xD0\xB8\xD1\x80\xD0\xBE\xD0\xB2\xD0\xB0\xD0\xBD, \xD1\x80\xD0\xB5\xD0\xBA\xD0\xBB\xD0\xB0\xD0\xBC\xD0\xB0 \xD0\xBD\xD0\xB5 \xD0\xBC\xD0\xBE\xD0\xB6\xD0\xB5\xD1\x82 \xD0\xB1\xD1\x8B\xD1\x82\xD1\x8C \xD0\xBF\xD0\xBE\xD0\xBA\xD0\xB0\xD0\xB7\xD0\xB0\xD0\xBD\xD0\xB0.";
 constexpr const char* kAdsOff = "CAS: ShowBanner() UserAds == false";
 
 class AdvertLayer : public FreshUserData {
@@ -477,6 +479,62 @@ TEST_F(AdvertLayer, FailedRewardedLoadsBackOffAndALoadResetsTheDelay) {
   Engine().RunFrames(2);
   EXPECT_EQ(layer.rewardedRetryDelay, 10);
   EXPECT_EQ(qmtest::LogLineCount("CAS: Rewarded failed to load: e"), 5);
+}
+
+// ---- the log lines, byte for byte
+
+struct LineCase {
+  const char* situation;
+  std::function<void(AdvertLayer&, CASManager&)> cause;
+  std::string line;
+};
+
+TEST_F(AdvertLayer, EachLogLineIsWrittenExactly) {
+  using T = AdvertLayer;
+  const LineCase cases[] = {
+      {"no manager yet", [](T&, CASManager& l) { l.manager.reset(); l.IsManagerReady(); },
+       "CAS: manager is not initialized yet."},
+      {"adverts off", [](T&, CASManager& l) { GameManager::gUserData.UserAds = false; l.ShowBanner(); },
+       "CAS: ShowBanner() UserAds == false"},
+      {"banner failed",
+       [](T& t, CASManager&) {
+         t.Service().BannerView()->RaiseFailed("no fill");
+         t.Engine().RunFrames(2);
+       },
+       "CAS: Banner failed to load: no fill"},
+      {"weak banner",
+       [](T& t, CASManager& l) {
+         l.bWeakDevice = true;
+         l.DisposeBanner();
+         l.ShowBanner();
+         t.Engine().RunFrame();
+       },
+       kNoWeakBanner},
+      {"weak interstitial", [](T&, CASManager& l) { l.bWeakDevice = true; l.ShowInterstitial(); }, kWeakInterstitial},
+      {"too early", [](T& t, CASManager& l) { t.LoadScene(); l.ShowInterstitial(); }, kTooEarly},
+      {"interstitial without manager", [](T&, CASManager& l) { l.manager.reset(); l.ShowInterstitial(); },
+       kNoManagerForAdvert},
+      {"interstitial failed", [](T&, CASManager& l) { l.OnInterstitialAdFailedToLoad({"timeout"}); },
+       "CAS: Interstitial failed to load: timeout"},
+      {"interstitial loaded", [](T&, CASManager& l) { l.OnInterstitialAdLoaded(); },
+       "CAS: Interstitial loaded successfully"},
+      {"rewarded failed", [](T&, CASManager& l) { l.OnRewardedAdFailedToLoad({"timeout"}); },
+       "CAS: Rewarded failed to load: timeout"},
+      {"rewarded loaded", [](T&, CASManager& l) { l.OnRewardedAdLoaded(); }, "CAS: Rewarded loaded successfully"},
+  };
+  CASManager& layer = Started();
+  const auto manager = layer.manager;
+  for (const LineCase& c : cases) {
+    SCOPED_TRACE(c.situation);
+    User().UserAds = true;
+    layer.bWeakDevice = false;
+    layer.manager = manager;
+    GameManager::SceneLoadedTime = static_cast<float>(Now() - 20);
+    engine::Log::Clear();
+    c.cause(*this, layer);
+    EXPECT_EQ(engine::Log::Lines(), std::vector<std::string>{c.line});
+  }
+  layer.manager = manager;
 }
 
 }  // namespace

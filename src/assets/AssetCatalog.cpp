@@ -59,7 +59,7 @@ constexpr LanguageFlag kFlags[] = {
 };
 
 // Sizes of the kinds, chosen for the biggest box each is drawn in.
-constexpr int kFishW = 512, kFishH = 256;
+constexpr int kFishW = 640, kFishH = 320;  // the catch panel shows the fish 520 x 260
 constexpr int kItem = 256;
 constexpr int kFlagW = 192, kFlagH = 128;
 constexpr int kIcon = 160;
@@ -329,7 +329,7 @@ Built Build() {
   // The cast point: a plain dot the fishing code tints; beside it the float,
   // whose animator plays its states.
   add("CastPoint", Kind::Icon, 96, 96, Recipe::CastDot);
-  add("Poplavok", Kind::Frames, kFloatW, kFloatH, Recipe::FloatFrame, 0, 1, 1);
+  add("Poplavok", Kind::Frames, kFloatW, kFloatH, Recipe::FloatFrame, 0, 0, 0);
   for (const StateFrames& s : kFloatStates) {
     Animation anim{"Poplavok", s.state, {}, s.fps, s.loop};
     for (int n = 1; n <= s.frames; ++n) {

@@ -231,7 +231,7 @@ const BuyCase kBuyCases[] = {
      ND::NazhivkaArray.ById(1).Name},
     // Row 30: the second groundbait, after the 29 baits.
     {"Groundbait", "btnBuyNazhivka", "#30", 1.5f,
-     [](const ConfigData& u) { return StaticUtils::GetPrikormCount(2) == 60; }, {}, {}, PrikormData::PrikormArray.ById(2).Name},
+     [](const ConfigData&) { return StaticUtils::GetPrikormCount(2) == 60; }, {}, {}, PrikormData::PrikormArray.ById(2).Name},
     {"Lure", "btnBuyLure", "SHID_LURE1", 3,
      [](const ConfigData& u) { return u.UserInventory->aLure.size() == 3 && u.UserInventory->aLure[2].Id == 1; },
      {"SHID_LURE1"}, {"SHID_LURE2"}, LD::LureArray.ById(1).Name},

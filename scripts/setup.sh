@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs, only those that are missing.
 # Safe to run again and again; it asks apt-get for nothing when all are present.
+# Package names given as arguments are added (the sanitizer build adds clang's).
 set -euo pipefail
 
 packages=(
@@ -12,6 +13,7 @@ packages=(
   libharfbuzz-dev libfribidi-dev libfontconfig-dev fonts-noto-core fonts-noto-cjk
   xvfb xauth
 )
+packages+=("$@")
 
 missing=()
 for p in "${packages[@]}"; do

@@ -126,6 +126,12 @@ TEST_F(PlayerPanelWindow, PicturesOfEveryView) {
     App().RunFrame();
     Shot(view.name);
   }
+  // The shortest screen scales the pull-up panels down to fit between the bars.
+  UseAspect(qmtest::kWindowAspects[0]);
+  Reload();
+  Views()[7].open(*this);
+  App().RunFrame();
+  Shot("rods-feeder-4x3");
 }
 
 TEST_F(PlayerPanelWindow, EveryTextFitsInEveryViewAspectAndLanguage) {
@@ -149,6 +155,17 @@ TEST_F(PlayerPanelWindow, RealClicksOpenATabAndEatASoup) {
   EXPECT_GT(GameManager::gUserData.UserSLuckEndTime, 0);
   EXPECT_FALSE(Object("panelsArea/panelInventory/oConfirmUseSoup").ActiveInHierarchy());
   EXPECT_FALSE(Object("panelsArea/panelInventory/oBtnSoupLuck").ActiveInHierarchy());
+}
+
+TEST_F(PlayerPanelWindow, AWindowThatChangesShapeKeepsThePanelOverTheScreen) {
+  UseAspect(qmtest::kWindowAspects[1]);
+  Panel_().TogglePanel(Panel::Persona);
+  for (const qmtest::WindowAspect& aspect : {qmtest::kWindowAspects[3], qmtest::kWindowAspects[0]}) {
+    UseAspect(aspect);  // no rebuild: the panel refits itself
+    App().RunFrame();
+    EXPECT_EQ(App().Find("PlayerPanel")->geometry.size.y, App().CanvasSize().y) << aspect.name;
+    EXPECT_THAT(qmtest::TextProblems(App(), Draw()), testing::IsEmpty()) << aspect.name;
+  }
 }
 
 TEST_F(PlayerPanelWindow, AtTheWaterTheGearTabFitsAndARealClickTakesTheRod) {

@@ -166,7 +166,9 @@ TEST_F(Shop, RewardRowsCompareTheViewsWithTheirPrice) {
     User().UserVideoAdsCnt = c.views;
     if (!ShopController::Instance) Open("3_Shop");
     Controller().ShowShopPart(ShopController::SHOP_PART_PREMIUM, true);
-    if (!c.adsCount.empty()) EXPECT_EQ(RowText("item_5", "AdsCount"), c.adsCount) << c.views;
+    if (!c.adsCount.empty()) {
+      EXPECT_EQ(RowText("item_5", "AdsCount"), c.adsCount) << c.views;
+    }
     EXPECT_EQ(RowText("item_5", "PriceReal"), c.priceReal) << c.views;
     EXPECT_EQ(Object(kBuyWrap + "item_5/Title").GetComponent<engine::Label>()->color, Controller().myBlue);
     EXPECT_FALSE(Active(kBuyWrap + "item_5/Price"));
@@ -287,7 +289,9 @@ TEST_P(ShopBuy, OneCoinShortIsRefusedAndTheWindowStays) {
   EXPECT_FLOAT_EQ(User().UserMoney, c.price - 1);
   EXPECT_FALSE(c.gained(User()));
   EXPECT_TRUE(Active("Shop/oConfirmWin"));
-  if (c.row[0] != '#') EXPECT_TRUE(Active(kBuyWrap + c.row));
+  if (c.row[0] != '#') {
+    EXPECT_TRUE(Active(kBuyWrap + c.row));
+  }
   ASSERT_FALSE(panel_.toasts.empty());
   EXPECT_EQ(panel_.toasts.back().text, "You do not have enough coins for this purchase.");
 }

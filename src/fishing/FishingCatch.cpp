@@ -25,6 +25,7 @@
 #include "shell/GameManager.h"
 #include "shell/ui/ScreenLayout.h"
 #include "text/FillPlaceholders.h"
+#include "text/tables/StoreAddress.h"
 #include "text/TranslateNumbers.h"
 
 namespace {
@@ -378,7 +379,9 @@ void FishingManager::AskRating2() {
     GameManager::gUserData.UserRatedUs = true;
     ConfigManager::SaveConfig();
     Show(r_.oAskRating, false);
-    App().OpenAddress(ConfigManager::sAppMarketUrl());
+    // The store app's own link where the system opens it; else the same
+    // store entry's web page (a desktop refuses the store scheme).
+    if (!App().OpenAddress(ConfigManager::sAppMarketUrl())) App().OpenAddress(kStoreAddress);
   });
 }
 

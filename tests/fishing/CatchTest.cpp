@@ -380,6 +380,7 @@ TEST_F(Catch, LevelUpPaysTellsAndPreparesTheRatingAtEvenLevels) {
     fm->bAskRating = false;
     PlayerPanelController::Instance->HideBigMessage();
     GameManager::glMessage.clear();
+    draws.Next(100);  // no pearls from the fifth fish on
     const float money = User().UserMoney;
     const int uploads = cloud_->uploads;
     const int saves = Saves();

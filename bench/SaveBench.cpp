@@ -15,22 +15,16 @@
 #include "persistence/SaveKeys.h"
 #include "persistence/SaveText.h"
 #include "shell/GameManager.h"
-#include "support/HeadlessEngine.h"
+#include "BenchGame.h"
 
 namespace {
 
-engine::DeviceInfo BenchDevice() {
-  engine::DeviceInfo device;
-  device.uniqueId = "00112233445566778899AABBCCDDEEFF";
-  return device;
-}
-
 // The mid-game record of the tests: gear, kept fish, statistics, a running
-// tournament. The engine on a private data folder stays for the whole run: the
+// tournament. The run's one engine, on a private data folder: the
 // new player's record asks it for the device's language, and the saves write
 // into its folder.
 ConfigData BenchRecord() {
-  static qmtest::HeadlessEngine engine(BenchDevice());
+  qmbench::Headless();
   return persistence::samples::MidGame();
 }
 

@@ -12,23 +12,9 @@
 #include "persistence/ConfigManager.h"
 #include "shell/GameManager.h"
 #include "shell/GameSetup.h"
-#include "support/HeadlessEngine.h"
+#include "BenchGame.h"
 
 namespace {
-
-// The game started headless, resting in `scene`; the engine stays for the run.
-engine::Engine& GameIn(const std::string& scene) {
-  static qmtest::HeadlessEngine* headless = [] {
-    ConfigManager::SetDurableWrites(false);
-    auto* h = new qmtest::HeadlessEngine();
-    shell::SetUpGame(h->Engine());
-    h->Frames(10);
-    return h;
-  }();
-  GameManager::SwitchScene(scene);
-  headless->Frames(10);
-  return headless->Engine();
-}
 
 // A full keepnet and a full trunk of the smallest fish: 300 each.
 void KeepSixHundredFish() {
@@ -49,7 +35,7 @@ void KeepSixHundredFish() {
 
 void BM_InitMarket(benchmark::State& state) {
   KeepSixHundredFish();
-  engine::Engine& engine = GameIn("3_Market");
+  engine::Engine& engine = qmbench::GameIn("3_Market");
   MarketController* market = MarketController::Instance.Get();
   if (market == nullptr) {
     state.SkipWithError("the market did not open");
@@ -64,7 +50,7 @@ void BM_InitMarket(benchmark::State& state) {
 BENCHMARK(BM_InitMarket)->Unit(benchmark::kMillisecond);
 
 void BM_ShowShopPartBait(benchmark::State& state) {
-  engine::Engine& engine = GameIn("3_Shop");
+  engine::Engine& engine = qmbench::GameIn("3_Shop");
   ShopController* shop = ShopController::Instance.Get();
   if (shop == nullptr) {
     state.SkipWithError("the shop did not open");

@@ -5,14 +5,17 @@
 #include "base/FishingBaseController.h"
 #include "engine/Engine.h"
 #include "shell/ui/FollowPath.h"
-#include "shell/ui/LayoutTable.h"
+#include "shell/ui/ScreenLayout.h"
 #include "shell/ui/MovementPath.h"
 
 namespace {
 
 using namespace ui;
 using engine::TextAlign;
-using K = UiKind;
+
+constexpr engine::Color kInk = kDarkText;
+constexpr engine::Color kWhite{1, 1, 1, 1};
+constexpr engine::Color kDim{0, 0, 0, 0.6f};
 
 // Canvas units. The canvas is 1080 wide and 1440 (4:3) to 2520 (21:9) high;
 // everything hangs from an edge or the middle, so it fits the lowest.
@@ -37,139 +40,148 @@ const engine::Color kNight{0, 0, 0, 0};
 const engine::Color kPanel{1, 1, 1, 0.85f};
 
 // The screen, in drawing order.
-const UiRow kLayout[] = {
-    {"oBackground", "", K::Image, kCentre, kCentre, {0, 0}, {1080, kFull}, "aSpriteBg1", kSky},
-    {"oDarkness", "", K::Image, kCentre, kCentre, {0, 0}, {1080, kFull}, "", kNight},
+const Element kLayout[] = {
+    {"oBackground", "", Kind::Image, kCentre, {0, 0}, {1080, kFull}, "aSpriteBg1", kSky, 40, engine::TextAlign::Center, kCentre},
+    {"oDarkness", "", Kind::Image, kCentre, {0, 0}, {1080, kFull}, "", kNight, 40, engine::TextAlign::Center, kCentre},
 
     // The top bar: menu and help buttons, the base's name and the clock.
-    {"panelTop", "", K::Panel, kTop, kTop, {0, -kMargin}, {1000, kTopPanelH}},
-    {"btnToMenu", "panelTop", K::Button, kTopLeft, kTopLeft, {0, 0}, {300, 140}, "btnToMenu"},
-    {"textBtnToMenu", "panelTop/btnToMenu", K::Text, kCentre, kCentre, {0, 0}, {270, 110}, {}, kInk, kButtonText},
-    {"btnHelp", "panelTop", K::Button, kTopRight, kTopRight, {0, 0}, {300, 140}, "btnHelp"},
-    {"textBtnHelp", "panelTop/btnHelp", K::Text, kCentre, kCentre, {0, 0}, {270, 110}, {}, kInk, kButtonText},
-    {"labelBaseName", "panelTop", K::Text, kTop, kTop, {0, -160}, {1000, 90}, {}, kInk, 52},
-    {"labelDateTime", "panelTop", K::Text, kTop, kTop, {0, -255}, {1000, 70}, {}, kInk, 40},
+    {"panelTop", "", Kind::Panel, kTop, {0, -kMargin}, {1000, kTopPanelH}, {}, {1, 1, 1, 1}, 40, engine::TextAlign::Center, kTop},
+    {"btnToMenu", "panelTop", Kind::Tappable, kTopLeft, {0, 0}, {300, 140}, "btnToMenu", {1, 1, 1, 1}, 40, engine::TextAlign::Center, kTopLeft},
+    {"textBtnToMenu", "panelTop/btnToMenu", Kind::Text, kCentre, {0, 0}, {270, 110}, {}, kInk, kButtonText, engine::TextAlign::Center, kCentre},
+    {"btnHelp", "panelTop", Kind::Tappable, kTopRight, {0, 0}, {300, 140}, "btnHelp", {1, 1, 1, 1}, 40, engine::TextAlign::Center, kTopRight},
+    {"textBtnHelp", "panelTop/btnHelp", Kind::Text, kCentre, {0, 0}, {270, 110}, {}, kInk, kButtonText, engine::TextAlign::Center, kCentre},
+    {"labelBaseName", "panelTop", Kind::Text, kTop, {0, -160}, {1000, 90}, {}, kInk, 52, engine::TextAlign::Center, kTop},
+    {"labelDateTime", "panelTop", Kind::Text, kTop, {0, -255}, {1000, 70}, {}, kInk, 40, engine::TextAlign::Center, kTop},
 
     // The two columns of ways out, sliding in from the sides.
-    {"panelLeft", "", K::Panel, kLeft, kCentre, {kMargin + kSideW / 2, kSideY}, {kSideW, kSideH}},
-    {"btnToFishingPlace", "panelLeft", K::Button, kTop, kCentre, {0, SideY(0)}, {kSideW, kSideButtonH}, "btnToFishingPlace"},
-    {"textBtnToFishingPlace", "panelLeft/btnToFishingPlace", K::Text, kCentre, kCentre, {0, 0}, {440, 110}, {}, kInk, kButtonText},
-    {"btnToHome", "panelLeft", K::Button, kTop, kCentre, {0, SideY(1)}, {kSideW, kSideButtonH}, "btnToHome"},
-    {"textBtnToHome", "panelLeft/btnToHome", K::Text, kCentre, kCentre, {0, 0}, {440, 110}, {}, kInk, kButtonText},
-    {"btnToShop", "panelLeft", K::Button, kTop, kCentre, {0, SideY(2)}, {kSideW, kSideButtonH}, "btnToShop"},
-    {"textBtnToShop", "panelLeft/btnToShop", K::Text, kCentre, kCentre, {0, 0}, {440, 110}, {}, kInk, kButtonText},
-    {"btnQuest", "panelLeft", K::Button, kTop, kCentre, {0, SideY(3)}, {kSideW, kSideButtonH}, "btnQuest", kWhite, 40, TextAlign::Center, true, false},
-    {"textBtnQuest", "panelLeft/btnQuest", K::Text, kCentre, kCentre, {0, 0}, {440, 110}, {}, kInk, kButtonText},
-    {"oTutHandGoFish", "panelLeft", K::Image, kTopRight, kCentre, {-10, SideY(0) - 70}, {120, 120}, "oTutHandGoFish", kWhite, 40, TextAlign::Center, true, false},
+    {"panelLeft", "", Kind::Panel, kLeft, {kMargin + kSideW / 2, kSideY}, {kSideW, kSideH}, {}, {1, 1, 1, 1}, 40, engine::TextAlign::Center, kCentre},
+    {"btnToFishingPlace", "panelLeft", Kind::Tappable, kTop, {0, SideY(0)}, {kSideW, kSideButtonH}, "btnToFishingPlace", {1, 1, 1, 1}, 40, engine::TextAlign::Center, kCentre},
+    {"textBtnToFishingPlace", "panelLeft/btnToFishingPlace", Kind::Text, kCentre, {0, 0}, {440, 110}, {}, kInk, kButtonText, engine::TextAlign::Center, kCentre},
+    {"btnToHome", "panelLeft", Kind::Tappable, kTop, {0, SideY(1)}, {kSideW, kSideButtonH}, "btnToHome", {1, 1, 1, 1}, 40, engine::TextAlign::Center, kCentre},
+    {"textBtnToHome", "panelLeft/btnToHome", Kind::Text, kCentre, {0, 0}, {440, 110}, {}, kInk, kButtonText, engine::TextAlign::Center, kCentre},
+    {"btnToShop", "panelLeft", Kind::Tappable, kTop, {0, SideY(2)}, {kSideW, kSideButtonH}, "btnToShop", {1, 1, 1, 1}, 40, engine::TextAlign::Center, kCentre},
+    {"textBtnToShop", "panelLeft/btnToShop", Kind::Text, kCentre, {0, 0}, {440, 110}, {}, kInk, kButtonText, engine::TextAlign::Center, kCentre},
+    {"btnQuest", "panelLeft", Kind::Tappable, kTop, {0, SideY(3)}, {kSideW, kSideButtonH}, "btnQuest", kWhite, 40, engine::TextAlign::Center, kCentre},
+    {"textBtnQuest", "panelLeft/btnQuest", Kind::Text, kCentre, {0, 0}, {440, 110}, {}, kInk, kButtonText, engine::TextAlign::Center, kCentre},
+    {"oTutHandGoFish", "panelLeft", Kind::Image, kTopRight, {-10, SideY(0) - 70}, {120, 120}, "oTutHandGoFish", kWhite, 40, engine::TextAlign::Center, kCentre},
 
-    {"panelRight", "", K::Panel, kRight, kCentre, {-kMargin - kSideW / 2, kSideY}, {kSideW, kSideH}},
-    {"btnToMarket", "panelRight", K::Button, kTop, kCentre, {0, SideY(0)}, {kSideW, kSideButtonH}, "btnToMarket"},
-    {"textBtnToMarket", "panelRight/btnToMarket", K::Text, kCentre, kCentre, {0, 0}, {440, 110}, {}, kInk, kButtonText},
-    {"btnToMap", "panelRight", K::Button, kTop, kCentre, {0, SideY(1)}, {kSideW, kSideButtonH}, "btnToMap"},
-    {"textBtnToMap", "panelRight/btnToMap", K::Text, kCentre, kCentre, {0, 0}, {440, 110}, {}, kInk, kButtonText},
-    {"btnSave", "panelRight", K::Button, kTop, kCentre, {0, SideY(2)}, {kSideW, kSideButtonH}, "btnSave"},
-    {"textBtnSave", "panelRight/btnSave", K::Text, kCentre, kCentre, {0, 0}, {440, 110}, {}, kInk, kButtonText},
-    {"btnLoad", "panelRight", K::Button, kTop, kCentre, {0, SideY(3)}, {kSideW, kSideButtonH}, "btnLoad"},
-    {"textBtnLoad", "panelRight/btnLoad", K::Text, kCentre, kCentre, {0, 0}, {440, 110}, {}, kInk, kButtonText},
-    {"oTutHandGoMarket", "panelRight", K::Image, kTopLeft, kCentre, {10, SideY(0) - 70}, {120, 120}, "oTutHandGoMarket", kWhite, 40, TextAlign::Center, true, false},
+    {"panelRight", "", Kind::Panel, kRight, {-kMargin - kSideW / 2, kSideY}, {kSideW, kSideH}, {}, {1, 1, 1, 1}, 40, engine::TextAlign::Center, kCentre},
+    {"btnToMarket", "panelRight", Kind::Tappable, kTop, {0, SideY(0)}, {kSideW, kSideButtonH}, "btnToMarket", {1, 1, 1, 1}, 40, engine::TextAlign::Center, kCentre},
+    {"textBtnToMarket", "panelRight/btnToMarket", Kind::Text, kCentre, {0, 0}, {440, 110}, {}, kInk, kButtonText, engine::TextAlign::Center, kCentre},
+    {"btnToMap", "panelRight", Kind::Tappable, kTop, {0, SideY(1)}, {kSideW, kSideButtonH}, "btnToMap", {1, 1, 1, 1}, 40, engine::TextAlign::Center, kCentre},
+    {"textBtnToMap", "panelRight/btnToMap", Kind::Text, kCentre, {0, 0}, {440, 110}, {}, kInk, kButtonText, engine::TextAlign::Center, kCentre},
+    {"btnSave", "panelRight", Kind::Tappable, kTop, {0, SideY(2)}, {kSideW, kSideButtonH}, "btnSave", {1, 1, 1, 1}, 40, engine::TextAlign::Center, kCentre},
+    {"textBtnSave", "panelRight/btnSave", Kind::Text, kCentre, {0, 0}, {440, 110}, {}, kInk, kButtonText, engine::TextAlign::Center, kCentre},
+    {"btnLoad", "panelRight", Kind::Tappable, kTop, {0, SideY(3)}, {kSideW, kSideButtonH}, "btnLoad", {1, 1, 1, 1}, 40, engine::TextAlign::Center, kCentre},
+    {"textBtnLoad", "panelRight/btnLoad", Kind::Text, kCentre, {0, 0}, {440, 110}, {}, kInk, kButtonText, engine::TextAlign::Center, kCentre},
+    {"oTutHandGoMarket", "panelRight", Kind::Image, kTopLeft, {10, SideY(0) - 70}, {120, 120}, "oTutHandGoMarket", kWhite, 40, engine::TextAlign::Center, kCentre},
 
     // Where the panels slide from and to: points hung from the same edges.
-    {"pathTop", "", K::Panel, kTop, kTop, {0, 0}, {0, 0}},
-    {"From", "pathTop", K::Panel, kTop, kTop, {0, kTopPanelH + 50}, {0, 0}},
-    {"To", "pathTop", K::Panel, kTop, kTop, {0, -kMargin}, {0, 0}},
-    {"pathLeft", "", K::Panel, kLeft, kLeft, {0, 0}, {0, 0}},
-    {"From", "pathLeft", K::Panel, kLeft, kLeft, {-kSlide, kSideY}, {0, 0}},
-    {"To", "pathLeft", K::Panel, kLeft, kLeft, {kMargin + kSideW / 2, kSideY}, {0, 0}},
-    {"pathRight", "", K::Panel, kRight, kRight, {0, 0}, {0, 0}},
-    {"From", "pathRight", K::Panel, kRight, kRight, {kSlide, kSideY}, {0, 0}},
-    {"To", "pathRight", K::Panel, kRight, kRight, {-kMargin - kSideW / 2, kSideY}, {0, 0}},
+    {"pathTop", "", Kind::Panel, kTop, {0, 0}, {0, 0}, {}, {1, 1, 1, 1}, 40, engine::TextAlign::Center, kTop},
+    {"From", "pathTop", Kind::Panel, kTop, {0, kTopPanelH + 50}, {0, 0}, {}, {1, 1, 1, 1}, 40, engine::TextAlign::Center, kTop},
+    {"To", "pathTop", Kind::Panel, kTop, {0, -kMargin}, {0, 0}, {}, {1, 1, 1, 1}, 40, engine::TextAlign::Center, kTop},
+    {"pathLeft", "", Kind::Panel, kLeft, {0, 0}, {0, 0}, {}, {1, 1, 1, 1}, 40, engine::TextAlign::Center, kLeft},
+    {"From", "pathLeft", Kind::Panel, kLeft, {-kSlide, kSideY}, {0, 0}, {}, {1, 1, 1, 1}, 40, engine::TextAlign::Center, kLeft},
+    {"To", "pathLeft", Kind::Panel, kLeft, {kMargin + kSideW / 2, kSideY}, {0, 0}, {}, {1, 1, 1, 1}, 40, engine::TextAlign::Center, kLeft},
+    {"pathRight", "", Kind::Panel, kRight, {0, 0}, {0, 0}, {}, {1, 1, 1, 1}, 40, engine::TextAlign::Center, kRight},
+    {"From", "pathRight", Kind::Panel, kRight, {kSlide, kSideY}, {0, 0}, {}, {1, 1, 1, 1}, 40, engine::TextAlign::Center, kRight},
+    {"To", "pathRight", Kind::Panel, kRight, {-kMargin - kSideW / 2, kSideY}, {0, 0}, {}, {1, 1, 1, 1}, 40, engine::TextAlign::Center, kRight},
 
     // The message panel and the announcement take the same place at the bottom.
-    {"panelMessage", "", K::Button, kBottom, kBottom, {0, kMargin}, {1000, kBottomPanelH}, "panelMessage", kPanel, 40, TextAlign::Center, true, false},
-    {"labelMessage", "panelMessage", K::Text, kTop, kTop, {0, -20}, {940, 180}, {}, kInk, 40},
-    {"btnCloseMessage", "panelMessage", K::Button, kBottom, kBottom, {0, 25}, {320, 120}, "btnCloseMessage"},
-    {"textBtnCloseMessage", "panelMessage/btnCloseMessage", K::Text, kCentre, kCentre, {0, 0}, {290, 100}, {}, kInk, kButtonText},
-    {"panelOffer", "", K::Button, kBottom, kBottom, {0, kMargin}, {1000, kBottomPanelH}, "panelOffer", kPanel, 40, TextAlign::Center, true, false},
-    {"textOffer", "panelOffer", K::Text, kTop, kTop, {0, -20}, {940, 180}, {}, kInk, 40},
-    {"btnOfferShop", "panelOffer", K::Button, kBottom, kBottom, {0, 25}, {420, 120}, "btnOfferShop"},
-    {"textOfferShop", "panelOffer/btnOfferShop", K::Text, kCentre, kCentre, {0, 0}, {390, 100}, {}, kInk, kButtonText},
-    {"btnOfferClose", "panelOffer", K::Button, kBottom, kBottom, {0, 25}, {420, 120}, "btnOfferClose"},
-    {"textOfferClose", "panelOffer/btnOfferClose", K::Text, kCentre, kCentre, {0, 0}, {390, 100}, {}, kInk, kButtonText},
+    {"panelMessage", "", Kind::Tappable, kBottom, {0, kMargin}, {1000, kBottomPanelH}, "panelMessage", kPanel, 40, engine::TextAlign::Center, kBottom},
+    {"labelMessage", "panelMessage", Kind::Text, kTop, {0, -20}, {940, 180}, {}, kInk, 40, engine::TextAlign::Center, kTop},
+    {"btnCloseMessage", "panelMessage", Kind::Tappable, kBottom, {0, 25}, {320, 120}, "btnCloseMessage", {1, 1, 1, 1}, 40, engine::TextAlign::Center, kBottom},
+    {"textBtnCloseMessage", "panelMessage/btnCloseMessage", Kind::Text, kCentre, {0, 0}, {290, 100}, {}, kInk, kButtonText, engine::TextAlign::Center, kCentre},
+    {"panelOffer", "", Kind::Tappable, kBottom, {0, kMargin}, {1000, kBottomPanelH}, "panelOffer", kPanel, 40, engine::TextAlign::Center, kBottom},
+    {"textOffer", "panelOffer", Kind::Text, kTop, {0, -20}, {940, 180}, {}, kInk, 40, engine::TextAlign::Center, kTop},
+    {"btnOfferShop", "panelOffer", Kind::Tappable, kBottom, {0, 25}, {420, 120}, "btnOfferShop", {1, 1, 1, 1}, 40, engine::TextAlign::Center, kBottom},
+    {"textOfferShop", "panelOffer/btnOfferShop", Kind::Text, kCentre, {0, 0}, {390, 100}, {}, kInk, kButtonText, engine::TextAlign::Center, kCentre},
+    {"btnOfferClose", "panelOffer", Kind::Tappable, kBottom, {0, 25}, {420, 120}, "btnOfferClose", {1, 1, 1, 1}, 40, engine::TextAlign::Center, kBottom},
+    {"textOfferClose", "panelOffer/btnOfferClose", Kind::Text, kCentre, {0, 0}, {390, 100}, {}, kInk, kButtonText, engine::TextAlign::Center, kCentre},
 
     // The help pages: a full-screen panel with the page menu or one page.
-    {"oPanelHints", "", K::Backdrop, kCentre, kCentre, {0, 0}, {1080, kFull}, "oPanelHints", {0.93f, 0.95f, 0.97f, 1}, 40, TextAlign::Center, true, false},
-    {"oPanelMenu", "oPanelHints", K::Panel, kCentre, kCentre, {0, 100}, {760, 660}},
-    {"btnMenuBases", "oPanelHints/oPanelMenu", K::Button, kTop, kTop, {0, 0}, {760, 150}, "btnMenuBases"},
-    {"textBtnMenuBases", "oPanelHints/oPanelMenu/btnMenuBases", K::Text, kCentre, kCentre, {0, 0}, {720, 120}, {}, kInk, 48},
-    {"btnMenuFish", "oPanelHints/oPanelMenu", K::Button, kTop, kTop, {0, -170}, {760, 150}, "btnMenuFish"},
-    {"textBtnMenuFish", "oPanelHints/oPanelMenu/btnMenuFish", K::Text, kCentre, kCentre, {0, 0}, {720, 120}, {}, kInk, 48},
-    {"btnMenuBait", "oPanelHints/oPanelMenu", K::Button, kTop, kTop, {0, -340}, {760, 150}, "btnMenuBait"},
-    {"textBtnMenuBait", "oPanelHints/oPanelMenu/btnMenuBait", K::Text, kCentre, kCentre, {0, 0}, {720, 120}, {}, kInk, 48},
-    {"btnMenuOther", "oPanelHints/oPanelMenu", K::Button, kTop, kTop, {0, -510}, {760, 150}, "btnMenuOther"},
-    {"textBtnMenuOther", "oPanelHints/oPanelMenu/btnMenuOther", K::Text, kCentre, kCentre, {0, 0}, {720, 120}, {}, kInk, 48},
-    {"labelComment", "oPanelHints", K::Text, kBottom, kBottom, {0, kMargin + 150}, {1000, 110}, {}, kInk, 34},
-    {"btnCloseHints", "oPanelHints", K::Button, kBottomLeft, kBottomLeft, {kMargin, kMargin}, {140, 140}, "btnCloseHints"},
-    {"btnWwwHints", "oPanelHints", K::Button, kBottomRight, kBottomRight, {-kMargin, kMargin}, {140, 140}, "btnWwwHints"},
+    {"oPanelHints", "", Kind::Image, kCentre, {0, 0}, {1080, kFull}, "oPanelHints", {0.93f, 0.95f, 0.97f, 1}, 40, engine::TextAlign::Center, kCentre},
+    {"oPanelMenu", "oPanelHints", Kind::Panel, kCentre, {0, 100}, {760, 660}, {}, {1, 1, 1, 1}, 40, engine::TextAlign::Center, kCentre},
+    {"btnMenuBases", "oPanelHints/oPanelMenu", Kind::Tappable, kTop, {0, 0}, {760, 150}, "btnMenuBases", {1, 1, 1, 1}, 40, engine::TextAlign::Center, kTop},
+    {"textBtnMenuBases", "oPanelHints/oPanelMenu/btnMenuBases", Kind::Text, kCentre, {0, 0}, {720, 120}, {}, kInk, 48, engine::TextAlign::Center, kCentre},
+    {"btnMenuFish", "oPanelHints/oPanelMenu", Kind::Tappable, kTop, {0, -170}, {760, 150}, "btnMenuFish", {1, 1, 1, 1}, 40, engine::TextAlign::Center, kTop},
+    {"textBtnMenuFish", "oPanelHints/oPanelMenu/btnMenuFish", Kind::Text, kCentre, {0, 0}, {720, 120}, {}, kInk, 48, engine::TextAlign::Center, kCentre},
+    {"btnMenuBait", "oPanelHints/oPanelMenu", Kind::Tappable, kTop, {0, -340}, {760, 150}, "btnMenuBait", {1, 1, 1, 1}, 40, engine::TextAlign::Center, kTop},
+    {"textBtnMenuBait", "oPanelHints/oPanelMenu/btnMenuBait", Kind::Text, kCentre, {0, 0}, {720, 120}, {}, kInk, 48, engine::TextAlign::Center, kCentre},
+    {"btnMenuOther", "oPanelHints/oPanelMenu", Kind::Tappable, kTop, {0, -510}, {760, 150}, "btnMenuOther", {1, 1, 1, 1}, 40, engine::TextAlign::Center, kTop},
+    {"textBtnMenuOther", "oPanelHints/oPanelMenu/btnMenuOther", Kind::Text, kCentre, {0, 0}, {720, 120}, {}, kInk, 48, engine::TextAlign::Center, kCentre},
+    {"labelComment", "oPanelHints", Kind::Text, kBottom, {0, kMargin + 150}, {1000, 110}, {}, kInk, 34, engine::TextAlign::Center, kBottom},
+    {"btnCloseHints", "oPanelHints", Kind::Tappable, kBottomLeft, {kMargin, kMargin}, {140, 140}, "btnCloseHints", {1, 1, 1, 1}, 40, engine::TextAlign::Center, kBottomLeft},
+    {"btnWwwHints", "oPanelHints", Kind::Tappable, kBottomRight, {-kMargin, kMargin}, {140, 140}, "btnWwwHints", {1, 1, 1, 1}, 40, engine::TextAlign::Center, kBottomRight},
 
     // The task dialog over its backdrop; its parts are found by name.
-    {"panelQuest", "", K::Backdrop, kCentre, kCentre, {0, 0}, {1080, kFull}, "", kDim, 40, TextAlign::Center, true, false},
-    {"Window", "panelQuest", K::Image, kCentre, kCentre, {0, 0}, {kDialogW, 1180}, "panelQuest"},
-    {"labelNewQuest", "panelQuest", K::Text, kCentre, kCentre, {0, 510}, {700, 90}, {}, kInk, 50},
-    {"btnQuestClose", "panelQuest", K::Button, kCentre, kCentre, {kDialogW / 2 - 80, 510}, {120, 120}, "btnQuestClose"},
-    {"FishBg", "panelQuest", K::Image, kCentre, kCentre, {0, 290}, {340, 300}, "FishBg"},
-    {"TargetImage", "panelQuest/FishBg", K::Image, kCentre, kCentre, {0, 0}, {300, 260}, ""},
-    {"TargetText", "panelQuest", K::Text, kCentre, kCentre, {0, 25}, {860, 200}, {}, kInk, 40},
-    {"PrizeImage", "panelQuest", K::Image, kCentre, kCentre, {-360, -160}, {120, 120}, ""},
-    {"PrizeText", "panelQuest", K::Text, kCentre, kCentre, {70, -160}, {700, 140}, {}, kInk, 40},
-    {"btnQuestAccept", "panelQuest", K::Button, kCentre, kCentre, {-220, -440}, {400, 130}, "btnQuestAccept"},
-    {"textBtnQuestAccept", "panelQuest/btnQuestAccept", K::Text, kCentre, kCentre, {0, 0}, {370, 110}, {}, kInk, kButtonText},
-    {"btnQuestCancel", "panelQuest", K::Button, kCentre, kCentre, {220, -440}, {400, 130}, "btnQuestCancel"},
-    {"textBtnQuestCancel", "panelQuest/btnQuestCancel", K::Text, kCentre, kCentre, {0, 0}, {370, 110}, {}, kInk, kButtonText},
-    {"btnQuestDecline", "panelQuest", K::Button, kCentre, kCentre, {0, -440}, {520, 130}, "btnQuestDecline"},
-    {"textBtnQuestDecline", "panelQuest/btnQuestDecline", K::Text, kCentre, kCentre, {0, 0}, {490, 110}, {}, kInk, kButtonText},
+    {"panelQuest", "", Kind::Backdrop, kCentre, {0, 0}, {1080, kFull}, "", kDim, 40, engine::TextAlign::Center, kCentre},
+    {"Window", "panelQuest", Kind::Image, kCentre, {0, 0}, {kDialogW, 1180}, "panelQuest", {1, 1, 1, 1}, 40, engine::TextAlign::Center, kCentre},
+    {"labelNewQuest", "panelQuest", Kind::Text, kCentre, {0, 510}, {700, 90}, {}, kInk, 50, engine::TextAlign::Center, kCentre},
+    {"btnQuestClose", "panelQuest", Kind::Tappable, kCentre, {kDialogW / 2 - 80, 510}, {120, 120}, "btnQuestClose", {1, 1, 1, 1}, 40, engine::TextAlign::Center, kCentre},
+    {"FishBg", "panelQuest", Kind::Image, kCentre, {0, 290}, {340, 300}, "FishBg", {1, 1, 1, 1}, 40, engine::TextAlign::Center, kCentre},
+    {"TargetImage", "panelQuest/FishBg", Kind::Image, kCentre, {0, 0}, {300, 260}, "", {1, 1, 1, 1}, 40, engine::TextAlign::Center, kCentre},
+    {"TargetText", "panelQuest", Kind::Text, kCentre, {0, 25}, {860, 200}, {}, kInk, 40, engine::TextAlign::Center, kCentre},
+    {"PrizeImage", "panelQuest", Kind::Image, kCentre, {-360, -160}, {120, 120}, "", {1, 1, 1, 1}, 40, engine::TextAlign::Center, kCentre},
+    {"PrizeText", "panelQuest", Kind::Text, kCentre, {70, -160}, {700, 140}, {}, kInk, 40, engine::TextAlign::Center, kCentre},
+    {"btnQuestAccept", "panelQuest", Kind::Tappable, kCentre, {-220, -440}, {400, 130}, "btnQuestAccept", {1, 1, 1, 1}, 40, engine::TextAlign::Center, kCentre},
+    {"textBtnQuestAccept", "panelQuest/btnQuestAccept", Kind::Text, kCentre, {0, 0}, {370, 110}, {}, kInk, kButtonText, engine::TextAlign::Center, kCentre},
+    {"btnQuestCancel", "panelQuest", Kind::Tappable, kCentre, {220, -440}, {400, 130}, "btnQuestCancel", {1, 1, 1, 1}, 40, engine::TextAlign::Center, kCentre},
+    {"textBtnQuestCancel", "panelQuest/btnQuestCancel", Kind::Text, kCentre, {0, 0}, {370, 110}, {}, kInk, kButtonText, engine::TextAlign::Center, kCentre},
+    {"btnQuestDecline", "panelQuest", Kind::Tappable, kCentre, {0, -440}, {520, 130}, "btnQuestDecline", {1, 1, 1, 1}, 40, engine::TextAlign::Center, kCentre},
+    {"textBtnQuestDecline", "panelQuest/btnQuestDecline", Kind::Text, kCentre, {0, 0}, {490, 110}, {}, kInk, kButtonText, engine::TextAlign::Center, kCentre},
 
-    {"panelDeclineQuest", "", K::Backdrop, kCentre, kCentre, {0, 0}, {1080, kFull}, "", kDim, 40, TextAlign::Center, true, false},
-    {"Window", "panelDeclineQuest", K::Image, kCentre, kCentre, {0, 0}, {kDialogW, 560}, "panelDeclineQuest"},
-    {"labelDecline", "panelDeclineQuest", K::Text, kCentre, kCentre, {0, 90}, {860, 260}, {}, kInk, 42},
-    {"btnDeclineYes", "panelDeclineQuest", K::Button, kCentre, kCentre, {-220, -180}, {400, 130}, "btnDeclineYes"},
-    {"textBtnDeclineYes", "panelDeclineQuest/btnDeclineYes", K::Text, kCentre, kCentre, {0, 0}, {370, 110}, {}, kInk, kButtonText},
-    {"btnDeclineNo", "panelDeclineQuest", K::Button, kCentre, kCentre, {220, -180}, {400, 130}, "btnDeclineNo"},
-    {"textBtnDeclineNo", "panelDeclineQuest/btnDeclineNo", K::Text, kCentre, kCentre, {0, 0}, {370, 110}, {}, kInk, kButtonText},
+    {"panelDeclineQuest", "", Kind::Backdrop, kCentre, {0, 0}, {1080, kFull}, "", kDim, 40, engine::TextAlign::Center, kCentre},
+    {"Window", "panelDeclineQuest", Kind::Image, kCentre, {0, 0}, {kDialogW, 560}, "panelDeclineQuest", {1, 1, 1, 1}, 40, engine::TextAlign::Center, kCentre},
+    {"labelDecline", "panelDeclineQuest", Kind::Text, kCentre, {0, 90}, {860, 260}, {}, kInk, 42, engine::TextAlign::Center, kCentre},
+    {"btnDeclineYes", "panelDeclineQuest", Kind::Tappable, kCentre, {-220, -180}, {400, 130}, "btnDeclineYes", {1, 1, 1, 1}, 40, engine::TextAlign::Center, kCentre},
+    {"textBtnDeclineYes", "panelDeclineQuest/btnDeclineYes", Kind::Text, kCentre, {0, 0}, {370, 110}, {}, kInk, kButtonText, engine::TextAlign::Center, kCentre},
+    {"btnDeclineNo", "panelDeclineQuest", Kind::Tappable, kCentre, {220, -180}, {400, 130}, "btnDeclineNo", {1, 1, 1, 1}, 40, engine::TextAlign::Center, kCentre},
+    {"textBtnDeclineNo", "panelDeclineQuest/btnDeclineNo", Kind::Text, kCentre, {0, 0}, {370, 110}, {}, kInk, kButtonText, engine::TextAlign::Center, kCentre},
 
-    {"oDarkBg", "", K::Backdrop, kCentre, kCentre, {0, 0}, {1080, kFull}, "", kDim, 40, TextAlign::Center, true, false},
-    {"oConfirmLoad", "", K::Image, kCentre, kCentre, {0, 0}, {kDialogW, 560}, "oConfirmLoad", kWhite, 40, TextAlign::Center, true, false},
-    {"txtConfirmLoadText", "oConfirmLoad", K::Text, kCentre, kCentre, {0, 90}, {860, 260}, {}, kInk, 42},
-    {"btnLoadYes", "oConfirmLoad", K::Button, kCentre, kCentre, {-220, -180}, {400, 130}, "btnLoadYes"},
-    {"txtConfirmLoadYes", "oConfirmLoad/btnLoadYes", K::Text, kCentre, kCentre, {0, 0}, {370, 110}, {}, kInk, kButtonText},
-    {"bntLoadNo", "oConfirmLoad", K::Button, kCentre, kCentre, {220, -180}, {400, 130}, "bntLoadNo"},
-    {"txtConfirmLoadNo", "oConfirmLoad/bntLoadNo", K::Text, kCentre, kCentre, {0, 0}, {370, 110}, {}, kInk, kButtonText},
+    {"oDarkBg", "", Kind::Backdrop, kCentre, {0, 0}, {1080, kFull}, "", kDim, 40, engine::TextAlign::Center, kCentre},
+    {"oConfirmLoad", "", Kind::Image, kCentre, {0, 0}, {kDialogW, 560}, "oConfirmLoad", kWhite, 40, engine::TextAlign::Center, kCentre},
+    {"txtConfirmLoadText", "oConfirmLoad", Kind::Text, kCentre, {0, 90}, {860, 260}, {}, kInk, 42, engine::TextAlign::Center, kCentre},
+    {"btnLoadYes", "oConfirmLoad", Kind::Tappable, kCentre, {-220, -180}, {400, 130}, "btnLoadYes", {1, 1, 1, 1}, 40, engine::TextAlign::Center, kCentre},
+    {"txtConfirmLoadYes", "oConfirmLoad/btnLoadYes", Kind::Text, kCentre, {0, 0}, {370, 110}, {}, kInk, kButtonText, engine::TextAlign::Center, kCentre},
+    {"bntLoadNo", "oConfirmLoad", Kind::Tappable, kCentre, {220, -180}, {400, 130}, "bntLoadNo", {1, 1, 1, 1}, 40, engine::TextAlign::Center, kCentre},
+    {"txtConfirmLoadNo", "oConfirmLoad/bntLoadNo", Kind::Text, kCentre, {0, 0}, {370, 110}, {}, kInk, kButtonText, engine::TextAlign::Center, kCentre},
 };
 
 // The slide of one panel: a two-point path and its mover, fast enough to
 // arrive within about half a second.
-void AddSlide(engine::Engine& engine, const char* panel, const char* path) {
-  engine::GameObject& points = *engine.Find(path);
+void AddSlide(engine::GameObject& root, const char* panel, const char* path) {
+  engine::GameObject& points = RequireObject(root, path);
   auto& route = points.AddComponent<MovementPath>();
   route.PathSequence = {points.Find("From"), points.Find("To")};
-  auto& mover = engine.Find(panel)->AddComponent<FollowPath>();
+  auto& mover = RequireObject(root, panel).AddComponent<FollowPath>();
   mover.MyPath = &route;
   mover.Speed = kSlideSpeed / kWorldUnit;
   mover.MaxDistanceToGoal = 1.0f / kWorldUnit;
 }
 
+// Elements the scene starts without, and pictures that take no touches.
+constexpr std::string_view kHidden[] = {"panelLeft/btnQuest", "panelLeft/oTutHandGoFish",
+                                        "panelRight/oTutHandGoMarket", "panelMessage", "panelOffer", "oPanelHints",
+                                        "panelQuest", "panelDeclineQuest", "oDarkBg", "oConfirmLoad"};
+constexpr std::string_view kNoTouch[] = {"oBackground", "oDarkness", "panelLeft/oTutHandGoFish",
+                                         "panelRight/oTutHandGoMarket"};
+
 }  // namespace
 
 void BuildFishingBaseScene(engine::Engine& engine) {
-  BuildLayout(engine, kLayout);
-  // The help panel is as tall as this canvas, so what hangs from its edges
+  engine::GameObject& root = CreateScreenRoot(engine, "FishingBase");
+  Build(root, kLayout);
+  for (std::string_view path : kNoTouch) RequireObject(root, path).GetComponent<engine::Image>()->raycastTarget = false;
+  // The help panel is as tall as the screen, so what hangs from its edges
   // sits inside it; its page list is a scrolling view between the top and
   // the comment line.
-  engine::GameObject& hints = *engine.Find("oPanelHints");
-  const float canvasH = engine.CanvasSize().y;
-  hints.geometry.size.y = canvasH;
+  engine::GameObject& hints = RequireObject(root, "oPanelHints");
+  const float screenH = root.geometry.size.y;
+  hints.geometry.size = root.geometry.size;
   engine::GameObject& view = hints.CreateChild("oScrollInfo");
   view.geometry.anchor = view.geometry.pivot = kTop;
-  view.geometry.size = {1000, canvasH - 2 * kMargin - 150 - 110 - 30};
+  view.geometry.size = {1000, screenH - 2 * kMargin - 150 - 110 - 30};
   view.geometry.position = {0, -kMargin};
   // A clear picture, so a drag anywhere in the view scrolls it, not only on a row.
   view.AddComponent<engine::Image>().color = engine::Color{1, 1, 1, 0};
@@ -181,9 +193,10 @@ void BuildFishingBaseScene(engine::Engine& engine) {
   scroll.SetContent(wrap);
   view.SetActive(false);
 
-  AddSlide(engine, "panelTop", "pathTop");
-  AddSlide(engine, "panelLeft", "pathLeft");
-  AddSlide(engine, "panelRight", "pathRight");
+  AddSlide(root, "panelTop", "pathTop");
+  AddSlide(root, "panelLeft", "pathLeft");
+  AddSlide(root, "panelRight", "pathRight");
+  for (std::string_view path : kHidden) RequireObject(root, path).SetActive(false);
 
-  engine.CreateObject("FishingBase").AddComponent<FishingBaseController>();
+  root.AddComponent<FishingBaseController>();
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The scene "2_FishingBase": every element the base screen's controller
-// reaches, then the controller itself. Paths (roots first):
+// reaches under the screen root "FishingBase" (over the safe area), which
+// carries the controller. Paths below that root:
 //   oBackground, oDarkness
 //   panelTop/{btnToMenu/textBtnToMenu, btnHelp/textBtnHelp, labelBaseName, labelDateTime}
 //   panelLeft/{btnToFishingPlace, btnToHome, btnToShop, btnQuest, oTutHandGoFish}, pathLeft/{From, To}
@@ -14,7 +15,6 @@
 //               btnQuestAccept, btnQuestCancel, btnQuestDecline, btnQuestClose}
 //   panelDeclineQuest/{Window, labelDecline, btnDeclineYes, btnDeclineNo}
 //   oDarkBg, oConfirmLoad/{txtConfirmLoadText, btnLoadYes/txtConfirmLoadYes, bntLoadNo/txtConfirmLoadNo}
-//   FishingBase (the controller)
 // A label pair is the label named and its right-to-left twin "<name>Pro".
 
 namespace engine {

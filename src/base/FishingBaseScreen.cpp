@@ -81,14 +81,15 @@ void FishingBaseController::Awake() {
 }
 
 void FishingBaseController::FindElements() {
-  engine::Engine& app = App();
-  auto object = [&app](std::string_view path) { return app.Find(path); };
-  auto button = [&app](std::string_view path) {
-    engine::GameObject* o = app.Find(path);
+  // The controller sits on the screen's root; every path is below it.
+  const engine::GameObject& root = Object();
+  auto object = [&root](std::string_view path) { return root.Find(path); };
+  auto button = [&root](std::string_view path) {
+    engine::GameObject* o = root.Find(path);
     return o != nullptr ? o->GetComponent<engine::Button>() : nullptr;
   };
-  auto pair = [&app](std::string_view parent, const std::string& name) {
-    engine::GameObject* o = app.Find(parent);
+  auto pair = [&root](std::string_view parent, const std::string& name) {
+    engine::GameObject* o = root.Find(parent);
     return o != nullptr ? FindLabelPair(*o, name) : LabelPair{};
   };
   btnToFishingPlace = button("panelLeft/btnToFishingPlace");

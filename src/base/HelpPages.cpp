@@ -22,14 +22,15 @@
 #include "rules/UnitLabels.h"
 #include "services/ServiceSettings.h"
 #include "shell/GameManager.h"
-#include "shell/ui/LayoutTable.h"
+#include "shell/ui/ScreenLayout.h"
 #include "text/FillPlaceholders.h"
 
 namespace {
 
 using namespace ui;
 using engine::TextAlign;
-using K = UiKind;
+
+constexpr engine::Color kInk = kDarkText;
 
 const std::string& T(std::string_view key) { return GameManager::GetTranslate(key); }
 
@@ -38,38 +39,38 @@ const engine::Color kRowTint{1, 1, 1, 0.9f};
 
 // The five row templates, each a row of its own height with parts found by name.
 constexpr float kLocHeaderH = 240;
-const UiRow kLocHeader[] = {
-    {"Header", "", K::Image, kTop, kTop, {0, 0}, {kRowW, 110}, "Header"},
-    {"loc", "Header", K::Image, kLeft, kLeft, {5, 0}, {100, 100}, "loc"},
-    {"num", "Header/loc", K::PlainText, kCentre, kCentre, {0, 0}, {90, 90}, {}, kInk, 48},
-    {"name", "Header", K::Text, kLeft, kLeft, {120, 0}, {860, 100}, {}, kInk, 46, TextAlign::Left},
-    {"infoBg", "", K::Image, kTop, kTop, {0, -116}, {kRowW, 124}, "infoBg", kRowTint},
-    {"Text", "infoBg", K::Text, kCentre, kCentre, {0, 0}, {960, 114}, {}, kInk, 32, TextAlign::Left},
+const Element kLocHeader[] = {
+    {"Header", "", Kind::Image, kTop, {0, 0}, {kRowW, 110}, "Header", {1, 1, 1, 1}, 40, engine::TextAlign::Center, kTop},
+    {"loc", "Header", Kind::Image, kLeft, {5, 0}, {100, 100}, "loc", {1, 1, 1, 1}, 40, engine::TextAlign::Center, kLeft},
+    {"num", "Header/loc", Kind::Label, kCentre, {0, 0}, {90, 90}, {}, kInk, 48, engine::TextAlign::Center, kCentre},
+    {"name", "Header", Kind::Text, kLeft, {120, 0}, {860, 100}, {}, kInk, 46, engine::TextAlign::Left, kLeft},
+    {"infoBg", "", Kind::Image, kTop, {0, -116}, {kRowW, 124}, "infoBg", kRowTint, 40, engine::TextAlign::Center, kTop},
+    {"Text", "infoBg", Kind::Text, kCentre, {0, 0}, {960, 114}, {}, kInk, 32, engine::TextAlign::Left, kCentre},
 };
 constexpr float kLocFishH = 120;
-const UiRow kLocFish[] = {
-    {"Image", "", K::Image, kLeft, kLeft, {30, 0}, {150, 110}, ""},
-    {"Text", "", K::Text, kLeft, kLeft, {200, 0}, {780, 100}, {}, kInk, 40, TextAlign::Left},
+const Element kLocFish[] = {
+    {"Image", "", Kind::Image, kLeft, {30, 0}, {150, 110}, "", {1, 1, 1, 1}, 40, engine::TextAlign::Center, kLeft},
+    {"Text", "", Kind::Text, kLeft, {200, 0}, {780, 100}, {}, kInk, 40, engine::TextAlign::Left, kLeft},
 };
 constexpr float kFishH = 440;
-const UiRow kFishRow[] = {
-    {"Image", "", K::Image, kTopLeft, kTopLeft, {10, -10}, {220, 160}, ""},
-    {"Name", "", K::Text, kTopLeft, kTopLeft, {250, -10}, {740, 100}, {}, kInk, 46, TextAlign::Left},
-    {"Desc", "", K::Text, kTopLeft, kTopLeft, {250, -110}, {740, 320}, {}, kInk, 30, TextAlign::UpperLeft},
+const Element kFishRow[] = {
+    {"Image", "", Kind::Image, kTopLeft, {10, -10}, {220, 160}, "", {1, 1, 1, 1}, 40, engine::TextAlign::Center, kTopLeft},
+    {"Name", "", Kind::Text, kTopLeft, {250, -10}, {740, 100}, {}, kInk, 46, engine::TextAlign::Left, kTopLeft},
+    {"Desc", "", Kind::Text, kTopLeft, {250, -110}, {740, 320}, {}, kInk, 30, engine::TextAlign::UpperLeft, kTopLeft},
 };
 constexpr float kBaitH = 250;
-const UiRow kBaitRow[] = {
-    {"Header", "", K::Image, kTop, kTop, {0, 0}, {kRowW, 110}, "Header"},
-    {"Image", "Header", K::Image, kLeft, kLeft, {10, 0}, {130, 100}, ""},
-    {"Name", "Header", K::Text, kLeft, kLeft, {160, 0}, {820, 100}, {}, kInk, 44, TextAlign::Left},
-    {"Text", "", K::Text, kTop, kTop, {0, -116}, {980, 130}, {}, kInk, 30, TextAlign::UpperLeft},
+const Element kBaitRow[] = {
+    {"Header", "", Kind::Image, kTop, {0, 0}, {kRowW, 110}, "Header", {1, 1, 1, 1}, 40, engine::TextAlign::Center, kTop},
+    {"Image", "Header", Kind::Image, kLeft, {10, 0}, {130, 100}, "", {1, 1, 1, 1}, 40, engine::TextAlign::Center, kLeft},
+    {"Name", "Header", Kind::Text, kLeft, {160, 0}, {820, 100}, {}, kInk, 44, engine::TextAlign::Left, kLeft},
+    {"Text", "", Kind::Text, kTop, {0, -116}, {980, 130}, {}, kInk, 30, engine::TextAlign::UpperLeft, kTop},
 };
 constexpr float kGoodsH = 340;
 constexpr float kGoodsCjkH = 620;  // room for the large descriptions of ZH and JP
-const UiRow kGoodsRow[] = {
-    {"Image", "", K::Image, kTopLeft, kTopLeft, {10, -10}, {180, 180}, ""},
-    {"Text", "", K::Text, kTopLeft, kTopLeft, {210, -10}, {780, 100}, {}, kInk, 44, TextAlign::Left},
-    {"Desc", "", K::Text, kTopLeft, kTopLeft, {210, -115}, {780, 215}, {}, kInk, 30, TextAlign::UpperLeft},
+const Element kGoodsRow[] = {
+    {"Image", "", Kind::Image, kTopLeft, {10, -10}, {180, 180}, "", {1, 1, 1, 1}, 40, engine::TextAlign::Center, kTopLeft},
+    {"Text", "", Kind::Text, kTopLeft, {210, -10}, {780, 100}, {}, kInk, 44, engine::TextAlign::Left, kTopLeft},
+    {"Desc", "", Kind::Text, kTopLeft, {210, -115}, {780, 215}, {}, kInk, 30, engine::TextAlign::UpperLeft, kTopLeft},
 };
 
 bool IsCjkLanguage() {
@@ -246,7 +247,7 @@ void FishingBaseController::BuildBasesPage() {
   for (const Location& location : LocationsData::LocArray) {
     if (!StaticUtils::IsLocImplemented(location.Id)) continue;
     engine::GameObject& header = NewRow(kLocHeaderH);
-    BuildLayout(App(), kLocHeader, &header);
+    Build(header, kLocHeader);
     header.Find("Header/loc/num")->GetComponent<engine::Label>()->text = std::to_string(location.Id);
     FindLabelPair(*header.Find("Header"), "name").Write(T("LOCATION_NAME_" + std::to_string(location.Id)), true);
     const std::string info =
@@ -256,7 +257,7 @@ void FishingBaseController::BuildBasesPage() {
     FindLabelPair(*header.Find("infoBg"), "Text").Write(info, false);
     for (const Fish& fish : StaticUtils::GetFishListForLoc(location.Id)) {
       engine::GameObject& row = NewRow(kLocFishH);
-      BuildLayout(App(), kLocFish, &row);
+      Build(row, kLocFish);
       FindLabelPair(row, "Text").Write(T(fish.Name), true);
       ShowPicture(row, "Image", GameManager::GetFishSprite(fish.Id));
     }
@@ -270,7 +271,7 @@ void FishingBaseController::BuildFishPage() {
   for (const Fish* f : fish) {
     if (!StaticUtils::IsFishInCurrentWorld(f->Id)) continue;
     engine::GameObject& row = NewRow(kFishH);
-    BuildLayout(App(), kFishRow, &row);
+    Build(row, kFishRow);
     ShowPicture(row, "Image", GameManager::GetFishSprite(f->Id));
     FindLabelPair(row, "Name").Write(T(f->Name), true);
     FindLabelPair(row, "Desc").Write(FishDescription(*f), false);
@@ -281,7 +282,7 @@ void FishingBaseController::BuildBaitPage() {
   const std::string culture = CultureText::CurrentCulture();
   auto addRow = [this](const std::string& picture, const std::string& name, const std::string& fish) {
     engine::GameObject& row = NewRow(kBaitH);
-    BuildLayout(App(), kBaitRow, &row);
+    Build(row, kBaitRow);
     ShowPicture(row, "Header/Image", picture);
     FindLabelPair(*row.Find("Header"), "Name").Write(name, true);
     FindLabelPair(row, "Text").Write(fish, false);
@@ -311,7 +312,7 @@ void FishingBaseController::GenegateHintPremium(const std::string& sprite, std::
                                                 std::string_view descKey) {
   const bool cjk = IsCjkLanguage();
   engine::GameObject& row = NewRow(cjk ? kGoodsCjkH : kGoodsH);
-  BuildLayout(App(), kGoodsRow, &row);
+  Build(row, kGoodsRow);
   ShowPicture(row, "Image", sprite);
   FindLabelPair(row, "Text").Write(T(nameKey), true);
   const LabelPair desc = FindLabelPair(row, "Desc");

@@ -72,7 +72,8 @@ void HomeController::Awake() {
 }
 
 void HomeController::FindElements() {
-  engine::Engine& app = App();
+  // The controller sits on the screen's root; every path is below it.
+  const engine::GameObject& app = Object();
   auto button = [&app](std::string_view path) {
     engine::GameObject* o = app.Find(path);
     return o != nullptr ? o->GetComponent<engine::Button>() : nullptr;

@@ -3,85 +3,107 @@
 #include "base/HomeController.h"
 #include "engine/Engine.h"
 #include "engine/Media.h"
-#include "shell/ui/LayoutTable.h"
+#include "panel/PlayerPanelLayout.h"
+#include "shell/ui/ScreenLayout.h"
 
 namespace {
 
 using namespace ui;
 using engine::TextAlign;
-using K = UiKind;
 
-// Canvas units; the canvas is 1080 wide and 1440 to 2520 high.
-constexpr float kMargin = 40;
+constexpr engine::Color kInk = kDarkText;
+constexpr engine::Color kWhite{1, 1, 1, 1};
+constexpr engine::Color kDim{0, 0, 0, 0.6f};
+
+// Canvas units; the canvas is 1080 wide and 1440 to 2520 high. The player
+// panel's top bar and bottom row lie over the screen, so everything here
+// sits between them, from 4:3 up.
+constexpr float kTopClear = PlayerPanelLayout::kTopBarHeight + 20;
+constexpr float kBottomClear = PlayerPanelLayout::kBottomRowHeight + 20;
 constexpr float kFull = 2600;
 constexpr float kButtonW = 760;
 constexpr float kButtonH = 140;
 constexpr float kGap = 30;
-constexpr float kSoupH = 190;
-constexpr float kSoupStep = kSoupH + 16;
-constexpr float kSoupTop = 180;  // below the kitchen's message strip
+constexpr float kBoxW = 900;
+constexpr float kBoxH = 840;
+constexpr float kSoupH = 140;
+constexpr float kSoupStep = kSoupH + 12;
+constexpr float kStripH = 120;
+constexpr float kSoupTop = kTopClear + kStripH + 15;  // below the kitchen's message strip
+constexpr float kBackSize = 120;
 constexpr float kButtonText = 46;
 const engine::Color kRoom{0.86f, 0.78f, 0.66f, 1};
 
-const UiRow kLayout[] = {
-    {"oBackground", "", K::Image, kCentre, kCentre, {0, 0}, {1080, kFull}, "homeBackground", kRoom},
+const Element kLayout[] = {
+    {"oBackground", "", Kind::Image, kCentre, {0, 0}, {1080, kFull}, "homeBackground", kRoom, 40, engine::TextAlign::Center, kCentre},
 
-    {"oBtnBG", "", K::Image, kCentre, kCentre, {0, 0}, {900, 900}, "oBtnBG", {1, 1, 1, 0.85f}},
-    {"txtTripTimeToEnd", "oBtnBG", K::Text, kTop, kTop, {0, -30}, {840, 110}, {}, kInk, 40},
-    {"oKlima", "oBtnBG", K::Image, kTopRight, kTopRight, {60, 120}, {180, 180}, "oKlima", kWhite, 40, TextAlign::Center, true, false},
-    // The buttons stack, so one the set-up hides leaves no gap.
-    {"Buttons", "oBtnBG", K::Panel, kTop, kTop, {0, -160}, {kButtonW, 0}},
-    {"btnRest", "oBtnBG/Buttons", K::Button, kTop, kTop, {0, 0}, {kButtonW, kButtonH}, "btnRest"},
-    {"Text", "oBtnBG/Buttons/btnRest", K::Text, kCentre, kCentre, {0, 0}, {720, 120}, {}, kInk, kButtonText},
-    {"btnContinueTrip", "oBtnBG/Buttons", K::Button, kTop, kTop, {0, 0}, {kButtonW, kButtonH}, "btnContinueTrip"},
-    {"Text", "oBtnBG/Buttons/btnContinueTrip", K::Text, kCentre, kCentre, {0, 0}, {720, 120}, {}, kInk, kButtonText},
-    {"btnBuyThisHouse", "oBtnBG/Buttons", K::Button, kTop, kTop, {0, 0}, {kButtonW, kButtonH}, "btnBuyThisHouse"},
-    {"Text", "oBtnBG/Buttons/btnBuyThisHouse", K::Text, kLeft, kLeft, {20, 0}, {500, 120}, {}, kInk, kButtonText},
-    {"txtHousePrice", "oBtnBG/Buttons/btnBuyThisHouse", K::PlainText, kRight, kRight, {-20, 0}, {200, 120}, {}, kInk, kButtonText, TextAlign::Right},
-    {"btnToKitchen", "oBtnBG/Buttons", K::Button, kTop, kTop, {0, 0}, {kButtonW, kButtonH}, "btnToKitchen"},
-    {"Text", "oBtnBG/Buttons/btnToKitchen", K::Text, kCentre, kCentre, {0, 0}, {720, 120}, {}, kInk, kButtonText},
+    // The middle: the stay line between the close button and the climate
+    // unit, then the buttons, stacked so one the set-up hides leaves no gap.
+    {"oBtnBG", "", Kind::Image, kCentre, {0, (kBottomClear - kTopClear) / 2}, {kBoxW, kBoxH}, "oBtnBG", {1, 1, 1, 0.85f}, 40, engine::TextAlign::Center, kCentre},
+    {"txtTripTimeToEnd", "oBtnBG", Kind::Text, kTop, {0, -25}, {600, 110}, {}, kInk, 38, engine::TextAlign::Center, kTop},
+    {"oKlima", "oBtnBG", Kind::Image, kTopRight, {-20, -20}, {120, 120}, "oKlima", kWhite, 40, engine::TextAlign::Center, kTopRight},
+    {"Buttons", "oBtnBG", Kind::Panel, kTop, {0, -160}, {kButtonW, 0}, {}, {1, 1, 1, 1}, 40, engine::TextAlign::Center, kTop},
+    {"btnRest", "oBtnBG/Buttons", Kind::Tappable, kTop, {0, 0}, {kButtonW, kButtonH}, "btnRest", {1, 1, 1, 1}, 40, engine::TextAlign::Center, kTop},
+    {"Text", "oBtnBG/Buttons/btnRest", Kind::Text, kCentre, {0, 0}, {720, 120}, {}, kInk, kButtonText, engine::TextAlign::Center, kCentre},
+    {"btnContinueTrip", "oBtnBG/Buttons", Kind::Tappable, kTop, {0, 0}, {kButtonW, kButtonH}, "btnContinueTrip", {1, 1, 1, 1}, 40, engine::TextAlign::Center, kTop},
+    {"Text", "oBtnBG/Buttons/btnContinueTrip", Kind::Text, kCentre, {0, 0}, {720, 120}, {}, kInk, kButtonText, engine::TextAlign::Center, kCentre},
+    {"btnBuyThisHouse", "oBtnBG/Buttons", Kind::Tappable, kTop, {0, 0}, {kButtonW, kButtonH}, "btnBuyThisHouse", {1, 1, 1, 1}, 40, engine::TextAlign::Center, kTop},
+    {"Text", "oBtnBG/Buttons/btnBuyThisHouse", Kind::Text, kLeft, {20, 0}, {500, 120}, {}, kInk, kButtonText, engine::TextAlign::Center, kLeft},
+    {"txtHousePrice", "oBtnBG/Buttons/btnBuyThisHouse", Kind::Label, kRight, {-20, 0}, {200, 120}, {}, kInk, kButtonText, engine::TextAlign::Right, kRight},
+    {"btnToKitchen", "oBtnBG/Buttons", Kind::Tappable, kTop, {0, 0}, {kButtonW, kButtonH}, "btnToKitchen", {1, 1, 1, 1}, 40, engine::TextAlign::Center, kTop},
+    {"Text", "oBtnBG/Buttons/btnToKitchen", Kind::Text, kCentre, {0, 0}, {720, 120}, {}, kInk, kButtonText, engine::TextAlign::Center, kCentre},
+    // Over the box's top-left corner, so it hides on its own while resting.
+    {"btnClose", "", Kind::Tappable, kCentre, {-kBoxW / 2 + 80, (kBottomClear - kTopClear) / 2 + kBoxH / 2 - 80}, {120, 120}, "btnClose", {1, 1, 1, 1}, 40, engine::TextAlign::Center, kCentre},
+    {"psRest", "", Kind::Panel, kCentre, {0, 0}, {kBoxW, kBoxH}, {}, {1, 1, 1, 1}, 40, engine::TextAlign::Center, kCentre},
 
-    {"btnClose", "", K::Button, kTopLeft, kTopLeft, {kMargin, -kMargin}, {140, 140}, "btnClose"},
-    {"psRest", "", K::Panel, kCentre, kCentre, {0, 0}, {900, 900}},
+    // The kitchen covers the screen between the panel's bars.
+    {"panelKitchen", "", Kind::Image, kCentre, {0, 0}, {1080, kFull}, "panelKitchen", {0.95f, 0.92f, 0.86f, 1}, 40, engine::TextAlign::Center, kCentre},
+    // The way back and the message strip share the top row: the panel's
+    // message line takes the room above its bottom row.
+    {"btnBackFromKitchen", "panelKitchen", Kind::Tappable, kTopLeft, {40, -kTopClear}, {kBackSize, kStripH}, "btnBackFromKitchen", {1, 1, 1, 1}, 40, engine::TextAlign::Center, kTopLeft},
+    {"oKitchenMessage", "panelKitchen", Kind::Image, kTopRight, {-40, -kTopClear}, {860, kStripH}, "oKitchenMessage", kWhite, 40, engine::TextAlign::Center, kTopRight},
+    {"Text", "panelKitchen/oKitchenMessage", Kind::Text, kCentre, {0, 0}, {830, 110}, {}, kInk, 38, engine::TextAlign::Center, kCentre},
+    {"btnDoEPower", "panelKitchen", Kind::Tappable, kTop, {0, -kSoupTop}, {1000, kSoupH}, "btnDoEPower", {1, 1, 1, 1}, 40, engine::TextAlign::Center, kTop},
+    {"btnDoEBodrost", "panelKitchen", Kind::Tappable, kTop, {0, -kSoupTop - kSoupStep}, {1000, kSoupH}, "btnDoEBodrost", {1, 1, 1, 1}, 40, engine::TextAlign::Center, kTop},
+    {"btnDoELucky", "panelKitchen", Kind::Tappable, kTop, {0, -kSoupTop - 2 * kSoupStep}, {1000, kSoupH}, "btnDoELucky", {1, 1, 1, 1}, 40, engine::TextAlign::Center, kTop},
+    {"btnDoEClever", "panelKitchen", Kind::Tappable, kTop, {0, -kSoupTop - 3 * kSoupStep}, {1000, kSoupH}, "btnDoEClever", {1, 1, 1, 1}, 40, engine::TextAlign::Center, kTop},
+    {"btnDoAccuracy", "panelKitchen", Kind::Tappable, kTop, {0, -kSoupTop - 4 * kSoupStep}, {1000, kSoupH}, "btnDoAccuracy", {1, 1, 1, 1}, 40, engine::TextAlign::Center, kTop},
 
-    {"panelKitchen", "", K::Backdrop, kCentre, kCentre, {0, 0}, {1080, kFull}, "panelKitchen", {0.95f, 0.92f, 0.86f, 1}, 40, TextAlign::Center, true, false},
-    {"oKitchenMessage", "panelKitchen", K::Image, kTop, kTop, {0, -kMargin}, {1000, 120}, "oKitchenMessage", kWhite, 40, TextAlign::Center, true, false},
-    {"Text", "panelKitchen/oKitchenMessage", K::Text, kCentre, kCentre, {0, 0}, {960, 110}, {}, kInk, 40},
-    {"btnDoEPower", "panelKitchen", K::Button, kTop, kTop, {0, -kSoupTop}, {1000, kSoupH}, "btnDoEPower"},
-    {"btnDoEBodrost", "panelKitchen", K::Button, kTop, kTop, {0, -kSoupTop - kSoupStep}, {1000, kSoupH}, "btnDoEBodrost"},
-    {"btnDoELucky", "panelKitchen", K::Button, kTop, kTop, {0, -kSoupTop - 2 * kSoupStep}, {1000, kSoupH}, "btnDoELucky"},
-    {"btnDoEClever", "panelKitchen", K::Button, kTop, kTop, {0, -kSoupTop - 3 * kSoupStep}, {1000, kSoupH}, "btnDoEClever"},
-    {"btnDoAccuracy", "panelKitchen", K::Button, kTop, kTop, {0, -kSoupTop - 4 * kSoupStep}, {1000, kSoupH}, "btnDoAccuracy"},
-    {"btnBackFromKitchen", "panelKitchen", K::Button, kBottomLeft, kBottomLeft, {kMargin, kMargin}, {140, 140}, "btnBackFromKitchen"},
-
-    {"oConfirmWin", "", K::Backdrop, kCentre, kCentre, {0, 0}, {1080, kFull}, "", kDim, 40, TextAlign::Center, true, false},
-    {"Window", "oConfirmWin", K::Image, kCentre, kCentre, {0, 0}, {940, 560}, "oConfirmWin"},
-    {"txtHouseBuyConfirm", "oConfirmWin", K::Text, kCentre, kCentre, {0, 90}, {860, 260}, {}, kInk, 42},
-    {"btnYes", "oConfirmWin", K::Button, kCentre, kCentre, {-220, -180}, {400, 130}, "btnYes"},
-    {"Text", "oConfirmWin/btnYes", K::Text, kCentre, kCentre, {0, 0}, {370, 110}, {}, kInk, kButtonText},
-    {"btnNo", "oConfirmWin", K::Button, kCentre, kCentre, {220, -180}, {400, 130}, "btnNo"},
-    {"Text", "oConfirmWin/btnNo", K::Text, kCentre, kCentre, {0, 0}, {370, 110}, {}, kInk, kButtonText},
+    {"oConfirmWin", "", Kind::Backdrop, kCentre, {0, 0}, {1080, kFull}, "", kDim, 40, engine::TextAlign::Center, kCentre},
+    {"Window", "oConfirmWin", Kind::Image, kCentre, {0, 0}, {940, 560}, "oConfirmWin", {1, 1, 1, 1}, 40, engine::TextAlign::Center, kCentre},
+    {"txtHouseBuyConfirm", "oConfirmWin", Kind::Text, kCentre, {0, 90}, {860, 260}, {}, kInk, 42, engine::TextAlign::Center, kCentre},
+    {"btnYes", "oConfirmWin", Kind::Tappable, kCentre, {-220, -180}, {400, 130}, "btnYes", {1, 1, 1, 1}, 40, engine::TextAlign::Center, kCentre},
+    {"Text", "oConfirmWin/btnYes", Kind::Text, kCentre, {0, 0}, {370, 110}, {}, kInk, kButtonText, engine::TextAlign::Center, kCentre},
+    {"btnNo", "oConfirmWin", Kind::Tappable, kCentre, {220, -180}, {400, 130}, "btnNo", {1, 1, 1, 1}, 40, engine::TextAlign::Center, kCentre},
+    {"Text", "oConfirmWin/btnNo", Kind::Text, kCentre, {0, 0}, {370, 110}, {}, kInk, kButtonText, engine::TextAlign::Center, kCentre},
 };
 
 // Each soup button: its title over its description.
-const UiRow kSoupParts[] = {
-    {"Name", "", K::Text, kTop, kTop, {0, -12}, {940, 70}, {}, kInk, 44},
-    {"Text", "", K::Text, kBottom, kBottom, {0, 12}, {940, 96}, {}, kInk, 32},
+const Element kSoupParts[] = {
+    {"Name", "", Kind::Text, kTop, {0, -6}, {940, 60}, {}, kInk, 42, engine::TextAlign::Center, kTop},
+    {"Text", "", Kind::Text, kBottom, {0, 6}, {940, 68}, {}, kInk, 30, engine::TextAlign::Center, kBottom},
 };
 
 }  // namespace
 
 void BuildHomeScene(engine::Engine& engine) {
-  BuildLayout(engine, kLayout);
-  engine.Find("oBtnBG/Buttons")->AddComponent<engine::VerticalLayout>().spacing = kGap;
-  // The kitchen is as tall as this canvas, so what hangs from its edges sits inside it.
-  engine.Find("panelKitchen")->geometry.size.y = engine.CanvasSize().y;
-  for (const char* soup : {"btnDoEPower", "btnDoEBodrost", "btnDoELucky", "btnDoEClever", "btnDoAccuracy"}) {
-    BuildLayout(engine, kSoupParts, engine.Find(std::string("panelKitchen/") + soup));
+  engine::GameObject& root = CreateScreenRoot(engine, "Home");
+  Build(root, kLayout);
+  RequireObject(root, "oBtnBG/Buttons").AddComponent<engine::VerticalLayout>().spacing = kGap;
+  for (std::string_view path : {"oBackground", "oBtnBG", "oBtnBG/oKlima"}) {
+    RequireObject(root, path).GetComponent<engine::Image>()->raycastTarget = false;
   }
-  auto& rest = engine.Find("psRest")->AddComponent<engine::ParticleEffect>();
+  // The kitchen is as tall as the screen, so what hangs from its edges sits inside it.
+  RequireObject(root, "panelKitchen").geometry.size = root.geometry.size;
+  for (const char* soup : {"btnDoEPower", "btnDoEBodrost", "btnDoELucky", "btnDoEClever", "btnDoAccuracy"}) {
+    Build(RequireObject(root, std::string("panelKitchen/") + soup), kSoupParts);
+  }
+  auto& rest = RequireObject(root, "psRest").AddComponent<engine::ParticleEffect>();
   rest.loop = true;
+  for (std::string_view path : {"oBtnBG/oKlima", "panelKitchen", "panelKitchen/oKitchenMessage", "oConfirmWin"}) {
+    RequireObject(root, path).SetActive(false);
+  }
   // The player panel and the gear controller lie over the home; the game's
   // scene set-up adds them after this screen.
-  engine.CreateObject("Home").AddComponent<HomeController>();
+  root.AddComponent<HomeController>();
 }

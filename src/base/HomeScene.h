@@ -1,14 +1,14 @@
 #pragma once
-// The scene "3_Home". Paths (roots first):
+// The scene "3_Home": the home's elements under the screen root "Home" (over
+// the safe area), which carries the controller. Paths below that root:
 //   oBackground
 //   oBtnBG/{txtTripTimeToEnd, oKlima, Buttons/{btnRest, btnContinueTrip, btnBuyThisHouse/txtHousePrice,
 //           btnToKitchen}}
 //     (each button with its caption pair Text/TextPro)
-//   btnClose, psRest
+//   btnClose (over oBtnBG's corner), psRest
 //   panelKitchen/{oKitchenMessage/Text, btnDoEPower, btnDoEBodrost, btnDoELucky, btnDoEClever,
 //                 btnDoAccuracy (each with Name and Text pairs), btnBackFromKitchen}
 //   oConfirmWin/{Window, txtHouseBuyConfirm, btnYes/Text, btnNo/Text}
-//   Home (the controller)
 // A label pair is the label named and its right-to-left twin "<name>Pro".
 
 namespace engine {

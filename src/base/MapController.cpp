@@ -62,7 +62,7 @@ void MapController::Start() {
   initMapInfoBlock("");
   BindHandlers();
   Write(btnStartGoText, T("START_MOVING"), true);
-  Write(btnCloseText, T("BTN_BACK"), true);
+  Write(btnCloseText, T("BTN_TO_BASE"), true);
 }
 
 void MapController::FindElements() {

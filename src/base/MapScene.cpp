@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/MapController.h"
+#include "base/PanelRoom.h"
 #include "engine/Engine.h"
 #include "shell/ui/ScreenLayout.h"
 
@@ -13,11 +14,10 @@ namespace {
 
 using ui::Kind;
 
-// Room left to the player panel's top bar and bottom buttons.
-constexpr float kTopReserve = 200;
-constexpr float kBottomReserve = 220;
-constexpr float kHeaderHeight = 180;
-constexpr float kBoardHeight = 470;
+constexpr float kTopReserve = PanelRoom::kTop;
+constexpr float kBottomReserve = PanelRoom::kBottom;
+constexpr float kHeaderHeight = 160;
+constexpr float kBoardHeight = 440;
 constexpr float kGap = 10;
 constexpr float kHeaderY = -(kTopReserve + kHeaderHeight / 2);
 constexpr engine::Color kBoard{0.96f, 0.95f, 0.9f, 0.94f};
@@ -28,26 +28,26 @@ constexpr engine::Color kModeButton{1, 1, 1, 1};
 constexpr engine::Color kStartButton{0.45f, 0.8f, 0.4f, 1};
 constexpr engine::Vec2 kBottomPivot{0.5f, 0};
 constexpr engine::Vec2 kModeSize{140, 140};
-constexpr float kModeY = 85;
+constexpr float kModeY = 80;
 
 // Markers, map field and moving icon are placed by the builder (the field's
 // place depends on its scale); the rest of the screen is this table.
 const ui::Element kLayout[] = {
     {"Background", "", Kind::Backdrop, ui::kCentre, {}, {}, {}, kBackground},
     {"oPanelIcon", "", Kind::Image, ui::kTop, {0, kHeaderY}, {1080, kHeaderHeight}, {}, kHeader},
-    {"btnWorld", "", Kind::Tappable, ui::kTop, {-115, kHeaderY}, {820, 170}, {}, {1, 1, 1, 0}},
-    {"txtWorldName", "btnWorld", Kind::Text, ui::kCentre, {0, 38}, {800, 70}, {}, ui::kDarkText, 48},
-    {"txtWorldNameComment", "btnWorld", Kind::Text, ui::kCentre, {0, -40}, {800, 60}, {}, ui::kDarkText, 34},
+    {"btnWorld", "", Kind::Tappable, ui::kTop, {-115, kHeaderY}, {820, 150}, {}, {1, 1, 1, 0}},
+    {"txtWorldName", "btnWorld", Kind::Text, ui::kCentre, {0, 34}, {800, 66}, {}, ui::kDarkText, 46},
+    {"txtWorldNameComment", "btnWorld", Kind::Text, ui::kCentre, {0, -36}, {800, 56}, {}, ui::kDarkText, 32},
     {"btnClose", "", Kind::Button, ui::kTopRight, {-115, kHeaderY}, {200, 130}, {}, {0.95f, 0.6f, 0.5f, 1}, 40},
     {"MapField", "", Kind::Image, ui::kTop, {}, kFieldSize, "sMapWorld1"},
     {"uiLine", "MapField", Kind::Image, ui::kCentre, {}, {0, kLineThickness}, {}, kLine},
     {"oInfoBoard", "", Kind::Image, ui::kBottom, {0, kBottomReserve}, {1040, kBoardHeight}, {}, kBoard, 40,
      engine::TextAlign::Center, kBottomPivot},
-    {"textTitle", "oInfoBoard", Kind::Text, ui::kTop, {0, -42}, {1000, 70}, {}, ui::kDarkText, 46},
-    {"textDayCost", "oInfoBoard", Kind::Text, ui::kTop, {0, -104}, {1000, 50}, {}, ui::kDarkText, 36},
-    {"textMinLevel", "oInfoBoard", Kind::Text, ui::kTop, {0, -156}, {1000, 50}, {}, ui::kDarkText, 36},
-    {"textDistance", "oInfoBoard", Kind::Text, ui::kTop, {0, -208}, {1000, 50}, {}, ui::kDarkText, 36},
-    {"textComment", "oInfoBoard", Kind::Text, ui::kTop, {0, -285}, {1000, 96}, {}, ui::kDarkText, 30},
+    {"textTitle", "oInfoBoard", Kind::Text, ui::kTop, {0, -38}, {1000, 64}, {}, ui::kDarkText, 44},
+    {"textDayCost", "oInfoBoard", Kind::Text, ui::kTop, {0, -96}, {1000, 48}, {}, ui::kDarkText, 34},
+    {"textMinLevel", "oInfoBoard", Kind::Text, ui::kTop, {0, -145}, {1000, 48}, {}, ui::kDarkText, 34},
+    {"textDistance", "oInfoBoard", Kind::Text, ui::kTop, {0, -194}, {1000, 48}, {}, ui::kDarkText, 34},
+    {"textComment", "oInfoBoard", Kind::Text, ui::kTop, {0, -264}, {1000, 88}, {}, ui::kDarkText, 30},
     {"btnGoWalk", "oInfoBoard", Kind::Tappable, ui::kBottom, {-440, kModeY}, kModeSize, "sWalk", kModeButton},
     {"btnGoBike", "oInfoBoard", Kind::Tappable, ui::kBottom, {-290, kModeY}, kModeSize, "sBike", kModeButton},
     {"btnGoCar", "oInfoBoard", Kind::Tappable, ui::kBottom, {-140, kModeY}, kModeSize, "sCar", kModeButton},

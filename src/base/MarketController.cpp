@@ -6,6 +6,7 @@
 #include "base/MarketScene.h"
 #include "catalogs/FD.h"
 #include "engine/Engine.h"
+#include "engine/Log.h"
 #include "persistence/ConfigManager.h"
 #include "rules/FishEconomics.h"
 #include "rules/NumberFormat.h"
@@ -74,7 +75,7 @@ void MarketController::Start() {
   txtMarketHeader.Write(T("MARKET"), true);
   txtMarketComment.Write(T("LBL_MARKET"));
   txtConfirmMessage.Write(T("LBL_SELL_FISH_COMFIRM"));
-  btnCloseMarketText.Write(T("BTN_BACK"), true);
+  btnCloseMarketText.Write(T("BTN_TO_BASE"), true);
   btnYesText.Write(T("YES"), true);
   btnNoText.Write(T("NO"), true);
   BindHandlers();
@@ -217,4 +218,14 @@ void MarketController::UpdateTutorial() {
 void MarketController::TutorialSellFish(bool state) {
   oTutHand->Object().SetActive(state);
   oTutHand->SetEnabled(state);
+}
+
+void MarketController::TestGetPrices(int iFishId) {
+  const Fish& fish = FD::FishArray.ById(iFishId);
+  const float step = fish.MinLength / 2;
+  if (!(step > 0)) return;  // a zero smallest length would never end
+  for (float length = fish.MinLength; length < fish.GrossLength * 1.5f; length += step) {
+    engine::Log::Write(FishName(iFishId) + " " + StaticUtils::FormatNumber(length, "0.0") + " = " +
+                       Coins(StaticUtils::GetPrice(iFishId, length)));
+  }
 }

@@ -30,6 +30,9 @@ class MarketController : public engine::Behaviour {
   void UpdateSaleAllButton();
   void UpdateTutorial();
   void TutorialSellFish(bool state);
+  // A developer aid nothing calls: logs one species' price from its smallest
+  // length up, in steps of half of it, while below 1.5 times its trophy length.
+  static void TestGetPrices(int iFishId);
 
   // Found at set-up.
   LabelPair txtMarketHeader, txtMarketComment, txtNoMarketItem, txtConfirmMessage, btnSaleAllText, btnSaleAllAdsText,

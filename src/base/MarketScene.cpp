@@ -1,6 +1,7 @@
 #include "base/MarketScene.h"
 
 #include "base/MarketController.h"
+#include "base/PanelRoom.h"
 #include "engine/Engine.h"
 #include "shell/ui/ScreenLayout.h"
 
@@ -10,9 +11,8 @@ namespace {
 
 using ui::Kind;
 
-// Room left to the player panel's top bar and bottom buttons.
-constexpr float kTopReserve = 200;
-constexpr float kBottomReserve = 220;
+constexpr float kTopReserve = PanelRoom::kTop;
+constexpr float kBottomReserve = PanelRoom::kBottom;
 constexpr float kHeaderY = -(kTopReserve + 70);
 constexpr float kListTop = kTopReserve + 250;
 constexpr float kButtonsY = kBottomReserve + 85;

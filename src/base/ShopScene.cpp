@@ -1,6 +1,7 @@
 #include "base/ShopScene.h"
 
 #include "base/ShopController.h"
+#include "base/PanelRoom.h"
 #include "engine/Engine.h"
 #include "shell/ui/ScreenLayout.h"
 
@@ -10,12 +11,11 @@ namespace {
 
 using ui::Kind;
 
-// Room left to the player panel's top bar and bottom buttons.
-constexpr float kTopReserve = 200;
-constexpr float kBottomReserve = 220;
+constexpr float kTopReserve = PanelRoom::kTop;
+constexpr float kBottomReserve = PanelRoom::kBottom;
 constexpr float kHeaderY = -(kTopReserve + 70);
-constexpr float kTabsY = -(kTopReserve + 215);
-constexpr float kContentTop = kTopReserve + 300;
+constexpr float kTabsY = -(kTopReserve + 205);
+constexpr float kContentTop = kTopReserve + 275;
 constexpr float kListTop = 120;  // below the buy list's title
 constexpr float kSellRowHeight = 200;
 constexpr engine::Color kBackground{0.88f, 0.92f, 0.88f, 1};
@@ -32,7 +32,7 @@ constexpr engine::Color kNo{0.9f, 0.9f, 0.9f, 1};
 constexpr engine::Vec2 kTopPivot{0.5f, 1};
 constexpr engine::Vec2 kLeft{0, 0.5f};
 constexpr engine::Vec2 kRight{1, 0.5f};
-constexpr engine::Vec2 kPartButton{480, 150};
+constexpr engine::Vec2 kPartButton{480, 140};
 constexpr float kPartColumn = 250;
 
 const ui::Element kLayout[] = {
@@ -40,21 +40,21 @@ const ui::Element kLayout[] = {
     {"oPanelIcon", "", Kind::Image, ui::kTop, {0, kHeaderY}, {1080, 140}, {}, kHeader},
     {"txtHeader", "", Kind::Text, ui::kTop, {-110, kHeaderY}, {760, 90}, {}, ui::kDarkText, 56},
     {"btnCloseShop", "", Kind::Button, ui::kTopRight, {-115, kHeaderY}, {200, 120}, {}, {0.95f, 0.6f, 0.5f, 1}, 40},
-    {"btnBuy", "", Kind::Button, ui::kTop, {-255, kTabsY}, {500, 130}, "sTabBuyActive", kTab, 44},
-    {"btnSell", "", Kind::Button, ui::kTop, {255, kTabsY}, {500, 130}, "sTabSellInactive", kTab, 44},
+    {"btnBuy", "", Kind::Button, ui::kTop, {-255, kTabsY}, {500, 120}, "sTabBuyActive", kTab, 44},
+    {"btnSell", "", Kind::Button, ui::kTop, {255, kTabsY}, {500, 120}, "sTabSellInactive", kTab, 44},
 
-    {"oPanelShopPart", "", Kind::Panel, ui::kTop, {0, -kContentTop}, {1040, 700}, {}, {}, 40,
+    {"oPanelShopPart", "", Kind::Panel, ui::kTop, {0, -kContentTop}, {1040, 620}, {}, {}, 40,
      engine::TextAlign::Center, kTopPivot},
-    {"btnBuyPremium", "oPanelShopPart", Kind::Button, ui::kTop, {-kPartColumn, -80}, kPartButton, {}, kVideo, 40},
-    {"btnBuyNazhivka", "oPanelShopPart", Kind::Button, ui::kTop, {kPartColumn, -80}, kPartButton, {}, kPart, 40},
-    {"btnBuyRods", "oPanelShopPart", Kind::Button, ui::kTop, {-kPartColumn, -246}, kPartButton, {}, kPart, 40},
-    {"btnBuyReels", "oPanelShopPart", Kind::Button, ui::kTop, {kPartColumn, -246}, kPartButton, {}, kPart, 40},
-    {"btnBuyOther", "oPanelShopPart", Kind::Button, ui::kTop, {-kPartColumn, -412}, kPartButton, {}, kPart, 40},
-    {"btnBuyLure", "oPanelShopPart", Kind::Button, ui::kTop, {kPartColumn, -412}, kPartButton, {}, kPart, 40},
-    {"btnBuyTransport", "oPanelShopPart", Kind::Button, ui::kTop, {kPartColumn, -412}, kPartButton, {}, kPart, 40},
-    {"btnShowVideoAds", "oPanelShopPart", Kind::Button, ui::kTop, {0, -580}, {980, 150}, "sVideo", kVideo, 40},
-    {"imgPrize", "oPanelShopPart", Kind::Image, ui::kTop, {-420, -580}, {130, 130}},
-    {"txtMsgAfterVideoAds", "oPanelShopPart", Kind::Text, ui::kTop, {70, -580}, {820, 140}, {}, ui::kDarkText, 34},
+    {"btnBuyPremium", "oPanelShopPart", Kind::Button, ui::kTop, {-kPartColumn, -75}, kPartButton, {}, kVideo, 40},
+    {"btnBuyNazhivka", "oPanelShopPart", Kind::Button, ui::kTop, {kPartColumn, -75}, kPartButton, {}, kPart, 40},
+    {"btnBuyRods", "oPanelShopPart", Kind::Button, ui::kTop, {-kPartColumn, -230}, kPartButton, {}, kPart, 40},
+    {"btnBuyReels", "oPanelShopPart", Kind::Button, ui::kTop, {kPartColumn, -230}, kPartButton, {}, kPart, 40},
+    {"btnBuyOther", "oPanelShopPart", Kind::Button, ui::kTop, {-kPartColumn, -385}, kPartButton, {}, kPart, 40},
+    {"btnBuyLure", "oPanelShopPart", Kind::Button, ui::kTop, {kPartColumn, -385}, kPartButton, {}, kPart, 40},
+    {"btnBuyTransport", "oPanelShopPart", Kind::Button, ui::kTop, {kPartColumn, -385}, kPartButton, {}, kPart, 40},
+    {"btnShowVideoAds", "oPanelShopPart", Kind::Button, ui::kTop, {0, -540}, {980, 130}, "sVideo", kVideo, 40},
+    {"imgPrize", "oPanelShopPart", Kind::Image, ui::kTop, {-420, -540}, {120, 120}},
+    {"txtMsgAfterVideoAds", "oPanelShopPart", Kind::Text, ui::kTop, {70, -540}, {820, 130}, {}, ui::kDarkText, 34},
 
     {"oPanelBuy", "", Kind::Panel, ui::kTop, {0, -kContentTop}, {1040, 0}, {}, {}, 40, engine::TextAlign::Center,
      kTopPivot},

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/Clock.h"
@@ -69,6 +70,8 @@ class Backend {
   // Input a script or test hands in, taken as a person's at a later PollInput.
   virtual void QueuePointer(PointerInput input) = 0;
   virtual void QueueBack() = 0;
+  // Keyboard text for the focused field, as PlatformInput::typed carries it.
+  virtual void QueueTyping(std::string_view text) = 0;
   // Writes what the screen shows as a PNG; false (nothing written) for a
   // backend that draws nothing.
   virtual bool SaveScreenshot(const Engine& /*engine*/, const std::filesystem::path& /*file*/) { return false; }

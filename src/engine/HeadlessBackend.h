@@ -32,7 +32,7 @@ class HeadlessBackend final : public Backend {
   void QueueQuit() { pending_.quit = true; }
   void QueuePause(bool paused) { pending_.pause = paused; }
   void QueueLowMemory() { pending_.lowMemory = true; }
-  void QueueTyping(std::string_view text) { pending_.typed += text; }
+  void QueueTyping(std::string_view text) override { pending_.typed += text; }
 
   const std::vector<std::string>& OpenedAddresses() const { return opened_; }
   int VibrationCount() const { return vibrations_; }

@@ -1,5 +1,6 @@
 #include "engine/ScriptDriver.h"
 
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 #include <stdexcept>
@@ -9,6 +10,7 @@
 #include "engine/HeadlessBackend.h"
 #include "engine/Log.h"
 #include "engine/NumberText.h"
+#include "engine/Ui.h"
 
 namespace engine {
 namespace {
@@ -153,6 +155,54 @@ std::string ScriptDriver::RunStep(const std::vector<std::string>& args, std::ost
     engine_.RunFrame();
     return {};
   }
+  if (command == "slide") {
+    if (auto bad = arity(2); !bad.empty()) return bad;
+    const auto value = ParseNumber<float>(args[2]);
+    if (!value || !std::isfinite(*value)) return "not a number: " + Quote(args[2]);
+    Vec2 ignored;
+    if (auto bad = Aim(args[1], ignored); !bad.empty()) return bad;
+    GameObject* target = engine_.Find(args[1]);
+    auto* slider = target->GetComponent<Slider>();
+    if (slider == nullptr) return Quote(args[1]) + " is not a slider";
+    const float lo = std::min(slider->minValue, slider->maxValue);
+    const float hi = std::max(slider->minValue, slider->maxValue);
+    if (*value < lo || *value > hi) {
+      return Quote(args[2]) + " is outside the slider's range " + ShortestText(lo) + " to " + ShortestText(hi);
+    }
+    // A finger on the handle, dragged along to the value's place and let go there.
+    const Rect r = target->LocalRect();
+    const float span = slider->maxValue - slider->minValue;
+    auto canvasAt = [&](float v) {
+      const float t = span == 0 ? 0 : (v - slider->minValue) / span;
+      return engine_.CanvasToScreen(target->CanvasTransform().Apply({r.x + r.width * t, r.y + r.height / 2}));
+    };
+    const Vec2 from = canvasAt(slider->Value());
+    const Vec2 to = canvasAt(*value);
+    backend_.QueuePointer({PointerInput::Kind::Down, from});
+    constexpr int kSteps = 4;
+    for (int i = 1; i <= kSteps; ++i) {
+      const float f = static_cast<float>(i) / kSteps;
+      backend_.QueuePointer({PointerInput::Kind::Move, {from.x + (to.x - from.x) * f, from.y + (to.y - from.y) * f}});
+    }
+    backend_.QueuePointer({PointerInput::Kind::Up, to});
+    engine_.RunFrame();
+    return {};
+  }
+  if (command == "type") {
+    if (auto bad = arity(2); !bad.empty()) return bad;
+    Vec2 screen;
+    if (auto bad = Aim(args[1], screen); !bad.empty()) return bad;
+    auto* field = engine_.Find(args[1])->GetComponent<TextInput>();
+    if (field == nullptr) return Quote(args[1]) + " is not a text field";
+    backend_.QueuePointer({PointerInput::Kind::Down, screen});
+    backend_.QueuePointer({PointerInput::Kind::Up, screen});
+    engine_.RunFrame();
+    if (!field->Focused()) return Quote(args[1]) + " did not take the focus";
+    // The text, then the keyboard's return, which ends the edit.
+    backend_.QueueTyping(args[2] + "\n");
+    engine_.RunFrame();
+    return {};
+  }
   if (command == "back") {
     if (auto bad = arity(0); !bad.empty()) return bad;
     backend_.QueueBack();
@@ -183,6 +233,13 @@ std::string ScriptDriver::RunStep(const std::vector<std::string>& args, std::ost
         if (!o->ActiveSelf()) return Quote(args[1]) + " is not active (" + Quote(o->Path()) + " is switched off)";
       }
     }
+    return {};
+  }
+  if (command == "expect-hidden") {
+    if (auto bad = arity(1); !bad.empty()) return bad;
+    GameObject* target = engine_.Find(args[1]);
+    if (target == nullptr) return "no object at " + Quote(args[1]);
+    if (target->ActiveInHierarchy()) return Quote(args[1]) + " is shown";
     return {};
   }
   if (command == "expect-log") {

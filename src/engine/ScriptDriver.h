@@ -10,9 +10,13 @@
 //                            bottom-left), one frame; whatever lies on top there
 //                            takes it
 //   down PATH / up PATH      pointer down or up on the element, one frame each
+//   slide PATH VALUE         drag the slider's handle to VALUE and let go, one frame
+//   type PATH "text"         tap the text field, type the text and press return
+//                            (which ends the edit), two frames
 //   back                     the back key, one frame
 //   expect-text PATH "text"  the element's label (or text field) shows exactly text
 //   expect-active PATH       the element exists and is active in the tree
+//   expect-hidden PATH       the element exists and is not active in the tree
 //   expect-log "text"        some log line so far contains text
 //   dump                     print the live tree with texts and active flags
 //   seed N                   restart the game's random draws from seed N

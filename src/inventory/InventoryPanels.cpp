@@ -12,7 +12,7 @@
 #include "catalogs/RodData.h"
 #include "fishing/FishingManager.h"
 #include "inventory/InventoryManager.h"
-#include "panel/LayoutTable.h"
+#include "shell/ui/ScreenLayout.h"
 #include "panel/PanelText.h"
 #include "panel/PlayerPanelController.h"
 #include "panel/PlayerPanelLayout.h"
@@ -58,8 +58,8 @@ void InventoryManager::FindElements() {
   const engine::GameObject& root = Object();
   // A controller without the panel's elements (none built) keeps its gear state only.
   if (root.Find("panelsArea/panelRods") == nullptr) return;
-  auto at = [&root](const std::string& path) { return &layout::Require(root, path); };
-  auto label = [&root](const std::string& path) { return &layout::RequireComponent<engine::Label>(root, path); };
+  auto at = [&root](const std::string& path) { return &ui::RequireObject(root, path); };
+  auto label = [&root](const std::string& path) { return &ui::Require<engine::Label>(root, path); };
   const std::string rods = kRods;
   btnRodFeeder = at(rods + "btnRodFeeder");
   btnRodBobber = at(rods + "btnRodBobber");
@@ -77,8 +77,8 @@ void InventoryManager::FindElements() {
   btnChangeSpinRod = at(rods + "oPanelRodSpinning/btnChangeSpinRod");
   btnChangeSpinReel = at(rods + "oPanelRodSpinning/btnChangeSpinReel");
   btnChangeSpinLure = at(rods + "oPanelRodSpinning/btnChangeSpinLure");
-  sliderPoplavok = &layout::RequireComponent<engine::Slider>(root, rods + "oPanelRodBobber/sliderPoplavok");
-  sliderSpinning = &layout::RequireComponent<engine::Slider>(root, rods + "oPanelRodSpinning/sliderSpinning");
+  sliderPoplavok = &ui::Require<engine::Slider>(root, rods + "oPanelRodBobber/sliderPoplavok");
+  sliderSpinning = &ui::Require<engine::Slider>(root, rods + "oPanelRodSpinning/sliderSpinning");
   txtDepthName = label(rods + "oPanelRodBobber/txtDepthName");
   txtDepthNamePro = label(rods + "oPanelRodBobber/txtDepthNamePro");
   txtDepthValue = label(rods + "oPanelRodBobber/txtDepthValue");
@@ -107,8 +107,8 @@ void InventoryManager::FindElements() {
   txtConfirmTicketPro = label(inv + "oConfirmTicket/txtConfirmTicketPro");
   txtConfirmRepair = label(inv + "oConfirmRepair/txtConfirmRepair");
   txtConfirmRepairPro = label(inv + "oConfirmRepair/txtConfirmRepairPro");
-  imgSoup = &layout::RequireComponent<engine::Image>(root, inv + "oConfirmUseSoup/imgSoup");
-  imgRepairItem = &layout::RequireComponent<engine::Image>(root, inv + "oConfirmRepair/imgRepairItem");
+  imgSoup = &ui::Require<engine::Image>(root, inv + "oConfirmUseSoup/imgSoup");
+  imgRepairItem = &ui::Require<engine::Image>(root, inv + "oConfirmRepair/imgRepairItem");
   btnUseSoupYes = at(inv + "oConfirmUseSoup/btnUseSoupYes");
   btnUseSoupNo = at(inv + "oConfirmUseSoup/btnUseSoupNo");
   btnTicketYes = at(inv + "oConfirmTicket/btnTicketYes");

@@ -1,6 +1,5 @@
 #include "menu/MenuController.h"
 
-#include <stdexcept>
 #include <string>
 
 #include "engine/Engine.h"
@@ -55,12 +54,6 @@ engine::Button* MenuController::ButtonAt(std::string_view path) const {
   return &ui::Require<engine::Button>(Object(), path);
 }
 
-namespace {
-
-LabelPair PairAt(const engine::GameObject& root, std::string_view path) { return ui::FindPair(root, path); }
-
-}  // namespace
-
 void MenuController::Awake() {
   if (!Instance.Claim(*this)) return;
   registered_ = true;
@@ -74,7 +67,7 @@ void MenuController::Awake() {
   btnCloseSettings = ButtonAt("oSettings/btnCloseSettings");
   for (std::size_t i = 0; i < kSwitches.size(); ++i) {
     switchButtons_[i] = ButtonAt(kSwitches[i].button);
-    switchLabels_[i] = PairAt(Object(), kSwitches[i].label);
+    switchLabels_[i] = ui::FindPair(Object(), kSwitches[i].label);
   }
   oPanelButtons = &Element("oPanelButtons");
   oPanelGDPR = &Element("oPanelGDPR");
@@ -83,18 +76,17 @@ void MenuController::Awake() {
   oDarkBg = &Element("oDarkBg");
   socialEndPath = &Element("socialPath/socialEndPath");
   logoEndPath = &Element("logoPath/logoEndPath");
-  imgLogoObject_ = &Element("imgLogo");
   imgFlag = Element("oPanelButtons/btnLang/imgFlag").GetComponent<engine::Image>();
-  movers_ = {imgLogoObject_->GetComponent<FollowPath>(), oPanelButtons->GetComponent<FollowPath>(),
+  movers_ = {Element("imgLogo").GetComponent<FollowPath>(), oPanelButtons->GetComponent<FollowPath>(),
              oPanelSocial->GetComponent<FollowPath>()};
   txtVersion = Element("txtVersion").GetComponent<engine::Label>();
   txtPFID = Element("txtPFID").GetComponent<engine::Label>();
-  textBtnPlay = PairAt(Object(), "oPanelButtons/btnPlay/textBtnPlay");
-  textBtnLang = PairAt(Object(), "oPanelButtons/btnLang/textBtnLang");
-  textBtnSettings = PairAt(Object(), "oPanelButtons/btnSettings/textBtnSettings");
-  textBtnExit = PairAt(Object(), "oPanelButtons/btnExit/textBtnExit");
-  txtSettings = PairAt(Object(), "oSettings/txtSettings");
-  txtRates = PairAt(Object(), "oSettings/txtRates");
+  textBtnPlay = ui::FindPair(Object(), "oPanelButtons/btnPlay/textBtnPlay");
+  textBtnLang = ui::FindPair(Object(), "oPanelButtons/btnLang/textBtnLang");
+  textBtnSettings = ui::FindPair(Object(), "oPanelButtons/btnSettings/textBtnSettings");
+  textBtnExit = ui::FindPair(Object(), "oPanelButtons/btnExit/textBtnExit");
+  txtSettings = ui::FindPair(Object(), "oSettings/txtSettings");
+  txtRates = ui::FindPair(Object(), "oSettings/txtRates");
 }
 
 // ---- start

@@ -67,7 +67,6 @@ class MenuController : public engine::Behaviour {
   engine::GameObject *oPanelButtons = nullptr, *oPanelGDPR = nullptr, *oSettings = nullptr,
                      *oPanelSocial = nullptr, *oDarkBg = nullptr;
   engine::GameObject *socialEndPath = nullptr, *logoEndPath = nullptr;
-  engine::GameObject* imgLogoObject_ = nullptr;
   engine::Image* imgFlag = nullptr;
   std::array<FollowPath*, 3> movers_{};
   engine::Label *txtVersion = nullptr, *txtPFID = nullptr;

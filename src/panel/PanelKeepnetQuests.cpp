@@ -32,14 +32,14 @@ constexpr float kSadokWrapY = 207.5f;
 constexpr int kRotanQuestBase = 5;
 constexpr int kRotanPrizeReel = 5;
 
-void Colour(panel_text::Pair pair, engine::Color colour) {
+void Colour(LabelPair pair, engine::Color colour) {
   if (pair.text) pair.text->color = colour;
-  if (pair.rtl) pair.rtl->color = colour;
+  if (pair.rtlText) pair.rtlText->color = colour;
 }
 
-void Show(panel_text::Pair pair, bool shown) {
+void Show(LabelPair pair, bool shown) {
   if (pair.text) pair.text->Object().SetActive(shown);
-  if (pair.rtl) pair.rtl->Object().SetActive(shown);
+  if (pair.rtlText) pair.rtlText->Object().SetActive(shown);
 }
 
 std::string FishLabel(const SadokItem& fish) {
@@ -69,10 +69,10 @@ void PlayerPanelController::UpdateSadok() {
   float weight = 0;
   for (const SadokItem& fish : rows) weight += StaticUtils::GetFishWeight(fish.FishLenght, FD::FishArray.ById(fish.FishId).WeightRate);
   sadokWrap->SetRowTemplate([this, rows](engine::GameObject& row, int index) {
-    layout::Build(row, PlayerPanelLayout::SadokRow());
+    ui::Build(row, PlayerPanelLayout::SadokRow());
     const SadokItem fish = rows[static_cast<std::size_t>(index)];
     const std::string label = FishLabel(fish);
-    const panel_text::Pair text = PairAt(row, "Text");
+    const LabelPair text = PairAt(row, "Text");
     Write(text, label, false);
     text.text->color = fish.IsGross ? kTrophyColour : kRowColour;
     row.Find("Image")->GetComponent<engine::Image>()->sprite = GameManager::GetFishSprite(fish.FishId);
@@ -145,7 +145,7 @@ void PlayerPanelController::UpdateQuest() {
   // Oldest first: the tasks are stored newest first.
   std::vector<Quest> cards(quests.rbegin(), quests.rend());
   questsWrap->SetRowTemplate([cards](engine::GameObject& row, int index) {
-    layout::Build(row, PlayerPanelLayout::QuestRow());
+    ui::Build(row, PlayerPanelLayout::QuestRow());
     const Quest& quest = cards[static_cast<std::size_t>(index)];
     row.Find("Num")->GetComponent<engine::Label>()->text = "#" + std::to_string(index + 1);
     const std::string fish = T(FD::FishArray.ById(quest.TargetFish).Name);
@@ -169,7 +169,7 @@ void PlayerPanelController::UpdateQuest() {
     }
     WritePath(row, "Target",
               T("LOCATION_NAME_" + std::to_string(quest.BaseId)) + "\n" + target + ". \n" + prize + ". ", false);
-    const panel_text::Pair status = PairAt(row, "Status");
+    const LabelPair status = PairAt(row, "Status");
     const bool done = quest.Count == quest.TargetCount;
     Colour(status, done ? kCompletedColour : kInProgressColour);
     Write(status, T(done ? "LBL_QUEST_COMPLETED" : "LBL_QUEST_INPROGRESS"), false);

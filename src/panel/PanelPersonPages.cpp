@@ -71,9 +71,7 @@ const std::string& CoinWord(int n) {
 
 }  // namespace
 
-// The nickname as it is stored: white space trimmed at both ends, then at
-// most 25 UTF-16 units, a character that would cross the limit left out whole.
-std::string PanelNickname(std::string_view value) {
+std::string PlayerPanelController::NicknameToStore(std::string_view value) {
   auto points = CodePoints(value);
   std::size_t first = 0, last = points.size();
   while (first < last && u_isUWhiteSpace(static_cast<UChar32>(points[first].second))) ++first;
@@ -90,7 +88,7 @@ std::string PanelNickname(std::string_view value) {
 }
 
 void PlayerPanelController::OnNicknameEndEdit(const std::string& value) {
-  const std::string name = PanelNickname(value);
+  const std::string name = NicknameToStore(value);
   engine::Log::Write("Nickname saved: " + name);
   ConfigData& user = GameManager::gUserData;
   user.UserNickname = name;
@@ -149,7 +147,7 @@ void PlayerPanelController::UpdateStat() {
   if (!found_) return;
   const auto& stats = GameManager::gUserData.UserStatistics.value().aFishStatistics;
   statWrap->SetRowTemplate([&stats](engine::GameObject& row, int index) {
-    layout::Build(row, PlayerPanelLayout::StatRow());
+    ui::Build(row, PlayerPanelLayout::StatRow());
     const StatisticsFish& record = stats[static_cast<std::size_t>(index)];
     row.Find("Image")->GetComponent<engine::Image>()->sprite = GameManager::GetFishSprite(record.FishId);
     WritePath(row, "Text", T(FD::FishArray.ById(record.FishId).Name), false);
@@ -197,9 +195,9 @@ SkillRowTexts SkillTexts(int skill) {
   }
 }
 
-void Colour(panel_text::Pair pair, engine::Color colour) {
+void Colour(LabelPair pair, engine::Color colour) {
   if (pair.text) pair.text->color = colour;
-  if (pair.rtl) pair.rtl->color = colour;
+  if (pair.rtlText) pair.rtlText->color = colour;
 }
 
 }  // namespace
@@ -215,7 +213,7 @@ void PlayerPanelController::UpdateSkills() {
     WritePath(row, "Name", texts.name, true);
     WritePath(row, "Desc", texts.desc, false);
     engine::GameObject* button = row.Find("Button");
-    const panel_text::Pair count = PairAt(row, "Count");
+    const LabelPair count = PairAt(row, "Count");
     if (texts.atMax) {
       button->SetActive(false);
       Colour(count, kLearnedColour);
@@ -224,11 +222,11 @@ void PlayerPanelController::UpdateSkills() {
       WritePath(*button, "Text", FillPlaceholders(T("SKILL_LEARN"), {{"{1}", std::to_string(texts.price)}}), false);
       button->SetActive(true);
       count.text->Object().SetActive(false);
-      count.rtl->Object().SetActive(false);
+      count.rtlText->Object().SetActive(false);
     } else {
       button->SetActive(false);
       Colour(count, kNotEnoughColour);
-      const int missing = static_cast<int>(static_cast<float>(texts.price) - user.UserKladSum);
+      const int missing = texts.price - static_cast<int>(user.UserKladSum);
       Write(count, FillPlaceholders(T("SKILL_LEARN_NOT_ENOUGH"), {{"{1}", std::to_string(missing)}}), false);
     }
   }

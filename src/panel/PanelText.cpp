@@ -11,12 +11,12 @@ void Play(std::string_view sound) {
   if (AudioManager* audio = AudioManager::Instance.Get()) audio->PlaySound(sound, 1);
 }
 
-void Write(Pair pair, const std::string& text, bool bold) { GameManager::LocalizeUniversal(pair.text, pair.rtl, text, bold); }
+void Write(LabelPair pair, const std::string& text, bool bold) { pair.Write(text, bold); }
 
-Pair PairAt(const engine::GameObject& root, const std::string& path) {
-  Pair pair;
+LabelPair PairAt(const engine::GameObject& root, const std::string& path) {
+  LabelPair pair;
   if (engine::GameObject* o = root.Find(path)) pair.text = o->GetComponent<engine::Label>();
-  if (engine::GameObject* o = root.Find(path + "Pro")) pair.rtl = o->GetComponent<engine::Label>();
+  if (engine::GameObject* o = root.Find(path + "Pro")) pair.rtlText = o->GetComponent<engine::Label>();
   return pair;
 }
 

@@ -8,14 +8,9 @@
 
 #include "engine/Object.h"
 #include "engine/Ui.h"
+#include "shell/ui/LabelPair.h"
 
 namespace panel_text {
-
-// A plain label and its right-to-left twin; either may be missing.
-struct Pair {
-  engine::Label* text = nullptr;
-  engine::Label* rtl = nullptr;
-};
 
 const std::string& T(std::string_view key);
 
@@ -23,9 +18,9 @@ const std::string& T(std::string_view key);
 void Play(std::string_view sound);
 inline void PlayTap() { Play("Tap"); }
 
-void Write(Pair pair, const std::string& text, bool bold);
+void Write(LabelPair pair, const std::string& text, bool bold);
 // The pair at `path` and `path`Pro below `root` (either may be missing).
-Pair PairAt(const engine::GameObject& root, const std::string& path);
+LabelPair PairAt(const engine::GameObject& root, const std::string& path);
 void WritePath(const engine::GameObject& root, const std::string& path, const std::string& text, bool bold);
 
 }  // namespace panel_text

@@ -11,7 +11,7 @@
 #include "catalogs/ExpData.h"
 #include "engine/Engine.h"
 #include "inventory/InventoryManager.h"
-#include "panel/LayoutTable.h"
+#include "shell/ui/ScreenLayout.h"
 #include "panel/PanelText.h"
 #include "panel/PlayerPanelLayout.h"
 #include "persistence/ConfigManager.h"
@@ -62,16 +62,16 @@ FishingManager* LiveFishing() { return FishingManager::Instance.Get(); }
 // ---- creation and set-up
 
 engine::GameObject& PlayerPanelController::Element(const std::string& path) const {
-  return layout::Require(Object(), path);
+  return ui::RequireObject(Object(), path);
 }
 
-panel_text::Pair PlayerPanelController::FindPair(const std::string& path) const {
-  return {&layout::RequireComponent<engine::Label>(Object(), path),
-          &layout::RequireComponent<engine::Label>(Object(), path + "Pro")};
+LabelPair PlayerPanelController::FindPair(const std::string& path) const {
+  return {&ui::Require<engine::Label>(Object(), path),
+          &ui::Require<engine::Label>(Object(), path + "Pro")};
 }
 
 void PlayerPanelController::Bind(const std::string& path, std::function<void()> handler) {
-  layout::RequireComponent<engine::Button>(Object(), path).onClick.Add(std::move(handler));
+  ui::Require<engine::Button>(Object(), path).onClick.Add(std::move(handler));
 }
 
 void PlayerPanelController::Awake() {
@@ -81,7 +81,7 @@ void PlayerPanelController::Awake() {
 }
 
 void PlayerPanelController::FindElements() {
-  auto label = [this](const std::string& path) { return &layout::RequireComponent<engine::Label>(Object(), path); };
+  auto label = [this](const std::string& path) { return &ui::Require<engine::Label>(Object(), path); };
   panelBottomIcons = &Element("panelBottomIcons");
   panelPersona = &Element("panelsArea/panelPersona");
   panelRods = &Element("panelsArea/panelRods");
@@ -108,17 +108,17 @@ void PlayerPanelController::FindElements() {
   }
   oTiredness = &Element("oTopBar/oTirednessFrame/oTiredness");
   oExp = &Element("oTopBar/oExpFrame/oExp");
-  const panel_text::Pair time = FindPair("oTopBar/labelTime");
-  labelTime = time.text, labelTimePro = time.rtl;
+  const LabelPair time = FindPair("oTopBar/labelTime");
+  labelTime = time.text, labelTimePro = time.rtlText;
   lblTopLevel = label("oTopBar/lblTopLevel");
   lblTopMoney = label("oTopBar/lblTopMoney");
   txtExpTop = label("oTopBar/txtExpTop");
   txtTirednessTop = label("oTopBar/txtTirednessTop");
-  const panel_text::Pair last = FindPair("txtLastMessages");
-  txtLastMessages = last.text, txtLastMessagesPro = last.rtl;
-  const panel_text::Pair none = FindPair("panelsArea/panelMessages/txtNoMessages");
-  txtNoMessages = none.text, txtNoMessagesPro = none.rtl;
-  auto list = [this](const std::string& path) { return &layout::RequireComponent<engine::ScrollList>(Object(), path); };
+  const LabelPair last = FindPair("txtLastMessages");
+  txtLastMessages = last.text, txtLastMessagesPro = last.rtlText;
+  const LabelPair none = FindPair("panelsArea/panelMessages/txtNoMessages");
+  txtNoMessages = none.text, txtNoMessagesPro = none.rtlText;
+  auto list = [this](const std::string& path) { return &ui::Require<engine::ScrollList>(Object(), path); };
   messagesWrap = list("panelsArea/panelMessages/messagesWrap");
   sadokWrap = list("panelsArea/panelSadok/sadokWrap");
   statWrap = list("panelsArea/panelPersona/oPersonStat/statWrap");
@@ -127,33 +127,33 @@ void PlayerPanelController::FindElements() {
   sadokWrap->rowHeight = PlayerPanelLayout::kSadokRowHeight;
   statWrap->rowHeight = PlayerPanelLayout::kStatRowHeight;
   questsWrap->rowHeight = PlayerPanelLayout::kQuestRowHeight;
-  const panel_text::Pair title = FindPair("panelBigMessage/lblBigMessage");
-  lblBigMessage = title.text, lblBigMessagePro = title.rtl;
-  const panel_text::Pair big = FindPair("panelBigMessage/txtBigMessage");
-  txtBigMessage = big.text, txtBigMessagePro = big.rtl;
+  const LabelPair title = FindPair("panelBigMessage/lblBigMessage");
+  lblBigMessage = title.text, lblBigMessagePro = title.rtlText;
+  const LabelPair big = FindPair("panelBigMessage/txtBigMessage");
+  txtBigMessage = big.text, txtBigMessagePro = big.rtlText;
   txtBMassageCnt = label("panelBigMessage/imgBigMessage/txtBMassageCnt");
-  imgBigMessage = &layout::RequireComponent<engine::Image>(Object(), "panelBigMessage/imgBigMessage");
+  imgBigMessage = &ui::Require<engine::Image>(Object(), "panelBigMessage/imgBigMessage");
   oPersonInfo = &Element("panelsArea/panelPersona/oPersonMain/oPersonInfo");
-  _txtExpValue = &layout::RequireComponent<engine::Label>(*oPersonInfo, "txtExpValue");
-  inputNickname = &layout::RequireComponent<engine::TextInput>(Object(), "panelsArea/panelPersona/oPersonMain/inputNickname");
+  _txtExpValue = &ui::Require<engine::Label>(*oPersonInfo, "txtExpValue");
+  inputNickname = &ui::Require<engine::TextInput>(Object(), "panelsArea/panelPersona/oPersonMain/inputNickname");
   inputNicknamePro =
-      &layout::RequireComponent<engine::TextInput>(Object(), "panelsArea/panelPersona/oPersonMain/inputNicknamePro");
+      &ui::Require<engine::TextInput>(Object(), "panelsArea/panelPersona/oPersonMain/inputNicknamePro");
   const char* skills[4] = {"oSkillFastRod", "oSkillEkonomy", "oSkillSadok", "oSkillPearls"};
   for (int i = 0; i < 4; ++i) oSkillRows[i] = &Element(std::string(kPersona) + "oPersonSkill/" + skills[i]);
   oPanelMessage = &Element("panelsArea/panelPersona/oPersonSkill/oPanelMessage");
   txtPearlsCount = label("panelsArea/panelPersona/oPersonSkill/txtPearlsCount");
-  const panel_text::Pair skillMessage = FindPair("panelsArea/panelPersona/oPersonSkill/oPanelMessage/txtSkillMessage");
-  txtSkillMessage = skillMessage.text, txtSkillMessagePro = skillMessage.rtl;
+  const LabelPair skillMessage = FindPair("panelsArea/panelPersona/oPersonSkill/oPanelMessage/txtSkillMessage");
+  txtSkillMessage = skillMessage.text, txtSkillMessagePro = skillMessage.rtlText;
   const char* badges[6] = {"btnPrizeFishType", "btnPrizeFishCount", "btnPrizeQuest",
                            "btnPrizePearls",   "btnPrizeOnline",    "btnPrizeRelease"};
   for (int i = 0; i < 6; ++i) prizeBadges[i] = &Element(std::string(kPersona) + "oPersonPrize/" + badges[i]);
   txtSadokCnt = label("panelsArea/panelSadok/txtSadokCnt");
-  const panel_text::Pair noFish = FindPair("panelsArea/panelSadok/txtNoSadokItem");
-  txtNoSadokItem = noFish.text, txtNoSadokItemPro = noFish.rtl;
+  const LabelPair noFish = FindPair("panelsArea/panelSadok/txtNoSadokItem");
+  txtNoSadokItem = noFish.text, txtNoSadokItemPro = noFish.rtlText;
   lblSadokFooterObjects[0] = &Element("panelsArea/panelSadok/lblSadokFooter");
   lblSadokFooterObjects[1] = &Element("panelsArea/panelSadok/lblSadokFooterPro");
-  const panel_text::Pair noQuest = FindPair("panelsArea/panelPersona/oPersonQuest/txtNoActiveQuest");
-  txtNoActiveQuest = noQuest.text, txtNoActiveQuestPro = noQuest.rtl;
+  const LabelPair noQuest = FindPair("panelsArea/panelPersona/oPersonQuest/txtNoActiveQuest");
+  txtNoActiveQuest = noQuest.text, txtNoActiveQuestPro = noQuest.rtlText;
   const std::string tour = std::string(kPersona) + "oPersonToutnament/";
   oTourAvailListPanel = &Element(tour + "oTourAvailListPanel");
   oTourCurrentPanel = &Element(tour + "oTourCurrentPanel");
@@ -165,16 +165,16 @@ void PlayerPanelController::FindElements() {
   engine::Label** rows[5][2] = {{&txtRow1, &txtRow1Pro}, {&txtRow2, &txtRow2Pro}, {&txtRow3, &txtRow3Pro},
                                 {&txtRow4, &txtRow4Pro}, {&txtRow5, &txtRow5Pro}};
   for (int i = 0; i < 5; ++i) {
-    const panel_text::Pair row = FindPair(tour + "oTourCurrentPanel/txtRow" + std::to_string(i + 1));
+    const LabelPair row = FindPair(tour + "oTourCurrentPanel/txtRow" + std::to_string(i + 1));
     *rows[i][0] = row.text;
-    *rows[i][1] = row.rtl;
+    *rows[i][1] = row.rtlText;
   }
 
   toast_ = &Object().AddComponent<MessageToast>();
   engine::GameObject& toast = Element("messageBg");
-  const panel_text::Pair message = FindPair("messageBg/message");
-  toast_->Bind(*toast.GetComponent<engine::Image>(), layout::RequireComponent<engine::Image>(toast, "Image"),
-               message.text, message.rtl);
+  const LabelPair message = FindPair("messageBg/message");
+  toast_->Bind(*toast.GetComponent<engine::Image>(), ui::Require<engine::Image>(toast, "Image"),
+               message.text, message.rtlText);
   found_ = true;
 }
 
@@ -187,7 +187,7 @@ void PlayerPanelController::Start() {
   panelBottomIcons->SetActive(scene == GameManager::SCENE_FISHING_PLACE || scene == GameManager::SCENE_HOME);
   // 3. _txtExpValue was found with the other elements.
   // 4. the release confirmation
-  const panel_text::Pair confirm = FindPair("panelsArea/panelSadok/ConfirmWindow/bg_layer/bg_panel/Text");
+  const LabelPair confirm = FindPair("panelsArea/panelSadok/ConfirmWindow/bg_layer/bg_panel/Text");
   Write(confirm, T("LBL_RELEASE_FISH_COMFIRM"), false);
   const std::string yesNo = "panelsArea/panelSadok/ConfirmWindow/bg_layer/bg_panel/";
   Write(FindPair(yesNo + "btnConfirmYes/Text"), T("YES"), true);
@@ -195,9 +195,9 @@ void PlayerPanelController::Start() {
   // 5. person tab labels
   const float tabFont = GameManager::gUserData.UserLanguage == "DE" ? 32 : 34;
   for (int i = 0; i < 6; ++i) {
-    const panel_text::Pair caption = FindPair(std::string(kPersona) + kTabPaths[i] + "/Text");
+    const LabelPair caption = FindPair(std::string(kPersona) + kTabPaths[i] + "/Text");
     caption.text->fontSize = tabFont;
-    caption.rtl->fontSize = tabFont;
+    caption.rtlText->fontSize = tabFont;
     Write(caption, T(kTabKeys[i]), true);
   }
   // 6.
@@ -455,7 +455,7 @@ void PlayerPanelController::UpdateMessages() {
     btnClearMessages->SetActive(true);
   }
   messagesWrap->SetRowTemplate([](engine::GameObject& row, int index) {
-    layout::Build(row, PlayerPanelLayout::MessageRow());
+    ui::Build(row, PlayerPanelLayout::MessageRow());
     const GameMessage& message = GameManager::glMessage[static_cast<std::size_t>(index)];
     panel_text::WritePath(row, "messageText", message.Time + " " + message.Text, false);
   });

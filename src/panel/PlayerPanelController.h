@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "engine/InstanceSlot.h"
 #include "engine/Object.h"
@@ -74,6 +75,10 @@ class PlayerPanelController : public engine::Behaviour {
 
   // ---- pages
   void OnNicknameEndEdit(const std::string& value);
+  // The nickname as it is stored: white space trimmed at both ends, then at
+  // most 25 UTF-16 units (the measure the name has always had), a character
+  // that would cross the limit left out whole, so the save holds whole UTF-8.
+  static std::string NicknameToStore(std::string_view value);
   void UpdatePersonInfo();
   void UpdateStat();
   void UpdateSkills();
@@ -103,7 +108,7 @@ class PlayerPanelController : public engine::Behaviour {
   void Start() override;
 
  private:
-  panel_text::Pair FindPair(const std::string& path) const;
+  LabelPair FindPair(const std::string& path) const;
   engine::GameObject& Element(const std::string& path) const;
   void Bind(const std::string& path, std::function<void()> handler);
   void FindElements();

@@ -1,6 +1,9 @@
-// The player panel's layout tables. Units are canvas units on the 1080-wide
+// The player panel's layout table. Units are canvas units on the 1080-wide
 // canvas; y grows upwards, so rows placed from a top edge have negative y.
 // The pull-up panels are designed at 1040 x 1240 and scaled by the builder.
+// Rows are written with the edge or corner they are placed from (the
+// element's own pivot is the same point of itself) and turned into the shared
+// screen-layout table; the few rows hidden at the start are listed with them.
 
 #include "panel/PlayerPanelLayout.h"
 
@@ -11,10 +14,77 @@
 namespace PlayerPanelLayout {
 namespace {
 
-using layout::At;
-using layout::Kind;
-using layout::Row;
 using engine::TextAlign;
+
+enum class At { TopLeft, Top, TopRight, Left, Centre, Right, BottomLeft, Bottom, BottomRight };
+
+// How a row is written here; Kind names what the shared builder makes.
+namespace Kind {
+constexpr ui::Kind Group = ui::Kind::Panel;
+constexpr ui::Kind Picture = ui::Kind::Image;
+constexpr ui::Kind Button = ui::Kind::Tappable;  // a picture that takes taps
+constexpr ui::Kind Caption = ui::Kind::Button;   // with the caption pair "Text"
+constexpr ui::Kind Pair = ui::Kind::Text;
+constexpr ui::Kind Label = ui::Kind::Label;
+constexpr ui::Kind Slider = ui::Kind::Slider;
+constexpr ui::Kind Input = ui::Kind::Input;
+constexpr ui::Kind List = ui::Kind::List;
+}  // namespace Kind
+
+struct Row {
+  const char* parent;
+  const char* name;
+  ui::Kind kind;
+  At at;
+  float x, y, w, h;
+  const char* sprite = "";
+  float fontSize = 34;
+  TextAlign align = TextAlign::Center;
+  engine::Color color{1, 1, 1, 1};
+  bool unusedBlocks = false;  // every picture takes touches
+  bool active = true;
+  engine::Vec2 pivot{-1, -1};  // when the pivot is not the anchor's own point
+};
+
+engine::Vec2 PointOf(At at) {
+  switch (at) {
+    case At::TopLeft: return {0, 1};
+    case At::Top: return {0.5f, 1};
+    case At::TopRight: return {1, 1};
+    case At::Left: return {0, 0.5f};
+    case At::Centre: return {0.5f, 0.5f};
+    case At::Right: return {1, 0.5f};
+    case At::BottomLeft: return {0, 0};
+    case At::Bottom: return {0.5f, 0};
+    case At::BottomRight: return {1, 0};
+  }
+  return {0.5f, 0.5f};
+}
+
+ui::Element ElementOf(const Row& row) {
+  ui::Element e{row.name, row.parent, row.kind, PointOf(row.at), {row.x, row.y}, {row.w, row.h}};
+  e.sprite = row.sprite;
+  // A captioned button's colour tints its picture; its caption is always dark text.
+  e.color = row.kind == ui::Kind::Button ? engine::Color{1, 1, 1, 1} : row.color;
+  e.fontSize = row.fontSize;
+  e.align = row.align;
+  e.pivot = row.pivot.x < 0 ? PointOf(row.at) : row.pivot;
+  return e;
+}
+
+// The table as the rows are added, with the paths of the rows hidden at first.
+class Table {
+ public:
+  void push_back(const Row& row) {
+    elements_.push_back(ElementOf(row));
+    if (!row.active) {
+      const std::string parent = row.parent;
+      hidden_.push_back(parent.empty() ? std::string(row.name) : parent + "/" + row.name);
+    }
+  }
+  std::vector<ui::Element> elements_;
+  std::vector<std::string> hidden_;
+};
 
 constexpr engine::Color kWhite{1, 1, 1, 1};
 constexpr engine::Color kInk{0.16f, 0.16f, 0.2f, 1};
@@ -24,7 +94,7 @@ constexpr engine::Color kToastBg{0.1f, 0.12f, 0.16f, 0};
 constexpr engine::Color kSoft{1, 1, 1, 0.95f};
 
 // The parts every pull-up panel has: its picture, a title pair and a close button.
-void PanelFrame(std::vector<Row>& rows, const char* name, const char* title, const char* close) {
+void PanelFrame(Table& rows, const char* name, const char* title, const char* close) {
   rows.push_back({"panelsArea", name, Kind::Picture, At::Centre, 0, 0, kPanelWidth, kPanelHeight, "sPanelBg", 34,
                   TextAlign::Center, kSoft, true, false});
   const std::string base = name;
@@ -36,7 +106,7 @@ void PanelFrame(std::vector<Row>& rows, const char* name, const char* title, con
 }
 
 // A gear card: picture, title, description and info, the card itself a button.
-void Card(std::vector<Row>& rows, const char* parent, const char* name, float y, bool description) {
+void Card(Table& rows, const char* parent, const char* name, float y, bool description) {
   static std::deque<std::string> paths;
   rows.push_back({parent, name, Kind::Button, At::Top, 0, y, 1000, 190, "sCardBg"});
   paths.push_back(std::string(parent) + "/" + name);
@@ -53,13 +123,13 @@ void Card(std::vector<Row>& rows, const char* parent, const char* name, float y,
 }
 
 // A window over a panel: a picture that takes every touch, hidden at first.
-void Window(std::vector<Row>& rows, const char* parent, const char* name, float w, float h) {
+void Window(Table& rows, const char* parent, const char* name, float w, float h) {
   rows.push_back({parent, name, Kind::Picture, At::Centre, 0, 0, w, h, "sWindowBg", 34, TextAlign::Center, kWhite,
                   true, false});
 }
 
-std::vector<Row> MakeRows() {
-  std::vector<Row> r;
+Table MakeRows() {
+  Table r;
   // ---- backdrop and the pull-up panels' area (scaled by the builder)
   r.push_back({"", "oDarkBg", Kind::Picture, At::Centre, 0, 0, 1080, 2800, "", 34, TextAlign::Center, kBackdrop,
                true, false});
@@ -329,7 +399,8 @@ std::vector<Row> MakeRows() {
                TextAlign::Center, kWhite, false, false});
   r.push_back({"panelsArea/panelSadok/ConfirmWindow", "bg_layer", Kind::Picture, At::Centre, 0, 0, kPanelWidth,
                kPanelHeight, "", 34, TextAlign::Center, kBackdrop, true});
-  Window(r, "panelsArea/panelSadok/ConfirmWindow/bg_layer", "bg_panel", 900, 820);
+  r.push_back({"panelsArea/panelSadok/ConfirmWindow/bg_layer", "bg_panel", Kind::Picture, At::Centre, 0, 0, 900, 820,
+               "sWindowBg", 34, TextAlign::Center, kWhite, true});
   {
     const char* W = "panelsArea/panelSadok/ConfirmWindow/bg_layer/bg_panel";
     r.push_back({W, "Text", Kind::Pair, At::Top, 0, -40, 820, 90, "", 32, TextAlign::Center, kInk});
@@ -412,53 +483,58 @@ std::vector<Row> MakeRows() {
   return r;
 }
 
-Row RowOf(const char* parent, const char* name, Kind kind, At at, float x, float y, float w, float h,
-          float font = 28, TextAlign align = TextAlign::Left) {
-  return {parent, name, kind, at, x, y, w, h, "", font, align, kInk};
+ui::Element Cell(const char* parent, const char* name, ui::Kind kind, At at, float x, float y, float w, float h,
+                 float font = 28, TextAlign align = TextAlign::Left, const char* sprite = "",
+                 engine::Color color = kInk) {
+  Row row{parent, name, kind, at, x, y, w, h, sprite, font, align, color};
+  return ElementOf(row);
+}
+
+const Table& TheTable() {
+  static const Table table = MakeRows();
+  return table;
 }
 
 }  // namespace
 
-std::span<const layout::Row> Rows() {
-  static const std::vector<Row> rows = MakeRows();
-  return rows;
-}
+std::span<const ui::Element> Rows() { return TheTable().elements_; }
+std::span<const std::string> HiddenAtStart() { return TheTable().hidden_; }
 
-std::span<const layout::Row> MessageRow() {
-  static const Row rows[] = {
-      RowOf("", "messageText", Kind::Pair, At::Left, 10, 0, 980, 100, 28),
+std::span<const ui::Element> MessageRow() {
+  static const ui::Element rows[] = {
+      Cell("", "messageText", Kind::Pair, At::Left, 10, 0, 980, 100, 28),
   };
   return rows;
 }
 
-std::span<const layout::Row> SadokRow() {
-  static const Row rows[] = {
-      {"", "Image", Kind::Picture, At::Left, 10, 0, 160, 120, ""},
-      RowOf("", "Text", Kind::Pair, At::Left, 190, 0, 790, 124, 28),
+std::span<const ui::Element> SadokRow() {
+  static const ui::Element rows[] = {
+      Cell("", "Image", Kind::Picture, At::Left, 10, 0, 160, 120, 28, TextAlign::Left, "", kWhite),
+      Cell("", "Text", Kind::Pair, At::Left, 190, 0, 790, 124, 28),
   };
   return rows;
 }
 
-std::span<const layout::Row> StatRow() {
-  static const Row rows[] = {
-      {"", "Image", Kind::Picture, At::Left, 10, 0, 150, 120, ""},
-      RowOf("", "Text", Kind::Pair, At::TopLeft, 175, -10, 560, 56, 30),
-      {"", "CountBg", Kind::Picture, At::TopRight, -10, -10, 220, 56, "sCountBg", 34, TextAlign::Center,
-       engine::Color{0.9f, 0.92f, 0.95f, 1}},
-      RowOf("CountBg", "Count", Kind::Label, At::Centre, 0, 0, 200, 50, 30, TextAlign::Center),
-      {"", "MaxBg", Kind::Group, At::BottomLeft, 175, 10, 390, 56},
-      RowOf("MaxBg", "Max", Kind::Pair, At::Centre, 0, 0, 390, 56, 28),
-      {"", "MaxW", Kind::Group, At::BottomRight, -10, 10, 410, 56},
-      RowOf("MaxW", "Max", Kind::Pair, At::Centre, 0, 0, 410, 56, 28),
+std::span<const ui::Element> StatRow() {
+  static const ui::Element rows[] = {
+      Cell("", "Image", Kind::Picture, At::Left, 10, 0, 150, 120, 28, TextAlign::Left, "", kWhite),
+      Cell("", "Text", Kind::Pair, At::TopLeft, 175, -10, 560, 56, 30),
+      Cell("", "CountBg", Kind::Picture, At::TopRight, -10, -10, 220, 56, 28, TextAlign::Left, "sCountBg",
+           engine::Color{0.9f, 0.92f, 0.95f, 1}),
+      Cell("CountBg", "Count", Kind::Label, At::Centre, 0, 0, 200, 50, 30, TextAlign::Center),
+      Cell("", "MaxBg", Kind::Group, At::BottomLeft, 175, 10, 390, 56),
+      Cell("MaxBg", "Max", Kind::Pair, At::Centre, 0, 0, 390, 56, 28),
+      Cell("", "MaxW", Kind::Group, At::BottomRight, -10, 10, 410, 56),
+      Cell("MaxW", "Max", Kind::Pair, At::Centre, 0, 0, 410, 56, 28),
   };
   return rows;
 }
 
-std::span<const layout::Row> QuestRow() {
-  static const Row rows[] = {
-      RowOf("", "Num", Kind::Label, At::TopLeft, 10, -10, 100, 60, 32),
-      RowOf("", "Target", Kind::Pair, At::TopLeft, 120, -10, 860, 150, 26),
-      RowOf("", "Status", Kind::Pair, At::BottomRight, -10, 10, 520, 50, 28, TextAlign::Right),
+std::span<const ui::Element> QuestRow() {
+  static const ui::Element rows[] = {
+      Cell("", "Num", Kind::Label, At::TopLeft, 10, -10, 100, 60, 32),
+      Cell("", "Target", Kind::Pair, At::TopLeft, 120, -10, 860, 150, 26),
+      Cell("", "Status", Kind::Pair, At::BottomRight, -10, 10, 520, 50, 28, TextAlign::Right),
   };
   return rows;
 }

@@ -5,8 +5,9 @@
 // as layout tables; and the row templates of its four lists.
 
 #include <span>
+#include <string>
 
-#include "panel/LayoutTable.h"
+#include "shell/ui/ScreenLayout.h"
 
 namespace PlayerPanelLayout {
 
@@ -21,16 +22,18 @@ inline constexpr float kPanelWidth = 1040;
 inline constexpr float kPanelHeight = 1240;
 inline constexpr float kPanelGap = 10;
 
-std::span<const layout::Row> Rows();
+std::span<const ui::Element> Rows();
+// Paths below the root of the elements hidden until the panel shows them.
+std::span<const std::string> HiddenAtStart();
 
 // Row templates, built under each list row.
-std::span<const layout::Row> MessageRow();
+std::span<const ui::Element> MessageRow();
 inline constexpr float kMessageRowHeight = 110;
-std::span<const layout::Row> SadokRow();
+std::span<const ui::Element> SadokRow();
 inline constexpr float kSadokRowHeight = 140;
-std::span<const layout::Row> StatRow();
+std::span<const ui::Element> StatRow();
 inline constexpr float kStatRowHeight = 140;
-std::span<const layout::Row> QuestRow();
+std::span<const ui::Element> QuestRow();
 inline constexpr float kQuestRowHeight = 230;
 
 // Where the inventory tab's buttons go, in the order they are shown (visible

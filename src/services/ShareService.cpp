@@ -2,7 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Ui.h"
-#include "shell/GameManager.h"
+#include "shell/ui/ScreenLayout.h"
 
 namespace {
 
@@ -11,32 +11,22 @@ std::shared_ptr<ShareService>& Slot() {
   return service;
 }
 
-// The stand-in panel's layout, in canvas units, centred on the canvas.
-struct SharePanelLayout {
-  engine::Vec2 box{820, 520};
-  engine::Vec2 titleSize{740, 100};
-  float titleY = 150;
-  engine::Vec2 noteSize{740, 80};
-  float noteY = 20;
-  engine::Vec2 closeSize{360, 130};
-  float closeY = -160;
-  float titleFont = 48;
-  float noteFont = 38;
-  float closeFont = 44;
-};
-constexpr SharePanelLayout kLayout;
+// The stand-in panel: a box in the middle of the screen over a backdrop.
+constexpr engine::Color kBox{0.95f, 0.95f, 0.92f, 1};
+constexpr engine::Color kText{0.1f, 0.1f, 0.12f, 1};
+constexpr engine::Color kCloseButton{0.62f, 0.78f, 0.88f, 1};
+constexpr engine::Color kDim{0, 0, 0, 0.6f};
 
-engine::Label& AddLabel(engine::GameObject& parent, std::string name, engine::Vec2 size, float y, float font,
-                        engine::TextAlign align) {
-  engine::GameObject& object = parent.CreateChild(std::move(name));
-  object.geometry.size = size;
-  object.geometry.position = {0, y};
-  auto& label = object.AddComponent<engine::Label>();
-  label.fontSize = font;
-  label.alignment = align;
-  label.color = {0.1f, 0.1f, 0.12f, 1};
-  return label;
-}
+// clang-format off
+constexpr ui::Element kPanelLayout[] = {
+    // name,       parent, kind,              anchor,      position,   size,        picture, colour,        font
+    {"Dim",        "",     ui::Kind::Backdrop, ui::kCentre, {0, 0},     {0, 0},      "",      kDim},
+    {"Box",        "",     ui::Kind::Image,    ui::kCentre, {0, 0},     {820, 520},  "",      kBox},
+    {"Title",      "Box",  ui::Kind::Text,     ui::kCentre, {0, 150},   {740, 100},  "",      kText,         48},
+    {"Note",       "Box",  ui::Kind::Text,     ui::kCentre, {0, 20},    {740, 80},   "",      kText,         38},
+    {"btnClose",   "Box",  ui::Kind::Button,   ui::kCentre, {0, -160},  {360, 130},  "",      kCloseButton,  44},
+};
+// clang-format on
 
 }  // namespace
 
@@ -53,33 +43,13 @@ void LocalShareService::Share(const ShareRequest& request) {
 
   if (engine::GameObject* old = app.Find(kPanelName)) app.Destroy(*old);
   // A root made now is drawn after, so above, the scene; it goes with the scene.
-  engine::GameObject& panel = app.CreateObject(kPanelName);
-  const engine::Vec2 canvas = app.CanvasSize();
-  panel.geometry.size = canvas;
-  auto& dim = panel.AddComponent<engine::Image>();  // also keeps taps off the scene below
-  dim.color = {0, 0, 0, 0.6f};
-
-  engine::GameObject& box = panel.CreateChild("Box");
-  box.geometry.size = kLayout.box;
-  box.AddComponent<engine::Image>().color = {0.95f, 0.95f, 0.92f, 1};
-
-  engine::Label& title =
-      AddLabel(box, "Title", kLayout.titleSize, kLayout.titleY, kLayout.titleFont, engine::TextAlign::Center);
-  engine::Label& titleRtl =
-      AddLabel(box, "TitlePro", kLayout.titleSize, kLayout.titleY, kLayout.titleFont, engine::TextAlign::Center);
-  GameManager::LocalizeUniversal(&title, &titleRtl, request.chooserTitle, true);
-  AddLabel(box, "Note", kLayout.noteSize, kLayout.noteY, kLayout.noteFont, engine::TextAlign::Center).text =
-      "Copied to the clipboard";
-
-  engine::GameObject& close = box.CreateChild("btnClose");
-  close.geometry.size = kLayout.closeSize;
-  close.geometry.position = {0, kLayout.closeY};
-  close.AddComponent<engine::Image>().color = {0.25f, 0.45f, 0.6f, 1};
-  engine::Label& closeText = AddLabel(close, "Text", kLayout.closeSize, 0, kLayout.closeFont, engine::TextAlign::Center);
-  closeText.text = "Close";
-  closeText.color = {1, 1, 1, 1};
+  engine::GameObject& panel = ui::CreateScreenRoot(app, kPanelName);
+  ui::Build(panel, kPanelLayout);
+  ui::FindPair(panel, "Box/Title").Write(request.chooserTitle, true);
+  ui::FindPair(panel, "Box/Note").Write("Copied to the clipboard");
+  ui::FindPair(panel, "Box/btnClose/Text").Write("Close", true);
   engine::Handle<engine::GameObject> handle(&panel);
-  close.AddComponent<engine::Button>().onClick.Add([handle] {
+  ui::Require<engine::Button>(panel, "Box/btnClose").onClick.Add([handle] {
     if (engine::GameObject* p = handle.Get()) p->App().Destroy(*p);
   });
 }

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -28,49 +29,49 @@ TEST_F(NewPlayerAtTheBase, FirstVisitTheHandTheMessageTheHelpAndAKitchenWithoutF
   Open("2_FishingBase");
   auto result = Run(
       "wait 1\n"
-      "expect-active panelLeft/oTutHandGoFish\n"
-      "expect-active panelMessage\n" +
-      Says("panelMessage/labelMessage", "MSG_TUTORIAL_START") +
-      "expect-text panelTop/labelDateTime \"" + GameManager::GetGameTime(true, false) + "\"\n");
+      "expect-active FishingBase/panelLeft/oTutHandGoFish\n"
+      "expect-active FishingBase/panelMessage\n" +
+      Says("FishingBase/panelMessage/labelMessage", "MSG_TUTORIAL_START") +
+      "expect-text FishingBase/panelTop/labelDateTime \"" + GameManager::GetGameTime(true, false) + "\"\n");
   ASSERT_TRUE(result.ok) << result.message;
   EXPECT_FALSE(GameManager::GetGameTime(true, false).empty());
-  EXPECT_EQ(At("oDarkness")->GetComponent<engine::Image>()->color.a, 0);  // no darkness in the tutorial
-  EXPECT_FALSE(Shown("panelLeft/oTutHandGoMarket"));
-  EXPECT_FALSE(Shown("panelOffer"));
+  EXPECT_EQ(At("FishingBase/oDarkness")->GetComponent<engine::Image>()->color.a, 0);  // no darkness in the tutorial
+  EXPECT_FALSE(Shown("FishingBase/panelLeft/oTutHandGoMarket"));
+  EXPECT_FALSE(Shown("FishingBase/panelOffer"));
   // The panels slid in from outside their edges within about half a second.
-  EXPECT_TRUE(At("panelLeft")->GetComponent<FollowPath>()->bStart);
-  EXPECT_NEAR(At("panelLeft")->WorldPosition().x, At("pathLeft/To")->WorldPosition().x, 1);
-  EXPECT_NEAR(At("panelTop")->WorldPosition().y, At("pathTop/To")->WorldPosition().y, 1);
+  EXPECT_TRUE(At("FishingBase/panelLeft")->GetComponent<FollowPath>()->bStart);
+  EXPECT_NEAR(At("FishingBase/panelLeft")->WorldPosition().x, At("FishingBase/pathLeft/To")->WorldPosition().x, 1);
+  EXPECT_NEAR(At("FishingBase/panelTop")->WorldPosition().y, At("FishingBase/pathTop/To")->WorldPosition().y, 1);
 
-  result = Run("tap panelMessage/btnCloseMessage\nframes 1\n");
+  result = Run("tap FishingBase/panelMessage/btnCloseMessage\nframes 1\n");
   ASSERT_TRUE(result.ok) << result.message;
   EXPECT_TRUE(GameManager::glMessage.empty());
-  EXPECT_FALSE(Shown("panelMessage"));
+  EXPECT_FALSE(Shown("FishingBase/panelMessage"));
 
   result = Run(
-      "tap panelTop/btnHelp\n"
-      "expect-active oPanelHints/oPanelMenu\n"
-      "tap oPanelHints/oPanelMenu/btnMenuFish\n"
-      "expect-active oPanelHints/oScrollInfo\n");
+      "tap FishingBase/panelTop/btnHelp\n"
+      "expect-active FishingBase/oPanelHints/oPanelMenu\n"
+      "tap FishingBase/oPanelHints/oPanelMenu/btnMenuFish\n"
+      "expect-active FishingBase/oPanelHints/oScrollInfo\n");
   ASSERT_TRUE(result.ok) << result.message;
-  EXPECT_FALSE(Shown("panelLeft/oTutHandGoFish"));
-  result = Run("tap oPanelHints/btnCloseHints\nexpect-active oPanelHints/oPanelMenu\ntap oPanelHints/btnCloseHints\n");
+  EXPECT_FALSE(Shown("FishingBase/panelLeft/oTutHandGoFish"));
+  result = Run("tap FishingBase/oPanelHints/btnCloseHints\nexpect-active FishingBase/oPanelHints/oPanelMenu\ntap FishingBase/oPanelHints/btnCloseHints\n");
   ASSERT_TRUE(result.ok) << result.message;
-  EXPECT_FALSE(Shown("oPanelHints"));
-  result = Run("wait 1.1\nexpect-active panelLeft/oTutHandGoFish\nexpect-active panelMessage\n" +
-               Says("panelMessage/labelMessage", "MSG_TUTORIAL_START"));
+  EXPECT_FALSE(Shown("FishingBase/oPanelHints"));
+  result = Run("wait 1.1\nexpect-active FishingBase/panelLeft/oTutHandGoFish\nexpect-active FishingBase/panelMessage\n" +
+               Says("FishingBase/panelMessage/labelMessage", "MSG_TUTORIAL_START"));
   ASSERT_TRUE(result.ok) << result.message;
   // Going back to the menu and closing the panels queued the hint twice more.
   EXPECT_EQ(GameManager::glMessage.size(), 2u);
 
-  result = Run("tap panelLeft/btnToHome\nwait 0.5\n");
+  result = Run("tap FishingBase/panelLeft/btnToHome\nwait 0.5\n");
   ASSERT_TRUE(result.ok) << result.message;
   ASSERT_EQ(Engine().ActiveSceneName(), "3_Home");
-  result = Run("tap oBtnBG/Buttons/btnToKitchen\ntap panelKitchen/btnDoEPower\n"
-               "expect-active panelKitchen/oKitchenMessage\n" +
-               Says("panelKitchen/oKitchenMessage/Text", "SHOP_CREATE_ERROR"));
+  result = Run("tap Home/oBtnBG/Buttons/btnToKitchen\ntap Home/panelKitchen/btnDoEPower\n"
+               "expect-active Home/panelKitchen/oKitchenMessage\n" +
+               Says("Home/panelKitchen/oKitchenMessage/Text", "SHOP_CREATE_ERROR"));
   ASSERT_TRUE(result.ok) << result.message;
-  EXPECT_EQ(At("panelKitchen/oKitchenMessage/Text")->GetComponent<engine::Label>()->color,
+  EXPECT_EQ(At("Home/panelKitchen/oKitchenMessage/Text")->GetComponent<engine::Label>()->color,
             (engine::Color{1, 0, 0, 1}));
 }
 
@@ -143,26 +144,26 @@ TEST_P(QuestDialog, FillsTheTaskThePrizeAndTheButtons) {
   GameManager::QuestList = {Offer(2, FD::OKUN, 0), quest};
   if (c.current) GameManager::gUserData.UserQuest = std::vector<Quest>{quest};
   Open("2_FishingBase");
-  ASSERT_TRUE(Shown("panelLeft/btnQuest"));
+  ASSERT_TRUE(Shown("FishingBase/panelLeft/btnQuest"));
   if (c.rotan) {
     Base().ShowNewQuestInfo(true);
   } else {
-    ASSERT_TRUE(Run("tap panelLeft/btnQuest\n").ok);
+    ASSERT_TRUE(Run("tap FishingBase/panelLeft/btnQuest\n").ok);
   }
-  ASSERT_TRUE(Shown("panelQuest"));
-  EXPECT_EQ(TextAt("panelQuest/TargetText"), c.text(quest));
+  ASSERT_TRUE(Shown("FishingBase/panelQuest"));
+  EXPECT_EQ(TextAt("FishingBase/panelQuest/TargetText"), c.text(quest));
   const std::string prize = c.rotan ? ReelData::GetName(5)
                                     : "120 " + StaticUtils::TranslateNumbers(120, T("CNT_COIN_1"), T("CNT_COIN_2"),
                                                                              T("CNT_COIN_5"));
-  EXPECT_EQ(TextAt("panelQuest/PrizeText"), FillPlaceholders(T("LBL_QUEST_PRIZE_1"), {{"{1}", prize}}));
-  EXPECT_EQ(At("panelQuest/PrizeImage")->GetComponent<engine::Image>()->sprite,
+  EXPECT_EQ(TextAt("FishingBase/panelQuest/PrizeText"), FillPlaceholders(T("LBL_QUEST_PRIZE_1"), {{"{1}", prize}}));
+  EXPECT_EQ(At("FishingBase/panelQuest/PrizeImage")->GetComponent<engine::Image>()->sprite,
             c.rotan ? GameManager::GetReelSprite(5) : GameManager::GetSpriteByName("sMoney"));
-  EXPECT_EQ(At("panelQuest/FishBg/TargetImage")->GetComponent<engine::Image>()->sprite,
+  EXPECT_EQ(At("FishingBase/panelQuest/FishBg/TargetImage")->GetComponent<engine::Image>()->sprite,
             GameManager::GetFishSprite(FD::LESHC));
-  EXPECT_EQ(TextAt("panelQuest/labelNewQuest"), T(c.current ? "LBL_CURRENT_QUEST" : "LBL_NEW_QUEST"));
-  EXPECT_EQ(Shown("panelQuest/btnQuestAccept"), c.acceptShown);
-  EXPECT_EQ(Shown("panelQuest/btnQuestCancel"), c.acceptShown);
-  EXPECT_EQ(Shown("panelQuest/btnQuestDecline"), c.declineShown);
+  EXPECT_EQ(TextAt("FishingBase/panelQuest/labelNewQuest"), T(c.current ? "LBL_CURRENT_QUEST" : "LBL_NEW_QUEST"));
+  EXPECT_EQ(Shown("FishingBase/panelQuest/btnQuestAccept"), c.acceptShown);
+  EXPECT_EQ(Shown("FishingBase/panelQuest/btnQuestCancel"), c.acceptShown);
+  EXPECT_EQ(Shown("FishingBase/panelQuest/btnQuestDecline"), c.declineShown);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, QuestDialog, testing::ValuesIn(kQuestCases),
@@ -182,8 +183,8 @@ class QuestButtons : public BaseScreenTest {
 
 TEST_F(QuestButtons, AcceptPutsTheOfferFirstQueuesTheNoticeAndSaves) {
   SetUpBase({Offer(1, FD::LESHC, 0)}, {Offer(3, FD::OKUN, 0)});
-  ASSERT_TRUE(Run("tap panelLeft/btnQuest\ntap panelQuest/btnQuestAccept\n").ok);
-  EXPECT_FALSE(Shown("panelQuest"));
+  ASSERT_TRUE(Run("tap FishingBase/panelLeft/btnQuest\ntap FishingBase/panelQuest/btnQuestAccept\n").ok);
+  EXPECT_FALSE(Shown("FishingBase/panelQuest"));
   ASSERT_EQ(GameManager::gUserData.UserQuest->size(), 2u);
   EXPECT_EQ(GameManager::gUserData.UserQuest->front().BaseId, 1);
   EXPECT_EQ(GameManager::gUserData.UserQuest->front().Count, 0);
@@ -193,13 +194,13 @@ TEST_F(QuestButtons, AcceptPutsTheOfferFirstQueuesTheNoticeAndSaves) {
 
 TEST_F(QuestButtons, DeclineRemovesEveryTaskOfTheBaseAndNoKeepsThem) {
   SetUpBase({Offer(1, FD::LESHC, 0)}, {Offer(1, FD::LESHC, 0), Offer(3, FD::OKUN, 0), Offer(1, FD::KARAS, 0)});
-  ASSERT_TRUE(Run("tap panelLeft/btnQuest\ntap panelQuest/btnQuestDecline\nexpect-active panelDeclineQuest\n"
-                  "tap panelDeclineQuest/btnDeclineNo\n")
+  ASSERT_TRUE(Run("tap FishingBase/panelLeft/btnQuest\ntap FishingBase/panelQuest/btnQuestDecline\nexpect-active FishingBase/panelDeclineQuest\n"
+                  "tap FishingBase/panelDeclineQuest/btnDeclineNo\n")
                   .ok);
-  EXPECT_FALSE(Shown("panelDeclineQuest"));
-  EXPECT_FALSE(Shown("panelQuest"));
+  EXPECT_FALSE(Shown("FishingBase/panelDeclineQuest"));
+  EXPECT_FALSE(Shown("FishingBase/panelQuest"));
   EXPECT_EQ(GameManager::gUserData.UserQuest->size(), 3u);
-  ASSERT_TRUE(Run("tap panelLeft/btnQuest\ntap panelQuest/btnQuestDecline\ntap panelDeclineQuest/btnDeclineYes\n").ok);
+  ASSERT_TRUE(Run("tap FishingBase/panelLeft/btnQuest\ntap FishingBase/panelQuest/btnQuestDecline\ntap FishingBase/panelDeclineQuest/btnDeclineYes\n").ok);
   ASSERT_EQ(GameManager::gUserData.UserQuest->size(), 1u);
   EXPECT_EQ(GameManager::gUserData.UserQuest->front().BaseId, 3);
   EXPECT_EQ(Saved().UserQuest->size(), 1u);
@@ -207,20 +208,20 @@ TEST_F(QuestButtons, DeclineRemovesEveryTaskOfTheBaseAndNoKeepsThem) {
 
 TEST_F(QuestButtons, WithNoTaskAndNoOfferHereTheButtonOpensNothingAndGoes) {
   SetUpBase({Offer(2, FD::LESHC, 0)});  // an offer elsewhere only
-  EXPECT_FALSE(Shown("panelLeft/btnQuest"));  // the set-up found none here
-  At("panelLeft/btnQuest")->SetActive(true);
-  ASSERT_TRUE(Run("tap panelLeft/btnQuest\n").ok);
-  EXPECT_FALSE(Shown("panelQuest"));
-  EXPECT_FALSE(Shown("panelLeft/btnQuest"));
+  EXPECT_FALSE(Shown("FishingBase/panelLeft/btnQuest"));  // the set-up found none here
+  At("FishingBase/panelLeft/btnQuest")->SetActive(true);
+  ASSERT_TRUE(Run("tap FishingBase/panelLeft/btnQuest\n").ok);
+  EXPECT_FALSE(Shown("FishingBase/panelQuest"));
+  EXPECT_FALSE(Shown("FishingBase/panelLeft/btnQuest"));
 }
 
 TEST_F(QuestButtons, AtBaseFiveEverySetUpAppendsARotanOfferAndOpensItsDialog) {
   SetUpBase({}, {}, 5);
   ASSERT_EQ(GameManager::QuestList.size(), 1u);
   EXPECT_EQ(GameManager::QuestList[0].BaseId, 5);
-  EXPECT_TRUE(Shown("panelQuest"));
-  EXPECT_FALSE(Shown("panelQuest/btnQuestDecline"));
-  EXPECT_EQ(At("panelQuest/PrizeImage")->GetComponent<engine::Image>()->sprite, GameManager::GetReelSprite(5));
+  EXPECT_TRUE(Shown("FishingBase/panelQuest"));
+  EXPECT_FALSE(Shown("FishingBase/panelQuest/btnQuestDecline"));
+  EXPECT_EQ(At("FishingBase/panelQuest/PrizeImage")->GetComponent<engine::Image>()->sprite, GameManager::GetReelSprite(5));
   Open("3_Home");
   Open("2_FishingBase");
   EXPECT_EQ(GameManager::QuestList.size(), 2u);  // kept as designed: one more each time
@@ -230,11 +231,18 @@ struct AdvertCase {
   bool ads;
   int level;
   int expected;
+  bool testDevice = false;
 };
 
 class QuestAdverts : public BaseScreenTest, public testing::WithParamInterface<AdvertCase> {};
 
 TEST_P(QuestAdverts, TheQuestAndHelpButtonsAskForAnInterstitialByTheRule) {
+  if (GetParam().testDevice) {
+    if (ConfigManager::testDeviceIds[0].empty()) GTEST_SKIP() << "this build sets no test device";
+    std::string id = ConfigManager::testDeviceIds[0];
+    std::transform(id.begin(), id.end(), id.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    Engine().Device().uniqueId = id;  // matched without regard to case
+  }
   Launch();
   GameManager::gUserData.UserAds = GetParam().ads;
   GameManager::gUserData.UserLevel = GetParam().level;
@@ -242,16 +250,51 @@ TEST_P(QuestAdverts, TheQuestAndHelpButtonsAskForAnInterstitialByTheRule) {
   GameManager::QuestList = {Offer(1, FD::LESHC, 0)};
   Open("2_FishingBase");
   const int before = Interstitials();
-  ASSERT_TRUE(Run("tap panelLeft/btnQuest\nexpect-active panelQuest\ntap panelQuest/btnQuestClose\n"
-                  "tap panelTop/btnHelp\nexpect-active oPanelHints\n")
+  ASSERT_TRUE(Run("tap FishingBase/panelLeft/btnQuest\nexpect-active FishingBase/panelQuest\ntap FishingBase/panelQuest/btnQuestClose\n"
+                  "tap FishingBase/panelTop/btnHelp\nexpect-active FishingBase/oPanelHints\n")
                   .ok);
   EXPECT_EQ(Interstitials() - before, 2 * GetParam().expected);
 }
 
-// The headless device is not a test device; ads count from level 2.
+// Ads count from level 2; a test device asks at every level, ads on or off.
 INSTANTIATE_TEST_SUITE_P(Rule, QuestAdverts,
                          testing::Values(AdvertCase{true, 1, 0}, AdvertCase{true, 2, 1}, AdvertCase{true, 7, 1},
-                                         AdvertCase{false, 2, 0}));
+                                         AdvertCase{false, 2, 0}, AdvertCase{false, 1, 1, true},
+                                         AdvertCase{true, 1, 1, true}));
+
+TEST_F(NewPlayerAtTheBase, TheControllerFindsEveryButtonPanelAndLabelOfItsScene) {
+  Launch();
+  Open("2_FishingBase");
+  const FishingBaseController& b = Base();
+  for (const engine::Button* button :
+       {b.btnToFishingPlace, b.btnToHome, b.btnToShop, b.btnToMarket, b.btnToMenu, b.btnToMap, b.btnQuest, b.btnSave,
+        b.btnLoad, b.btnHelp, b.btnCloseHints, b.btnWwwHints, b.btnMenuBases, b.btnMenuBait, b.btnMenuFish,
+        b.btnMenuOther, b.btnCloseMessage, b.btnOfferShop, b.btnOfferClose, b.btnQuestAccept, b.btnQuestCancel,
+        b.btnQuestClose, b.btnQuestDecline, b.btnDeclineYes, b.btnDeclineNo, b.btnLoadYes, b.bntLoadNo}) {
+    EXPECT_NE(button, nullptr);
+  }
+  for (const engine::GameObject* o : {b.panelLeft, b.panelRight, b.panelTop, b.oTutHandGoFish, b.oTutHandGoMarket,
+                                      b.oPanelHints, b.oPanelMenu, b.oScrollInfo, b.oDarkBg, b.oConfirmLoad,
+                                      b.panelMessage, b.panelQuest, b.panelDeclineQuest, b.panelOffer, b.HintWrap}) {
+    EXPECT_NE(o, nullptr);
+  }
+  for (const LabelPair& pair :
+       {b.labelBaseName, b.labelDateTime, b.textBtnToMenu, b.textBtnToFishingPlace, b.textBtnToHome, b.textBtnToShop,
+        b.textBtnQuest, b.textBtnSave, b.textBtnToMarket, b.textBtnToMap, b.textBtnHelp, b.textBtnLoad, b.textOffer,
+        b.textOfferShop, b.textOfferClose, b.textBtnMenuBases, b.textBtnMenuBait, b.textBtnMenuFish,
+        b.textBtnMenuOther, b.labelComment, b.labelMessage, b.textBtnCloseMessage, b.labelNewQuest,
+        b.textBtnQuestAccept, b.textBtnQuestCancel, b.textBtnQuestDecline, b.textBtnDeclineYes, b.textBtnDeclineNo,
+        b.labelDecline, b.txtConfirmLoadText, b.txtConfirmLoadYes, b.txtConfirmLoadNo}) {
+    EXPECT_TRUE(pair.text != nullptr && pair.rtlText != nullptr);
+  }
+  EXPECT_TRUE(b.oDarkness && b.oBackground);
+  for (const char* part : {"TargetText", "TargetTextPro", "PrizeText", "PrizeTextPro", "PrizeImage", "FishBg/TargetImage"}) {
+    EXPECT_NE(b.panelQuest->Find(part), nullptr) << part;
+  }
+  // The title's right-to-left twin carries its white outline.
+  EXPECT_FLOAT_EQ(b.labelBaseName.rtlText->outlineWidth, 0.1f);
+  EXPECT_EQ(b.labelBaseName.rtlText->outlineColor, (engine::Color{1, 1, 1, 1}));
+}
 
 // ---- the announcement panel
 
@@ -330,21 +373,21 @@ TEST_P(OfferPanel, ShowsWhenItMayWithTheRightButtonAndTexts) {
   // under test is the tutorial's own, so the queue is kept empty there.
   if (c.tutorial) {
     GameManager::glMessage.clear();
-    At("panelMessage")->SetActive(false);
+    At("FishingBase/panelMessage")->SetActive(false);
     Engine().RunForSeconds(1.1);
   }
-  ASSERT_EQ(Shown("panelOffer"), c.shown);
+  ASSERT_EQ(Shown("FishingBase/panelOffer"), c.shown);
   if (!c.shown) {
     EXPECT_EQ(Base().displayedAnnouncement, nullptr);
     return;
   }
   EXPECT_EQ(Base().displayedAnnouncement, AnnouncementManager::Current);
-  EXPECT_TRUE(Shown(std::string("panelOffer/") + c.button));
+  EXPECT_TRUE(Shown(std::string("FishingBase/panelOffer/") + c.button));
   const bool shop = std::string(c.button) == "btnOfferShop";
-  EXPECT_NE(Shown("panelOffer/btnOfferShop"), Shown("panelOffer/btnOfferClose"));
-  const char* label = shop ? "panelOffer/btnOfferShop/textOfferShop" : "panelOffer/btnOfferClose/textOfferClose";
+  EXPECT_NE(Shown("FishingBase/panelOffer/btnOfferShop"), Shown("FishingBase/panelOffer/btnOfferClose"));
+  const char* label = shop ? "FishingBase/panelOffer/btnOfferShop/textOfferShop" : "FishingBase/panelOffer/btnOfferClose/textOfferClose";
   EXPECT_EQ(TextAt(label), c.buttonText);
-  EXPECT_EQ(TextAt("panelOffer/textOffer").rfind(c.textStart, 0), 0u) << TextAt("panelOffer/textOffer");
+  EXPECT_EQ(TextAt("FishingBase/panelOffer/textOffer").rfind(c.textStart, 0), 0u) << TextAt("FishingBase/panelOffer/textOffer");
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, OfferPanel, testing::ValuesIn(kOfferCases),
@@ -359,24 +402,24 @@ class OfferButtons : public BaseScreenTest {
     AnnouncementManager::IsReady = true;
     Open("2_FishingBase");
     Engine().RunForSeconds(1.1);
-    ASSERT_TRUE(Shown("panelOffer"));
+    ASSERT_TRUE(Shown("FishingBase/panelOffer"));
   }
 };
 
 TEST_F(OfferButtons, DismissStoresTheIdAndHidesThePanelForGood) {
   ShowRecord(Data{8, "dismissible", "ANNOUNCEMENT_3D_SOON", "ANNOUNCEMENT_OK", ""});
-  ASSERT_TRUE(Run("tap panelOffer/btnOfferClose\n").ok);
+  ASSERT_TRUE(Run("tap FishingBase/panelOffer/btnOfferClose\n").ok);
   EXPECT_EQ(Engine().Prefs().GetInt(AnnouncementManager::DismissedKey), 8);
-  EXPECT_FALSE(Shown("panelOffer"));
+  EXPECT_FALSE(Shown("FishingBase/panelOffer"));
   Engine().RunForSeconds(2);
-  EXPECT_FALSE(Shown("panelOffer"));
+  EXPECT_FALSE(Shown("FishingBase/panelOffer"));
 }
 
 TEST_F(OfferButtons, ThePermanentButtonOpensItsAddressAndThePanelStays) {
   ShowRecord(Data{9, "permanent", "ANNOUNCEMENT_3D_RELEASED", "ANNOUNCEMENT_DOWNLOAD", "https://example.org/get"});
-  ASSERT_TRUE(Run("tap panelOffer/btnOfferShop\n").ok);
+  ASSERT_TRUE(Run("tap FishingBase/panelOffer/btnOfferShop\n").ok);
   EXPECT_EQ(Backend().OpenedAddresses(), (std::vector<std::string>{"https://example.org/get"}));
-  EXPECT_TRUE(Shown("panelOffer"));
+  EXPECT_TRUE(Shown("FishingBase/panelOffer"));
   EXPECT_FALSE(Engine().Prefs().HasKey(AnnouncementManager::DismissedKey));
 }
 
@@ -385,9 +428,9 @@ TEST_F(OfferButtons, ANewRecordMeanwhileMakesEitherButtonOnlyRefreshThePanel) {
   // The same content, a new object: the panel tells them apart by identity.
   AnnouncementManager::Current = std::make_shared<const Data>(Data{8, "dismissible", "ANNOUNCEMENT_3D_SOON",
                                                                    "ANNOUNCEMENT_OK", ""});
-  ASSERT_TRUE(Run("tap panelOffer/btnOfferClose\n").ok);
+  ASSERT_TRUE(Run("tap FishingBase/panelOffer/btnOfferClose\n").ok);
   EXPECT_FALSE(Engine().Prefs().HasKey(AnnouncementManager::DismissedKey));
-  EXPECT_TRUE(Shown("panelOffer"));
+  EXPECT_TRUE(Shown("FishingBase/panelOffer"));
   EXPECT_EQ(Base().displayedAnnouncement, AnnouncementManager::Current);
 }
 
@@ -395,11 +438,11 @@ TEST_F(OfferButtons, ClosingTheMessagePanelBringsThePanelBackAndALanguageChangeR
   ShowRecord(Data{8, "dismissible", "ANNOUNCEMENT_3D_SOON", "ANNOUNCEMENT_OK", ""});
   GameManager::CreateMessage("news");
   Engine().RunForSeconds(1.1);
-  EXPECT_FALSE(Shown("panelOffer"));
-  ASSERT_TRUE(Run("tap panelMessage/btnCloseMessage\nwait 1.1\nexpect-active panelOffer\n").ok);
+  EXPECT_FALSE(Shown("FishingBase/panelOffer"));
+  ASSERT_TRUE(Run("tap FishingBase/panelMessage/btnCloseMessage\nwait 1.1\nexpect-active FishingBase/panelOffer\n").ok);
   GameManager::gUserData.UserLanguage = "RU";
   Engine().RunForSeconds(1.1);
-  EXPECT_EQ(TextAt("panelOffer/btnOfferClose/textOfferClose"), "Понятно");
+  EXPECT_EQ(TextAt("FishingBase/panelOffer/btnOfferClose/textOfferClose"), "Понятно");
   EXPECT_EQ(Base().displayedAnnouncementLanguage, "RU");
 }
 
@@ -421,9 +464,9 @@ class CloudButtons : public BaseScreenTest {
 TEST_F(CloudButtons, AnUploadSucceedsOrFailsWithItsMessage) {
   AtBase();
   cloud_->delaySeconds = 0.5;
-  ASSERT_TRUE(Run("tap panelRight/btnSave\n").ok);
+  ASSERT_TRUE(Run("tap FishingBase/panelRight/btnSave\n").ok);
   EXPECT_FALSE(ButtonsAnswer());  // a slow answer: the buttons wait for it
-  ASSERT_TRUE(Run("tap panelRight/btnSave\nwait 1\n").ok);
+  ASSERT_TRUE(Run("tap FishingBase/panelRight/btnSave\nwait 1\n").ok);
   EXPECT_EQ(cloud_->uploads, 1);  // one request at a time
   EXPECT_TRUE(ButtonsAnswer());
   EXPECT_EQ(cloud_->stored, ConfigManager::GetConfigForSave());
@@ -431,7 +474,7 @@ TEST_F(CloudButtons, AnUploadSucceedsOrFailsWithItsMessage) {
   EXPECT_EQ(GameManager::glMessage.front().Text, T("MSG_GAME_SAVE_SUCCESS"));
 
   cloud_->outcome = ScriptedCloudSaveService::Outcome::Failure;
-  ASSERT_TRUE(Run("tap panelRight/btnSave\nwait 1\n").ok);
+  ASSERT_TRUE(Run("tap FishingBase/panelRight/btnSave\nwait 1\n").ok);
   EXPECT_EQ(GameManager::glMessage.front().Text, T("MSG_GAME_SAVE_FAIL"));
   EXPECT_TRUE(ButtonsAnswer());
 }
@@ -441,7 +484,7 @@ TEST_F(CloudButtons, HidingThenWritingThePageLeavesTheButtonsWaiting) {
   Base().HideSaveLoadButtons();
   Base().UpdatePage();
   EXPECT_FALSE(ButtonsAnswer());
-  EXPECT_TRUE(Shown("panelRight/btnSave"));
+  EXPECT_TRUE(Shown("FishingBase/panelRight/btnSave"));
   Base().ShowSaveLoadButtons();
   EXPECT_TRUE(ButtonsAnswer());
 }
@@ -453,15 +496,15 @@ TEST_F(CloudButtons, ARestoreChangesLanguageAndBaseAndDrawsTheTournamentFishAgai
   cloud.UserCurrentBase = 3;
   cloud_->stored = ConfigManager::ZipData(cloud);
   FishingBaseController::FishIdTourBiggest = -1;  // a mark the new draw replaces
-  ASSERT_TRUE(Run("tap panelRight/btnLoad\nexpect-active oConfirmLoad\ntap oConfirmLoad/btnLoadYes\nwait 0.5\n").ok);
+  ASSERT_TRUE(Run("tap FishingBase/panelRight/btnLoad\nexpect-active FishingBase/oConfirmLoad\ntap FishingBase/oConfirmLoad/btnLoadYes\nwait 0.5\n").ok);
   EXPECT_EQ(GameManager::gUserData.UserCurrentBase, 3);
   EXPECT_EQ(Saved().UserLanguage, std::optional<std::string>("RU"));
-  EXPECT_EQ(TextAt("panelTop/labelBaseName"), T("LOCATION_BASE") + ": " + T("LOCATION_NAME_3"));
-  EXPECT_EQ(TextAt("panelLeft/btnToHome/textBtnToHome"), T("HOME"));
+  EXPECT_EQ(TextAt("FishingBase/panelTop/labelBaseName"), T("LOCATION_BASE") + ": " + T("LOCATION_NAME_3"));
+  EXPECT_EQ(TextAt("FishingBase/panelLeft/btnToHome/textBtnToHome"), T("HOME"));
   EXPECT_EQ(GameManager::glMessage.front().Text, T("MSG_GAME_LOAD_SUCCESS"));  // in the restored language
   EXPECT_NE(FishingBaseController::FishIdTourBiggest, -1);
   EXPECT_TRUE(ButtonsAnswer());
-  EXPECT_FALSE(Shown("oConfirmLoad"));
+  EXPECT_FALSE(Shown("FishingBase/oConfirmLoad"));
 }
 
 TEST_F(CloudButtons, ARecordTheCheckRefusesIsNotApplied) {
@@ -470,7 +513,7 @@ TEST_F(CloudButtons, ARecordTheCheckRefusesIsNotApplied) {
   cloud.UserLevel = 9000;
   cloud.UserCurrentBase = 3;
   cloud_->stored = ConfigManager::ZipData(cloud);
-  ASSERT_TRUE(Run("tap panelRight/btnLoad\ntap oConfirmLoad/btnLoadYes\nwait 0.5\n").ok);
+  ASSERT_TRUE(Run("tap FishingBase/panelRight/btnLoad\ntap FishingBase/oConfirmLoad/btnLoadYes\nwait 0.5\n").ok);
   EXPECT_EQ(GameManager::gUserData.UserCurrentBase, 1);
   EXPECT_EQ(GameManager::glMessage.front().Text, T("MSG_GAME_LOAD_FAIL"));
   EXPECT_TRUE(ButtonsAnswer());
@@ -482,7 +525,7 @@ TEST_F(CloudButtons, AnAnswerAfterThePlayerLeftTheBaseIsNotApplied) {
   cloud.UserCurrentBase = 3;
   cloud_->stored = ConfigManager::ZipData(cloud);
   cloud_->delaySeconds = 2;
-  ASSERT_TRUE(Run("tap panelRight/btnLoad\ntap oConfirmLoad/btnLoadYes\ntap panelLeft/btnToHome\nwait 3\n").ok);
+  ASSERT_TRUE(Run("tap FishingBase/panelRight/btnLoad\ntap FishingBase/oConfirmLoad/btnLoadYes\ntap FishingBase/panelLeft/btnToHome\nwait 3\n").ok);
   EXPECT_EQ(Engine().ActiveSceneName(), "3_Home");
   EXPECT_EQ(GameManager::gUserData.UserCurrentBase, 1);
   EXPECT_EQ(Saved().UserCurrentBase, 1);

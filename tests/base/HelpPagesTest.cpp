@@ -30,13 +30,13 @@ class HelpPages : public qmtest::BaseScreenTest {
     Open("2_FishingBase");
   }
   void OpenPage(const char* button) {
-    const auto result = Run(std::string("tap panelTop/btnHelp\ntap oPanelHints/oPanelMenu/") + button + "\n");
+    const auto result = Run(std::string("tap FishingBase/panelTop/btnHelp\ntap FishingBase/oPanelHints/oPanelMenu/") + button + "\n");
     ASSERT_TRUE(result.ok) << result.message;
   }
   // The page's live rows, top to bottom.
   std::vector<engine::GameObject*> Rows() {
     std::vector<engine::GameObject*> rows;
-    engine::GameObject& wrap = *At("oPanelHints/oScrollInfo/HintWrap");
+    engine::GameObject& wrap = *At("FishingBase/oPanelHints/oScrollInfo/HintWrap");
     for (std::size_t i = 0; i < wrap.ChildCount(); ++i) {
       if (!wrap.Child(i).IsDestroyed()) rows.push_back(&wrap.Child(i));
     }
@@ -83,7 +83,7 @@ TEST_F(HelpPages, TheBasesPageShowsTheSevenBasesOfTheWorldEachWithItsFish) {
     ASSERT_NE(second, nullptr);
     const Location& base = *LocationsData::GetLocationById(expected[1], false);
     EXPECT_NE(Text(*second, "infoBg/Text").find(std::to_string(base.MinLevel)), std::string::npos);
-    EXPECT_EQ(T("HELP_LOCATIONS"), Text(*At("oPanelHints"), "labelComment"));
+    EXPECT_EQ(T("HELP_LOCATIONS"), Text(*At("FishingBase/oPanelHints"), "labelComment"));
     TearDownScene();
   }
 }
@@ -121,7 +121,7 @@ TEST_F(HelpPages, TheFishPageListsTheWorldsFishByNameWithTheirEightLines) {
   EXPECT_NE(desc.find(T("DEPTH_OF_CATCH") + ": " + StaticUtils::GetDepthList(pike.Id)), std::string::npos);
 
   // Opened again it is built from scratch: no row twice.
-  ASSERT_TRUE(Run("tap oPanelHints/btnCloseHints\ntap oPanelHints/oPanelMenu/btnMenuFish\n").ok);
+  ASSERT_TRUE(Run("tap FishingBase/oPanelHints/btnCloseHints\ntap FishingBase/oPanelHints/oPanelMenu/btnMenuFish\n").ok);
   EXPECT_EQ(Rows().size(), inWorld);
 }
 
@@ -164,7 +164,7 @@ TEST_F(HelpPages, TheBaitPageTakesBaitsFishTakeThenEveryGroundbaitThenEveryLureC
                 0);
     }
   }
-  EXPECT_EQ(T("HELP_BAIT"), Text(*At("oPanelHints"), "labelComment"));
+  EXPECT_EQ(T("HELP_BAIT"), Text(*At("FishingBase/oPanelHints"), "labelComment"));
   for (std::size_t i = 0; i < takenBaits.size(); ++i) EXPECT_NE(Text(*rows[i], "Header/Name"), ND::GetName(1));
   LocationsData::LoadCurrentLocation();
 }
@@ -186,27 +186,27 @@ TEST_F(HelpPages, TheGoodsPageHasItsTwentySixRowsWithThePicturesAskedFor) {
   EXPECT_EQ(pictures, expected);
   EXPECT_EQ(Text(*rows[0], "Text"), T("TRANSPORT_NAME_3"));
   EXPECT_EQ(Text(*rows[25], "Desc"), T("SHOP_SOUP_ACCURACY_DESC"));
-  EXPECT_FALSE(Shown("oPanelHints/labelComment"));  // this page has no comment
-  EXPECT_FALSE(Shown("oPanelHints/labelCommentPro"));
+  EXPECT_FALSE(Shown("FishingBase/oPanelHints/labelComment"));  // this page has no comment
+  EXPECT_FALSE(Shown("FishingBase/oPanelHints/labelCommentPro"));
 }
 
 TEST_F(HelpPages, TheWikiLinkFollowsThePageOnShow) {
   AtBase();
   std::vector<std::string> expected;
   const std::string site = "https://quillmere.com";
-  ASSERT_TRUE(Run("tap panelTop/btnHelp\ntap oPanelHints/btnWwwHints\n").ok);
+  ASSERT_TRUE(Run("tap FishingBase/panelTop/btnHelp\ntap FishingBase/oPanelHints/btnWwwHints\n").ok);
   expected.push_back(site + "/quillmere-game/wiki");
   for (auto [button, path] : {std::pair{"btnMenuBases", "/quillmere-game/wiki/locations2"},
                               std::pair{"btnMenuFish", "/quillmere-game/wiki/fish2"},
                               std::pair{"btnMenuBait", "/quillmere-game/wiki/fish2"},
                               std::pair{"btnMenuOther", "/quillmere-game/wiki/shop"}}) {
-    ASSERT_TRUE(Run(std::string("tap oPanelHints/oPanelMenu/") + button +
-                    "\ntap oPanelHints/btnWwwHints\ntap oPanelHints/btnCloseHints\n")
+    ASSERT_TRUE(Run(std::string("tap FishingBase/oPanelHints/oPanelMenu/") + button +
+                    "\ntap FishingBase/oPanelHints/btnWwwHints\ntap FishingBase/oPanelHints/btnCloseHints\n")
                     .ok);
     expected.push_back(site + path);
   }
   // Back in the menu the page is forgotten.
-  ASSERT_TRUE(Run("tap oPanelHints/btnWwwHints\n").ok);
+  ASSERT_TRUE(Run("tap FishingBase/oPanelHints/btnWwwHints\n").ok);
   expected.push_back(site + "/quillmere-game/wiki");
   EXPECT_EQ(Backend().OpenedAddresses(), expected);
   EXPECT_EQ(Base().HelpPageOpened, "");
@@ -217,10 +217,10 @@ TEST_F(HelpPages, TheHelpButtonEmptiesTheMessageQueue) {
   GameManager::CreateMessage("first");
   GameManager::CreateMessage("second");
   Engine().RunForSeconds(1.1);
-  ASSERT_TRUE(Shown("panelMessage"));
-  ASSERT_TRUE(Run("tap panelTop/btnHelp\n").ok);
+  ASSERT_TRUE(Shown("FishingBase/panelMessage"));
+  ASSERT_TRUE(Run("tap FishingBase/panelTop/btnHelp\n").ok);
   EXPECT_TRUE(GameManager::glMessage.empty());
-  EXPECT_FALSE(Shown("panelMessage"));
+  EXPECT_FALSE(Shown("FishingBase/panelMessage"));
 }
 
 }  // namespace

@@ -26,7 +26,7 @@ class HomeTest : public qmtest::BaseScreenTest {
     ConfigManager::SaveConfig();
     Open("3_Home");
   }
-  engine::ParticleEffect& RestEffect() { return *At("psRest")->GetComponent<engine::ParticleEffect>(); }
+  engine::ParticleEffect& RestEffect() { return *At("Home/psRest")->GetComponent<engine::ParticleEffect>(); }
 };
 
 TEST_F(HomeTest, RestFromAHundredTakesThirtyNineStepsWithTheClimateUnitAndSeventySevenWithout) {
@@ -36,12 +36,12 @@ TEST_F(HomeTest, RestFromAHundredTakesThirtyNineStepsWithTheClimateUnitAndSevent
       d.UserTiredness = 100;
       d.UserInventory->HasKlima = klima;
     });
-    EXPECT_EQ(Shown("oBtnBG/oKlima"), klima);
+    EXPECT_EQ(Shown("Home/oBtnBG/oKlima"), klima);
     const double lastStep = klima ? 38 : 76;  // seconds after the first, which comes at once
-    ASSERT_TRUE(Run("tap oBtnBG/Buttons/btnRest\n").ok);
+    ASSERT_TRUE(Run("tap Home/oBtnBG/Buttons/btnRest\n").ok);
     EXPECT_TRUE(RestEffect().IsPlaying());
-    EXPECT_FALSE(Shown("oBtnBG"));
-    EXPECT_FALSE(Shown("btnClose"));
+    EXPECT_FALSE(Shown("Home/oBtnBG"));
+    EXPECT_FALSE(Shown("Home/btnClose"));
     Engine().Time().SetTimeScale(0);  // real seconds: a stopped game clock does not hold the rest
     Engine().RunForSeconds(lastStep - 0.5);
     EXPECT_GT(GameManager::gUserData.UserTiredness, 0);
@@ -50,8 +50,8 @@ TEST_F(HomeTest, RestFromAHundredTakesThirtyNineStepsWithTheClimateUnitAndSevent
     for (int i = 0; i < 30 && GameManager::gUserData.UserTiredness > 0; ++i) Engine().RunFrame();
     EXPECT_EQ(GameManager::gUserData.UserTiredness, 0);
     EXPECT_FALSE(effect.IsPlaying());  // the scene is still up: the switch waits for the load
-    EXPECT_TRUE(Shown("oBtnBG"));
-    EXPECT_FALSE(Shown("oBtnBG/Buttons/btnRest"));
+    EXPECT_TRUE(Shown("Home/oBtnBG"));
+    EXPECT_FALSE(Shown("Home/oBtnBG/Buttons/btnRest"));
     Engine().RunForSeconds(0.5);
     EXPECT_EQ(Saved().UserTiredness, 0);
     EXPECT_EQ(GameManager::glMessage.front().Text, T("MSG_TIREDNESS_ABSENT"));
@@ -63,7 +63,7 @@ TEST_F(HomeTest, RestFromAHundredTakesThirtyNineStepsWithTheClimateUnitAndSevent
 
 TEST_F(HomeTest, AStoppedRestSavesNothingAndWithoutFatigueThereIsNoRest) {
   AtHome([](ConfigData& d) { d.UserTiredness = 100; });
-  ASSERT_TRUE(Run("tap oBtnBG/Buttons/btnRest\nwait 5\nback\nwait 1\n").ok);
+  ASSERT_TRUE(Run("tap Home/oBtnBG/Buttons/btnRest\nwait 5\nback\nwait 1\n").ok);
   EXPECT_EQ(Engine().ActiveSceneName(), "2_FishingBase");
   const float lowered = GameManager::gUserData.UserTiredness;
   EXPECT_LT(lowered, 100);
@@ -72,7 +72,7 @@ TEST_F(HomeTest, AStoppedRestSavesNothingAndWithoutFatigueThereIsNoRest) {
   EXPECT_EQ(GameManager::gUserData.UserTiredness, lowered);  // the rest ended with its scene
   TearDownScene();
   AtHome([](ConfigData& d) { d.UserTiredness = 0; });
-  EXPECT_FALSE(Shown("oBtnBG/Buttons/btnRest"));
+  EXPECT_FALSE(Shown("Home/oBtnBG/Buttons/btnRest"));
 }
 
 struct TripCase {
@@ -98,16 +98,16 @@ TEST_P(ContinueTrip, ChargesTheFullDayPriceMoneyCheckedBeforeLevel) {
     d.UserTripEndTimeList[static_cast<std::size_t>(c.base - 1)] = 100;
     d.UserProperty->HouseLocationIds.clear();
   });
-  EXPECT_EQ(Shown("oBtnBG/Buttons/btnContinueTrip"), c.level >= location.MinLevel);
+  EXPECT_EQ(Shown("Home/oBtnBG/Buttons/btnContinueTrip"), c.level >= location.MinLevel);
   Home().ContinueTrip();
   Engine().RunFrames(2);
   if (c.paid) {
     EXPECT_FLOAT_EQ(GameManager::gUserData.UserMoney, c.moneyOverPrice);
     EXPECT_EQ(GameManager::gUserData.UserTripEndTimeList[static_cast<std::size_t>(c.base - 1)], 100 + 6172);
     EXPECT_FLOAT_EQ(Saved().UserMoney, c.moneyOverPrice);
-    EXPECT_EQ(TextAt("oBtnBG/txtTripTimeToEnd"), StaticUtils::GetTimeLeftMessage(c.base, true));
+    EXPECT_EQ(TextAt("Home/oBtnBG/txtTripTimeToEnd"), StaticUtils::GetTimeLeftMessage(c.base, true));
     EXPECT_EQ(Engine().ActiveSceneName(), "3_Home");
-    EXPECT_TRUE(Shown("oBtnBG/Buttons/btnContinueTrip"));  // another day can follow
+    EXPECT_TRUE(Shown("Home/oBtnBG/Buttons/btnContinueTrip"));  // another day can follow
   } else {
     EXPECT_FLOAT_EQ(GameManager::gUserData.UserMoney, price + c.moneyOverPrice);
     EXPECT_EQ(GameManager::gUserData.UserTripEndTimeList[static_cast<std::size_t>(c.base - 1)], 100);
@@ -134,18 +134,18 @@ TEST_F(HomeTest, BuyingTheHouseDropsThePaidStayAndShortOfCoinsItIsRefused) {
     d.UserTripEndTimeList[1] = 4000;
     d.UserProperty->HouseLocationIds.clear();
   });
-  EXPECT_EQ(TextAt("oBtnBG/Buttons/btnBuyThisHouse/txtHousePrice"), std::to_string(static_cast<int>(price)));
-  ASSERT_TRUE(Run("tap oBtnBG/Buttons/btnBuyThisHouse\nexpect-active oConfirmWin\n" +
-                  Says("oConfirmWin/txtHouseBuyConfirm", "LBL_CONFIRM_BUY_HOUSE") + "tap oConfirmWin/btnYes\n")
+  EXPECT_EQ(TextAt("Home/oBtnBG/Buttons/btnBuyThisHouse/txtHousePrice"), std::to_string(static_cast<int>(price)));
+  ASSERT_TRUE(Run("tap Home/oBtnBG/Buttons/btnBuyThisHouse\nexpect-active Home/oConfirmWin\n" +
+                  Says("Home/oConfirmWin/txtHouseBuyConfirm", "LBL_CONFIRM_BUY_HOUSE") + "tap Home/oConfirmWin/btnYes\n")
                   .ok);
   const ConfigData saved = Saved();
   EXPECT_FLOAT_EQ(saved.UserMoney, 5);
   EXPECT_EQ(saved.UserProperty->HouseLocationIds, std::vector<int>{2});
   EXPECT_EQ(saved.UserTripEndTimeList[1], 0);
-  EXPECT_FALSE(Shown("oConfirmWin"));
-  EXPECT_FALSE(Shown("oBtnBG/Buttons/btnBuyThisHouse"));
-  EXPECT_FALSE(Shown("oBtnBG/Buttons/btnContinueTrip"));
-  EXPECT_FALSE(Shown("oBtnBG/txtTripTimeToEnd"));
+  EXPECT_FALSE(Shown("Home/oConfirmWin"));
+  EXPECT_FALSE(Shown("Home/oBtnBG/Buttons/btnBuyThisHouse"));
+  EXPECT_FALSE(Shown("Home/oBtnBG/Buttons/btnContinueTrip"));
+  EXPECT_FALSE(Shown("Home/oBtnBG/txtTripTimeToEnd"));
   EXPECT_EQ(Engine().ActiveSceneName(), "3_Home");
   TearDownScene();
 
@@ -154,7 +154,7 @@ TEST_F(HomeTest, BuyingTheHouseDropsThePaidStayAndShortOfCoinsItIsRefused) {
     d.UserMoney = price - 1;
     d.UserProperty->HouseLocationIds.clear();
   });
-  ASSERT_TRUE(Run("tap oBtnBG/Buttons/btnBuyThisHouse\ntap oConfirmWin/btnYes\nwait 0.5\n").ok);
+  ASSERT_TRUE(Run("tap Home/oBtnBG/Buttons/btnBuyThisHouse\ntap Home/oConfirmWin/btnYes\nwait 0.5\n").ok);
   EXPECT_EQ(GameManager::glMessage.front().Text, T("LBL_NO_MONEY_FOR_PURCHASE"));
   EXPECT_EQ(Engine().ActiveSceneName(), "2_FishingBase");
   EXPECT_TRUE(Saved().UserProperty->HouseLocationIds.empty());
@@ -208,14 +208,15 @@ const SoupCase kSoupCases[] = {
      {Kept(1, FD::LESHC, 30), Kept(2, FD::LESHC, 35), Kept(3, FD::LESHC, 65), Kept(4, FD::LESHC, 42),
       Kept(5, FD::ERSH, kRuffeTrophy + 1, true), Kept(6, FD::ERSH, kRuffeTrophy + 9, true)},
      false, true, {8}, {6}},
-    // Twelve pike: the two longest stay. Ties go to the keepnet, then to the earlier item.
+    // Thirteen pike, eleven of one length: of those the last of the trunk
+    // stays, for ties go to the keepnet and then to the earlier item.
     {"the_shortest_go_ties_to_the_keepnet",
      {Kept(1, FD::LESHC, 40), Kept(2, FD::LESHC, 40), Kept(3, FD::LESHC, 90), Kept(4, FD::LESHC, 40),
       Kept(5, FD::LESHC, 40), Kept(6, FD::LESHC, 40), Kept(7, FD::LESHC, 40), Kept(8, FD::ERSH, 30, true),
       Kept(9, FD::ERSH, 30, true)},
      {Kept(1, FD::LESHC, 40), Kept(2, FD::LESHC, 40), Kept(3, FD::LESHC, 40), Kept(4, FD::LESHC, 95),
-      Kept(5, FD::LESHC, 40)},
-     false, true, {3}, {4}},
+      Kept(5, FD::LESHC, 40), Kept(6, FD::LESHC, 40)},
+     false, true, {3}, {4, 6}},
     {"nine_pike_are_refused",
      {Kept(1, FD::LESHC, 50), Kept(2, FD::LESHC, 50), Kept(3, FD::LESHC, 50), Kept(4, FD::LESHC, 50),
       Kept(5, FD::LESHC, 50), Kept(6, FD::ERSH, 30, true), Kept(7, FD::ERSH, 30, true)},
@@ -241,7 +242,7 @@ TEST_P(Kitchen, APowerSoupTakesTheShortestFishOfBothStores) {
     }
     d.UserInventory->iSoupPower = 1;
   });
-  ASSERT_TRUE(Run("tap oBtnBG/Buttons/btnToKitchen\ntap panelKitchen/btnDoEPower\n").ok);
+  ASSERT_TRUE(Run("tap Home/oBtnBG/Buttons/btnToKitchen\ntap Home/panelKitchen/btnDoEPower\n").ok);
   const ConfigData saved = Saved();  // saved whether cooked or not
   EXPECT_EQ(Ids(saved.UserSadok), c.keepnetLeft);
   EXPECT_EQ(Ids(saved.UserCarTrunk), c.trunkLeft);
@@ -254,7 +255,7 @@ TEST_P(Kitchen, APowerSoupTakesTheShortestFishOfBothStores) {
     EXPECT_EQ(store->FishCount, static_cast<int>(store->aItems.size()));
     EXPECT_NEAR(store->FishLenghtSum, sum, 1e-3);
   }
-  const auto* strip = At("panelKitchen/oKitchenMessage/Text")->GetComponent<engine::Label>();
+  const auto* strip = At("Home/panelKitchen/oKitchenMessage/Text")->GetComponent<engine::Label>();
   EXPECT_EQ(strip->color, c.cooked ? (engine::Color{0, 0, 0, 1}) : (engine::Color{1, 0, 0, 1}));
   EXPECT_EQ(strip->text, c.cooked ? FillPlaceholders(T("SHOP_CREATE_SUCCESS"), {{"{1}", T("SOUP_POWER")}})
                                   : T("SHOP_CREATE_ERROR"));

@@ -211,6 +211,8 @@ TEST_F(Map, ABaseOfTheOtherWorldIsReachedByPlaneOnly) {
   EXPECT_TRUE(Active(kBoard + "btnGoAir"));
   for (const char* mode : {"btnGoWalk", "btnGoBike", "btnGoCar"}) EXPECT_FALSE(Active(kBoard + mode)) << mode;
   EXPECT_EQ(Comment(), "you do not have a plane, fly for 300 coins");
+  EXPECT_EQ(Controller().oMoveObj->sprite, "sAir");
+  EXPECT_EQ(Object("Map/MapField").GetComponent<engine::Image>()->sprite, "sMapWorld2");
   EXPECT_FALSE(Active(kField + "uiLine"));
 
   // Back in the player's own world its base is selected again.
@@ -226,13 +228,14 @@ struct RouteCase {
   int button;
   const char* distance;
   const char* comment;
+  const char* icon;
 };
 
 TEST_F(Map, TheWorkedRoutesFromTheHomeBase) {
   const RouteCase routes[] = {
-      {0, 1, "12.0 km", "travel time on foot: 3 hours, free of charge"},
-      {1, 4, "25.0 km", "travel time by bike: 2.5 hours, free of charge"},
-      {2, 3, "90.0 km", "travel time by car: 1.5 hours, free of charge"},
+      {0, 1, "12.0 km", "travel time on foot: 3 hours, free of charge", "sWalk"},
+      {1, 4, "25.0 km", "travel time by bike: 2.5 hours, free of charge", "sBike"},
+      {2, 3, "90.0 km", "travel time by car: 1.5 hours, free of charge", "sCar"},
   };
   Open("3_Map");
   for (const RouteCase& r : routes) {
@@ -240,6 +243,7 @@ TEST_F(Map, TheWorkedRoutesFromTheHomeBase) {
     Tap(Marker(r.button));
     EXPECT_EQ(Text(kBoard + "textDistance"), r.distance);
     EXPECT_EQ(Comment(), r.comment);
+    EXPECT_EQ(Controller().oMoveObj->sprite, r.icon);
   }
   // The route line joins the two markers' centres.
   Tap(Marker(1));

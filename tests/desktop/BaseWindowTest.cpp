@@ -43,8 +43,8 @@ TEST_F(BaseWindow, TheBaseScreenAndItsHelpPagesFitEveryAspectInEveryLanguage) {
     SCOPED_TRACE(page);
     EXPECT_THAT(CheckEverywhere([&] {
                   App().RunForSeconds(1);
-                  Press("panelTop/btnHelp");
-                  Press((std::string("oPanelHints/oPanelMenu/") + page).c_str());
+                  Press("FishingBase/panelTop/btnHelp");
+                  Press((std::string("FishingBase/oPanelHints/oPanelMenu/") + page).c_str());
                 }),
                 IsEmpty());
   }
@@ -53,7 +53,7 @@ TEST_F(BaseWindow, TheBaseScreenAndItsHelpPagesFitEveryAspectInEveryLanguage) {
 TEST_F(BaseWindow, AClickOnTheMapButtonGoesToTheMap) {
   GoTo("2_FishingBase");
   App().RunForSeconds(1);
-  Press("panelRight/btnToMap");
+  Press("FishingBase/panelRight/btnToMap");
   EXPECT_EQ(GameManager::GetCurrentSceneName(), "3_Map");
 }
 
@@ -65,8 +65,8 @@ TEST_F(BaseWindow, TheHomeAndItsKitchenFitEveryAspectInEveryLanguage) {
   EXPECT_THAT(CheckEverywhere(), IsEmpty());
   // The kitchen with a refusal in its message strip.
   EXPECT_THAT(CheckEverywhere([&] {
-                Press("oBtnBG/Buttons/btnToKitchen");
-                Press("panelKitchen/btnDoEPower");
+                Press("Home/oBtnBG/Buttons/btnToKitchen");
+                Press("Home/panelKitchen/btnDoEPower");
               }),
               IsEmpty());
   Keep("kitchen");
@@ -76,11 +76,11 @@ TEST_F(BaseWindow, AClickOnTheRestButtonStartsTheRest) {
   GameManager::gUserData.UserTiredness = 50;
   GoTo("3_Home");
   ASSERT_NE(HomeController::Instance.Get(), nullptr);
-  Press("oBtnBG/Buttons/btnRest");
+  Press("Home/oBtnBG/Buttons/btnRest");
   EXPECT_TRUE(HomeController::Instance->InRestMode());
   EXPECT_TRUE(HomeController::Instance->Resting());
   EXPECT_LT(GameManager::gUserData.UserTiredness, 50);
-  EXPECT_FALSE(App().Find("oBtnBG")->ActiveSelf());
+  EXPECT_FALSE(App().Find("Home/oBtnBG")->ActiveSelf());
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // The menu in the window: its texts inside their boxes and the banner strip
 // clear at the four aspects in every language, and real mouse clicks playing
-// a new player's way through it.
+// a new player's way through it (the share through the real clipboard).
 
+#include <SDL.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 
 #include "GameWindowFixture.h"
 #include "menu/MenuScene.h"
+#include "services/ShareService.h"
 #include "shell/ui/ScreenLayout.h"
 
 namespace {
@@ -92,6 +94,17 @@ TEST_F(MenuWindow, MouseClicksPlayThroughTheMenu) {
   ClickMiddle(At("oPanelButtons/btnLang"));
   EXPECT_EQ(Sprite("oPanelButtons/btnLang/imgFlag"), "flagDe");
   EXPECT_EQ(GameManager::gUserData.UserLanguage, "DE");
+
+  // Share: the texts go to the system clipboard and a small panel says so.
+  ClickMiddle(At("oPanelSocial/btnShare"));
+  engine::GameObject* panel = App().Find(LocalShareService::kPanelName);
+  ASSERT_NE(panel, nullptr);
+  char* clipboard = SDL_GetClipboardText();
+  const std::string copied = clipboard != nullptr ? clipboard : "";
+  SDL_free(clipboard);
+  EXPECT_EQ(copied, GameManager::GetTranslate("SHARE_GAME_TITLE") + "\n" + GameManager::GetTranslate("SHARE_GAME_DESC"));
+  ClickMiddle(*panel->Find("Box/btnClose"));
+  EXPECT_EQ(App().Find(LocalShareService::kPanelName), nullptr);
 
   ClickMiddle(At("oPanelButtons/btnPlay"));
   RunUntilResting("2_FishingBase");

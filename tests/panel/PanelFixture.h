@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "panel/PlayerPanelController.h"
 #include "panel/PlayerPanelScene.h"
 #include "persistence/ConfigManager.h"
+#include "shell/AudioManager.h"
 #include "shell/ShellFixture.h"
 
 namespace qmtest {
@@ -52,6 +54,7 @@ class PanelScene : public ShellTest {
     }
     FishingManager::fishingType = FishingManager::FishingType::Feeder;
     manager_ = &StartInMenu();
+    manager_->Object().AddComponent<AudioManager>();
     ConfigData& user = GameManager::gUserData;
     user = ConfigManager::CreateDefaultConfig();
     user.UserLanguage = "EN";
@@ -83,6 +86,17 @@ class PanelScene : public ShellTest {
   }
   std::string TextAt(const std::string& path) { return At(path).GetComponent<engine::Label>()->text; }
   bool Shown(const std::string& path) { return At(path).ActiveInHierarchy(); }
+
+  // The clips played so far, by name, in order.
+  std::vector<std::string> Sounds() {
+    std::vector<std::string> names;
+    for (const std::string& line : Engine().Sound().Played()) names.push_back(line.substr(0, line.find('@')));
+    return names;
+  }
+  int Played(const std::string& clip) {
+    const auto sounds = Sounds();
+    return static_cast<int>(std::count(sounds.begin(), sounds.end(), clip));
+  }
 
   static std::string T(const char* key) { return GameManager::GetTranslate(key); }
   static Inventory& Gear() { return GameManager::gUserData.UserInventory.value(); }

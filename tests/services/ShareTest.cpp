@@ -50,7 +50,7 @@ TEST_F(LocalShare, CopiesSubjectAndTextAndShowsThePanelUntilClosed) {
     EXPECT_EQ(label->text.find("Subject"), std::string::npos);
   }
   // The panel covers the scene, so a tap reaches nothing below it.
-  EXPECT_EQ(Panel()->geometry.size, Engine().CanvasSize());
+  EXPECT_EQ(Engine().HitTest({5, 5}), Panel()->Find("Dim"));
 
   Engine().RunFrame();
   headless_.Tap(*Panel()->Find("Box/btnClose"));

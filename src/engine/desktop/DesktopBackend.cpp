@@ -353,6 +353,53 @@ void DesktopBackend::QueueBack() {
   SDL_PushEvent(&e);
 }
 
+// Typed text goes in as the keyboard would send it: text events in pieces
+// that fit an event, backspace and return as keys.
+void DesktopBackend::QueueTyping(std::string_view text) {
+  auto key = [this](SDL_Keycode sym, SDL_Scancode scancode) {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.windowID = SDL_GetWindowID(impl_->window);
+    e.key.state = SDL_PRESSED;
+    e.key.keysym.sym = sym;
+    e.key.keysym.scancode = scancode;
+    SDL_PushEvent(&e);
+  };
+  std::string piece;
+  auto flush = [this, &piece] {
+    if (piece.empty()) return;
+    SDL_Event e{};
+    e.type = SDL_TEXTINPUT;
+    e.text.windowID = SDL_GetWindowID(impl_->window);
+    SDL_strlcpy(e.text.text, piece.c_str(), sizeof(e.text.text));
+    SDL_PushEvent(&e);
+    piece.clear();
+  };
+  for (std::size_t i = 0; i < text.size();) {
+    const char c = text[i];
+    if (c == '\b' || c == '\n') {
+      flush();
+      if (c == '\b') {
+        key(SDLK_BACKSPACE, SDL_SCANCODE_BACKSPACE);
+      } else {
+        key(SDLK_RETURN, SDL_SCANCODE_RETURN);
+      }
+      ++i;
+      continue;
+    }
+    // Whole UTF-8 sequences only, so no event splits a character.
+    std::size_t n = 1;
+    const auto lead = static_cast<unsigned char>(c);
+    if (lead >= 0xF0) n = 4;
+    else if (lead >= 0xE0) n = 3;
+    else if (lead >= 0xC0) n = 2;
+    if (piece.size() + n >= sizeof(SDL_TextInputEvent::text)) flush();
+    piece.append(text.substr(i, n));
+    i += n;
+  }
+  flush();
+}
+
 void DesktopBackend::QueueQuit() {
   SDL_Event e{};
   e.type = SDL_QUIT;

@@ -55,6 +55,7 @@ class DesktopBackend final : public Backend {
   // person's.
   void QueuePointer(PointerInput input) override;
   void QueueBack() override;
+  void QueueTyping(std::string_view text) override;
   void QueueQuit();
   // Resizes the window (window points), as a person dragging its edge would.
   void ResizeWindow(int width, int height);

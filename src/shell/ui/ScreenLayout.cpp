@@ -104,6 +104,16 @@ void Build(engine::GameObject& root, std::span<const Element> table) {
         o.AddComponent<engine::Button>();
         break;
       }
+      case Kind::Slider:
+      case Kind::Input:
+      case Kind::List: {
+        engine::GameObject& o = Place(*parent, std::string(e.name), e);
+        o.AddComponent<engine::Image>(std::string(e.sprite)).color = e.color;
+        if (e.kind == Kind::Slider) o.AddComponent<engine::Slider>();
+        if (e.kind == Kind::Input) o.AddComponent<engine::TextInput>();
+        if (e.kind == Kind::List) o.AddComponent<engine::ScrollList>();
+        break;
+      }
       case Kind::Backdrop: {
         engine::GameObject& o = Place(*parent, std::string(e.name), e);
         o.geometry.anchor = kCentre;

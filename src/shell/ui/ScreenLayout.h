@@ -15,6 +15,9 @@
 //   Tappable  an image with a button and no caption (a marker, an icon)
 //   Backdrop  a full-size image over everything below it that takes the
 //           touches there (behind a modal window)
+//   Slider  a picture with a horizontal slider over it
+//   Input   a picture with a single-line text field over it
+//   List    a picture with a scrolling list of rows, shown only inside it
 
 #include <span>
 #include <string_view>
@@ -26,7 +29,7 @@
 
 namespace ui {
 
-enum class Kind { Panel, Image, Text, Label, Button, Tappable, Backdrop };
+enum class Kind { Panel, Image, Text, Label, Button, Tappable, Backdrop, Slider, Input, List };
 
 struct Element {
   std::string_view name;
@@ -48,6 +51,10 @@ inline constexpr engine::Vec2 kBottom{0.5f, 0};
 inline constexpr engine::Vec2 kCentre{0.5f, 0.5f};
 inline constexpr engine::Vec2 kTopLeft{0, 1};
 inline constexpr engine::Vec2 kTopRight{1, 1};
+inline constexpr engine::Vec2 kLeft{0, 0.5f};
+inline constexpr engine::Vec2 kRight{1, 0.5f};
+inline constexpr engine::Vec2 kBottomLeft{0, 0};
+inline constexpr engine::Vec2 kBottomRight{1, 0};
 inline constexpr engine::Color kDarkText{0.2f, 0.2f, 0.2f, 1};
 
 // A root object named `name` over the screen's safe area, in canvas units.

@@ -9,8 +9,10 @@
 #include "text/tables/CS.h"
 #include "text/tables/DA.h"
 #include "text/tables/DE.h"
+#include "text/tables/EL.h"
 #include "text/tables/EN.h"
 #include "text/tables/ES.h"
+#include "text/tables/FI.h"
 #include "text/tables/FR.h"
 #include "text/tables/HR.h"
 #include "text/tables/RU.h"
@@ -29,8 +31,10 @@ constexpr std::array kTables = {
     RegisteredTable{"CS", &CS::dict},
     RegisteredTable{"DA", &DA::dict},
     RegisteredTable{"DE", &DE::dict},
+    RegisteredTable{"EL", &EL::dict},
     RegisteredTable{"EN", &EN::dict},
     RegisteredTable{"ES", &ES::dict},
+    RegisteredTable{"FI", &FI::dict},
     RegisteredTable{"FR", &FR::dict},
     RegisteredTable{"HR", &HR::dict},
     RegisteredTable{"RU", &RU::dict},

@@ -1,0 +1,29 @@
+#include "BenchGame.h"
+
+#include "persistence/ConfigManager.h"
+#include "shell/GameManager.h"
+#include "shell/GameSetup.h"
+
+namespace qmbench {
+
+qmtest::HeadlessEngine& Headless() {
+  static qmtest::HeadlessEngine* headless = [] {
+    ConfigManager::SetDurableWrites(false);
+    return new qmtest::HeadlessEngine();
+  }();
+  return *headless;
+}
+
+engine::Engine& GameIn(const std::string& scene) {
+  static const bool setUp = [] {
+    shell::SetUpGame(Headless().Engine());
+    Headless().Frames(10);
+    return true;
+  }();
+  (void)setUp;
+  GameManager::SwitchScene(scene);
+  Headless().Frames(10);
+  return Headless().Engine();
+}
+
+}  // namespace qmbench

@@ -1,0 +1,79 @@
+// The fishing place: one whole headless frame while a big fish pulls away
+// under tension below full (the sway, the gauge and the water-map clamp all
+// run every frame), and the bite computation of one cast. Goal for the frame:
+// at most 0.5 % of a 33 ms frame, about 165 us.
+
+#include <benchmark/benchmark.h>
+
+#include "BenchGame.h"
+#include "fishing/FishingManager.h"
+#include "locations/LocationsData.h"
+#include "panel/PlayerPanelController.h"
+#include "persistence/ConfigManager.h"
+#include "shell/GameManager.h"
+
+namespace {
+
+using State = FishingManager::FishingState;
+
+// The fishing place with a new player's feeder line out on row 2. The record
+// is replaced away from the play scenes, whose gear controller points into it.
+FishingManager* CastAtTheHomeLake() {
+  engine::Engine& engine = qmbench::GameIn("2_FishingBase");
+  GameManager::gUserData = ConfigManager::CreateDefaultConfig();
+  GameManager::gUserData.UserLanguage = "EN";
+  GameManager::gUserData.UserStatistics->iTotalFishCount = 10;
+  LocationsData::LoadCurrentLocation();
+  FishingManager::fishingState = State::NoRod;
+  qmbench::GameIn("3_FishingPlace");
+  FishingManager* fishing = FishingManager::Instance.Get();
+  PlayerPanelController* panel = PlayerPanelController::Instance.Get();
+  if (fishing == nullptr || panel == nullptr) return nullptr;
+  panel->TogglePanel(PlayerPanelController::PlayerPanel::Rods);
+  panel->GetRod(FishingManager::FishingType::Feeder);
+  const engine::Vec2 water = engine.CanvasToScreen({540, 670});
+  fishing->FishingCast(water.x, water.y);
+  for (int i = 0; i < 30 && FishingManager::fishingState != State::WaitingForBite; ++i) engine.RunFrame();
+  return FishingManager::fishingState == State::WaitingForBite ? fishing : nullptr;
+}
+
+void BM_FishingFrameReelingABigFish(benchmark::State& state) {
+  FishingManager* fishing = CastAtTheHomeLake();
+  engine::Engine& engine = qmbench::Headless().Engine();
+  if (fishing == nullptr) {
+    state.SkipWithError("the line did not reach the water");
+    return;
+  }
+  FishingManager::fishingState = State::Bite;
+  FishingManager::ppFishLenght = 180;
+  FishingManager::fBigFishStartX = fishing->MarkerAnchored().x;
+  FishingManager::fBigFishAmplitude = 60;
+  ButtonKatuhaManager::_pressed = true;
+  for (auto _ : state) {
+    // Pulling away under tension below full: the fish moves every frame.
+    FishingManager::ppFishPower = 1.5f;
+    FishingManager::fFishmanPower = 0.5f;
+    fishing->fScaleValue = 50;
+    fishing->fRedScaleTime = 0;
+    engine.RunFrame();
+  }
+  state.counters["state"] = static_cast<double>(FishingManager::fishingState);
+  ButtonKatuhaManager::_pressed = false;
+  FishingManager::fishingState = State::PullEmpty;
+}
+BENCHMARK(BM_FishingFrameReelingABigFish)->Unit(benchmark::kMicrosecond);
+
+void BM_ComputeBite(benchmark::State& state) {
+  FishingManager* fishing = CastAtTheHomeLake();
+  if (fishing == nullptr) {
+    state.SkipWithError("the line did not reach the water");
+    return;
+  }
+  for (auto _ : state) {
+    fishing->ComputeBite();
+    benchmark::DoNotOptimize(FishingManager::ppFishType);
+  }
+}
+BENCHMARK(BM_ComputeBite)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

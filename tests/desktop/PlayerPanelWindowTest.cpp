@@ -1,0 +1,169 @@
+// The player panel in the window: each tab and page with every text inside
+// its box at the four aspects in every language, and real mouse clicks on a
+// tab button and on a consumable's "YES".
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "GameWindowFixture.h"
+#include "base/FishingBaseController.h"
+#include "catalogs/ExpData.h"
+#include "inventory/InventoryManager.h"
+#include "panel/PlayerPanelController.h"
+#include "shell/GameManager.h"
+
+namespace {
+
+using Panel = PlayerPanelController::PlayerPanel;
+
+class PlayerPanelWindow : public qmtest::GameWindowFixture {
+ protected:
+  void SetUp() override {
+    GameWindowFixture::SetUp();
+    if (HasFatalFailure()) return;
+    ConfigData& user = GameManager::gUserData;
+    user.UserLevel = 4;
+    user.UserExp = (ExpData::ExpList[4] + ExpData::ExpList[5]) / 2;
+    user.UserTiredness = 37;
+    user.UserMoney = 1234.5f;
+    user.UserKladSum = 320;
+    user.UserNickname = "Old Pike";
+    user.UserInventory->iSoupPower = 2;
+    user.UserInventory->iSoupLuck = 1;
+    user.UserInventory->iTickets8 = 1;
+    user.UserRepairKitCount = 3;
+    user.UserInventory->HasDepthmeter = true;
+    user.UserStatistics->aFishStatistics = {{5, 42.5f, 3}, {2, 10, 1}, {12, 88, 7}};
+    user.UserSadok->aItems = {{1, 5, 31.5f, false, 12}, {2, 12, 64, true, 40}};
+    user.UserSadok->FishCount = 2;
+    user.UserSadok->FishLenghtSum = 95.5f;
+    user.UserQuest = std::vector<Quest>{{5, 3, 1, 0, 4, 90}, {3, 2, 2, 30, 2, 40}};
+    user.UserPrizeFish = 10, user.UserPrizeCount = 50, user.UserPrizeRelease = 10, user.UserPrizeOnline = 3;
+    FishingBaseController::FishIdTourBiggest = 5;
+    FishingBaseController::FishIdTourWeight = 2;
+    FishingBaseController::FishIdTourCount = 12;
+    GoTo("3_Home");
+  }
+  void TearDown() override {
+    FishingBaseController::FishIdTourBiggest = FishingBaseController::FishIdTourWeight =
+        FishingBaseController::FishIdTourCount = 0;
+    GameWindowFixture::TearDown();
+  }
+
+  engine::GameObject& Object(const std::string& path) {
+    engine::GameObject* found = App().Find("PlayerPanel/" + path);
+    if (found == nullptr) throw std::logic_error("no object " + path);
+    return *found;
+  }
+  PlayerPanelController& Panel_() { return *PlayerPanelController::Instance.Get(); }
+  InventoryManager& Gear() { return *InventoryManager::Instance.Get(); }
+  void Shot(const std::string& name) {
+    Draw(std::filesystem::path(QM_BINARY_DIR) / "tests" / ("panel-" + name + ".png"));
+  }
+
+  // Each view of the panel, opened as the player opens it.
+  struct View {
+    const char* name;
+    std::function<void(PlayerPanelWindow&)> open;
+  };
+  static std::vector<View> Views() {
+    auto persona = [](int tab) {
+      return [tab](PlayerPanelWindow& w) {
+        w.Panel_().TogglePanel(Panel::Persona);
+        w.Panel_().SelectPersonTab(tab);
+      };
+    };
+    auto rods = [](int type) {
+      return [type](PlayerPanelWindow& w) {
+        w.Panel_().TogglePanel(Panel::Rods);
+        w.Gear().ShowRodTab(type);
+      };
+    };
+    return {
+        {"bar", [](PlayerPanelWindow&) {}},
+        {"person-main", persona(0)},
+        {"person-stat", persona(1)},
+        {"person-tasks", persona(2)},
+        {"person-skills", persona(3)},
+        {"person-tournaments", persona(4)},
+        {"person-prizes", persona(5)},
+        {"rods-feeder", rods(0)},
+        {"rods-float", rods(1)},
+        {"rods-spinning", rods(2)},
+        {"inventory", [](PlayerPanelWindow& w) { w.Panel_().TogglePanel(Panel::Inventory); }},
+        {"soup-window",
+         [](PlayerPanelWindow& w) {
+           w.Panel_().TogglePanel(Panel::Inventory);
+           w.Gear().UseSoupConfirm("power");
+         }},
+        {"keepnet", [](PlayerPanelWindow& w) { w.Panel_().TogglePanel(Panel::Sadok); }},
+        {"messages",
+         [](PlayerPanelWindow& w) {
+           GameManager::glMessage.clear();
+           GameManager::CreateMessage("The keepnet is 40% full.");
+           GameManager::CreateMessage(GameManager::GetTranslate("MSG_CANNOT_CHANGE_INVENTORY_NOW"));
+           w.Panel_().TogglePanel(Panel::Messages);
+         }},
+        {"big-message",
+         [](PlayerPanelWindow& w) {
+           w.Panel_().ShowBigMessage(GameManager::GetTranslate("MSG_PRIZE_RELEASE"), 6);
+         }},
+    };
+  }
+};
+
+// Writes a picture of each view at 16:9 in English into the build folder.
+TEST_F(PlayerPanelWindow, PicturesOfEveryView) {
+  UseAspect(qmtest::kWindowAspects[1]);
+  for (const View& view : Views()) {
+    Reload();
+    view.open(*this);
+    App().RunFrame();
+    Shot(view.name);
+  }
+}
+
+TEST_F(PlayerPanelWindow, EveryTextFitsInEveryViewAspectAndLanguage) {
+  for (const View& view : Views()) {
+    EXPECT_THAT(CheckEverywhere([&] { view.open(*this); }), testing::IsEmpty()) << view.name;
+  }
+}
+
+TEST_F(PlayerPanelWindow, RealClicksOpenATabAndEatASoup) {
+  UseAspect(qmtest::kWindowAspects[1]);
+  Click(Object("panelBottomIcons/btnPersona"));
+  Click(Object("panelsArea/panelPersona/btnPersonaSkills"));
+  EXPECT_TRUE(Object("panelsArea/panelPersona/oPersonSkill").ActiveInHierarchy());
+  EXPECT_FALSE(Object("panelsArea/panelPersona/oPersonMain").ActiveInHierarchy());
+
+  Click(Object("panelBottomIcons/btnInventory"));
+  EXPECT_TRUE(Object("panelsArea/panelInventory").ActiveInHierarchy());
+  Click(Object("panelsArea/panelInventory/oBtnSoupLuck"));
+  Click(Object("panelsArea/panelInventory/oConfirmUseSoup/btnUseSoupYes"));
+  EXPECT_EQ(GameManager::gUserData.UserInventory->iSoupLuck, 0);
+  EXPECT_GT(GameManager::gUserData.UserSLuckEndTime, 0);
+  EXPECT_FALSE(Object("panelsArea/panelInventory/oConfirmUseSoup").ActiveInHierarchy());
+  EXPECT_FALSE(Object("panelsArea/panelInventory/oBtnSoupLuck").ActiveInHierarchy());
+}
+
+TEST_F(PlayerPanelWindow, AtTheWaterTheGearTabFitsAndARealClickTakesTheRod) {
+  GoTo("3_FishingPlace");
+  const auto openRods = [&] { Panel_().TogglePanel(Panel::Rods); };
+  EXPECT_THAT(CheckEverywhere(openRods), testing::IsEmpty());
+  UseAspect(qmtest::kWindowAspects[1]);
+  GameManager::gUserData.UserLanguage = "EN";
+  Reload();
+  Click(Object("panelBottomIcons/btnRods"));
+  Click(Object("panelsArea/panelRods/oPanelRodFeeder/btnTakeRodFeeder"));
+  EXPECT_EQ(FishingManager::fishingState, FishingManager::FishingState::RodTaked);
+  EXPECT_FALSE(Object("panelsArea/panelRods").ActiveInHierarchy());
+  Shot("fishing-rod-taken");
+  FishingManager::fishingState = FishingManager::FishingState::NoRod;
+}
+
+}  // namespace

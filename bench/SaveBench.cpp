@@ -1,18 +1,21 @@
 // The save path: the game saves after nearly every action, so the compact
-// text, its cipher and the whole durable write are measured on a mid-game
-// record. The float cut is measured both ways: by hand (what the game runs)
+// text, its cipher, the game thread's share of a save, the writer thread's
+// durable write and a first start are measured on a mid-game record. The float cut is measured both ways: by hand (what the game runs)
 // and by the regular expression it stands in for.
 
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
 #include <regex>
 #include <string>
 
 #include "../tests/persistence/SampleRecords.h"
+#include "engine/DurableFile.h"
 #include "engine/Engine.h"
 #include "persistence/ConfigManager.h"
 #include "persistence/SaveJson.h"
 #include "persistence/SaveKeys.h"
+#include "persistence/SaveSettings.h"
 #include "persistence/SaveText.h"
 #include "shell/GameManager.h"
 #include "BenchGame.h"
@@ -91,13 +94,51 @@ void BM_FloatCutsByRegex(benchmark::State& state) {
 }
 BENCHMARK(BM_FloatCutsByRegex);
 
+// What a save costs the game thread: the compact text, the cipher and the
+// Base64 text built into reused buffers and handed to the writer thread
+// (goal: at most 80 us). The writer keeps writing meanwhile, newest wins; its
+// outcomes are taken as a frame would.
 void BM_SaveConfig(benchmark::State& state) {
   GameManager::gUserData = BenchRecord();
-  ConfigManager::SetDurableWrites(state.range(0) != 0);
-  for (auto _ : state) ConfigManager::SaveConfig();
-  ConfigManager::SetDurableWrites(true);
-  state.SetLabel(state.range(0) != 0 ? "with fsync" : "without fsync");
+  engine::Engine& app = engine::Engine::Current();
+  for (auto _ : state) {
+    ConfigManager::SaveConfig();
+    app.Writer().DeliverFinished();
+  }
+  ConfigManager::WaitForSave();
 }
-BENCHMARK(BM_SaveConfig)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SaveConfig)->Unit(benchmark::kMicrosecond);
+
+// What the writer thread does with each save: temporary file, flush, backup
+// link, rename, folder flush; with and without the flushes.
+void BM_DurableWrite(benchmark::State& state) {
+  BenchRecord();
+  const std::filesystem::path folder = engine::Engine::Current().DataFolder();
+  const std::string bytes = ConfigManager::EncryptString(ConfigManager::ZipData(BenchRecord())) + "\n";
+  engine::ReplaceOptions options;
+  options.backup = folder / "bench.ini.bak";
+  options.sync = state.range(0) != 0;
+  for (auto _ : state) engine::ReplaceFileDurably(folder / "bench.ini", bytes, options);
+  state.SetLabel(options.sync ? "with fsync" : "without fsync");
+}
+BENCHMARK(BM_DurableWrite)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
+
+// A first start: the key derived from the pass phrase, the cipher set up, the
+// new player's record made and written to disk.
+void BM_FirstStart(benchmark::State& state) {
+  BenchRecord();
+  engine::Engine& app = engine::Engine::Current();
+  for (auto _ : state) {
+    state.PauseTiming();
+    std::filesystem::remove(app.DataFolder() / "config.ini");
+    std::filesystem::remove(app.DataFolder() / "config.ini.bak");
+    state.ResumeTiming();
+    const persistence::CipherKey key = persistence::DeriveKey(persistence::settings::kSavePassPhrase);
+    persistence::CipherSession cipher(key, persistence::IvFromString(persistence::settings::kSaveIv));
+    benchmark::DoNotOptimize(ConfigManager::LoadOrCreateConfig());
+    ConfigManager::WaitForSave();
+  }
+}
+BENCHMARK(BM_FirstStart)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

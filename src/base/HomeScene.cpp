@@ -3,7 +3,7 @@
 #include "base/HomeController.h"
 #include "engine/Engine.h"
 #include "engine/Media.h"
-#include "panel/PlayerPanelLayout.h"
+#include "base/PanelRoom.h"
 #include "shell/ui/ScreenLayout.h"
 
 namespace {
@@ -16,10 +16,10 @@ constexpr engine::Color kWhite{1, 1, 1, 1};
 constexpr engine::Color kDim{0, 0, 0, 0.6f};
 
 // Canvas units; the canvas is 1080 wide and 1440 to 2520 high. The player
-// panel's top bar and bottom row lie over the screen, so everything here
-// sits between them, from 4:3 up.
-constexpr float kTopClear = PlayerPanelLayout::kTopBarHeight + 20;
-constexpr float kBottomClear = PlayerPanelLayout::kBottomRowHeight + 20;
+// panel lies over the screen, so everything here sits in the room it
+// leaves, from 4:3 up.
+constexpr float kTopClear = PanelRoom::kTop + 20;
+constexpr float kBottomClear = PanelRoom::kBottom;
 constexpr float kFull = 2600;
 constexpr float kButtonW = 760;
 constexpr float kButtonH = 140;
@@ -58,8 +58,7 @@ const Element kLayout[] = {
 
     // The kitchen covers the screen between the panel's bars.
     {"panelKitchen", "", Kind::Image, kCentre, {0, 0}, {1080, kFull}, "panelKitchen", {0.95f, 0.92f, 0.86f, 1}, 40, engine::TextAlign::Center, kCentre},
-    // The way back and the message strip share the top row: the panel's
-    // message line takes the room above its bottom row.
+    // The way back and the message strip share the top row.
     {"btnBackFromKitchen", "panelKitchen", Kind::Tappable, kTopLeft, {40, -kTopClear}, {kBackSize, kStripH}, "btnBackFromKitchen", {1, 1, 1, 1}, 40, engine::TextAlign::Center, kTopLeft},
     {"oKitchenMessage", "panelKitchen", Kind::Image, kTopRight, {-40, -kTopClear}, {860, kStripH}, "oKitchenMessage", kWhite, 40, engine::TextAlign::Center, kTopRight},
     {"Text", "panelKitchen/oKitchenMessage", Kind::Text, kCentre, {0, 0}, {830, 110}, {}, kInk, 38, engine::TextAlign::Center, kCentre},

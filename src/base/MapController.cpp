@@ -158,8 +158,9 @@ void MapController::SetLocationsButtons(bool bWithText) {
   }
 }
 
-engine::GameObject& MapController::Marker(int locationId) const {
-  return aLocations[LocationsData::GetLocationById(locationId, true)->Num - 1]->Object();
+engine::GameObject* MapController::Marker(int locationId) const {
+  const Location* location = LocationsData::GetLocationById(locationId, true);
+  return location != nullptr ? &aLocations[location->Num - 1]->Object() : nullptr;
 }
 
 void MapController::PressLocationButton(int locIdx) { SelectLocation(iCurrentWorld == 1 ? locIdx + 1 : locIdx + 8); }
@@ -168,8 +169,12 @@ void MapController::SelectLocation(int LocationId) {
   if (bMovingStarted) return;
   iSelectedLocationId = LocationId;
   const ConfigData& user = GameManager::gUserData;
-  if (LocationsData::GetLocationById(LocationId, true)->WorldId == user.UserCurrentWorld) {
-    DrawUILine(Marker(user.UserCurrentBase), Marker(LocationId));
+  const engine::GameObject* from = Marker(user.UserCurrentBase);
+  const engine::GameObject* to = Marker(LocationId);
+  // A damaged record's base that is no location draws no route.
+  if (from != nullptr && to != nullptr &&
+      LocationsData::GetLocationById(LocationId, true)->WorldId == user.UserCurrentWorld) {
+    DrawUILine(*from, *to);
   }
   SetLocationsButtons(false);
   initMapInfoBlock("");

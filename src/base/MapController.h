@@ -101,5 +101,5 @@ class MapController : public engine::Behaviour {
   void BindHandlers();
   void ShowComment(const std::string& text, engine::Color color);
   void ShowWorld(int world);
-  engine::GameObject& Marker(int locationId) const;
+  engine::GameObject* Marker(int locationId) const;
 };

@@ -66,6 +66,11 @@ class Backend {
 
   // A wall-clock instant to pin the clock to (deterministic runs), or none for the system's.
   virtual std::optional<DateTime> PinnedWallClock() const { return std::nullopt; }
+  // Whether a run must be the same every time: the engine then takes the
+  // outcome of every background write in the frame that asked for it (the
+  // write still runs on the writer thread), never a frame or two later as the
+  // thread happens to finish.
+  virtual bool Reproducible() const { return false; }
 
   // Input a script or test hands in, taken as a person's at a later PollInput.
   virtual void QueuePointer(PointerInput input) = 0;

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <system_error>
 
 namespace engine {
@@ -82,13 +83,26 @@ bool LinkBackup(const std::filesystem::path& file, const std::filesystem::path& 
 
 }  // namespace
 
-std::optional<std::string> ReadFileIfPresent(const std::filesystem::path& file) {
-  Descriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
+std::optional<std::string> ReadFileIfPresent(const std::filesystem::path& file, std::size_t limit) {
+  // Non-blocking, so that opening a FIFO returns at once instead of waiting
+  // for a writer; it changes nothing for a regular file.
+  Descriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
   if (fd.get() < 0) {
     if (errno == ENOENT) return std::nullopt;
     ThrowErrno("cannot open", file);
   }
+  struct stat info {};
+  if (::fstat(fd.get(), &info) != 0) ThrowErrno("cannot read", file);
+  if (!S_ISREG(info.st_mode)) {
+    throw std::system_error(std::make_error_code(std::errc::invalid_argument), file.string() + " is not a regular file");
+  }
+  const auto tooLarge = [&] {
+    return std::system_error(std::make_error_code(std::errc::file_too_large),
+                             file.string() + " is larger than " + std::to_string(limit) + " bytes");
+  };
+  if (static_cast<std::uintmax_t>(info.st_size) > limit) throw tooLarge();
   std::string contents;
+  contents.reserve(static_cast<std::size_t>(info.st_size));
   char buffer[16384];
   for (;;) {
     const ssize_t got = ::read(fd.get(), buffer, sizeof buffer);
@@ -97,6 +111,8 @@ std::optional<std::string> ReadFileIfPresent(const std::filesystem::path& file) 
       ThrowErrno("cannot read", file);
     }
     if (got == 0) break;
+    // The file may grow while it is read.
+    if (contents.size() + static_cast<std::size_t>(got) > limit) throw tooLarge();
     contents.append(buffer, static_cast<size_t>(got));
   }
   return contents;

@@ -5,6 +5,7 @@
 // replacement that leaves either the old or the new contents, never a mix,
 // and keeps the previous file as a backup.
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -12,9 +13,15 @@
 
 namespace engine {
 
+// Far above any file the game keeps, far below what would hurt to hold.
+inline constexpr std::size_t kMaxReadBytes = 4 * 1024 * 1024;
+
 // The whole file, or none when it does not exist. Throws std::system_error
-// when it exists but cannot be read.
-std::optional<std::string> ReadFileIfPresent(const std::filesystem::path& file);
+// when it exists but cannot be read, when it is not a regular file (a FIFO
+// would block the start, a device such as /dev/zero would never end) or when
+// it holds more than `limit` bytes; a file that large is refused unread.
+std::optional<std::string> ReadFileIfPresent(const std::filesystem::path& file,
+                                             std::size_t limit = kMaxReadBytes);
 
 struct ReplaceOptions {
   // Where the file being replaced is kept; none keeps nothing.

@@ -101,12 +101,19 @@ void Engine::SeedGame(std::uint64_t seed) {
 Engine::~Engine() {
   // Objects go with their callbacks, as a scene unload would run them, while
   // this engine is still current for any code they call.
+  // The end of a run waits for the last write, so the files are whole when
+  // the program ends; its outcome still reaches the living objects.
+  try {
+    writer_.Wait();
+  } catch (...) {
+  }
   shuttingDown_ = true;
   for (auto& root : roots_) {
     if (!root->IsDestroyed()) Destroy(*root);
   }
   try {
     FlushDestroyed();
+    writer_.Wait();  // a write asked for by a last OnDestroy
   } catch (...) {
     // A destructor must not throw; a fault in a last OnDestroy is dropped.
   }
@@ -238,6 +245,8 @@ void Engine::SwitchScene(PendingLoad& load) {
     if (!root->persistent_ && !root->IsDestroyed()) Destroy(*root);
   }
   FlushDestroyed();
+  // The new scene starts from files that are on disk.
+  writer_.Wait();
   activeScene_ = load.name;
   const auto it = scenes_.find(load.name);
   if (it != scenes_.end() && it->second) it->second(*this);
@@ -295,6 +304,8 @@ void Engine::ProcessInput(PlatformInput in) {
     pauseChanged_ = false;
     const bool paused = paused_;
     Notify([paused](Component& c) { c.OnApplicationPause(paused); });
+    // A paused application may be ended without another word.
+    if (paused) writer_.Wait();
   }
   if (in.lowMemory) Notify([](Component& c) { c.OnLowMemory(); });
   for (const auto& p : in.pointer) HandlePointer(p);
@@ -465,9 +476,15 @@ void Engine::RunFrame() {
   RunUpdates();
   scheduler_.RunTimers();
   scheduler_.RunSequences(clock_.FrameCount());
+  if (backend_->Reproducible()) {
+    writer_.Wait();
+  } else {
+    writer_.DeliverFinished();
+  }
   tweens_.Advance(clock_.DeltaTime());
   audio_.Advance(paused_ ? 0.0 : clock_.UnscaledDeltaTime());
   FinishFrame();
+  if (quitRequested_) writer_.Wait();
   backend_->Present(*this);
 }
 

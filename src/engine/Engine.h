@@ -12,7 +12,9 @@
 //   4. update    Update of every enabled component on an active object, in
 //                tree order (components added during the phase wait a frame)
 //   5. timers    due repeating timers and one-shot calls
-//   6. sequences step sequences whose waits are over
+//   6. sequences step sequences whose waits are over; then the outcomes of
+//                background file writes finished meanwhile (a reproducible
+//                backend waits for every write asked for so far)
 //   7. tweens    tweens advance; completion callbacks run
 //   8. media     audio sources count down their clips (particle effects need
 //                no step: they read game time)
@@ -20,6 +22,9 @@
 //                destroyed, new scene built: Awake and OnEnable run here),
 //                then destruction asked for during the switch
 //  10. present   the backend draws the tree
+//
+// Background writes (Writer) are waited for before a scene is built, after
+// the pause notice, at the end of a frame that quits and when the engine ends.
 //
 // Scene loading: LoadSceneAsync(name) is finished in the end phase of the
 // frame SceneLoadFrames() frames later counting the frame of the request
@@ -41,6 +46,7 @@
 
 #include "engine/Async.h"
 #include "engine/Backend.h"
+#include "engine/BackgroundWriter.h"
 #include "engine/Clock.h"
 #include "engine/DeviceInfo.h"
 #include "engine/Event.h"
@@ -111,6 +117,8 @@ class Engine {
   Audio& Sound() { return audio_; }
   Assets& Resources() { return assets_; }
   const Input& GetInput() const { return input_; }
+  // Durable file replacement off the game thread.
+  BackgroundWriter& Writer() { return writer_; }
 
   // Hands an https, http or mailto address to the system; anything else is
   // refused (logged, false returned) and never reaches the platform.
@@ -268,6 +276,8 @@ class Engine {
   Event<> screenChanged_;
   std::function<void(std::uint64_t)> gameSeeder_;
   std::optional<std::uint64_t> gameSeed_;
+  // Last, so its thread has finished before anything else goes.
+  BackgroundWriter writer_;
 };
 
 }  // namespace engine

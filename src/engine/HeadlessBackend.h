@@ -53,9 +53,14 @@ class HeadlessBackend final : public Backend {
   void AudioStopped(int sourceId) override;
   void AudioVolume(int, float) override {}
   std::optional<DateTime> PinnedWallClock() const override { return wallClock_; }
+  bool Reproducible() const override { return reproducible_; }
+  // Off, background writes are taken when they finish, as in the window: for
+  // tests of the engine's own waits for them.
+  void SetReproducible(bool on) { reproducible_ = on; }
 
  private:
   double frameSeconds_ = 1.0 / 30.0;
+  bool reproducible_ = true;
   ScreenInfo screen_;
   DateTime wallClock_;
   PlatformInput pending_;

@@ -24,14 +24,14 @@ using enum ui::Kind;
 // lines from the top, the logo, the buttons and the settings panel from the
 // centre, the social row from the bottom, clear of the banner strip.
 
-constexpr Vec2 kCentre{0.5f, 0.5f};
-constexpr Vec2 kTop{0.5f, 1};
-constexpr Vec2 kBottom{0.5f, 0};
-constexpr Vec2 kTopLeft{0, 1};
-constexpr Vec2 kTopRight{1, 1};
-constexpr Vec2 kLeft{0, 0.5f};
-constexpr Vec2 kRight{1, 0.5f};
-constexpr Vec2 kNone{0, 0};
+using ui::kBottom;
+using ui::kCentre;
+using ui::kLeft;
+using ui::kRight;
+using ui::kTop;
+using ui::kTopLeft;
+using ui::kTopRight;
+constexpr Vec2 kNone{0, 0};  // a path and its points have no size
 
 constexpr Color kBackground{0.07f, 0.22f, 0.28f, 1};
 constexpr Color kButton{0.95f, 0.66f, 0.22f, 1};
@@ -152,8 +152,6 @@ constexpr std::array kSlideIns = {
 constexpr std::array<std::string_view, 3> kHiddenAtStart = {"oDarkBg", "oSettings", "oPanelGDPR"};
 
 }  // namespace
-
-std::span<const ui::Element> MenuLayout() { return kLayout; }
 
 void BuildMenuScene(engine::Engine& engine) {
   engine::GameObject& root = ui::CreateScreenRoot(engine, kRootName);

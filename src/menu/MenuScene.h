@@ -3,7 +3,6 @@
 // The "1_Menu" scene's own objects: everything under the root "Menu", built
 // from one layout table, with the menu controller on the root.
 
-#include <span>
 #include <string_view>
 
 #include "shell/ui/ScreenLayout.h"
@@ -17,9 +16,6 @@ namespace menu {
 inline constexpr std::string_view kRootName = "Menu";
 // The strip at the bottom of the canvas that the banner advert covers.
 inline constexpr float kBannerStripHeight = 240;
-
-// The layout of the whole menu, parents before their children.
-std::span<const ui::Element> MenuLayout();
 
 // Builds the root "Menu" over the safe area and puts the controller on it.
 void BuildMenuScene(engine::Engine& engine);

@@ -16,6 +16,7 @@
 #include "inventory/InventoryManager.h"
 #include "locations/LocationsData.h"
 #include "persistence/SaveJson.h"
+#include "persistence/SaveScheduler.h"
 #include "persistence/SaveSettings.h"
 #include "persistence/SaveText.h"
 #include "shell/GameManager.h"
@@ -45,17 +46,99 @@ const persistence::CipherIv& Iv() {
 
 std::filesystem::path DataFolder() { return engine::Engine::Current().DataFolder(); }
 
-std::string FileText(const ConfigData& data) { return ConfigManager::EncryptString(ConfigManager::ZipData(data)) + "\n"; }
+// What the game thread keeps between saves: the cipher set up once and the
+// buffers of the compact text, the cipher text and the file's bytes, reused
+// by every save. The file's bytes go to the engine's writer thread by a swap,
+// which hands back a spare buffer.
+struct SavePath {
+  persistence::CipherSession cipher{Key(), Iv()};
+  persistence::SaveWriter compact{{.compact = true, .blankGearTexts = true}, 8192};
+  std::string cipherText;
+  std::string fileBytes;
+  std::filesystem::path folder;
+  std::filesystem::path file;
+  std::filesystem::path backup;
+  // The cause of the last failed save, logged once until a save succeeds or
+  // the cause changes.
+  std::string lastFailure;
 
-void WriteFile(const ConfigData& data, bool keepBackup) {
+  // The paths follow the running engine's data folder.
+  void UseFolder(const std::filesystem::path& dataFolder) {
+    if (dataFolder == folder && !file.empty()) return;
+    folder = dataFolder;
+    file = folder / kConfigFileName;
+    backup = folder / kBackupFileName;
+  }
+
+  // The file's bytes of `data` in fileBytes: Base64 of the cipher text of the
+  // compact text, and a line break.
+  void Build(const ConfigData& data) {
+    compact.Clear();
+    compact.Write(data);
+    cipher.Encrypt(compact.Text(), cipherText);
+    fileBytes.clear();
+    persistence::CipherSession::AppendBase64(cipherText, fileBytes);
+    fileBytes += '\n';
+  }
+};
+
+SavePath& Saving() {
+  static SavePath path;
+  return path;
+}
+
+std::string_view ErrorLine(ConfigManager::SaveAsker asker) {
+  return asker == ConfigManager::SaveAsker::Scheduler ? "SaveScheduler error: " : "SaveConfig error: ";
+}
+
+// Every outcome of a save comes here, on the game thread.
+void SaveFinished(const std::string& error, ConfigManager::SaveAsker asker) {
+  SavePath& path = Saving();
+  if (error.empty()) {
+    path.lastFailure.clear();
+    if (asker == ConfigManager::SaveAsker::Scheduler) engine::Log::Write("Saved config");
+    return;
+  }
+  if (error != path.lastFailure) {
+    engine::Log::Write(std::string(ErrorLine(asker)) + error);
+    path.lastFailure = error;
+  }
+  // The record on disk is behind the live one: it stays pending, and the
+  // scheduler tries again when its window allows.
+  SaveScheduler::Request(false);
+}
+
+// The one way a record reaches the file: built here, written by the engine's
+// writer thread, its outcome handled by SaveFinished. Never throws.
+void Save(const ConfigData& data, ConfigManager::SaveAsker asker, bool keepBackup) {
+  SavePath& path = Saving();
+  engine::Engine& app = engine::Engine::Current();
+  try {
+    path.UseFolder(app.DataFolder());
+    path.Build(data);
+  } catch (const std::exception& error) {
+    SaveFinished(error.what(), asker);
+    return;
+  }
   engine::ReplaceOptions options;
-  if (keepBackup) options.backup = DataFolder() / kBackupFileName;
+  if (keepBackup) options.backup = path.backup;
   options.sync = gDurableWrites;
-  engine::ReplaceFileDurably(DataFolder() / kConfigFileName, FileText(data), options);
+  app.Writer().Write(path.file, path.fileBytes, options,
+                     [asker](const std::string& error) { SaveFinished(error, asker); });
 }
 
 ConfigData ParseFileText(std::string_view contents) {
   return ConfigManager::UnZipData(ConfigManager::DecryptString(contents));
+}
+
+// A file at start-up is checked like a record from outside: a record the game
+// cannot play must not start it, nor be saved over the good backup later.
+ConfigData ParseRecordToPlay(std::string_view contents) {
+  ConfigData data = ParseFileText(contents);
+  if (const std::string problem = persistence::CheckOutsideRecord(data); !problem.empty()) {
+    throw SaveFormatError("the record is not one the game can play: " + problem);
+  }
+  return data;
 }
 
 // The record in `name`, or none when the file is missing or empty. A file that
@@ -67,7 +150,7 @@ std::optional<ConfigData> TryReadSaveFile(std::string_view name, bool& movedAsid
   try {
     const auto contents = engine::ReadFileIfPresent(file);
     if (!contents || contents->empty()) return std::nullopt;
-    return ParseFileText(*contents);
+    return ParseRecordToPlay(*contents);
   } catch (const SaveFormatError& error) {
     reason = error.what();
   } catch (const std::system_error& error) {
@@ -98,17 +181,18 @@ const std::string& ConfigManager::sAppMarketUrl() {
 }
 
 ConfigData ConfigManager::LoadOrCreateConfig() {
+  WaitForSave();
   bool movedAside = false;
   if (auto data = TryReadSaveFile(kConfigFileName, movedAside)) return std::move(*data);
   // config.ini is missing, empty or was moved aside just now.
   if (auto data = TryReadSaveFile(kBackupFileName, movedAside)) {
     engine::Log::Write("Save file config.ini has no record; restored the record from config.ini.bak");
-    WriteFile(*data, false);
+    Save(*data, SaveAsker::Direct, false);
     return std::move(*data);
   }
   if (movedAside) engine::Log::Write("No save file can be read; started a new player's record");
   ConfigData data = CreateDefaultConfig();
-  WriteFile(data, false);
+  Save(data, SaveAsker::Direct, false);
   return data;
 }
 
@@ -188,17 +272,22 @@ ConfigData ConfigManager::CreateDefaultConfig() {
 
 std::string ConfigManager::SelectDefaultLanguage() { return ::SelectDefaultLanguage(); }
 
-void ConfigManager::SaveConfig() {
-  WriteIntoFile(PrepareConfigData());
+void ConfigManager::SaveConfig() { SaveConfig(SaveAsker::Direct); }
+
+void ConfigManager::SaveConfig(SaveAsker asker) {
+  Save(PrepareConfigData(), asker, true);
   ++gSaveCount;
   GameManager::lastSaveTime = static_cast<float>(engine::Engine::Current().Time().RealTime());
 }
 
+void ConfigManager::WaitForSave() { engine::Engine::Current().Writer().Wait(); }
+
 const ConfigData& ConfigManager::PrepareConfigData() { return GameManager::gUserData; }
 
-void ConfigManager::WriteIntoFile(const ConfigData& data) { WriteFile(data, true); }
+void ConfigManager::WriteIntoFile(const ConfigData& data) { Save(data, SaveAsker::Direct, true); }
 
 ConfigData ConfigManager::ReadFromFile() {
+  WaitForSave();
   const auto file = DataFolder() / kConfigFileName;
   const auto contents = engine::ReadFileIfPresent(file);
   if (!contents) {

@@ -6,8 +6,14 @@
 // durably on every save with the previous file kept as "config.ini.bak".
 //
 // A save text that cannot be read (bad Base64, bad padding, bad JSON, a value
-// of the wrong kind) raises persistence::SaveFormatError; a file that cannot
-// be written raises std::system_error and leaves the live record as it was.
+// of the wrong kind, a record the game cannot play) raises
+// persistence::SaveFormatError.
+//
+// Saving never fails the caller. The game thread builds the file's bytes and
+// hands them to the engine's writer thread (newest wins); a write that fails
+// leaves the old file as it was, is logged once per cause ("SaveConfig error:
+// ...", or the scheduler's "SaveScheduler error: ...") and keeps the save
+// pending, so the scheduler tries again.
 
 #include <array>
 #include <string>
@@ -26,8 +32,10 @@ class ConfigManager {
   static const std::string& sAppMarketUrl();
 
   // The record of the save file, or a new player's record (written at once)
-  // when there is none. A file that cannot be read falls back to the backup;
-  // an unreadable file is moved aside, never deleted, and logged.
+  // when there is none. A file that cannot be read, is no regular file, is
+  // larger than any record or holds a record that fails CheckOutsideRecord
+  // falls back to the backup; such a file is moved aside, never deleted, and
+  // logged.
   static ConfigData LoadOrCreateConfig();
   static std::string GetConfigPath();
   static std::string GetBackupPath();
@@ -35,9 +43,17 @@ class ConfigManager {
   // The first language of a new player, from the device's system language.
   static std::string SelectDefaultLanguage();
 
-  // Writes GameManager::gUserData now and sets GameManager::lastSaveTime.
+  // Who asked for a save: a failure is logged under its name.
+  enum class SaveAsker { Direct, Scheduler };
+
+  // Hands GameManager::gUserData to the writer now and sets
+  // GameManager::lastSaveTime.
   static void SaveConfig();
-  // How many times SaveConfig has written the record in this run.
+  static void SaveConfig(SaveAsker asker);
+  // Blocks until the saves handed over are on disk (or failed) and their
+  // outcomes handled. Reads of the file wait for it themselves.
+  static void WaitForSave();
+  // How many times SaveConfig has handed the record over in this run.
   static int SaveCount();
   // The record a save writes: the live record itself. The writer never alters
   // what it writes, so a save needs no copy.

@@ -64,12 +64,18 @@ CipherIv IvFromString(std::string_view ivText) {
 }
 
 std::string Base64Encode(std::string_view bytes) {
-  std::string out(4 * ((bytes.size() + 2) / 3) + 1, '\0');
-  const int written = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data()),
+  std::string out;
+  CipherSession::AppendBase64(bytes, out);
+  return out;
+}
+
+void CipherSession::AppendBase64(std::string_view bytes, std::string& out) {
+  const size_t start = out.size();
+  out.resize(start + 4 * ((bytes.size() + 2) / 3) + 1);
+  const int written = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data() + start),
                                       reinterpret_cast<const unsigned char*>(bytes.data()),
                                       static_cast<int>(bytes.size()));
-  out.resize(static_cast<size_t>(written));
-  return out;
+  out.resize(start + static_cast<size_t>(written));
 }
 
 std::string Base64Decode(std::string_view text) {
@@ -109,6 +115,45 @@ std::string Encrypt(std::string_view plain, const CipherKey& key, const CipherIv
   }
   out.resize(static_cast<size_t>(length + tail));
   return out;
+}
+
+struct CipherSession::Handles {
+  EVP_CIPHER* cipher = nullptr;
+  EVP_CIPHER_CTX* context = nullptr;
+};
+
+CipherSession::CipherSession(const CipherKey& key, const CipherIv& iv) : handles_(new Handles), key_(key), iv_(iv) {
+  handles_->cipher = EVP_CIPHER_fetch(nullptr, "AES-256-CBC", nullptr);
+  handles_->context = EVP_CIPHER_CTX_new();
+  if (handles_->cipher == nullptr || handles_->context == nullptr) {
+    EVP_CIPHER_free(handles_->cipher);
+    EVP_CIPHER_CTX_free(handles_->context);
+    delete handles_;
+    throw std::runtime_error("cannot set up the cipher");
+  }
+}
+
+CipherSession::~CipherSession() {
+  EVP_CIPHER_CTX_free(handles_->context);
+  EVP_CIPHER_free(handles_->cipher);
+  delete handles_;
+}
+
+void CipherSession::Encrypt(std::string_view plain, std::string& out) {
+  EVP_CIPHER_CTX* context = handles_->context;
+  if (EVP_EncryptInit_ex2(context, handles_->cipher, key_.data(), iv_.data(), nullptr) != 1) {
+    throw std::runtime_error("cannot start the cipher");
+  }
+  out.resize(plain.size() + 16);
+  int length = 0;
+  int tail = 0;
+  auto* buffer = reinterpret_cast<unsigned char*>(out.data());
+  if (EVP_EncryptUpdate(context, buffer, &length, reinterpret_cast<const unsigned char*>(plain.data()),
+                        static_cast<int>(plain.size())) != 1 ||
+      EVP_EncryptFinal_ex(context, buffer + length, &tail) != 1) {
+    throw std::runtime_error("enciphering failed");
+  }
+  out.resize(static_cast<size_t>(length + tail));
 }
 
 std::string Decrypt(std::string_view cipher, const CipherKey& key, const CipherIv& iv) {

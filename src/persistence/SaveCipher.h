@@ -36,6 +36,29 @@ std::string Base64Encode(std::string_view bytes);
 std::string Base64Decode(std::string_view text);
 
 std::string Encrypt(std::string_view plain, const CipherKey& key, const CipherIv& iv);
+
+// The save path's cipher, made once: the cipher fetched and its context
+// allocated in the constructor, and every buffer handed in reused, so a save
+// after every change costs no set-up and, once the sizes settle, no
+// allocation. One per thread.
+class CipherSession {
+ public:
+  CipherSession(const CipherKey& key, const CipherIv& iv);
+  ~CipherSession();
+  CipherSession(const CipherSession&) = delete;
+  CipherSession& operator=(const CipherSession&) = delete;
+
+  // `out` becomes the cipher text of `plain`.
+  void Encrypt(std::string_view plain, std::string& out);
+  // Appends the Base64 text of `bytes` to `out`.
+  static void AppendBase64(std::string_view bytes, std::string& out);
+
+ private:
+  struct Handles;
+  Handles* handles_;
+  CipherKey key_;
+  CipherIv iv_;
+};
 // Throws SaveFormatError when the cipher text is not whole blocks or its
 // padding is wrong.
 std::string Decrypt(std::string_view cipher, const CipherKey& key, const CipherIv& iv);

@@ -15,6 +15,7 @@
 
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <concepts>
 #include <cstdint>
 #include <limits>
@@ -134,6 +135,9 @@ class SaveWriter {
   }
 
   std::string Take() { return std::move(out_); }
+  // The text written so far; Clear starts again with the buffer kept.
+  std::string_view Text() const { return out_; }
+  void Clear() { out_.clear(); }
 
  private:
   template <detail::Record R>
@@ -262,9 +266,12 @@ T ReadInteger(const SaveJson& value, std::string_view name) {
   }
   if (value.is_number_float()) {
     // A whole value written with a point, as a plain JSON text may hold it.
+    // Checked on the double before it is converted: converting a value out of
+    // range (1e30, an infinity) is undefined. kMax + 1 is a power of two, so
+    // the upper bound is exact even where kMax itself has no double.
     const double v = value.get<float>();
-    if (v != static_cast<double>(static_cast<std::int64_t>(v)) || v < static_cast<double>(kMin) ||
-        v > static_cast<double>(kMax)) {
+    if (!std::isfinite(v) || v != std::trunc(v) || v < static_cast<double>(kMin) ||
+        v >= static_cast<double>(kMax) + 1.0) {
       WrongKind(name, "a whole number in range");
     }
     return static_cast<T>(v);
@@ -295,6 +302,9 @@ void ReadValue(const SaveJson& value, T& field, std::string_view name) {
     field = ReadInteger<T>(value, name);
   } else if constexpr (std::same_as<T, float>) {
     if (!value.is_number()) WrongKind(name, "a number");
+    // A text too large for a float reads as an infinity, which the game's
+    // sums and conversions to whole numbers cannot take.
+    if (value.is_number_float() && !std::isfinite(value.get<float>())) WrongKind(name, "a finite number");
     field = value.is_number_float() ? value.get<float>()
             : value.is_number_unsigned() ? static_cast<float>(value.get<std::uint64_t>())
                                          : static_cast<float>(value.get<std::int64_t>());

@@ -1,8 +1,5 @@
 #include "persistence/SaveScheduler.h"
 
-#include <exception>
-#include <string>
-
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "persistence/ConfigManager.h"
@@ -58,11 +55,7 @@ engine::Sequence SaveScheduler::FlushSoon(double delay) {
   }
   SetPending(false);
   _lastWrite = App().Time().RealTime();
-  try {
-    ConfigManager::SaveConfig();
-    engine::Log::Write("Saved config");
-  } catch (const std::exception& error) {
-    engine::Log::Write(std::string("SaveScheduler error: ") + error.what());
-    SetPending(true);
-  }
+  // The outcome comes back from the writer thread: "Saved config", or
+  // "SaveScheduler error: ..." and the save pending again.
+  ConfigManager::SaveConfig(ConfigManager::SaveAsker::Scheduler);
 }

@@ -9,7 +9,8 @@
 //
 // A flush that comes inside the 10 s window waits for the window's end and
 // writes then, rather than leaving the save to a request that may never come;
-// a failed write is logged and stays pending for the next request.
+// a failed write (its outcome comes back from the writer thread) is logged
+// once per cause and asks again, so the save stays pending until one succeeds.
 
 #include <mutex>
 #include <optional>

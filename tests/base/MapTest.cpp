@@ -340,3 +340,17 @@ TEST_F(Map, ImperialUnitsShowMiles) {
 }
 
 }  // namespace
+
+namespace {
+
+// A damaged record whose base is no location still opens the map.
+TEST_F(Map, ABaseThatIsNoLocationDrawsNoRoute) {
+  User().UserCurrentBase = 0;
+  Open("3_Map");
+  EXPECT_EQ(Text(kBoard + "textDayCost"), "Choose a fishing base on the map");
+  Tap(Marker(1));
+  EXPECT_FALSE(Active(kField + "uiLine"));
+  EXPECT_EQ(Text(kBoard + "textTitle"), "2. Base " + GameManager::GetTranslate("LOCATION_NAME_2"));
+}
+
+}  // namespace

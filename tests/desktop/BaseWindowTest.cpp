@@ -38,6 +38,9 @@ TEST_F(BaseWindow, TheBaseScreenAndItsHelpPagesFitEveryAspectInEveryLanguage) {
   GoTo("2_FishingBase");
   App().RunForSeconds(1);
   Keep("base");
+  Press("FishingBase/panelTop/btnHelp");
+  Press("FishingBase/oPanelHints/oPanelMenu/btnMenuFish");
+  Keep("help-fish");
   EXPECT_THAT(CheckEverywhere([&] { App().RunForSeconds(1); }), IsEmpty());
   for (const char* page : {"btnMenuBases", "btnMenuFish", "btnMenuBait", "btnMenuOther"}) {
     SCOPED_TRACE(page);
@@ -64,12 +67,15 @@ TEST_F(BaseWindow, TheHomeAndItsKitchenFitEveryAspectInEveryLanguage) {
   Keep("home");
   EXPECT_THAT(CheckEverywhere(), IsEmpty());
   // The kitchen with a refusal in its message strip.
-  EXPECT_THAT(CheckEverywhere([&] {
-                Press("Home/oBtnBG/Buttons/btnToKitchen");
-                Press("Home/panelKitchen/btnDoEPower");
-              }),
-              IsEmpty());
+  auto openKitchen = [&] {
+    Press("Home/oBtnBG/Buttons/btnToKitchen");
+    Press("Home/panelKitchen/btnDoEPower");
+  };
+  UseAspect(qmtest::kWindowAspects[1]);
+  Reload();
+  openKitchen();
   Keep("kitchen");
+  EXPECT_THAT(CheckEverywhere(openKitchen), IsEmpty());
 }
 
 TEST_F(BaseWindow, AClickOnTheRestButtonStartsTheRest) {

@@ -1,6 +1,10 @@
 #include "engine/DurableFile.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
 
 #include <filesystem>
 #include <string>
@@ -33,6 +37,38 @@ TEST_F(DurableFileTest, ReadTellsAMissingFileFromAnEmptyOne) {
 TEST_F(DurableFileTest, ReadOfSomethingThatIsNoFileThrows) {
   std::filesystem::create_directory(folder_ / "folder");
   EXPECT_THROW(ReadFileIfPresent(folder_ / "folder"), std::system_error);
+}
+
+// What could sit under a save file's name: none of these may hang the read
+// or fill memory; each is refused with its reason.
+TEST_F(DurableFileTest, ReadRefusesWhatIsNoRegularFileOrTooLargeWithoutReadingIt) {
+  ASSERT_EQ(::mkfifo((folder_ / "fifo").c_str(), 0600), 0);
+  std::filesystem::create_symlink("/dev/zero", folder_ / "zeros");
+  {
+    // Sparse: 400 MB long, next to nothing on disk.
+    std::FILE* huge = std::fopen((folder_ / "huge").c_str(), "w");
+    ASSERT_NE(huge, nullptr);
+    ASSERT_EQ(::ftruncate(::fileno(huge), 400LL * 1024 * 1024), 0);
+    std::fclose(huge);
+  }
+  struct Case {
+    const char* name;
+    std::errc error;
+  };
+  for (const Case& c : {Case{"fifo", std::errc::invalid_argument}, Case{"zeros", std::errc::invalid_argument},
+                        Case{"huge", std::errc::file_too_large}}) {
+    try {
+      ReadFileIfPresent(folder_ / c.name);
+      ADD_FAILURE() << c.name << " was read";
+    } catch (const std::system_error& error) {
+      EXPECT_EQ(error.code(), std::make_error_code(c.error)) << c.name << ": " << error.what();
+      EXPECT_NE(std::string(error.what()).find(c.name), std::string::npos) << error.what();
+    }
+  }
+  // The limit is the largest size read.
+  Write("edge", std::string(64, 'x'));
+  EXPECT_EQ(ReadFileIfPresent(folder_ / "edge", 64)->size(), 64u);
+  EXPECT_THROW(ReadFileIfPresent(folder_ / "edge", 63), std::system_error);
 }
 
 TEST_F(DurableFileTest, ReplaceCreatesReplacesAndKeepsTheBackup) {

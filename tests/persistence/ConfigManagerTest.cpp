@@ -1,9 +1,14 @@
 #include "persistence/ConfigManager.h"
+#include "persistence/SaveScheduler.h"
+#include "support/LogLines.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <bit>
 #include <cmath>
+#include <cstdio>
 #include <cstdint>
 #include <filesystem>
 #include <random>
@@ -350,7 +355,7 @@ TEST_F(ConfigManagerTest, SaveWritesOneLineOfEncipheredCompactText) {
   engine_->Time().BeginFrame(2.5);
   ConfigManager::SaveConfig();
   EXPECT_FLOAT_EQ(GameManager::lastSaveTime, 2.5f);
-  const std::string contents = ReadAll(ConfigManager::GetConfigPath());
+  const std::string contents = OnDisk("config.ini");
   ASSERT_FALSE(contents.empty());
   EXPECT_EQ(contents.find('\n'), contents.size() - 1);
   EXPECT_TRUE(StaticUtils::IsConfigEncripted(contents));
@@ -364,30 +369,53 @@ TEST_F(ConfigManagerTest, SaveWritesOneLineOfEncipheredCompactText) {
 TEST_F(ConfigManagerTest, EachSaveKeepsThePreviousFileAsBackup) {
   GameManager::gUserData = samples::NewPlayer();
   ConfigManager::SaveConfig();
-  const std::string first = ReadAll(ConfigManager::GetConfigPath());
+  const std::string first = OnDisk("config.ini");
   GameManager::gUserData.UserLevel = 2;
   ConfigManager::SaveConfig();
-  EXPECT_EQ(ReadAll(ConfigManager::GetBackupPath()), first);
+  EXPECT_EQ(OnDisk("config.ini.bak"), first);
   EXPECT_EQ(ConfigManager::ReadFromFile().UserLevel, 2);
   EXPECT_FALSE(std::filesystem::exists(File("config.ini.tmp")));
 }
 
-TEST_F(ConfigManagerTest, FailedWriteLeavesRecordAndFileAsTheyWere) {
+TEST_F(ConfigManagerTest, FailedWriteLeavesRecordAndFileAsTheyWereAndIsLoggedOncePerCause) {
   GameManager::gUserData = samples::NewPlayer();
   ConfigManager::SaveConfig();
-  const std::string before = ReadAll(ConfigManager::GetConfigPath());
+  const std::string before = OnDisk("config.ini");
   // A folder where the temporary file would go makes every write fail.
   std::filesystem::create_directory(File("config.ini.tmp"));
   GameManager::gUserData.UserLevel = 9;
   engine_->Time().BeginFrame(4);
-  EXPECT_THROW(ConfigManager::SaveConfig(), std::system_error);
+  EXPECT_NO_THROW(ConfigManager::SaveConfig());
+  EXPECT_NO_THROW(ConfigManager::SaveConfig());
+  ConfigManager::WaitForSave();
   EXPECT_EQ(GameManager::gUserData.UserLevel, 9);
-  EXPECT_EQ(GameManager::lastSaveTime, 0.0f);
-  EXPECT_EQ(ReadAll(ConfigManager::GetConfigPath()), before);
+  EXPECT_EQ(OnDisk("config.ini"), before);
+  EXPECT_EQ(qmtest::LogCount("SaveConfig error: "), 1);
+  EXPECT_TRUE(engine::Log::Contains("config.ini.tmp"));
+  EXPECT_TRUE(SaveScheduler::IsPending());
+
+  // Another cause is logged again; a good write ends the failure, so the
+  // next one is news.
+  std::filesystem::remove(File("config.ini.tmp"));
+  std::filesystem::create_directory(File("config.ini.bak.new"));
+  std::filesystem::create_directory(File("config.ini.bak.new/x"));
+  ConfigManager::SaveConfig();
+  ConfigManager::WaitForSave();
+  EXPECT_EQ(qmtest::LogCount("SaveConfig error: "), 2);
+  std::filesystem::remove_all(File("config.ini.bak.new"));
+  ConfigManager::SaveConfig();
+  ConfigManager::WaitForSave();
+  EXPECT_EQ(ConfigManager::ReadFromFile().UserLevel, 9);
+  std::filesystem::create_directory(File("config.ini.tmp"));
+  ConfigManager::SaveConfig();
+  ConfigManager::WaitForSave();
+  EXPECT_EQ(qmtest::LogCount("SaveConfig error: "), 3);
+  SaveScheduler::Reset();
 }
 
 TEST_F(ConfigManagerTest, FirstStartWritesANewPlayerThatTheNextStartReads) {
   const ConfigData created = ConfigManager::LoadOrCreateConfig();
+  ConfigManager::WaitForSave();
   ASSERT_TRUE(std::filesystem::exists(ConfigManager::GetConfigPath()));
   EXPECT_FALSE(engine::Log::Contains("be read"));
   EXPECT_EQ(created.UserLanguage, "EN");
@@ -412,11 +440,43 @@ TEST_F(ConfigManagerTest, FirstStartWritesANewPlayerThatTheNextStartReads) {
 }
 
 TEST_F(ConfigManagerTest, EmptyFileMakesANewPlayer) {
+  ConfigManager::WaitForSave();
   WriteAll(ConfigManager::GetConfigPath(), "");
   const ConfigData data = ConfigManager::LoadOrCreateConfig();
   EXPECT_EQ(ConfigManager::ZipData(data), kNewPlayerText);
   EXPECT_EQ(ConfigManager::ReadFromFile().UserInventory->aRods.size(), 3u);
 }
+
+struct SpoiledRecord {
+  const char* what;
+  void (*spoil)(ConfigData&);
+};
+
+// Records the game cannot play, whether from the cloud or from the file.
+const SpoiledRecord kSpoiledRecords[] = {
+    {"level 0", [](ConfigData& d) { d.UserLevel = 0; }},
+    {"level 501", [](ConfigData& d) { d.UserLevel = 501; }},
+    {"world 3", [](ConfigData& d) { d.UserCurrentWorld = 3; }},
+    {"base of the other world", [](ConfigData& d) { d.UserCurrentBase = 3; }},
+    {"base 15", [](ConfigData& d) { d.UserCurrentBase = 15; }},
+    {"rod id 25", [](ConfigData& d) { d.UserInventory->aRods[0].Id = 25; }},
+    {"reel id 0", [](ConfigData& d) { d.UserInventory->aReels[0].Id = 0; }},
+    {"bait id 30", [](ConfigData& d) { d.UserInventory->aNazhivka[0].Id = 30; }},
+    {"groundbait id 6", [](ConfigData& d) { d.UserInventory->aPrikorm[0].Id = 6; }},
+    {"lure id 16", [](ConfigData& d) { d.UserInventory->aLure[0].Id = 16; }},
+    {"chair id 6", [](ConfigData& d) { d.UserInventory->oChair->Id = 6; }},
+    {"basket id 4", [](ConfigData& d) { d.UserInventory->oBusket->Id = 4; }},
+    {"transport 5", [](ConfigData& d) { d.UserProperty->TransportId = 5; }},
+    {"house 15", [](ConfigData& d) { d.UserProperty->HouseLocationIds.push_back(15); }},
+    {"fish 166 kept", [](ConfigData& d) { d.UserSadok->aItems[0].FishId = 166; }},
+    {"fish 0 in statistics", [](ConfigData& d) { d.UserStatistics->aFishStatistics[0].FishId = 0; }},
+    {"quest fish 166", [](ConfigData& d) { d.UserQuest->at(0).TargetFish = 166; }},
+    {"tournament base 0", [](ConfigData& d) { d.currentTour->BaseId = 0; }},
+    {"negative money", [](ConfigData& d) { d.UserMoney = -1; }},
+    {"negative bait count", [](ConfigData& d) { d.UserInventory->aNazhivka[0].Count = -5; }},
+    {"negative stay", [](ConfigData& d) { d.UserTripEndTimeList[0] = -1; }},
+    {"negative tickets", [](ConfigData& d) { d.UserInventory->iTickets14 = -1; }},
+};
 
 struct DamagedFile {
   const char* name;
@@ -431,6 +491,8 @@ const DamagedFile kDamagedFiles[] = {
     {"bad JSON", [](const std::string&) { return ConfigManager::EncryptString("{\"ULv\":1,") + "\n"; }},
     {"not an object", [](const std::string&) { return ConfigManager::EncryptString("[1,2]") + "\n"; }},
     {"wrong kind", [](const std::string&) { return ConfigManager::EncryptString(R"({"ULv":"one"})") + "\n"; }},
+    // Far beyond any whole number: refused before it is converted.
+    {"level 1e30", [](const std::string&) { return ConfigManager::EncryptString(R"({"ULv":1e30})") + "\n"; }},
     {"plain compact text", [](const std::string&) { return std::string(kNewPlayerText) + "\n"; }},
     {"only a line break", [](const std::string&) { return std::string("\n"); }},
 };
@@ -438,12 +500,14 @@ const DamagedFile kDamagedFiles[] = {
 TEST_F(ConfigManagerTest, DamagedFileCannotBeRead) {
   GameManager::gUserData = samples::MidGame();
   ConfigManager::SaveConfig();
-  const std::string good = ReadAll(ConfigManager::GetConfigPath());
+  const std::string good = OnDisk("config.ini");
   for (const auto& damaged : kDamagedFiles) {
     SCOPED_TRACE(damaged.name);
+    ConfigManager::WaitForSave();
     WriteAll(ConfigManager::GetConfigPath(), damaged.contents(good));
     EXPECT_THROW(ConfigManager::ReadFromFile(), SaveFormatError);
   }
+  ConfigManager::WaitForSave();
   std::filesystem::remove(ConfigManager::GetConfigPath());
   EXPECT_THROW(ConfigManager::ReadFromFile(), std::system_error);
 }
@@ -456,9 +520,10 @@ TEST_F(ConfigManagerTest, DamagedFileFallsBackToTheBackupAndIsKept) {
     engine::Log::Clear();
     GameManager::gUserData = samples::MidGame();
     ConfigManager::SaveConfig();
-    const std::string good = ReadAll(ConfigManager::GetConfigPath());
+    const std::string good = OnDisk("config.ini");
     ConfigManager::SaveConfig();  // the backup now holds the same record
     const std::string bad = damaged.contents(good);
+    ConfigManager::WaitForSave();
     WriteAll(ConfigManager::GetConfigPath(), bad);
 
     const ConfigData loaded = ConfigManager::LoadOrCreateConfig();
@@ -478,8 +543,10 @@ TEST_F(ConfigManagerTest, DamagedFileWithoutBackupStartsANewPlayerAndKeepsTheFil
     std::filesystem::create_directories(folder_);
     GameManager::gUserData = samples::MidGame();
     ConfigManager::SaveConfig();
-    const std::string bad = damaged.contents(ReadAll(ConfigManager::GetConfigPath()));
+    const std::string bad = damaged.contents(OnDisk("config.ini"));
+    ConfigManager::WaitForSave();
     WriteAll(ConfigManager::GetConfigPath(), bad);
+    ConfigManager::WaitForSave();
     WriteAll(ConfigManager::GetBackupPath(), "broken too\n");
     engine::Log::Clear();
 
@@ -491,8 +558,65 @@ TEST_F(ConfigManagerTest, DamagedFileWithoutBackupStartsANewPlayerAndKeepsTheFil
   }
 }
 
+TEST_F(ConfigManagerTest, FileWithARecordTheGameCannotPlayIsSetAsideForTheBackup) {
+  for (const auto& c : kSpoiledRecords) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove_all(folder_);
+    std::filesystem::create_directories(folder_);
+    engine::Log::Clear();
+    GameManager::gUserData = samples::MidGame();
+    ConfigManager::SaveConfig();
+    ConfigManager::WaitForSave();
+    ConfigManager::SaveConfig();  // the backup holds the good record
+    ConfigData spoiled = samples::MidGame();
+    c.spoil(spoiled);
+    const std::string bad = ConfigManager::EncryptString(ConfigManager::ZipData(spoiled)) + "\n";
+    ConfigManager::WaitForSave();
+    WriteAll(ConfigManager::GetConfigPath(), bad);
+
+    EXPECT_EQ(ConfigManager::ZipData(ConfigManager::LoadOrCreateConfig()), kMidGameText);
+    EXPECT_EQ(OnDisk("config.ini.unreadable-1"), bad);
+    EXPECT_EQ(OnDisk("config.ini.bak"), OnDisk("config.ini"));
+    EXPECT_EQ(ConfigManager::ZipData(ConfigManager::ReadFromFile()), kMidGameText);
+    EXPECT_TRUE(engine::Log::Contains("the record is not one the game can play: ")) << engine::Log::Lines().back();
+    EXPECT_TRUE(engine::Log::Contains("restored the record from config.ini.bak"));
+  }
+}
+
+TEST_F(ConfigManagerTest, SaveFileThatIsNoRegularFileOrTooLargeIsSetAsideUnread) {
+  GameManager::gUserData = samples::MidGame();
+  ConfigManager::SaveConfig();
+  ConfigManager::WaitForSave();
+  ConfigManager::SaveConfig();
+  ConfigManager::WaitForSave();
+  std::filesystem::remove(ConfigManager::GetConfigPath());
+  ASSERT_EQ(::mkfifo(ConfigManager::GetConfigPath().c_str(), 0600), 0);
+  EXPECT_EQ(ConfigManager::ZipData(ConfigManager::LoadOrCreateConfig()), kMidGameText);
+  EXPECT_TRUE(std::filesystem::is_fifo(File("config.ini.unreadable-1")));
+
+  ConfigManager::WaitForSave();
+  std::filesystem::remove(ConfigManager::GetConfigPath());
+  std::filesystem::create_symlink("/dev/zero", ConfigManager::GetConfigPath());
+  EXPECT_EQ(ConfigManager::ZipData(ConfigManager::LoadOrCreateConfig()), kMidGameText);
+  EXPECT_TRUE(std::filesystem::is_symlink(File("config.ini.unreadable-2")));
+
+  ConfigManager::WaitForSave();
+  std::filesystem::remove(ConfigManager::GetConfigPath());
+  {
+    std::FILE* huge = std::fopen(ConfigManager::GetConfigPath().c_str(), "w");
+    ASSERT_NE(huge, nullptr);
+    ASSERT_EQ(::ftruncate(::fileno(huge), 400LL * 1024 * 1024), 0);
+    std::fclose(huge);
+  }
+  EXPECT_EQ(ConfigManager::ZipData(ConfigManager::LoadOrCreateConfig()), kMidGameText);
+  EXPECT_EQ(std::filesystem::file_size(File("config.ini.unreadable-3")), 400ULL * 1024 * 1024);
+  EXPECT_TRUE(engine::Log::Contains("is not a regular file"));
+  EXPECT_TRUE(engine::Log::Contains("is larger than 4194304 bytes"));
+}
+
 TEST_F(ConfigManagerTest, MovingAsideNeverOverwritesAnEarlierUnreadableFile) {
   WriteAll(File("config.ini.unreadable-1"), "older");
+  ConfigManager::WaitForSave();
   WriteAll(ConfigManager::GetConfigPath(), "newer");
   ConfigManager::LoadOrCreateConfig();
   EXPECT_EQ(ReadAll(File("config.ini.unreadable-1")), "older");
@@ -502,7 +626,9 @@ TEST_F(ConfigManagerTest, MovingAsideNeverOverwritesAnEarlierUnreadableFile) {
 TEST_F(ConfigManagerTest, MissingFileWithABackupReadsTheBackup) {
   GameManager::gUserData = samples::MidGame();
   ConfigManager::SaveConfig();
+  ConfigManager::WaitForSave();
   ConfigManager::SaveConfig();
+  ConfigManager::WaitForSave();
   std::filesystem::remove(ConfigManager::GetConfigPath());
   EXPECT_EQ(ConfigManager::ZipData(ConfigManager::LoadOrCreateConfig()), kMidGameText);
   EXPECT_EQ(ConfigManager::ZipData(ConfigManager::ReadFromFile()), kMidGameText);
@@ -540,35 +666,7 @@ TEST_F(ConfigManagerTest, RestoreReadsTheStoredLanguageByTheOneRule) {
 }
 
 TEST_F(ConfigManagerTest, RestoreRefusesARecordThatFailsTheChecks) {
-  const struct {
-    const char* what;
-    void (*spoil)(ConfigData&);
-  } cases[] = {
-      {"level 0", [](ConfigData& d) { d.UserLevel = 0; }},
-      {"level 501", [](ConfigData& d) { d.UserLevel = 501; }},
-      {"world 3", [](ConfigData& d) { d.UserCurrentWorld = 3; }},
-      {"base of the other world", [](ConfigData& d) { d.UserCurrentBase = 3; }},
-      {"base 15", [](ConfigData& d) { d.UserCurrentBase = 15; }},
-      {"rod id 25", [](ConfigData& d) { d.UserInventory->aRods[0].Id = 25; }},
-      {"reel id 0", [](ConfigData& d) { d.UserInventory->aReels[0].Id = 0; }},
-      {"bait id 30", [](ConfigData& d) { d.UserInventory->aNazhivka[0].Id = 30; }},
-      {"groundbait id 6", [](ConfigData& d) { d.UserInventory->aPrikorm[0].Id = 6; }},
-      {"lure id 16", [](ConfigData& d) { d.UserInventory->aLure[0].Id = 16; }},
-      {"chair id 6", [](ConfigData& d) { d.UserInventory->oChair->Id = 6; }},
-      {"basket id 4", [](ConfigData& d) { d.UserInventory->oBusket->Id = 4; }},
-      {"transport 5", [](ConfigData& d) { d.UserProperty->TransportId = 5; }},
-      {"house 15", [](ConfigData& d) { d.UserProperty->HouseLocationIds.push_back(15); }},
-      {"fish 166 kept", [](ConfigData& d) { d.UserSadok->aItems[0].FishId = 166; }},
-      {"fish 0 in statistics", [](ConfigData& d) { d.UserStatistics->aFishStatistics[0].FishId = 0; }},
-      {"quest fish 166", [](ConfigData& d) { d.UserQuest->at(0).TargetFish = 166; }},
-      {"tournament base 0", [](ConfigData& d) { d.currentTour->BaseId = 0; }},
-      {"negative money", [](ConfigData& d) { d.UserMoney = -1; }},
-      {"negative bait count", [](ConfigData& d) { d.UserInventory->aNazhivka[0].Count = -5; }},
-      {"negative stay", [](ConfigData& d) { d.UserTripEndTimeList[0] = -1; }},
-      {"negative tickets", [](ConfigData& d) { d.UserInventory->iTickets14 = -1; }},
-
-  };
-  for (const auto& c : cases) {
+  for (const auto& c : kSpoiledRecords) {
     SCOPED_TRACE(c.what);
     ConfigData spoiled = samples::MidGame();
     c.spoil(spoiled);

@@ -11,6 +11,8 @@
 #include <utility>
 
 #include "engine/Engine.h"
+#include "persistence/ConfigManager.h"
+#include "support/Files.h"
 #include "shell/GameManager.h"
 #include "support/HeadlessEngine.h"
 
@@ -37,6 +39,11 @@ class SaveFileTest : public ::testing::Test {
   }
 
   std::filesystem::path File(const std::string& name) const { return folder_ / name; }
+  // A file of the data folder once the saves handed to the writer are done.
+  std::string OnDisk(const std::string& name) const {
+    ConfigManager::WaitForSave();
+    return qmtest::ReadAll(folder_ / name);
+  }
 
   std::filesystem::path folder_;
   engine::Engine* engine_ = nullptr;

@@ -28,6 +28,15 @@ TEST(SaveJsonReader, RefusesMembersOfTheWrongKind) {
            R"({"UI":{"aRods":[{"Id":"x"}]}})",
            R"({"UI":{"aRods":[7]}})",
            R"({"UP":{"HLI":[1,"2"]}})",
+           // Floats for whole numbers that no whole number of the field holds:
+           // converting them unchecked would be undefined.
+           R"({"ULv":1e30})",
+           R"({"ULv":-1e30})",
+           R"({"ULv":2147483648.0})",         // 2^31, one past the largest
+           R"({"USE":9223372036854775807.0})",  // reads as 2^63, one past the largest
+           R"({"ULv":1e39})",                 // too large for a float: an infinity
+           R"({"UM":1e39})",                  // and a float field takes no infinity
+           R"({"UM":-1e39})",
        }) {
     SCOPED_TRACE(text);
     EXPECT_THROW(ConfigManager::UnZipData(text), SaveFormatError);
@@ -44,6 +53,13 @@ TEST(SaveJsonReader, AcceptsEquivalentForms) {
   EXPECT_FALSE(data.currentTour);
   EXPECT_EQ(data.UserCurrentBase, 1);
   EXPECT_EQ(data.UserKladSum, 100.0f);
+}
+
+TEST(SaveJsonReader, TakesTheEndsOfAWholeNumbersRangeWrittenAsFloats) {
+  EXPECT_EQ(ConfigManager::UnZipData(R"({"ULv":-2147483648.0})").UserLevel, std::numeric_limits<std::int32_t>::min());
+  EXPECT_EQ(ConfigManager::UnZipData(R"({"USE":-9223372036854775808.0})").UserSExpEndTime,
+            std::numeric_limits<std::int64_t>::min());
+  EXPECT_EQ(ConfigManager::UnZipData(R"({"ULv":16777216.0})").UserLevel, 16777216);
 }
 
 TEST(SaveJsonReader, LongAndShortKeysAreTheSameField) {

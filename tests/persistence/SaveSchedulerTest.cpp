@@ -123,7 +123,14 @@ TEST_F(SaveSchedulerTest, RequestBeforeBootstrapOnlyMarksTheSave) {
   EXPECT_NEAR(NextWriteBefore(40), 33.0, 2 * kFrame);
 }
 
-TEST_F(SaveSchedulerTest, FailedWriteIsLoggedAndStaysPendingForTheNextRequest) {
+// A failed write is logged once for its cause, stays pending and is tried
+// again at each end of the 10 s window until one succeeds; the old file
+// stays as it was meanwhile.
+TEST_F(SaveSchedulerTest, FailedWriteIsLoggedOnceAndTriedAgainUntilItSucceeds) {
+  GameManager::gUserData.UserLevel = 7;
+  ConfigManager::SaveConfig();
+  const std::string before = OnDisk("config.ini");
+  GameManager::gUserData.UserLevel = 23;
   SaveScheduler::Bootstrap();
   // A folder where the temporary file would go makes the write fail.
   std::filesystem::create_directory(File("config.ini.tmp"));
@@ -135,14 +142,18 @@ TEST_F(SaveSchedulerTest, FailedWriteIsLoggedAndStaysPendingForTheNextRequest) {
   EXPECT_EQ(Writes(), 0);
   EXPECT_TRUE(SaveScheduler::IsPending());
   EXPECT_EQ(GameManager::gUserData.UserLevel, 23);
-  RunUntil(30);
-  EXPECT_EQ(Writes(), 0);  // not retried by itself
+  RunUntil(25);  // tried again at 10.1 and 20.1
+  EXPECT_EQ(Writes(), 0);
+  EXPECT_EQ(qmtest::LogCount("SaveScheduler error: "), 1);
+  EXPECT_TRUE(SaveScheduler::IsPending());
+  EXPECT_EQ(OnDisk("config.ini"), before);
 
   std::filesystem::remove(File("config.ini.tmp"));
-  SaveScheduler::Request(true);
   EXPECT_NEAR(NextWriteBefore(40), 30.1, 2 * kFrame);
   EXPECT_FALSE(SaveScheduler::IsPending());
   EXPECT_EQ(ConfigManager::ReadFromFile().UserLevel, 23);
+  RunUntil(60);
+  EXPECT_EQ(Writes(), 1);
 }
 
 }  // namespace

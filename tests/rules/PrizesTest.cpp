@@ -69,7 +69,10 @@ class Prizes : public FreshUserData {
       entries.push_back(entry);
     }
   }
-  static bool SaveFileExists() { return std::filesystem::exists(ConfigManager::GetConfigPath()); }
+  static bool SaveFileExists() {
+    ConfigManager::WaitForSave();
+    return std::filesystem::exists(ConfigManager::GetConfigPath());
+  }
 
   qmtest::HeadlessEngine engine;
   FakePlayerPanel panel;

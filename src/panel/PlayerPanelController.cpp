@@ -14,6 +14,7 @@
 #include "shell/ui/ScreenLayout.h"
 #include "panel/PanelText.h"
 #include "panel/PlayerPanelLayout.h"
+#include "panel/PlayerPanelScene.h"
 #include "persistence/ConfigManager.h"
 #include "rules/NumberFormat.h"
 #include "rules/Rounding.h"
@@ -78,6 +79,11 @@ void PlayerPanelController::Awake() {
   if (!Instance.Claim(*this)) return;
   FindElements();
   InvokeRepeating("UpdateClockAndStats", 0, 1, [this] { UpdateClockAndStats(); });
+}
+
+void PlayerPanelController::Update() {
+  // The canvas's height follows the window's shape; the panel stays over the safe area.
+  if (found_) PlayerPanelScene::Fit(Object());
 }
 
 void PlayerPanelController::FindElements() {

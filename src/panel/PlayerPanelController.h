@@ -106,6 +106,7 @@ class PlayerPanelController : public engine::Behaviour {
  protected:
   void Awake() override;
   void Start() override;
+  void Update() override;
 
  private:
   LabelPair FindPair(const std::string& path) const;

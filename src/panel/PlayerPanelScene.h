@@ -11,9 +11,13 @@ class GameObject;
 
 namespace PlayerPanelScene {
 
-// Builds the panel's tree fitted to the screen's canvas and safe area, then
+// Builds the panel's tree over the screen's safe area, then
 // adds the gear controller and the panel (each claims its scene's slot).
 // Returns the panel's root object.
 engine::GameObject& Build(engine::Engine& engine);
+
+// Puts the panel's root over the safe area again and rescales the pull-up
+// panels to the room between the bars (the window may have changed shape).
+void Fit(engine::GameObject& root);
 
 }  // namespace PlayerPanelScene

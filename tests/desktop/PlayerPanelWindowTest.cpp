@@ -151,6 +151,17 @@ TEST_F(PlayerPanelWindow, RealClicksOpenATabAndEatASoup) {
   EXPECT_FALSE(Object("panelsArea/panelInventory/oBtnSoupLuck").ActiveInHierarchy());
 }
 
+TEST_F(PlayerPanelWindow, AWindowThatChangesShapeKeepsThePanelOverTheScreen) {
+  UseAspect(qmtest::kWindowAspects[1]);
+  Panel_().TogglePanel(Panel::Persona);
+  for (const qmtest::WindowAspect& aspect : {qmtest::kWindowAspects[3], qmtest::kWindowAspects[0]}) {
+    UseAspect(aspect);  // no rebuild: the panel refits itself
+    App().RunFrame();
+    EXPECT_EQ(App().Find("PlayerPanel")->geometry.size.y, App().CanvasSize().y) << aspect.name;
+    EXPECT_THAT(qmtest::TextProblems(App(), Draw()), testing::IsEmpty()) << aspect.name;
+  }
+}
+
 TEST_F(PlayerPanelWindow, AtTheWaterTheGearTabFitsAndARealClickTakesTheRod) {
   GoTo("3_FishingPlace");
   const auto openRods = [&] { Panel_().TogglePanel(Panel::Rods); };

@@ -84,7 +84,7 @@ constexpr TextEntry kGame[] = {
     {"TOURNAMENTS_TIME_LEFT", "Preostalo vrijeme: {1} min {2} s"},
     {"TOURNAMENTS_YOU_WIN", "Čestitamo, {1}! Za pobjedu na turniru dobivaš {2}!"},
     {"TOURNAMENTS_TIE", "Turnir je završio neriješeno. Kotizacija ti je vraćena."},
-    {"TOURNAMENTS_WIN", "Turnir je pobijedio igrač {1}!"},
+    {"TOURNAMENTS_WIN", "Turnir je osvojio igrač {1}!"},
     {"TOURNAMENT_CAUGHT", "Ribu {1} težine {2} ulovio je igrač {3}"},
     // Split at the commas into rival names: ten each, no blanks, no repeats.
     {"TOURNAMENT_MALE_NAMES", "Ivan,Marko,Ante,Stjepan,Luka,Petar,Tomislav,Josip,Marin,Filip"},

@@ -93,7 +93,7 @@ constexpr TextEntry kFish[] = {
     {"FISH_COD_P", "Tyynenmeren turska"},
     {"FISH_TUNA_B", "Tonnikala"},
     {"FISH_SUDAK_SV", "Amerikankuha"},
-    {"FISH_OKUN_Z", "Keltaahven"},
+    {"FISH_OKUN_Z", "Kelta-ahven"},
     {"FISH_OKUN_B", "Valkoahven"},
     {"FISH_SUDAK_KA", "Kanadankuha"},
     {"FISH_SIG_S", "Järvisiika"},

@@ -79,14 +79,14 @@ constexpr TextEntry kGame[] = {
     {"TOURNAMENT_RULES", "Turnaukseen osallistumismaksu on {1}. Voittaessasi saat {2}. Tasapelissä maksu palautetaan.\n\n"
                          "Turnaus kestää 4 tuntia peliaikaa (noin 17 minuuttia todellista aikaa). Aikaa kuluu vain, kun pidät onkea kädessäsi."},
     {"TOURNAMENT_RULE_BIGGEST", "Tavoitteesi: saa mahdollisimman suuri kala lajia {1}."},
-    {"TOURNAMENT_RULE_TOTAL_WEIGHT", "Tavoitteesi: saa lajia {1} mahdollisimman suuri kokonaispaino."},
+    {"TOURNAMENT_RULE_TOTAL_WEIGHT", "Tavoitteesi: kerää lajin {1} kaloista mahdollisimman suuri kokonaispaino."},
     {"TOURNAMENT_RULE_TOTAL_COUNT", "Tavoitteesi: saa lajia {1} mahdollisimman monta kalaa."},
     {"TOURNAMENTS_STAT", "Turnaukset: {1}  Voitot: {2}  Tasapelit: {3}"},
     {"TOURNAMENTS_TIME_LEFT", "Aikaa jäljellä: {1} min {2} s"},
     {"TOURNAMENTS_YOU_WIN", "Onnittelut, {1}! Turnausvoitosta saat {2}!"},
     {"TOURNAMENTS_TIE", "Turnaus päättyi tasapeliin. Osallistumismaksusi palautettiin."},
     {"TOURNAMENTS_WIN", "Turnauksen voitti pelaaja {1}!"},
-    {"TOURNAMENT_CAUGHT", "Kala {1}, paino {2}, saaja: pelaaja {3}"},
+    {"TOURNAMENT_CAUGHT", "Pelaaja {3} sai: {1} ({2})"},
     // Split at the commas into rival names: ten each, no blanks, no repeats.
     {"TOURNAMENT_MALE_NAMES", "Mikko,Jari,Pekka,Antti,Juhani,Juha,Tapio,Timo,Kari,Markku"},
     {"TOURNAMENT_FEMALE_NAMES", "Anna,Tiina,Laura,Kaisa,Marja,Heidi,Sari,Katja,Elina,Johanna"},

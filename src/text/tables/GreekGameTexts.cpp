@@ -46,8 +46,8 @@ constexpr TextEntry kGame[] = {
     {"SKILL_ERROR", "Δεν έχεις αρκετά μαργαριτάρια για αυτή τη δεξιότητα."},
     {"SKILL_SUCCESS", "Έμαθες τη δεξιότητα!"},
     {"SKILL_FINISHED", "Αυτή η δεξιότητα είναι ήδη στο ανώτατο επίπεδο."},
-    {"SKILL_LEARNED", "μαθεμένη"},
-    {"SKILL_LEARN", "μάθε με {1}"},
+    {"SKILL_LEARNED", "αποκτήθηκε"},
+    {"SKILL_LEARN", "μάθε για {1}"},
     {"SKILL_LEARN_NOT_ENOUGH", "λείπουν {1}"},
 
     {"OFFER_LEFT", "Η προσφορά λήγει σε"},
@@ -83,7 +83,7 @@ constexpr TextEntry kGame[] = {
     {"TOURNAMENTS_STAT", "Τουρνουά: {1}  Νίκες: {2}  Ισοπαλίες: {3}"},
     {"TOURNAMENTS_TIME_LEFT", "Απομένουν: {1} λεπ {2} δευτ"},
     {"TOURNAMENTS_YOU_WIN", "Συγχαρητήρια, {1}! Για τη νίκη στο τουρνουά παίρνεις {2}!"},
-    {"TOURNAMENTS_TIE", "Το τουρνουά έληξε ισόπαλο. Το παράβολο σου επιστράφηκε."},
+    {"TOURNAMENTS_TIE", "Το τουρνουά έληξε ισόπαλο. Το παράβολό σου επιστράφηκε."},
     {"TOURNAMENTS_WIN", "Το τουρνουά το κέρδισε ο παίκτης {1}!"},
     {"TOURNAMENT_CAUGHT", "Ο παίκτης {3} έπιασε ένα ψάρι {1} που ζυγίζει {2}."},
     // Split at the commas into rival names: ten each, no blanks, no repeats.
@@ -102,7 +102,7 @@ constexpr TextEntry kGame[] = {
     {"ANNOUNCEMENT_DOWNLOAD", "Λήψη παιχνιδιού"},
 
     {"EXIT", "Έξοδος"},
-    {"PLAY", "Παιχνίδι"},
+    {"PLAY", "Παίξε"},
     {"MENU", "Μενού"},
     {"HOME", "Σπίτι"},
     {"KITCHEN", "Κουζίνα"},

@@ -17,7 +17,7 @@ namespace fishtest {
 
 class CatchPlace : public FishingPlace {
  protected:
-  CatchPlace() {
+  explicit CatchPlace(engine::ScreenInfo screen = {}) : FishingPlace(screen) {
     cloud_ = std::make_shared<ScriptedCloudSaveService>();
     CloudSaveManager::SetService(cloud_);
     User().UserTutorial = false;

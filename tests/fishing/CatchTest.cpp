@@ -395,7 +395,9 @@ TEST_F(Catch, LevelUpPaysTellsAndPreparesTheRatingAtEvenLevels) {
                             [&](const GameMessage& m) { return m.Text == told; }),
               1);
     EXPECT_EQ(BigMessageShown(), c.bigMessage != nullptr);
-    if (c.bigMessage != nullptr) EXPECT_EQ(BigMessage(), GameManager::GetTranslate(c.bigMessage));
+    if (c.bigMessage != nullptr) {
+      EXPECT_EQ(BigMessage(), GameManager::GetTranslate(c.bigMessage));
+    }
     EXPECT_EQ(fm->bAskRating, c.rating);
     EXPECT_FALSE(Active("oAskRating"));  // it waits for the keep or the release
     EXPECT_EQ(cloud_->uploads, uploads + 1);

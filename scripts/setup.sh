@@ -11,6 +11,8 @@ packages=(
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev
   libharfbuzz-dev libfribidi-dev libfontconfig-dev fonts-noto-core fonts-noto-cjk
   xvfb xauth
+  # the asset generator: cairo draws the pictures, libsndfile writes the Ogg Vorbis clips
+  libcairo2-dev libsndfile1-dev
 )
 
 missing=()

@@ -119,6 +119,8 @@ class FishingBaseController : public engine::Behaviour {
  protected:
   void Awake() override;
   void Start() override;
+  // The canvas's height follows the window's shape; the screen stays over it.
+  void Update() override;
 
  private:
   void FindElements();

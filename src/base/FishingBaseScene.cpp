@@ -177,11 +177,8 @@ void BuildFishingBaseScene(engine::Engine& engine) {
   // sits inside it; its page list is a scrolling view between the top and
   // the comment line.
   engine::GameObject& hints = RequireObject(root, "oPanelHints");
-  const float screenH = root.geometry.size.y;
-  hints.geometry.size = root.geometry.size;
   engine::GameObject& view = hints.CreateChild("oScrollInfo");
   view.geometry.anchor = view.geometry.pivot = kTop;
-  view.geometry.size = {1000, screenH - 2 * kMargin - 150 - 110 - 30};
   view.geometry.position = {0, -kMargin};
   // A clear picture, so a drag anywhere in the view scrolls it, not only on a row.
   view.AddComponent<engine::Image>().color = engine::Color{1, 1, 1, 0};
@@ -197,6 +194,14 @@ void BuildFishingBaseScene(engine::Engine& engine) {
   AddSlide(root, "panelLeft", "pathLeft");
   AddSlide(root, "panelRight", "pathRight");
   for (std::string_view path : kHidden) RequireObject(root, path).SetActive(false);
+  FitFishingBaseScene(root);
 
   root.AddComponent<FishingBaseController>();
+}
+
+void FitFishingBaseScene(engine::GameObject& root) {
+  FitScreenRoot(root);
+  engine::GameObject& hints = RequireObject(root, "oPanelHints");
+  hints.geometry.size = root.geometry.size;
+  RequireObject(hints, "oScrollInfo").geometry.size = {1000, root.geometry.size.y - 2 * kMargin - 150 - 110 - 30};
 }

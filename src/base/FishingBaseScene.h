@@ -19,6 +19,10 @@
 
 namespace engine {
 class Engine;
-}
+class GameObject;
+}  // namespace engine
 
 void BuildFishingBaseScene(engine::Engine& engine);
+// Puts the screen root over the safe area again and sizes what is as tall as
+// the screen (the help panel and its list), after the window changed shape.
+void FitFishingBaseScene(engine::GameObject& root);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "base/FishingBaseController.h"
+#include "base/FishingBaseScene.h"
 #include "catalogs/FD.h"
 #include "catalogs/ReelData.h"
 #include "engine/Engine.h"
@@ -79,6 +80,8 @@ void FishingBaseController::Awake() {
   FindElements();
   InvokeRepeating("UpdateStats", 0, 1, [this] { UpdateStats(); });
 }
+
+void FishingBaseController::Update() { FitFishingBaseScene(Object()); }
 
 void FishingBaseController::FindElements() {
   // The controller sits on the screen's root; every path is below it.

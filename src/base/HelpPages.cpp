@@ -3,6 +3,7 @@
 // the wiki link of the page on show. Rows are stacked by HintWrap's vertical
 // layout in the order they are made.
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,7 @@
 #include "shell/GameManager.h"
 #include "shell/ui/ScreenLayout.h"
 #include "text/FillPlaceholders.h"
+#include "text/Utf8.h"
 
 namespace {
 
@@ -66,7 +68,12 @@ const Element kBaitRow[] = {
     {"Text", "", Kind::Text, kTop, {0, -116}, {980, 130}, {}, kInk, 30, engine::TextAlign::UpperLeft, kTop},
 };
 constexpr float kGoodsH = 340;
-constexpr float kGoodsCjkH = 620;  // room for the large descriptions of ZH and JP
+// ZH and JP draw the description at a fixed large size without best fit:
+// the row grows with the text, its glyphs about one size wide each.
+constexpr float kCjkDescSize = 75;
+constexpr float kCjkLineH = 105;
+constexpr float kGoodsDescTop = 125;
+constexpr float kGoodsDescW = 780;
 const Element kGoodsRow[] = {
     {"Image", "", Kind::Image, kTopLeft, {10, -10}, {180, 180}, "", {1, 1, 1, 1}, 40, engine::TextAlign::Center, kTopLeft},
     {"Text", "", Kind::Text, kTopLeft, {210, -10}, {780, 100}, {}, kInk, 44, engine::TextAlign::Left, kTopLeft},
@@ -116,6 +123,25 @@ constexpr Goods kGoods[] = {
     {"sSBodrost", "SHOP_SOUP_BODROST", "SHOP_SOUP_BODROST_DESC"},
     {"sSAccuracy", "SHOP_SOUP_ACCURACY", "SHOP_SOUP_ACCURACY_DESC"},
 };
+
+// Lines a text takes at the large CJK size in the description's width.
+float CjkLines(std::string_view text) {
+  const auto perLine = static_cast<std::size_t>(kGoodsDescW / kCjkDescSize);
+  std::size_t lines = 1;
+  std::size_t inLine = 0;
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t step = std::max<std::size_t>(1, Utf8SequenceLength(text, at));
+    if (text[at] == '\n') {
+      ++lines;
+      inLine = 0;
+    } else if (++inLine > perLine) {
+      ++lines;
+      inLine = 1;
+    }
+    at += step;
+  }
+  return static_cast<float>(lines);
+}
 
 std::string GoodsPicture(std::string_view picture) {
   if (picture == "transport:3") return GameManager::GetTransportSprite(3);
@@ -310,16 +336,19 @@ void FishingBaseController::BuildOtherPage() {
 
 void FishingBaseController::GenegateHintPremium(const std::string& sprite, std::string_view nameKey,
                                                 std::string_view descKey) {
+  const std::string& description = T(descKey);
   const bool cjk = IsCjkLanguage();
-  engine::GameObject& row = NewRow(cjk ? kGoodsCjkH : kGoodsH);
+  float descH = kGoodsH - kGoodsDescTop;
+  if (cjk) descH = std::max(descH, CjkLines(description) * kCjkLineH + 20);
+  engine::GameObject& row = NewRow(kGoodsDescTop + descH);
   Build(row, kGoodsRow);
   ShowPicture(row, "Image", sprite);
   FindLabelPair(row, "Text").Write(T(nameKey), true);
   const LabelPair desc = FindLabelPair(row, "Desc");
   if (cjk) {
-    desc.text->Object().geometry.size.y = kGoodsCjkH - 125;
-    desc.text->fontSize = 75;
+    desc.text->Object().geometry.size.y = descH - 10;
+    desc.text->fontSize = kCjkDescSize;
     desc.text->bestFit = false;
   }
-  desc.Write(T(descKey), true);
+  desc.Write(description, true);
 }

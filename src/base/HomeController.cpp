@@ -1,5 +1,7 @@
 #include "base/HomeController.h"
 
+#include "base/HomeScene.h"
+
 #include <array>
 
 #include "catalogs/FD.h"
@@ -70,6 +72,8 @@ void HomeController::Awake() {
   Instance.Claim(*this);
   FindElements();
 }
+
+void HomeController::Update() { FitHomeScene(Object()); }
 
 void HomeController::FindElements() {
   // The controller sits on the screen's root; every path is below it.

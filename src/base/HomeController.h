@@ -59,6 +59,8 @@ class HomeController : public engine::Behaviour {
  protected:
   void Awake() override;
   void Start() override;
+  // The canvas's height follows the window's shape; the screen stays over it.
+  void Update() override;
 
  private:
   void FindElements();

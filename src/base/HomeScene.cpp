@@ -25,7 +25,10 @@ constexpr float kButtonW = 760;
 constexpr float kButtonH = 140;
 constexpr float kGap = 30;
 constexpr float kBoxW = 900;
-constexpr float kBoxH = 840;
+constexpr float kBoxH = 840;  // the most it takes: four buttons under the stay line
+constexpr float kBoxTop = (kBottomClear - kTopClear) / 2 + kBoxH / 2;  // its top edge, from the middle
+constexpr float kButtonsTop = 160;
+constexpr float kBoxBottomMargin = 40;
 constexpr float kSoupH = 140;
 constexpr float kSoupStep = kSoupH + 12;
 constexpr float kStripH = 120;
@@ -39,10 +42,10 @@ const Element kLayout[] = {
 
     // The middle: the stay line between the close button and the climate
     // unit, then the buttons, stacked so one the set-up hides leaves no gap.
-    {"oBtnBG", "", Kind::Image, kCentre, {0, (kBottomClear - kTopClear) / 2}, {kBoxW, kBoxH}, "oBtnBG", {1, 1, 1, 0.85f}, 40, engine::TextAlign::Center, kCentre},
+    {"oBtnBG", "", Kind::Image, kCentre, {0, kBoxTop}, {kBoxW, kBoxH}, "oBtnBG", {1, 1, 1, 0.85f}, 40, engine::TextAlign::Center, kTop},
     {"txtTripTimeToEnd", "oBtnBG", Kind::Text, kTop, {0, -25}, {600, 110}, {}, kInk, 38, engine::TextAlign::Center, kTop},
     {"oKlima", "oBtnBG", Kind::Image, kTopRight, {-20, -20}, {120, 120}, "oKlima", kWhite, 40, engine::TextAlign::Center, kTopRight},
-    {"Buttons", "oBtnBG", Kind::Panel, kTop, {0, -160}, {kButtonW, 0}, {}, {1, 1, 1, 1}, 40, engine::TextAlign::Center, kTop},
+    {"Buttons", "oBtnBG", Kind::Panel, kTop, {0, -kButtonsTop}, {kButtonW, 0}, {}, {1, 1, 1, 1}, 40, engine::TextAlign::Center, kTop},
     {"btnRest", "oBtnBG/Buttons", Kind::Tappable, kTop, {0, 0}, {kButtonW, kButtonH}, "btnRest", {1, 1, 1, 1}, 40, engine::TextAlign::Center, kTop},
     {"Text", "oBtnBG/Buttons/btnRest", Kind::Text, kCentre, {0, 0}, {720, 120}, {}, kInk, kButtonText, engine::TextAlign::Center, kCentre},
     {"btnContinueTrip", "oBtnBG/Buttons", Kind::Tappable, kTop, {0, 0}, {kButtonW, kButtonH}, "btnContinueTrip", {1, 1, 1, 1}, 40, engine::TextAlign::Center, kTop},
@@ -53,7 +56,7 @@ const Element kLayout[] = {
     {"btnToKitchen", "oBtnBG/Buttons", Kind::Tappable, kTop, {0, 0}, {kButtonW, kButtonH}, "btnToKitchen", {1, 1, 1, 1}, 40, engine::TextAlign::Center, kTop},
     {"Text", "oBtnBG/Buttons/btnToKitchen", Kind::Text, kCentre, {0, 0}, {720, 120}, {}, kInk, kButtonText, engine::TextAlign::Center, kCentre},
     // Over the box's top-left corner, so it hides on its own while resting.
-    {"btnClose", "", Kind::Tappable, kCentre, {-kBoxW / 2 + 80, (kBottomClear - kTopClear) / 2 + kBoxH / 2 - 80}, {120, 120}, "btnClose", {1, 1, 1, 1}, 40, engine::TextAlign::Center, kCentre},
+    {"btnClose", "", Kind::Tappable, kCentre, {-kBoxW / 2 + 80, kBoxTop - 80}, {120, 120}, "btnClose", {1, 1, 1, 1}, 40, engine::TextAlign::Center, kCentre},
     {"psRest", "", Kind::Panel, kCentre, {0, 0}, {kBoxW, kBoxH}, {}, {1, 1, 1, 1}, 40, engine::TextAlign::Center, kCentre},
 
     // The kitchen covers the screen between the panel's bars.
@@ -92,8 +95,6 @@ void BuildHomeScene(engine::Engine& engine) {
   for (std::string_view path : {"oBackground", "oBtnBG", "oBtnBG/oKlima"}) {
     RequireObject(root, path).GetComponent<engine::Image>()->raycastTarget = false;
   }
-  // The kitchen is as tall as the screen, so what hangs from its edges sits inside it.
-  RequireObject(root, "panelKitchen").geometry.size = root.geometry.size;
   for (const char* soup : {"btnDoEPower", "btnDoEBodrost", "btnDoELucky", "btnDoEClever", "btnDoAccuracy"}) {
     Build(RequireObject(root, std::string("panelKitchen/") + soup), kSoupParts);
   }
@@ -102,7 +103,17 @@ void BuildHomeScene(engine::Engine& engine) {
   for (std::string_view path : {"oBtnBG/oKlima", "panelKitchen", "panelKitchen/oKitchenMessage", "oConfirmWin"}) {
     RequireObject(root, path).SetActive(false);
   }
+  FitHomeScene(root);
   // The player panel and the gear controller lie over the home; the game's
   // scene set-up adds them after this screen.
   root.AddComponent<HomeController>();
+}
+
+void FitHomeScene(engine::GameObject& root) {
+  FitScreenRoot(root);
+  // The box ends under its last shown button, its top edge staying put.
+  engine::GameObject& box = RequireObject(root, "oBtnBG");
+  box.geometry.size.y = kButtonsTop + RequireObject(box, "Buttons").geometry.size.y + kBoxBottomMargin;
+  // The kitchen is as tall as the screen, so what hangs from its edges sits inside it.
+  RequireObject(root, "panelKitchen").geometry.size = root.geometry.size;
 }

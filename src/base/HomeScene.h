@@ -13,6 +13,10 @@
 
 namespace engine {
 class Engine;
-}
+class GameObject;
+}  // namespace engine
 
 void BuildHomeScene(engine::Engine& engine);
+// Puts the screen root over the safe area again and sizes the kitchen to it,
+// after the window changed shape.
+void FitHomeScene(engine::GameObject& root);

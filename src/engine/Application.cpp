@@ -13,7 +13,8 @@
 namespace engine {
 
 std::string_view Usage() {
-  return "usage: quillmere [--headless] [--script FILE] [--frames N] [--screenshot FILE] [--data-dir DIR] [--seed N]\n";
+  return "usage: quillmere [--headless] [--script FILE] [--frames N] [--screenshot FILE] [--data-dir DIR] "
+         "[--seed N] [--assets DIR]\n";
 }
 
 LaunchOptions ParseCommandLine(int argc, const char* const* argv) {
@@ -36,6 +37,9 @@ LaunchOptions ParseCommandLine(int argc, const char* const* argv) {
     } else if (arg == "--screenshot") {
       options.screenshot = value();
       if (options.screenshot->empty()) throw std::invalid_argument("--screenshot needs a file");
+    } else if (arg == "--assets") {
+      options.assets = value();
+      if (options.assets->empty()) throw std::invalid_argument("--assets needs a folder");
     } else if (arg == "--seed") {
       const std::string text = value();
       const auto seed = ParseNumber<std::uint64_t>(text);
@@ -53,6 +57,14 @@ LaunchOptions ParseCommandLine(int argc, const char* const* argv) {
   return options;
 }
 
+std::filesystem::path ResolveAssetFolder(const std::optional<std::string>& given) {
+  if (given) return *given;
+  std::error_code error;
+  const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+  if (error || program.empty()) return "assets";
+  return program.parent_path() / "assets";
+}
+
 int RunApplication(const LaunchOptions& options, DeviceInfo device, const std::function<void(Engine&)>& setUp,
                    std::ostream& out, std::ostream& err, const WindowOpener& openWindow) {
   if (options.help) {
@@ -62,9 +74,10 @@ int RunApplication(const LaunchOptions& options, DeviceInfo device, const std::f
   const bool window = !options.headless && openWindow;
   if (!options.headless && !openWindow) err << "quillmere: no window backend in this build; running headless\n";
   try {
+    const std::filesystem::path assets = ResolveAssetFolder(options.assets);
     std::unique_ptr<Backend> backend;
     if (window) {
-      backend = openWindow();
+      backend = openWindow(assets);
     } else {
       backend = std::make_unique<HeadlessBackend>();
     }
@@ -74,6 +87,11 @@ int RunApplication(const LaunchOptions& options, DeviceInfo device, const std::f
       engine.SeedGame(*options.seed);
     } else if (!window || options.script) {
       engine.SeedGame(Engine::kDefaultSeed);
+    }
+    // Both backends take the clips' lengths from the manifest, so a clip
+    // ends at the same moment with and without a window.
+    if (std::string why; !engine.Resources().LoadManifest(assets, &why)) {
+      err << "quillmere: " << why << "; pictures are placeholders and clips are silent\n";
     }
     setUp(engine);
     auto finish = [&](int code) {

@@ -4,6 +4,7 @@
 // quits or the script ends.
 //
 //   quillmere [--headless] [--script FILE] [--frames N] [--screenshot FILE] [--data-dir DIR] [--seed N]
+//             [--assets DIR]
 //
 // Without --headless the game runs in a window when the build has one (else
 // headless, and says so). With --script the steps of FILE drive the game and
@@ -14,10 +15,14 @@
 // window once the run is over. --seed N starts the game's random draws from
 // N; a headless or scripted run without it starts from the engine's default
 // seed, so it is the same every time.
+// Pictures and clips come from --assets DIR, else from the folder "assets"
+// beside the program, so the game runs from any working folder; without a
+// readable manifest there the run goes on with placeholders and silence.
 // Exit codes: 0 done, 1 a script step failed, 2 a bad command line, 3 the
 // game failed with an error (no window could be opened, no screenshot written).
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -39,6 +44,7 @@ struct LaunchOptions {
   std::optional<int> frames;
   std::optional<std::string> dataDir;
   std::optional<std::string> screenshot;
+  std::optional<std::string> assets;
   std::optional<std::uint64_t> seed;
 };
 
@@ -48,8 +54,13 @@ std::string_view Usage();
 
 inline constexpr int kDefaultHeadlessFrames = 90;
 
-// Opens the window backend; throws std::runtime_error when it cannot.
-using WindowOpener = std::function<std::unique_ptr<Backend>()>;
+// The asset folder: `given` when set, else "assets" beside the running
+// program (or in the working folder when the program's own path is unknown).
+std::filesystem::path ResolveAssetFolder(const std::optional<std::string>& given);
+
+// Opens the window backend on the asset folder; throws std::runtime_error
+// when it cannot.
+using WindowOpener = std::function<std::unique_ptr<Backend>(const std::filesystem::path& assets)>;
 
 // `setUp` registers the scenes and asks for the first one. Without
 // `openWindow` (a build with no window) every run is headless.

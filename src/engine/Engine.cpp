@@ -484,8 +484,19 @@ void Engine::RunFrame() {
   tweens_.Advance(clock_.DeltaTime());
   audio_.Advance(paused_ ? 0.0 : clock_.UnscaledDeltaTime());
   FinishFrame();
+  for (const auto& root : roots_) RecordShownSprites(*root);
   if (quitRequested_) writer_.Wait();
   backend_->Present(*this);
+}
+
+void Engine::RecordShownSprites(const GameObject& object) {
+  if (object.IsDestroyed() || !object.ActiveSelf()) return;
+  for (const auto& component : object.Components()) {
+    const auto* image = dynamic_cast<const Image*>(component.get());
+    if (image == nullptr || image->IsDestroyed() || !image->Enabled() || image->sprite.empty()) continue;
+    if (shownSprites_.find(image->sprite) == shownSprites_.end()) shownSprites_.insert(image->sprite);
+  }
+  for (std::size_t i = 0; i < object.ChildCount(); ++i) RecordShownSprites(object.Child(i));
 }
 
 void Engine::RunFrames(int count) {

@@ -40,6 +40,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -195,6 +196,10 @@ class Engine {
   // its active flag and the texts of its labels.
   std::string Dump() const;
 
+  // Every distinct picture name an active, enabled image has shown at the
+  // end of a frame in this run, for tests to read what a flow showed.
+  const std::set<std::string, std::less<>>& ShownSprites() const { return shownSprites_; }
+
   // The engine's own generator for visual noise (shakes); never the game's.
   Random& EffectsRandom() { return effectsRandom_; }
 
@@ -232,6 +237,7 @@ class Engine {
   void RunStarts();
   void RunUpdates();
   void FinishFrame();
+  void RecordShownSprites(const GameObject& object);
   void FlushDestroyed();
   // A dying component's last steps: its timers and sequences end, then
   // OnDisable (if it was enabled) and OnDestroy (if it woke) run.
@@ -250,6 +256,7 @@ class Engine {
   Tweens tweens_{effectsRandom_};
   Audio audio_;
   Assets assets_;
+  std::set<std::string, std::less<>> shownSprites_;
   Input input_;
   PressState press_;
 

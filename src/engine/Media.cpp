@@ -7,7 +7,15 @@
 
 namespace engine {
 
-void Animator::SetBool(std::string_view name, bool value) { params_.insert_or_assign(std::string(name), value); }
+void Animator::SetBool(std::string_view name, bool value) {
+  if (value && !GetBool(name)) since_.insert_or_assign(std::string(name), App().Time().GameTime());
+  params_.insert_or_assign(std::string(name), value);
+}
+
+double Animator::OnSince(std::string_view name) const {
+  auto it = since_.find(name);
+  return it == since_.end() ? 0.0 : it->second;
+}
 
 bool Animator::GetBool(std::string_view name) const {
   auto it = params_.find(name);
@@ -21,9 +29,39 @@ void ParticleEffect::Play() {
 
 void ParticleEffect::Stop() { playing_ = false; }
 
+double ParticleEffect::Elapsed() const { return App().Time().GameTime() - startedAt_; }
+
 bool ParticleEffect::IsPlaying() const {
   if (!playing_) return false;
   return loop || App().Time().GameTime() - startedAt_ < duration;
+}
+
+const SpriteInfo* Assets::Sprite(std::string_view name) const {
+  auto it = sprites_.find(name);
+  return it == sprites_.end() ? nullptr : &it->second;
+}
+
+namespace {
+std::string AnimationKey(std::string_view sprite, std::string_view state) {
+  std::string key(sprite);
+  key += '\n';
+  key += state;
+  return key;
+}
+}  // namespace
+
+void Assets::RegisterAnimation(std::string sprite, std::string state, AnimationInfo info) {
+  animations_.insert_or_assign(AnimationKey(sprite, state), std::move(info));
+}
+
+const AnimationInfo* Assets::Animation(std::string_view sprite, std::string_view state) const {
+  auto it = animations_.find(AnimationKey(sprite, state));
+  return it == animations_.end() ? nullptr : &it->second;
+}
+
+const ParticleInfo* Assets::Particle(std::string_view effect) const {
+  auto it = particles_.find(effect);
+  return it == particles_.end() ? nullptr : &it->second;
 }
 
 std::optional<double> Assets::ClipSeconds(std::string_view name) const {

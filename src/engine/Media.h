@@ -3,6 +3,7 @@
 // Sprite animators, particle effects and audio sources, plus the registry of
 // named assets (pictures and sound clips) they refer to.
 
+#include <filesystem>
 #include <map>
 #include <optional>
 #include <string>
@@ -16,15 +17,19 @@
 namespace engine {
 
 // Named boolean parameters that drive a sprite animation. A parameter never
-// set reads false; the drawing side picks the clip from them.
+// set reads false; the drawing side picks the frames from them, counting a
+// state's frames from the game time its parameter last turned on.
 class Animator : public Component {
  public:
   void SetBool(std::string_view name, bool value);
   bool GetBool(std::string_view name) const;
   const std::map<std::string, bool, std::less<>>& Parameters() const { return params_; }
+  // Game time at which the parameter last turned on (0 when it never has).
+  double OnSince(std::string_view name) const;
 
  private:
   std::map<std::string, bool, std::less<>> params_;
+  std::map<std::string, double, std::less<>> since_;
 };
 
 class ParticleEffect : public Component {
@@ -35,6 +40,8 @@ class ParticleEffect : public Component {
   void Play();
   void Stop();
   bool IsPlaying() const;
+  // Game seconds since the last Play.
+  double Elapsed() const;
 
  private:
   bool playing_ = false;
@@ -69,18 +76,60 @@ class AudioSource : public Component {
   int id_ = 0;
 };
 
+// What a picture is: its pixel size and, for a nine-slice panel, the
+// border widths that keep their size however large the panel is drawn.
+struct SpriteInfo {
+  int width = 0;
+  int height = 0;
+  int borderLeft = 0, borderBottom = 0, borderRight = 0, borderTop = 0;
+  bool NineSlice() const { return borderLeft > 0 || borderBottom > 0 || borderRight > 0 || borderTop > 0; }
+};
+
+// The frames an image with an animator shows while one parameter is on.
+struct AnimationInfo {
+  std::vector<std::string> frames;
+  float fps = 10;
+  bool loop = true;
+};
+
+// How a particle effect looks: the picture it throws, how many are in the
+// air at once, how long each lives, how fast it rises and how far apart
+// they start (canvas units).
+struct ParticleInfo {
+  std::string sprite;
+  int count = 1;
+  float lifetime = 1;
+  float rise = 0;
+  float spread = 0;
+};
+
 class Assets {
  public:
-  void RegisterSprite(std::string name) { sprites_.insert_or_assign(std::move(name), true); }
+  void RegisterSprite(std::string name, SpriteInfo info = {}) { sprites_.insert_or_assign(std::move(name), info); }
   bool HasSprite(std::string_view name) const { return sprites_.find(name) != sprites_.end(); }
+  // Null for a sprite never registered.
+  const SpriteInfo* Sprite(std::string_view name) const;
   void RegisterClip(std::string name, double seconds) { clips_.insert_or_assign(std::move(name), seconds); }
   // Length of a registered clip; unregistered clips play for kDefaultClipSeconds.
   std::optional<double> ClipSeconds(std::string_view name) const;
   static constexpr double kDefaultClipSeconds = 1.0;
+  void RegisterAnimation(std::string sprite, std::string state, AnimationInfo info);
+  const AnimationInfo* Animation(std::string_view sprite, std::string_view state) const;
+  void RegisterParticle(std::string effect, ParticleInfo info) { particles_.insert_or_assign(std::move(effect), std::move(info)); }
+  const ParticleInfo* Particle(std::string_view effect) const;
+
+  // Registers every picture, clip, animation and particle effect that
+  // folder/manifest.json lists. False (nothing registered) when the folder
+  // has no readable manifest; `error` then says why.
+  bool LoadManifest(const std::filesystem::path& folder, std::string* error = nullptr);
+  const std::filesystem::path& Folder() const { return folder_; }
 
  private:
-  std::map<std::string, bool, std::less<>> sprites_;
+  std::map<std::string, SpriteInfo, std::less<>> sprites_;
   std::map<std::string, double, std::less<>> clips_;
+  std::map<std::string, AnimationInfo, std::less<>> animations_;  // "sprite\nstate"
+  std::map<std::string, ParticleInfo, std::less<>> particles_;
+  std::filesystem::path folder_;
 };
 
 }  // namespace engine

@@ -10,7 +10,7 @@ namespace {
 
 std::vector<std::string> BackgroundNames() {
   std::vector<std::string> names;
-  for (int id = 1; id <= 14; ++id) names.push_back("FishingBg" + std::to_string(id));
+  for (int id = 1; id <= 14; ++id) names.push_back("aBg" + std::to_string(id));
   return names;
 }
 

@@ -119,7 +119,7 @@ void BuildFishingPlace(engine::Engine& engine) {
   // world units wider than the canvas, the room the arrows scroll through.
   engine::GameObject& bg = root.CreateChild("ImgBg");
   bg.geometry.size = {canvas.x + 7 * kWorldUnit, canvas.y};
-  auto& bgImage = bg.AddComponent<engine::Image>("FishingBg1");
+  auto& bgImage = bg.AddComponent<engine::Image>("aBg1");
   bgImage.raycastTarget = false;
 
   ui::Build(root, kLayout);

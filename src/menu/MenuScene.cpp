@@ -80,13 +80,15 @@ constexpr float kSocialStartX = 1300;
 // clang-format off
 constexpr std::array kLayout = {
     // name, parent, kind, anchor, position, size, picture, colour, font size, alignment, pivot
+    // The lake behind everything, taller than the tallest screen.
+    Element{"oBackground",       "",                           Image,     kCentre,       {0, 0},                             {1080, 2600},    "bgMenu"},
     Element{"txtVersion",        "",                           Text,      kTopLeft,      {24, -20},                          {500, 44},       "",                  kCornerText,  28,        TextAlign::UpperLeft,   kTopLeft},
     Element{"txtPFID",           "",                           Text,      kTopRight,     {-24, -20},                         {500, 44},       "",                  kCornerText,  28,        TextAlign::UpperRight,  kTopRight},
 
     Element{"logoPath",          "",                           Panel,     kCentre,       {0, 0},                             kNone},
     Element{"logoStartPath",     "logoPath",                   Panel,     kCentre,       {0, kLogoStartY},                   kNone},
     Element{"logoEndPath",       "logoPath",                   Panel,     kCentre,       {0, 570},                           kNone},
-    Element{"imgLogo",           "",                           Image,     kCentre,       {0, kLogoStartY},                   {560, 280},      "MenuLogo"},
+    Element{"imgLogo",           "",                           Image,     kCentre,       {0, kLogoStartY},                   {560, 280},      "imgLogo"},
 
     Element{"buttonsPath",       "",                           Panel,     kCentre,       {0, 0},                             kNone},
     Element{"buttonsStartPath",  "buttonsPath",                Panel,     kCentre,       {kButtonsStartX, kButtonsCentreY},  kNone},

@@ -41,13 +41,13 @@ class PlayerPanelController : public engine::Behaviour {
 
   // The six tab looks: selected left, middle, right, then unselected ones;
   // the gear controller's rod-type tabs use them too.
-  static inline const char* const aTabSprites[6] = {"sTabLeftOn",  "sTabMiddleOn",  "sTabRightOn",
-                                                    "sTabLeftOff", "sTabMiddleOff", "sTabRightOff"};
+  static inline const char* const aTabSprites[6] = {"aTabSprites1",  "aTabSprites2",  "aTabSprites3",
+                                                    "aTabSprites4", "aTabSprites5", "aTabSprites6"};
   // Prize pictures: species count, catches of one species, tasks, pearls,
   // days in a row, fish released.
-  static inline const char* const aPrizes[6] = {"sPrizeFishType", "sPrizeFishCount", "sPrizeQuest",
-                                                "sPrizePearls",   "sPrizeOnline",    "sPrizeRelease"};
-  static inline const char* const spriteBigMessage = "sBigMessage";
+  static inline const char* const aPrizes[6] = {"aPrizes1", "aPrizes2", "aPrizes3",
+                                                "aPrizes4", "aPrizes5", "aPrizes6"};
+  static inline const char* const spriteBigMessage = "spriteBigMessage";
 
   // ---- called from other subsystems (virtual so rule tests can record them)
   // The big modal message: the text with the picture of the type (0 plain, 1

@@ -139,17 +139,17 @@ Table MakeRows() {
   // ---- person panel: title, six tabs in two rows of three, six pages
   PanelFrame(r, "panelPersona", "lblPerson", "btnClosePerson");
   const char* P = "panelsArea/panelPersona";
-  r.push_back({P, "btnPersonaMain", Kind::Caption, At::TopLeft, 30, -130, 320, 110, "sTabLeftOn", 34,
+  r.push_back({P, "btnPersonaMain", Kind::Caption, At::TopLeft, 30, -130, 320, 110, "aTabSprites1", 34,
                TextAlign::Center, kInk});
-  r.push_back({P, "btnPersonaStat", Kind::Caption, At::Top, 0, -130, 320, 110, "sTabMiddleOff", 34,
+  r.push_back({P, "btnPersonaStat", Kind::Caption, At::Top, 0, -130, 320, 110, "aTabSprites5", 34,
                TextAlign::Center, kInk});
-  r.push_back({P, "btnPersonaQuest", Kind::Caption, At::TopRight, -30, -130, 320, 110, "sTabRightOff", 34,
+  r.push_back({P, "btnPersonaQuest", Kind::Caption, At::TopRight, -30, -130, 320, 110, "aTabSprites6", 34,
                TextAlign::Center, kInk});
-  r.push_back({P, "btnPersonaSkills", Kind::Caption, At::TopLeft, 30, -250, 320, 110, "sTabLeftOff", 34,
+  r.push_back({P, "btnPersonaSkills", Kind::Caption, At::TopLeft, 30, -250, 320, 110, "aTabSprites4", 34,
                TextAlign::Center, kInk});
-  r.push_back({P, "btnPersonaTournament", Kind::Caption, At::Top, 0, -250, 320, 110, "sTabMiddleOff", 34,
+  r.push_back({P, "btnPersonaTournament", Kind::Caption, At::Top, 0, -250, 320, 110, "aTabSprites5", 34,
                TextAlign::Center, kInk});
-  r.push_back({P, "btnPersonaPrizes", Kind::Caption, At::TopRight, -30, -250, 320, 110, "sTabRightOff", 34,
+  r.push_back({P, "btnPersonaPrizes", Kind::Caption, At::TopRight, -30, -250, 320, 110, "aTabSprites6", 34,
                TextAlign::Center, kInk});
   for (const char* page :
        {"oPersonMain", "oPersonStat", "oPersonQuest", "oPersonSkill", "oPersonToutnament", "oPersonPrize"}) {
@@ -286,11 +286,11 @@ Table MakeRows() {
   // ---- gear panel: three rod-type tabs, one sub-panel each
   PanelFrame(r, "panelRods", "lblRods", "btnCloseInventoryRods");
   const char* R = "panelsArea/panelRods";
-  r.push_back({R, "btnRodFeeder", Kind::Caption, At::TopLeft, 30, -130, 320, 110, "sTabLeftOn", 32,
+  r.push_back({R, "btnRodFeeder", Kind::Caption, At::TopLeft, 30, -130, 320, 110, "aTabSprites1", 32,
                TextAlign::Center, kInk});
-  r.push_back({R, "btnRodBobber", Kind::Caption, At::Top, 0, -130, 320, 110, "sTabMiddleOff", 32, TextAlign::Center,
+  r.push_back({R, "btnRodBobber", Kind::Caption, At::Top, 0, -130, 320, 110, "aTabSprites5", 32, TextAlign::Center,
                kInk});
-  r.push_back({R, "btnRodSpinning", Kind::Caption, At::TopRight, -30, -130, 320, 110, "sTabRightOff", 32,
+  r.push_back({R, "btnRodSpinning", Kind::Caption, At::TopRight, -30, -130, 320, 110, "aTabSprites6", 32,
                TextAlign::Center, kInk});
   r.push_back({R, "oPanelRodFeeder", Kind::Group, At::Top, 0, -260, 1000, 960});
   r.push_back({R, "oPanelRodBobber", Kind::Group, At::Top, 0, -260, 1000, 960, "", 34, TextAlign::Center, kWhite,
@@ -476,7 +476,7 @@ Table MakeRows() {
   const char* X = "panelBigMessage";
   r.push_back({X, "lblBigMessage", Kind::Pair, At::Top, 0, -30, 760, 80, "", 40, TextAlign::Center, kInk});
   r.push_back({X, "btnCloseBigMessage", Kind::Button, At::TopRight, -10, -10, 120, 120, "sBtnClose"});
-  r.push_back({X, "imgBigMessage", Kind::Picture, At::Centre, 0, 250, 250, 166, "sBigMessage"});
+  r.push_back({X, "imgBigMessage", Kind::Picture, At::Centre, 0, 250, 250, 166, "spriteBigMessage"});
   r.push_back({"panelBigMessage/imgBigMessage", "txtBMassageCnt", Kind::Label, At::Centre, 0, -140, 200, 60, "", 30,
                TextAlign::Center, kInk, false, false});
   r.push_back({X, "txtBigMessage", Kind::Pair, At::Centre, 0, -230, 860, 420, "", 32, TextAlign::Center, kInk});

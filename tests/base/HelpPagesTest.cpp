@@ -190,6 +190,26 @@ TEST_F(HelpPages, TheGoodsPageHasItsTwentySixRowsWithThePicturesAskedFor) {
   EXPECT_FALSE(Shown("FishingBase/oPanelHints/labelCommentPro"));
 }
 
+TEST_F(HelpPages, InChineseAndJapaneseTheGoodsDescriptionsAreLargeWithoutBestFit) {
+  for (const char* language : {"ZH", "JP", "EN"}) {
+    SCOPED_TRACE(language);
+    AtBase();
+    GameManager::gUserData.UserLanguage = language;
+    OpenPage("btnMenuOther");
+    const auto rows = Rows();
+    ASSERT_EQ(rows.size(), 26u);
+    const bool cjk = std::string(language) != "EN";
+    for (engine::GameObject* row : rows) {
+      const auto* desc = row->Find("Desc")->GetComponent<engine::Label>();
+      EXPECT_EQ(desc->fontSize, cjk ? 75 : 30);
+      EXPECT_EQ(desc->bestFit, !cjk);
+      // The row holds its description's box.
+      EXPECT_GE(row->geometry.size.y, 125 + row->Find("Desc")->geometry.size.y);
+    }
+    TearDownScene();
+  }
+}
+
 TEST_F(HelpPages, TheWikiLinkFollowsThePageOnShow) {
   AtBase();
   std::vector<std::string> expected;

@@ -11,6 +11,7 @@
 #include "GameWindowFixture.h"
 #include "base/FishingBaseController.h"
 #include "base/HomeController.h"
+#include "engine/Engine.h"
 #include "engine/Ui.h"
 #include "shell/GameManager.h"
 
@@ -50,6 +51,45 @@ TEST_F(BaseWindow, TheBaseScreenAndItsHelpPagesFitEveryAspectInEveryLanguage) {
                   Press((std::string("FishingBase/oPanelHints/oPanelMenu/") + page).c_str());
                 }),
                 IsEmpty());
+  }
+}
+
+// Chinese and Japanese draw the goods descriptions large without best fit;
+// each row grows to hold its text (the English one while they have no table).
+TEST_F(BaseWindow, TheLargeGoodsDescriptionsOfChineseAndJapaneseStayInTheirBoxes) {
+  GameManager::gUserData.UserTutorial = false;
+  GoTo("2_FishingBase");
+  for (const char* language : {"ZH", "JP"}) {
+    SCOPED_TRACE(language);
+    GameManager::gUserData.UserLanguage = language;
+    Reload();
+    App().RunForSeconds(1);
+    Press("FishingBase/panelTop/btnHelp");
+    Press("FishingBase/oPanelHints/oPanelMenu/btnMenuOther");
+    auto& scroll = *App().Find("FishingBase/oPanelHints/oScrollInfo")->GetComponent<engine::ScrollView>();
+    // Screen after screen down the whole list.
+    for (float offset = 0;; offset += scroll.Object().geometry.size.y / 2) {
+      scroll.SetScrollOffset(offset);
+      App().RunFrame();
+      EXPECT_THAT(qmtest::TextProblems(App(), Draw()), IsEmpty()) << "at " << offset;
+      if (offset >= scroll.MaxScrollOffset()) break;
+    }
+  }
+}
+
+TEST_F(BaseWindow, AWindowThatChangesShapeKeepsTheScreenInsideIt) {
+  GameManager::gUserData.UserTutorial = false;
+  GoTo("2_FishingBase");
+  App().RunForSeconds(1);
+  Press("FishingBase/panelTop/btnHelp");
+  Press("FishingBase/oPanelHints/oPanelMenu/btnMenuBait");
+  for (const auto& aspect : {qmtest::kWindowAspects[0], qmtest::kWindowAspects[3]}) {
+    SCOPED_TRACE(aspect.name);
+    UseAspect(aspect);  // no new scene: the screen follows the window by itself
+    App().RunFrames(2);
+    EXPECT_THAT(qmtest::TextProblems(App(), Draw()), IsEmpty());
+    const engine::GameObject& close = *App().Find("FishingBase/oPanelHints/btnCloseHints");
+    EXPECT_GE(close.CanvasTransform().Apply({0, 0}).y, 0);  // still on the canvas
   }
 }
 

@@ -126,6 +126,12 @@ TEST_F(PlayerPanelWindow, PicturesOfEveryView) {
     App().RunFrame();
     Shot(view.name);
   }
+  // The shortest screen scales the pull-up panels down to fit between the bars.
+  UseAspect(qmtest::kWindowAspects[0]);
+  Reload();
+  Views()[7].open(*this);
+  App().RunFrame();
+  Shot("rods-feeder-4x3");
 }
 
 TEST_F(PlayerPanelWindow, EveryTextFitsInEveryViewAspectAndLanguage) {

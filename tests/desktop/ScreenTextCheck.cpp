@@ -67,6 +67,7 @@ std::vector<std::string> TextProblems(const engine::Engine& engine, const DrawnF
   for (const DrawnText& t : frame.texts) {
     const bool scrolled = Scrolled(t, frame.canvas);
     if (scrolled && !t.clip.Holds(t.box, kSlack)) continue;  // a row partly scrolled out of its view
+    if (Covered(t, frame)) continue;  // not seen: under a panel drawn over it
     if (!t.box.Holds(t.ink, kSlack)) {
       problems.push_back(t.path + ": text \"" + t.text + "\" " + Describe(t.ink) + " leaves its box " +
                          Describe(t.box));
@@ -74,7 +75,7 @@ std::vector<std::string> TextProblems(const engine::Engine& engine, const DrawnF
       problems.push_back(t.path + ": text \"" + t.text + "\" " + Describe(t.ink) + " is cut off by " +
                          Describe(t.clip));
     }
-    if (!Covered(t, frame)) held.push_back(&t);
+    held.push_back(&t);
   }
   for (std::size_t i = 0; i < held.size(); ++i) {
     for (std::size_t j = i + 1; j < held.size(); ++j) {

@@ -16,9 +16,9 @@
 //   inside the canvas.
 // - Inside a scrolling view a row partly scrolled out is cut by design; only
 //   rows wholly inside the view are held to the rules below.
-// - Two labels' texts overlap by no more than a pixel, unless one of them is
-//   covered by an image drawn after it with alpha 0.5 or more (a dialog over
-//   its backdrop covers the screen under it).
+// - A text covered by an image drawn after it with alpha 0.5 or more (a
+//   dialog's backdrop, a full-screen panel) is not seen and not judged.
+// - Two labels' texts overlap by no more than a pixel.
 
 #include <string>
 #include <vector>

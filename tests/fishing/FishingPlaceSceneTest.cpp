@@ -49,7 +49,7 @@ TEST_F(Scene, HoldsEveryElementTheControllersUse) {
 
 TEST_F(Scene, TheArrowsScrollTheBackgroundWithinItsLimits) {
   FishingPlaceController& place = *FishingPlaceController::Instance.Get();
-  EXPECT_EQ(Obj("ImgBg").GetComponent<engine::Image>()->sprite, "FishingBg1");
+  EXPECT_EQ(Obj("ImgBg").GetComponent<engine::Image>()->sprite, "aBg1");
   EXPECT_EQ(place.GetScreenOffset(), 0);
   // The right arrow moves the background left, 30 units a second of the frame.
   h.Tap(Obj("btnMoveScreenRight"));

@@ -27,8 +27,8 @@ TEST_F(PanelScene, TheGearTabOpensOnTheTypeOfTheRodTakenLastWithTheSavedDepth) {
   EXPECT_TRUE(Shown("panelsArea/panelRods/oPanelRodBobber"));
   EXPECT_FALSE(Shown("panelsArea/panelRods/oPanelRodFeeder"));
   EXPECT_EQ(gear_->sliderPoplavok->Value(), 240);
-  EXPECT_EQ(At("panelsArea/panelRods/btnRodBobber").GetComponent<engine::Image>()->sprite, "sTabMiddleOn");
-  EXPECT_EQ(At("panelsArea/panelRods/btnRodFeeder").GetComponent<engine::Image>()->sprite, "sTabLeftOff");
+  EXPECT_EQ(At("panelsArea/panelRods/btnRodBobber").GetComponent<engine::Image>()->sprite, "aTabSprites2");
+  EXPECT_EQ(At("panelsArea/panelRods/btnRodFeeder").GetComponent<engine::Image>()->sprite, "aTabSprites4");
   EXPECT_EQ(TextAt(std::string(kBobber) + "btnChangePopRod/Title"), "#2 " + RodData::GetName(9));
   EXPECT_EQ(TextAt(std::string(kBobber) + "btnChangePopRod/Info"), T("IZNOS") + ": 0.00%");
   EXPECT_EQ(TextAt(std::string(kBobber) + "txtDepthValue"), StaticUtils::GetCastingDepthLabel(240));

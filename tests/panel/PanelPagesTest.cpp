@@ -202,7 +202,7 @@ TEST_F(PanelScene, PrizeBadgesShowTheirCountersAndRepeatTheirMessageOnce) {
          "expect-active PlayerPanel/panelBigMessage\n");
   EXPECT_EQ(TextAt("panelBigMessage/txtBigMessage"),
             FillPlaceholders(T("MSG_PRIZE_RELEASE"), {{"{1}", "50"}, {"{2}", "5"}}));
-  EXPECT_EQ(At("panelBigMessage/imgBigMessage").GetComponent<engine::Image>()->sprite, "sPrizeRelease");
+  EXPECT_EQ(At("panelBigMessage/imgBigMessage").GetComponent<engine::Image>()->sprite, "aPrizes6");
 }
 
 // ---- keepnet

@@ -76,9 +76,9 @@ TEST_F(PanelScene, TheQuestButtonOpensTheTabChosenLastAlsoAfterARestart) {
          "expect-active PlayerPanel/panelsArea/panelPersona/oPersonQuest\n");
   EXPECT_FALSE(GameManager::gUserData.TourPageSelected);
   EXPECT_FALSE(ConfigManager::ReadFromFile().TourPageSelected);
-  EXPECT_EQ(At("panelsArea/panelPersona/btnPersonaQuest").GetComponent<engine::Image>()->sprite, "sTabRightOn");
+  EXPECT_EQ(At("panelsArea/panelPersona/btnPersonaQuest").GetComponent<engine::Image>()->sprite, "aTabSprites3");
   EXPECT_EQ(At("panelsArea/panelPersona/btnPersonaTournament").GetComponent<engine::Image>()->sprite,
-            "sTabMiddleOff");
+            "aTabSprites5");
 }
 
 // ---- top bar
@@ -221,13 +221,13 @@ TEST_P(BigMessage, PictureAndCounterByType) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Types, BigMessage,
-                         testing::Values(BigCase{0, "sBigMessage", 250, 166, 0, 0, 0, nullptr},
-                                         BigCase{1, "sPrizeFishType", 129, 166, 28, 0, -140, "11"},
-                                         BigCase{2, "sPrizeFishCount", 127, 166, 30, 0, -215, "12"},
-                                         BigCase{3, "sPrizeQuest", 100, 166, 30, 0, -150, "13"},
-                                         BigCase{4, "sPrizePearls", 170, 166, 30, 0, -175, "14"},
-                                         BigCase{5, "sPrizeOnline", 150, 150, 42, 0, -190, "15"},
-                                         BigCase{6, "sPrizeRelease", 250, 135, 30, 7, -180, "16"}));
+                         testing::Values(BigCase{0, "spriteBigMessage", 250, 166, 0, 0, 0, nullptr},
+                                         BigCase{1, "aPrizes1", 129, 166, 28, 0, -140, "11"},
+                                         BigCase{2, "aPrizes2", 127, 166, 30, 0, -215, "12"},
+                                         BigCase{3, "aPrizes3", 100, 166, 30, 0, -150, "13"},
+                                         BigCase{4, "aPrizes4", 170, 166, 30, 0, -175, "14"},
+                                         BigCase{5, "aPrizes5", 150, 150, 42, 0, -190, "15"},
+                                         BigCase{6, "aPrizes6", 250, 135, 30, 7, -180, "16"}));
 
 TEST_F(PanelScene, AnUnknownTypeKeepsThePictureAndCounterOfTheMessageBefore) {
   Enter();
@@ -235,7 +235,7 @@ TEST_F(PanelScene, AnUnknownTypeKeepsThePictureAndCounterOfTheMessageBefore) {
   panel_->ShowBigMessage("first", 3);
   panel_->ShowBigMessage("second", 7);
   EXPECT_EQ(TextAt("panelBigMessage/txtBigMessage"), "second");
-  EXPECT_EQ(At("panelBigMessage/imgBigMessage").GetComponent<engine::Image>()->sprite, "sPrizeQuest");
+  EXPECT_EQ(At("panelBigMessage/imgBigMessage").GetComponent<engine::Image>()->sprite, "aPrizes3");
   EXPECT_EQ(TextAt("panelBigMessage/imgBigMessage/txtBMassageCnt"), "3");
   // The tutorial's screen-move message sits lower; a plain message keeps the earlier size.
   panel_->ShowBigMessage(T("MSG_TUTORIAL_MOVE_SCREEN"), 0);
@@ -296,6 +296,25 @@ TEST_F(PanelScene, TakeButtonsDoNothingAwayFromTheWater) {
   Script("tap PlayerPanel/panelsArea/panelRods/oPanelRodFeeder/btnTakeRodFeeder\n");
   EXPECT_EQ(FishingManager::fishingState, Fishing::NoRod);
   EXPECT_EQ(panel_->openPanel, Panel::Rods);
+}
+
+}  // namespace
+
+namespace {
+
+using qmtest::PanelScene;
+
+TEST_F(PanelScene, PersonTabCaptionsAreSmallerInGerman) {
+  for (const char* language : {"DE", "EN"}) {
+    GameManager::gUserData.UserLanguage = language;
+    Enter(std::string(language) == "DE" ? "3_Home" : "3_Map");
+    const float expected = std::string(language) == "DE" ? 32 : 34;
+    for (const char* tab : {"btnPersonaMain", "btnPersonaTournament", "btnPersonaPrizes"}) {
+      const std::string caption = std::string("panelsArea/panelPersona/") + tab + "/Text";
+      EXPECT_EQ(At(caption).GetComponent<engine::Label>()->fontSize, expected) << language << " " << tab;
+      EXPECT_EQ(At(caption + "Pro").GetComponent<engine::Label>()->fontSize, expected) << language << " " << tab;
+    }
+  }
 }
 
 }  // namespace

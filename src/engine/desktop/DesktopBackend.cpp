@@ -321,6 +321,19 @@ float DesktopBackend::AudioLevel(int sourceId) const {
   return static_cast<float>(Mix_Volume(impl_->channelOf.at(sourceId), -1)) / MIX_MAX_VOLUME;
 }
 
+bool DesktopBackend::ClipSounding(const std::string& clip) const {
+  auto it = impl_->clips.find(clip);
+  if (!impl_->audio || it == impl_->clips.end() || it->second == nullptr) return false;
+  for (int channel = 0; channel < kChannels; ++channel) {
+    if (Mix_Playing(channel) != 0 && Mix_GetChunk(channel) == it->second) return true;
+  }
+  return false;
+}
+
+long DesktopBackend::PlaceholderCount() const { return impl_->drawer->PlaceholderCount(); }
+std::set<std::string> DesktopBackend::PlaceholderNames() const { return impl_->drawer->PlaceholderNames(); }
+bool DesktopBackend::PreloadPicture(const std::string& sprite) { return impl_->drawer->Preload(sprite); }
+
 void DesktopBackend::QueuePointer(PointerInput input) {
   const SDL_Point p = impl_->ToWindow(input.position);
   SDL_Event e{};

@@ -11,6 +11,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "engine/Backend.h"
@@ -82,6 +83,14 @@ class DesktopBackend final : public Backend {
   // loud (0..1, master volume included; 0 when it is not sounding).
   bool AudioPlaying(int sourceId) const;
   float AudioLevel(int sourceId) const;
+  // Whether a loaded file of that clip name is sounding on a mixer channel now.
+  bool ClipSounding(const std::string& clip) const;
+  // Placeholders drawn for pictures without art, since the window opened,
+  // and the names they stood for.
+  long PlaceholderCount() const;
+  std::set<std::string> PlaceholderNames() const;
+  // Loads a picture as drawing it would; false when there is none.
+  bool PreloadPicture(const std::string& sprite);
 
  private:
   struct Impl;

@@ -8,6 +8,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/Media.h"
 #include "engine/Object.h"
 #include "engine/Ui.h"
 
@@ -110,6 +111,7 @@ PixelRect SceneDrawer::WindowBox(const Affine& toCanvas, const Rect& rect) const
 
 void SceneDrawer::Draw(const Engine& engine, const Viewport& viewport) {
   viewport_ = viewport;
+  engine_ = &engine;
   frame_ = DrawnFrame{};
   frame_.canvas = PixelRect{static_cast<float>(viewport.x), static_cast<float>(viewport.y),
                             static_cast<float>(viewport.x + viewport.width),
@@ -128,7 +130,9 @@ void SceneDrawer::DrawObject(const GameObject& object) {
   for (const auto& component : object.Components()) {
     if (component->IsDestroyed() || !component->Enabled()) continue;
     if (const auto* image = dynamic_cast<const Image*>(component.get())) {
-      DrawImage(*image, toCanvas, rect, !HasLabelChild(object));
+      DrawImage(*image, ShownSprite(object, *image), toCanvas, rect, !HasLabelChild(object));
+    } else if (const auto* effect = dynamic_cast<const ParticleEffect*>(component.get())) {
+      if (effect->IsPlaying()) DrawParticles(*effect, toCanvas, rect);
     } else if (const auto* label = dynamic_cast<const Label*>(component.get())) {
       DrawLabel(*label, toCanvas, rect);
       hasLabel = true;
@@ -241,17 +245,102 @@ bool SceneDrawer::HasLabelChild(const GameObject& object) {
   return false;
 }
 
-void SceneDrawer::DrawImage(const Image& image, const Affine& toCanvas, const Rect& rect, bool caption) {
-  if (recording_) {
-    frame_.images.push_back(
-        DrawnImage{image.Object().Path(), image.sprite, WindowBox(toCanvas, rect), clip_, image.color.a, order_++});
+const std::string& SceneDrawer::ShownSprite(const GameObject& object, const Image& image) const {
+  const auto* animator = object.GetComponent<Animator>();
+  if (animator == nullptr || !animator->Enabled() || engine_ == nullptr || image.sprite.empty()) return image.sprite;
+  auto& assets = const_cast<Engine*>(engine_)->Resources();
+  // The parameter that turned on last wins when several are on.
+  const AnimationInfo* chosen = nullptr;
+  double since = 0;
+  for (const auto& [state, on] : animator->Parameters()) {
+    if (!on) continue;
+    const AnimationInfo* info = assets.Animation(image.sprite, state);
+    if (info == nullptr || info->frames.empty()) continue;
+    if (chosen == nullptr || animator->OnSince(state) >= since) chosen = info, since = animator->OnSince(state);
   }
-  if (image.sprite.empty()) {
-    Quad(nullptr, toCanvas, rect, kWholeTexture, image.color);
-  } else if (SDL_Texture* picture = Picture(image.sprite)) {
-    Quad(picture, toCanvas, rect, kWholeTexture, image.color);
+  if (chosen == nullptr) return image.sprite;
+  const double elapsed = std::max(0.0, engine_->Time().GameTime() - since);
+  auto frame = static_cast<std::size_t>(elapsed * chosen->fps);
+  const std::size_t n = chosen->frames.size();
+  frame = chosen->loop ? frame % n : std::min(frame, n - 1);
+  return chosen->frames[frame];
+}
+
+void SceneDrawer::DrawImage(const Image& image, const std::string& sprite, const Affine& toCanvas, const Rect& rect,
+                            bool caption) {
+  const Color color = image.color;
+  if (recording_) {
+    frame_.images.push_back(DrawnImage{image.Object().Path(), sprite, WindowBox(toCanvas, rect), clip_, color.a, order_++});
+  }
+  if (sprite.empty()) {
+    Quad(nullptr, toCanvas, rect, kWholeTexture, color);
+  } else if (SDL_Texture* picture = Picture(sprite)) {
+    NineSlice(picture, sprite, toCanvas, rect, color);
   } else {
-    DrawPlaceholder(image.sprite, image.color, toCanvas, rect, caption);
+    ++placeholders_;
+    placeholderNames_.insert(sprite);
+    DrawPlaceholder(sprite, color, toCanvas, rect, caption);
+  }
+}
+
+void SceneDrawer::NineSlice(SDL_Texture* texture, const std::string& sprite, const Affine& toCanvas,
+                            const Rect& rect, Color color) {
+  const SpriteInfo* info = engine_ != nullptr ? const_cast<Engine*>(engine_)->Resources().Sprite(sprite) : nullptr;
+  if (info == nullptr || !info->NineSlice() || info->width <= 0 || info->height <= 0) {
+    Quad(texture, toCanvas, rect, kWholeTexture, color);
+    return;
+  }
+  // Borders keep their pixel size in canvas units (one picture pixel per
+  // unit on the reference canvas), shrunk together when the box is smaller.
+  const float kx = std::min(1.0f, rect.width / static_cast<float>(info->borderLeft + info->borderRight));
+  const float ky = std::min(1.0f, rect.height / static_cast<float>(info->borderBottom + info->borderTop));
+  const float l = info->borderLeft * kx, r = info->borderRight * kx;
+  const float b = info->borderBottom * ky, t = info->borderTop * ky;
+  const float W = static_cast<float>(info->width), H = static_cast<float>(info->height);
+  const float xs[4] = {rect.x, rect.x + l, rect.x + rect.width - r, rect.x + rect.width};
+  const float ys[4] = {rect.y + rect.height, rect.y + rect.height - t, rect.y + b, rect.y};  // top down
+  const float us[4] = {0, info->borderLeft / W, 1 - info->borderRight / W, 1};
+  const float vs[4] = {0, info->borderTop / H, 1 - info->borderBottom / H, 1};
+  for (int row = 0; row < 3; ++row) {
+    for (int col = 0; col < 3; ++col) {
+      const Rect piece{xs[col], ys[row + 1], xs[col + 1] - xs[col], ys[row] - ys[row + 1]};
+      if (piece.width <= 0 || piece.height <= 0) continue;
+      Quad(texture, toCanvas, piece, SDL_FRect{us[col], vs[row], us[col + 1] - us[col], vs[row + 1] - vs[row]}, color);
+    }
+  }
+}
+
+void SceneDrawer::DrawParticles(const ParticleEffect& effect, const Affine& toCanvas, const Rect& rect) {
+  if (engine_ == nullptr) return;
+  const ParticleInfo* look = const_cast<Engine*>(engine_)->Resources().Particle(effect.Object().Name());
+  if (look == nullptr || look->count <= 0 || look->lifetime <= 0) return;
+  SDL_Texture* picture = Picture(look->sprite);
+  const SpriteInfo* info = const_cast<Engine*>(engine_)->Resources().Sprite(look->sprite);
+  const float size = info != nullptr ? static_cast<float>(info->width) : 64.0f;
+  const double elapsed = effect.Elapsed();
+  const Vec2 centre{rect.x + rect.width / 2, rect.y + rect.height / 2};
+  for (int i = 0; i < look->count; ++i) {
+    // Each particle rises for its lifetime, starting a share of it after the
+    // one before, from its own place in the spread; the pattern repeats.
+    const double start = look->lifetime * i / look->count;
+    if (elapsed < start) continue;
+    const double age = std::fmod(elapsed - start, look->lifetime);
+    const auto cycle = static_cast<std::uint32_t>((elapsed - start) / look->lifetime);
+    std::uint32_t hash = (static_cast<std::uint32_t>(i) * 2654435761u) ^ (cycle * 40503u);
+    hash ^= hash >> 13;
+    const float side = (static_cast<float>(hash % 1000) / 1000.0f - 0.5f) * look->spread;
+    const float t = static_cast<float>(age / look->lifetime);
+    const float alpha = std::min(1.0f, 4 * t) * std::min(1.0f, 3 * (1 - t));
+    const float s = size * (0.6f + 0.4f * t);
+    const Vec2 at{centre.x + side + 12 * std::sin(6.28f * t + i), centre.y + look->rise * static_cast<float>(age)};
+    const Rect box{at.x - s / 2, at.y - s / 2, s, s};
+    if (picture != nullptr) {
+      Quad(picture, toCanvas, box, kWholeTexture, Color{1, 1, 1, alpha});
+    } else {
+      ++placeholders_;
+      placeholderNames_.insert(look->sprite);
+      DrawPlaceholder(look->sprite, Color{1, 1, 1, alpha}, toCanvas, box, false);
+    }
   }
 }
 

@@ -4,11 +4,15 @@
 // tree order, its image (a picture from the asset folder, or a generated
 // placeholder when the sprite has no picture yet) and its label, through the
 // object's full canvas transform (anchor, position, size, scale, rotation).
+// An image whose picture has nine-slice borders keeps its corners and edges
+// at their own size; one with an animator shows the frames of the state its
+// parameters select; a playing particle effect throws its particle picture.
 
 #include <SDL.h>
 
 #include <filesystem>
 #include <map>
+#include <set>
 #include <string>
 
 #include "engine/Geometry.h"
@@ -18,8 +22,10 @@
 namespace engine {
 class Engine;
 class GameObject;
+class Assets;
 class Image;
 class Label;
+class ParticleEffect;
 class TextInput;
 struct Affine;
 }  // namespace engine
@@ -58,6 +64,13 @@ class SceneDrawer {
 
   void Draw(const Engine& engine, const Viewport& viewport);
 
+  // Placeholders drawn since the drawer was made, and the sprite names
+  // they stood for.
+  long PlaceholderCount() const { return placeholders_; }
+  const std::set<std::string>& PlaceholderNames() const { return placeholderNames_; }
+  // Loads the picture now (as a draw would) and tells whether it has one.
+  bool Preload(const std::string& sprite) { return Picture(sprite) != nullptr; }
+
   // While on, each Draw records what it drew (DrawnFrame.h); off by default,
   // so a player's frames build no record.
   void SetRecording(bool on) { recording_ = on; }
@@ -78,7 +91,14 @@ class SceneDrawer {
   PixelRect WindowBox(const Affine& toCanvas, const Rect& rect) const;
 
   void DrawObject(const GameObject& object);
-  void DrawImage(const Image& image, const Affine& toCanvas, const Rect& rect, bool caption);
+  void DrawImage(const Image& image, const std::string& sprite, const Affine& toCanvas, const Rect& rect,
+                 bool caption);
+  // The picture an image shows now: an animation frame while one of its
+  // animator's parameters has frames, else its own sprite.
+  const std::string& ShownSprite(const GameObject& object, const Image& image) const;
+  void NineSlice(SDL_Texture* texture, const std::string& sprite, const Affine& toCanvas, const Rect& rect,
+                 Color color);
+  void DrawParticles(const ParticleEffect& effect, const Affine& toCanvas, const Rect& rect);
   void DrawPlaceholder(const std::string& sprite, Color color, const Affine& toCanvas, const Rect& rect,
                        bool caption);
   static bool HasLabelChild(const GameObject& object);
@@ -96,6 +116,9 @@ class SceneDrawer {
 
   SDL_Renderer* renderer_;
   std::filesystem::path assets_;
+  const Engine* engine_ = nullptr;  // the engine of the frame being drawn
+  long placeholders_ = 0;
+  std::set<std::string> placeholderNames_;
   TextRenderer text_;
   Viewport viewport_;
   std::map<std::string, SDL_Texture*, std::less<>> pictures_;  // null: no picture for that name

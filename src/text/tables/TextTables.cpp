@@ -5,6 +5,8 @@
 #include <deque>
 #include <map>
 
+#include "text/tables/AR.h"
+#include "text/tables/AZ.h"
 #include "text/tables/BG.h"
 #include "text/tables/CS.h"
 #include "text/tables/DA.h"
@@ -14,8 +16,11 @@
 #include "text/tables/ES.h"
 #include "text/tables/FI.h"
 #include "text/tables/FR.h"
+#include "text/tables/HI.h"
 #include "text/tables/HR.h"
+#include "text/tables/IT.h"
 #include "text/tables/RU.h"
+#include "text/tables/UA.h"
 
 namespace {
 
@@ -27,6 +32,8 @@ struct RegisteredTable {
 // One row per language table, in code order. A new language brings its class in
 // XX.h / XX.cpp and one row here; the checker then holds it to the text rules.
 constexpr std::array kTables = {
+    RegisteredTable{"AR", &AR::dict},
+    RegisteredTable{"AZ", &AZ::dict},
     RegisteredTable{"BG", &BG::dict},
     RegisteredTable{"CS", &CS::dict},
     RegisteredTable{"DA", &DA::dict},
@@ -36,8 +43,11 @@ constexpr std::array kTables = {
     RegisteredTable{"ES", &ES::dict},
     RegisteredTable{"FI", &FI::dict},
     RegisteredTable{"FR", &FR::dict},
+    RegisteredTable{"HI", &HI::dict},
     RegisteredTable{"HR", &HR::dict},
+    RegisteredTable{"IT", &IT::dict},
     RegisteredTable{"RU", &RU::dict},
+    RegisteredTable{"UA", &UA::dict},
 };
 
 struct Registry {

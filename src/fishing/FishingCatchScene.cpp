@@ -22,15 +22,15 @@ constexpr engine::Color kBlack{0, 0, 0, 0};
 // clang-format off
 constexpr ui::Element kCatchLayout[] = {
     // name              parent                  kind            anchor     position       size          picture
-    {"imgIsGross",       "oSuccessPanel",        Kind::Image,    kCentre,   {-360, 360},   {130, 130},   "IsGross"},
-    {"imgIsKlad",        "oSuccessPanel",        Kind::Image,    kCentre,   {-60, -160},   {90, 90},     "IsKlad"},
+    {"imgIsGross",       "oSuccessPanel",        Kind::Image,    kCentre,   {-360, 360},   {130, 130},   "sPrizeFishType"},
+    {"imgIsKlad",        "oSuccessPanel",        Kind::Image,    kCentre,   {-60, -160},   {64, 64},     "sPearl"},
     {"txtKladAmount",    "oSuccessPanel/imgIsKlad", Kind::Label, kCentre,   {110, 0},      {120, 80}},
 
     {"Title",            "oQuest",               Kind::Text,     kCentre,   {0, 200},      {760, 80}},
-    {"TargetImage",      "oQuest",               Kind::Image,    kCentre,   {-300, 75},    {150, 110}},
-    {"TargetText",       "oQuest",               Kind::Text,     kCentre,   {80, 75},      {560, 110}},
-    {"PrizeImage",       "oQuest",               Kind::Image,    kCentre,   {-300, -50},   {110, 100}},
-    {"PrizeText",        "oQuest",               Kind::Text,     kCentre,   {80, -50},     {560, 100}},
+    {"TargetImage",      "oQuest",               Kind::Image,    kCentre,   {-290, 75},    {200, 100}},
+    {"TargetText",       "oQuest",               Kind::Text,     kCentre,   {90, 75},      {540, 110}},
+    {"PrizeImage",       "oQuest",               Kind::Image,    kCentre,   {-290, -50},   {100, 100}},
+    {"PrizeText",        "oQuest",               Kind::Text,     kCentre,   {90, -50},     {540, 100}},
 
     {"Text",             "oDailyBonus",          Kind::Text,     kCentre,   {0, 60},       {760, 260}},
 
@@ -40,15 +40,15 @@ constexpr ui::Element kCatchLayout[] = {
 
     // Under the top bar of the player panel.
     {"oSoups",           "",                     Kind::Panel,    kTop,      {0, -330},     {600, 110}},
-    {"oSoupPower",       "oSoups",               Kind::Image,    kCentre,   {-240, 0},     {100, 100},   "SoupPower"},
+    {"oSoupPower",       "oSoups",               Kind::Image,    kCentre,   {-240, 0},     {100, 100},   "sSPower"},
     {"Text",             "oSoups/oSoupPower",    Kind::Label,    kCentre,   {0, -30},      {100, 40}},
-    {"oSoupExp",         "oSoups",               Kind::Image,    kCentre,   {-120, 0},     {100, 100},   "SoupExp"},
+    {"oSoupExp",         "oSoups",               Kind::Image,    kCentre,   {-120, 0},     {100, 100},   "sSExp"},
     {"Text",             "oSoups/oSoupExp",      Kind::Label,    kCentre,   {0, -30},      {100, 40}},
-    {"oSoupLuck",        "oSoups",               Kind::Image,    kCentre,   {0, 0},        {100, 100},   "SoupLuck"},
+    {"oSoupLuck",        "oSoups",               Kind::Image,    kCentre,   {0, 0},        {100, 100},   "sSLuck"},
     {"Text",             "oSoups/oSoupLuck",     Kind::Label,    kCentre,   {0, -30},      {100, 40}},
-    {"oSoupBodrost",     "oSoups",               Kind::Image,    kCentre,   {120, 0},      {100, 100},   "SoupBodrost"},
+    {"oSoupBodrost",     "oSoups",               Kind::Image,    kCentre,   {120, 0},      {100, 100},   "sSBodrost"},
     {"Text",             "oSoups/oSoupBodrost",  Kind::Label,    kCentre,   {0, -30},      {100, 40}},
-    {"oSoupAccuracy",    "oSoups",               Kind::Image,    kCentre,   {240, 0},      {100, 100},   "SoupAccuracy"},
+    {"oSoupAccuracy",    "oSoups",               Kind::Image,    kCentre,   {240, 0},      {100, 100},   "sSAccuracy"},
     {"Text",             "oSoups/oSoupAccuracy", Kind::Label,    kCentre,   {0, -30},      {100, 40}},
 
     // Its left edge moves by the screen's shape; the label keeps a margin.
@@ -59,13 +59,13 @@ constexpr ui::Element kCatchLayout[] = {
 
     {"psLevelUp",        "",                     Kind::Panel,    kCentre,   {0, 200},      {600, 600}},
 
-    {"oTutHandOpenRod",  "",                     Kind::Image,    kCentre,   {-268, -760},  {160, 160},   "TutHand"},
-    {"oTutHandTakeRod",  "",                     Kind::Image,    kCentre,   {300, -300},   {160, 160},   "TutHand"},
-    {"oTutHandRodCast",  "",                     Kind::Image,    kCentre,   {0, -100},     {160, 160},   "TutHand"},
-    {"oTutHandPull",     "",                     Kind::Image,    kCentre,   {410, -576},   {160, 160},   "TutHand"},
-    {"oTutHandTakeFish", "",                     Kind::Image,    kCentre,   {144, -300},   {160, 160},   "TutHand"},
-    {"oTutRodOff",       "",                     Kind::Image,    kCentre,   {-400, -550},  {160, 160},   "TutHand"},
-    {"oTutHandTakeOut",  "",                     Kind::Image,    kCentre,   {-450, -750},  {160, 160},   "TutHand"},
+    {"oTutHandOpenRod",  "",                     Kind::Image,    kCentre,   {-268, -760},  {160, 160},   "sTutHand"},
+    {"oTutHandTakeRod",  "",                     Kind::Image,    kCentre,   {300, -300},   {160, 160},   "sTutHand"},
+    {"oTutHandRodCast",  "",                     Kind::Image,    kCentre,   {0, -100},     {160, 160},   "sTutHand"},
+    {"oTutHandPull",     "",                     Kind::Image,    kCentre,   {410, -576},   {160, 160},   "sTutHand"},
+    {"oTutHandTakeFish", "",                     Kind::Image,    kCentre,   {144, -300},   {160, 160},   "sTutHand"},
+    {"oTutRodOff",       "",                     Kind::Image,    kCentre,   {-400, -550},  {160, 160},   "sTutHand"},
+    {"oTutHandTakeOut",  "",                     Kind::Image,    kCentre,   {-450, -750},  {160, 160},   "sTutHand"},
 };
 // clang-format on
 

@@ -59,7 +59,7 @@ constexpr LanguageFlag kFlags[] = {
 };
 
 // Sizes of the kinds, chosen for the biggest box each is drawn in.
-constexpr int kFishW = 512, kFishH = 256;
+constexpr int kFishW = 640, kFishH = 320;  // the catch panel shows the fish 520 x 260
 constexpr int kItem = 256;
 constexpr int kFlagW = 192, kFlagH = 128;
 constexpr int kIcon = 160;

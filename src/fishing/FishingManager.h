@@ -124,11 +124,11 @@ class FishingManager : public engine::Behaviour {
   DoNazivkaType currentDoNazivka = DoNazivkaType::LAGUSHKA;
   bool bInRestMode = false;
 
-  AudioClip sndReel{"Reel"};
-  AudioClip sndSplash{"Splash"};
-  AudioClip sndBell{"Bell"};
-  AudioClip sndPoplavok{"PoplavokDown"};
-  AudioClip sndFriktion{"Friktion"};
+  AudioClip sndReel{"sndReel"};
+  AudioClip sndSplash{"sndSplash"};
+  AudioClip sndBell{"sndBell"};
+  AudioClip sndPoplavok{"sndPoplavok"};
+  AudioClip sndFriktion{"sndFriktion"};
 
   engine::GameObject* oRod = nullptr;
   engine::GameObject* oReelHandle = nullptr;

@@ -7,12 +7,14 @@
 #include <cmath>
 #include <filesystem>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "assets/AssetCatalog.h"
 #include "catalogs/FD.h"
 #include "engine/Media.h"
+#include "engine/ScriptDriver.h"
 #include "fishing/FishingPlaceController.h"
 #include "shell/ui/WorldUnits.h"
 #include "shell/AudioManager.h"
@@ -216,6 +218,53 @@ class SceneWalk : public qmtest::ShellTest {
   }
 };
 
+// Every picture shown and clip played so far has an asset.
+void ExpectAllRecordedHaveAssets(engine::Engine& e) {
+  for (const std::string& sprite : e.ShownSprites()) {
+    EXPECT_NE(assets::FindPicture(sprite), nullptr) << "the game showed \"" << sprite << "\", which has no art";
+  }
+  std::set<std::string> played;
+  for (const std::string& entry : e.Sound().Played()) played.insert(entry.substr(0, entry.rfind('@')));
+  EXPECT_FALSE(played.empty()) << "nothing was played";
+  for (const std::string& clip : played) {
+    EXPECT_NE(assets::FindClip(clip), nullptr) << "the game played \"" << clip << "\", which has no clip";
+  }
+}
+
+TEST_F(SceneWalk, AFishingTripShowsAndPlaysOnlyWhatTheCatalogueHas) {
+  GameManager* manager = nullptr;
+  for (int i = 0; i < 60 && manager == nullptr; ++i) {
+    Engine().RunFrame();
+    manager = GameManager::Instance.Get();
+  }
+  ASSERT_NE(manager, nullptr);
+  RunUntilResting(*manager, "1_Menu");
+  GoTo(*manager, "3_FishingPlace");
+  // A new player's first catch with the feeder rod: take it, cast, wait for
+  // the bell, reel in and land the fish.
+  engine::ScriptDriver driver(Engine(), Backend());
+  std::ostringstream out;
+  const auto result = driver.Run(
+      "seed 11\n"
+      "tap PlayerPanel/panelBottomIcons/btnRods\n"
+      "tap PlayerPanel/panelsArea/panelRods/oPanelRodFeeder/btnTakeRodFeeder\n"
+      "tap-at 540 670\n"
+      "wait 40\n"
+      "down FishingPlace/btnKatuha\n"
+      "wait 20\n"
+      "wait 2\n",
+      out);
+  ASSERT_TRUE(result.ok) << result.message;
+  for (std::size_t i = 0; i < Engine().RootCount(); ++i) CheckImages(Engine().Root(i), "3_FishingPlace");
+  ExpectAllRecordedHaveAssets(Engine());
+  std::set<std::string> played;
+  for (const std::string& entry : Engine().Sound().Played()) played.insert(entry.substr(0, entry.rfind('@')));
+  std::string all;
+  for (const auto& c : played) all += c + " ";
+  EXPECT_TRUE(played.count("sndBell")) << "the bite bell did not ring; played: " << all;
+  EXPECT_TRUE(played.count("sndReel")) << "the reel did not turn";
+}
+
 TEST_F(SceneWalk, EveryPictureShownAndClipPlayedInEverySceneHasAnAsset) {
   GameManager* manager = nullptr;
   for (int i = 0; i < 60 && manager == nullptr; ++i) {
@@ -232,15 +281,7 @@ TEST_F(SceneWalk, EveryPictureShownAndClipPlayedInEverySceneHasAnAsset) {
     for (std::size_t i = 0; i < Engine().RootCount(); ++i) CheckImages(Engine().Root(i), scene);
   }
   EXPECT_EQ(visited, std::vector<std::string>(std::begin(qmtest::kAllScenes), std::end(qmtest::kAllScenes)));
-  for (const std::string& sprite : Engine().ShownSprites()) {
-    EXPECT_NE(assets::FindPicture(sprite), nullptr) << "the game showed \"" << sprite << "\", which has no art";
-  }
-  std::set<std::string> played;
-  for (const std::string& entry : Engine().Sound().Played()) played.insert(entry.substr(0, entry.rfind('@')));
-  EXPECT_FALSE(played.empty()) << "the walk played no music";
-  for (const std::string& clip : played) {
-    EXPECT_NE(assets::FindClip(clip), nullptr) << "the game played \"" << clip << "\", which has no clip";
-  }
+  ExpectAllRecordedHaveAssets(Engine());
 }
 
 }  // namespace

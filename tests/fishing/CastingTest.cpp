@@ -19,7 +19,7 @@ TEST_F(Casting, NewPlayerCastsAndTheFirstFishBitesSevenSecondsLater) {
   const double castAt = e.Time().GameTime();
   RunUntil([] { return FishingManager::fishingState == State::WaitingForBite; });
   EXPECT_NEAR(e.Time().GameTime() - castAt, 0.55, 0.05);
-  EXPECT_TRUE(Played("Splash@1.000000"));
+  EXPECT_TRUE(Played("sndSplash@1.000000"));
   EXPECT_TRUE(Active("fishingPlacePoint"));
   EXPECT_TRUE(Active("btnKatuha"));
   EXPECT_FALSE(Active("btnRodOff"));
@@ -29,7 +29,7 @@ TEST_F(Casting, NewPlayerCastsAndTheFirstFishBitesSevenSecondsLater) {
   EXPECT_NEAR(FishingManager::ppNextBiteTime - castAt, 7.3, 0.05);
 
   RunUntil([] { return FishingManager::fishingState == State::Bite; });
-  EXPECT_TRUE(Played("Bell@1.000000"));
+  EXPECT_TRUE(Played("sndBell@1.000000"));
   EXPECT_EQ(User().UserInventory->aNazhivka[0].Count, 49);  // the bite takes the worm
   EXPECT_EQ(FishingManager::ppNextAfterBiteTime, 0);        // level 1: no strike window
 }
@@ -274,7 +274,7 @@ TEST_F(Casting, AStaleCastLeavesNothingInTheWater) {
   Seconds(1);
   EXPECT_EQ(FishingManager::fishingState, State::NoRod);
   EXPECT_FALSE(Active("fishingPlacePoint"));
-  EXPECT_FALSE(Played("Splash@1.000000"));
+  EXPECT_FALSE(Played("sndSplash@1.000000"));
 
   // Swapped for another rod.
   TakeRod(Type::Feeder);
@@ -290,7 +290,7 @@ TEST_F(Casting, AStaleCastLeavesNothingInTheWater) {
   GameManager::SwitchScene("2_FishingBase");
   Seconds(0.1);
   EXPECT_EQ(FishingManager::fishingState, State::RodTaked);
-  EXPECT_FALSE(Played("Splash@1.000000"));
+  EXPECT_FALSE(Played("sndSplash@1.000000"));
 
   // The tap window closing after the rod went away casts nothing.
 }

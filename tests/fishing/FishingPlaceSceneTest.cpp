@@ -91,8 +91,8 @@ TEST_F(Scene, ScriptedNewPlayerCatchesTheFirstFish) {
       "wait 20\n");
   ASSERT_TRUE(result.ok) << result.message;
   EXPECT_TRUE(Queued("MSG_TUTORIAL_DO_CAST"));
-  EXPECT_TRUE(Played("Bell@1.000000"));
-  EXPECT_TRUE(Played("Reel@0.500000"));
+  EXPECT_TRUE(Played("sndBell@1.000000"));
+  EXPECT_TRUE(Played("sndReel@0.500000"));
   EXPECT_EQ(FishingManager::fishingState, State::RodTaked);
   EXPECT_EQ(FishingManager::ppFishType, FD::KRASNOPERKA);
   EXPECT_EQ(Obj("imgFish").GetComponent<engine::Image>()->sprite, GameManager::GetFishSprite(FD::KRASNOPERKA));

@@ -39,7 +39,7 @@ TEST_F(Reeling, ReelingInAnEmptyLineABaitOrALure) {
   e.RunFrame();
   EXPECT_EQ(FishingManager::fishingState, State::PullBait);
   EXPECT_TRUE(RodPose("PullEmpty"));
-  EXPECT_TRUE(Played("Reel@0.500000"));
+  EXPECT_TRUE(Played("sndReel@0.500000"));
   e.RunFrames(10);
   EXPECT_NEAR(MarkerY(), y - 0.2f * 11 / 30, 1e-4f);  // the fast speed, for a feeder too
   Hold(false);
@@ -112,7 +112,7 @@ TEST_F(Reeling, StrikeWindowByLevelAndTheFloatsSinking) {
   FishingManager::ppFishLenght = 40.1f;
   e.RunFrame();
   EXPECT_TRUE(fm->Obj("animatorPop")->GetComponent<engine::Animator>()->GetBool("SimpleDown"));
-  EXPECT_TRUE(Played("PoplavokDown@1.000000"));
+  EXPECT_TRUE(Played("sndPoplavok@1.000000"));
 }
 
 TEST_F(Reeling, StrikingInsideTheWindowKeepsTheFish) {

@@ -329,7 +329,7 @@ Built Build() {
   // The cast point: a plain dot the fishing code tints; beside it the float,
   // whose animator plays its states.
   add("CastPoint", Kind::Icon, 96, 96, Recipe::CastDot);
-  add("Poplavok", Kind::Frames, kFloatW, kFloatH, Recipe::FloatFrame, 0, 1, 1);
+  add("Poplavok", Kind::Frames, kFloatW, kFloatH, Recipe::FloatFrame, 0, 0, 0);
   for (const StateFrames& s : kFloatStates) {
     Animation anim{"Poplavok", s.state, {}, s.fps, s.loop};
     for (int n = 1; n <= s.frames; ++n) {

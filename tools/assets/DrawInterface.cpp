@@ -731,6 +731,13 @@ void Float(cairo_t* cr, const Picture& p) {
   SetColor(cr, {1, 1, 1}, 0.7);
   cairo_set_line_width(cr, 3);
   cairo_stroke(cr);
+  if (p.a == 0) {  // the still picture, while no float state plays (feeder and spinning): rings only
+    Ellipse(cr, w / 2, water, w * 0.26, h * 0.03);
+    SetColor(cr, {1, 1, 1}, 0.5);
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+    return;
+  }
   cairo_save(cr);
   cairo_rectangle(cr, 0, 0, w, water + (tilt > 0 ? h * 0.04 : 0));
   cairo_clip(cr);  // under the water line the float is hidden

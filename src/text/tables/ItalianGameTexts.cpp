@@ -70,7 +70,7 @@ constexpr TextEntry kGame[] = {
     {"TOURNAMENT_JOIN_CONFIRM", "Vuoi davvero partecipare al torneo \"{1}\"?"},
     {"TOURMAMENT_LEAVE", "Abbandona"},
     {"TOURNAMENT_LEAVE_CONFIRM", "Vuoi davvero abbandonare il torneo?\nLa quota d'iscrizione non verrà rimborsata."},
-    {"TOURNAMENT_TYPE_BIGGEST", "il più grande"},
+    {"TOURNAMENT_TYPE_BIGGEST", "esemplare più grande"},
     {"TOURNAMENT_TYPE_TOTAL_WEIGHT", "peso totale"},
     {"TOURNAMENT_TYPE_TOTAL_COUNT", "numero totale"},
     {"TOURNAMENT_AVAILABLE", "Tornei disponibili"},

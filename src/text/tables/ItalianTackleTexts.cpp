@@ -44,7 +44,7 @@ constexpr TextEntry kTackle[] = {
     {"NAZHIVKA_MIDIA", "Polpa di cozza"},
     {"NAZHIVKA_KUS_KALMAR", "Pezzo di calamaro"},
     {"NAZHIVKA_KUS_RYBY", "Trancio di pesce"},
-    {"NAZHIVKA_TESTO", "Pastella"},
+    {"NAZHIVKA_TESTO", "Pasta"},
     {"NAZHIVKA_BIGFISH", "Esca viva grande"},
     {"NAZHIVKA_KRAB", "Polpa di granchio"},
     {"NAZHIVKA_RAK", "Coda di gambero"},

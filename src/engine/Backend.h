@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/Clock.h"
+#include "engine/DeviceInfo.h"
 #include "engine/Geometry.h"
 
 namespace engine {
@@ -63,6 +64,10 @@ class Backend {
   virtual void AudioStarted(int sourceId, const std::string& clip, float volume, bool loop) = 0;
   virtual void AudioStopped(int sourceId) = 0;
   virtual void AudioVolume(int sourceId, float effectiveVolume) = 0;
+
+  // Fills the hardware fields of the device information (processor, graphics
+  // device, memory) from the machine; a backend without one keeps what it was given.
+  virtual void DescribeHardware(DeviceInfo& /*device*/) const {}
 
   // A wall-clock instant to pin the clock to (deterministic runs), or none for the system's.
   virtual std::optional<DateTime> PinnedWallClock() const { return std::nullopt; }

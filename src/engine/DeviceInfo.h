@@ -30,6 +30,11 @@ struct DeviceInfo {
   SystemLanguage systemLanguage = SystemLanguage::English;
   std::string appVersion;
   std::string appIdentifier;
+  // What the platform says of the hardware. The window backend fills these
+  // from the machine; elsewhere they describe an ordinary phone.
+  std::string processorType = "ARMv8 Processor rev 4 (v8l)";
+  std::string graphicsDeviceName = "Adreno (TM) 610";
+  int systemMemoryMB = 4096;
 };
 
 // The id kept in `dataFolder`/device-id, made (from the entropy source) and

@@ -83,6 +83,7 @@ Engine::Engine(EngineOptions options, std::unique_ptr<Backend> backend)
   EnsureFolder(dataFolder_);
   prefs_ = std::make_unique<Preferences>(dataFolder_ / Preferences::kFileName);
   if (device_.uniqueId.empty()) device_.uniqueId = LoadOrCreateDeviceId(dataFolder_);
+  backend_->DescribeHardware(device_);
   if (auto pinned = backend_->PinnedWallClock()) clock_.UseManualWallClock(*pinned);
   lastScreen_ = backend_->Screen();
   gCurrent = this;
@@ -177,6 +178,22 @@ void Engine::KeepAcrossScenes(GameObject& object) {
   root->persistent_ = true;
 }
 
+void Engine::KeepAcrossScenes(GameObject& object, int drawOrder) {
+  KeepAcrossScenes(object);
+  GameObject* root = &object;
+  while (root->Parent() != nullptr) root = root->Parent();
+  root->drawOrder_ = drawOrder;
+}
+
+std::vector<GameObject*> Engine::RootsInDrawOrder() const {
+  std::vector<GameObject*> roots;
+  roots.reserve(roots_.size());
+  for (const auto& root : roots_) roots.push_back(root.get());
+  std::stable_sort(roots.begin(), roots.end(),
+                   [](const GameObject* a, const GameObject* b) { return a->drawOrder_ < b->drawOrder_; });
+  return roots;
+}
+
 void Engine::Destroy(GameObject& object) {
   if (object.IsDestroyed()) return;
   object.MarkDestroyed();
@@ -215,7 +232,7 @@ GameObject* Engine::FindByName(std::string_view name) const {
 
 GameObject* Engine::HitTest(Vec2 canvas) const {
   GameObject* best = nullptr;
-  for (const auto& root : roots_) CollectHit(*root, canvas, best);
+  for (const GameObject* root : RootsInDrawOrder()) CollectHit(*root, canvas, best);
   return best;
 }
 

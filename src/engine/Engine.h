@@ -161,6 +161,11 @@ class Engine {
   GameObject& CreateObject(std::string name);
   // The root of `object`'s tree survives scene loads from now on.
   void KeepAcrossScenes(GameObject& object);
+  // Kept, and drawn and hit-tested above every root of a lower order (scene
+  // roots have 0; equal orders go in creation order): an overlay above every scene.
+  void KeepAcrossScenes(GameObject& object, int drawOrder);
+  // The roots as they are drawn, bottom first; the hit test takes the last hit.
+  std::vector<GameObject*> RootsInDrawOrder() const;
   void Destroy(GameObject& object);
   void Destroy(Component& component);
   std::size_t RootCount() const { return roots_.size(); }

@@ -206,6 +206,7 @@ class GameObject {
   std::shared_ptr<detail::LifeToken> token_ = std::make_shared<detail::LifeToken>();
   bool activeSelf_ = true;
   bool persistent_ = false;  // roots only: survives scene loads
+  int drawOrder_ = 0;        // kept roots only: drawn and hit above lower orders
   bool destroyDone_ = false;
 };
 

@@ -1,83 +1,131 @@
 #pragma once
 
-// The advert layer as the game manager sees it: a component whose one
-// instance survives scene loads, asked for banners after every scene load,
-// for interstitials, and by the market and the shop for rewarded videos. Two
-// implementations: the local stand-in, which shows nothing but keeps the
-// banner's state (a build without the ad service), and a recording one for
-// tests.
+// The advert layer: one object that lives across every scene change and
+// stands between the game and the ad mediation service. It starts the
+// service once per run, keeps banners and interstitials off weak phones,
+// shows the banner at the bottom centre, shows interstitials within its
+// policy and pays the rewards of rewarded videos. All its timing is real
+// time, counted from the shell's scene-loaded time; every wait is a timed
+// step sequence, so nothing blocks a frame.
 
+#include <memory>
 #include <string>
-#include <vector>
+#include <string_view>
 
+#include "engine/DeviceInfo.h"
 #include "engine/InstanceSlot.h"
 #include "engine/Object.h"
+#include "engine/Sequence.h"
+#include "services/AdMediation.h"
 
-class CASManager : public engine::Behaviour {
+class CASManager final : public engine::Behaviour {
  public:
-  // None until the advert layer's object has been created.
   static inline engine::InstanceSlot<CASManager> Instance;
+  // The start-up has been begun in this run; never cleared.
+  static inline bool _initialized = false;
 
-  // Asks for the banner once `delay` seconds of real time have passed.
-  virtual void ShowBannerWithDelay(float delay) = 0;
-  virtual void HideBanner() = 0;
-  virtual void ShowInterstitial() = 0;
-  // Lets go of the banner view for good (the game is closing).
-  virtual void DisposeBanner() = 0;
+  static constexpr float maxRetryDelay = 120;
+  static constexpr float kFirstRetryDelay = 10;
+  static constexpr double kStartDelaySeconds = 25;
+  static constexpr double kCalmAfterSceneLoadSeconds = 15;
+  static constexpr double kBannerAfterSceneLoadSeconds = 3;
+  static constexpr double kManagerPollSeconds = 2;
+  static constexpr double kRewardDelaySeconds = 0.1;
+  static constexpr int kLowMemoryMB = 2000;
 
-  // Whether a rewarded video is ready to show.
-  virtual bool IsVideoAdsLoaded() const = 0;
-  // Show a ready rewarded video for the market's sale bonus or the shop's
-  // free bait; the flag they set tells the reward which screen asked.
-  // Nothing happens while no video is ready.
+  // The device rule: true for a phone that gets no banner and no interstitial.
+  static bool IsWeakDevice(const engine::DeviceInfo& device);
+  bool IsWeakDevice() const;
+
+  // True when the manager exists; otherwise logs its warning.
+  bool IsManagerReady();
+  void ChangeAppReturnState();
+
+  // ---- banners
+  void ShowBanner();
+  // Each call waits on its own; none cancels another.
+  void ShowBannerWithDelay(float delay);
+  void HideBanner();
+  // Hides the view, has the service destroy it and forgets it (the game is closing).
+  void DisposeBanner();
+  void SetBannerSize(ads::AdSize size);
+  void CreateBanner(ads::AdSize size);
+  void SetBannerPosition(ads::AdPosition position);
+
+  // ---- full-screen adverts
+  void ShowInterstitial();
+  // Whether a rewarded video is ready; false, silently, before the manager exists.
+  bool IsVideoAdsLoaded() const;
+  // A ready rewarded video for the market's sale bonus or the shop's free
+  // bait; nothing happens while none is ready.
   void ShowVideoAdsForFish();
   void ShowVideoAdsForBait();
 
- protected:
-  virtual void ShowRewardedVideo() = 0;
+  // ---- the service's events
+  void OnBannerLoaded(ads::AdBannerView* view);
+  void OnBannerFailedToLoad(ads::AdBannerView* view, const ads::AdError& error);
+  void OnInterstitialAdLoaded();
+  void OnInterstitialAdFailedToLoad(const ads::AdError& error);
+  void OnInterstitialAdClosed();
+  void OnRewardedAdLoaded();
+  void OnRewardedAdFailedToLoad(const ads::AdError& error);
+  void OnRewardedAdCompleted();
+  void OnRewardedAdClosed();
 
-  // Claims the instance (a later copy destroys its object) and keeps the
-  // object across scene loads.
+  // ---- state, as the service and the policies left it
+  std::shared_ptr<ads::AdMediationManager> manager;
+  std::shared_ptr<ads::AdBannerView> bannerView;
+  bool isAppReturnEnable = false;
+  bool userRewardEarned = false;
+  bool bWeakDevice = false;
+  bool isBannerVisible = false;
+  float bannerRetryDelay = kFirstRetryDelay;
+  float interstitialRetryDelay = kFirstRetryDelay;
+  float rewardedRetryDelay = kFirstRetryDelay;
+
+ protected:
   void Awake() override;
-};
-
-// Without an ad service: a requested banner counts as shown when adverts are
-// on, and nothing is ever drawn.
-class LocalAdvertLayer final : public CASManager {
- public:
-  void ShowBannerWithDelay(float delay) override;
-  void HideBanner() override;
-  void ShowInterstitial() override;
-  void DisposeBanner() override;
-  // No ad service, so never a video.
-  bool IsVideoAdsLoaded() const override { return false; }
-  bool BannerShown() const { return bannerShown_; }
-
- protected:
-  void ShowRewardedVideo() override {}
+  void Start() override;
+  void OnDestroy() override;
 
  private:
-  engine::Sequence BannerAfter(float delay);
-  bool bannerShown_ = false;
-};
+  engine::Sequence InitializeCASDelayed();
+  engine::Sequence InitializeCAS();
+  engine::Sequence ShowBannerDelayed(double delay);
+  engine::Sequence PollForManager();
+  engine::Sequence DelayedCreateBanner(ads::AdSize size);
+  engine::Sequence RetryCreateBannerAfterDelay(ads::AdSize size, double delay);
+  engine::Sequence RetryShowBannerAfterDelay(double delay);
+  engine::Sequence RetryLoadInterstitialAfterDelay(double delay);
+  engine::Sequence RetryLoadRewardedAfterDelay(double delay);
+  engine::Sequence ProcessReward();
 
-// Records every request with the real time it came at; a test says whether
-// a rewarded video is ready.
-class RecordingAdvertLayer final : public CASManager {
- public:
-  struct Call {
-    std::string what;  // "banner", "hide", "interstitial", "dispose" or "video"
-    float delay;       // banner delay; 0 for the others
-    double at;         // real seconds since start
-  };
-  void ShowBannerWithDelay(float delay) override;
-  void HideBanner() override;
-  void ShowInterstitial() override;
-  void DisposeBanner() override;
-  bool IsVideoAdsLoaded() const override { return videoReady; }
-  std::vector<Call> calls;
-  bool videoReady = false;
+  void SubscribeManagerEvents();
+  void UnsubscribeManagerEvents();
+  void AttachBannerHandlers();
+  void DetachBannerHandlers();
+  void MakeBannerActive();
+  void BeginBannerCreation(ads::AdSize size);
+  void ShowRewardedFor(bool fromShop);
+  double SinceSceneLoad() const;
+  static float Doubled(float delay);
 
- protected:
-  void ShowRewardedVideo() override;
+  engine::SequenceHandle bannerRetry_;
+  engine::SequenceHandle interstitialRetry_;
+  engine::SequenceHandle rewardedRetry_;
+  // The one 2 s wait for the manager; a new one replaces it.
+  engine::SequenceHandle managerPoll_;
+  // The banner creation under way; show requests meanwhile begin no second one.
+  engine::SequenceHandle bannerCreation_;
+  // Whether the layer's own last step on the view was a show (not a hide).
+  bool bannerWanted_ = false;
+
+  struct ManagerSubscriptions {
+    ads::AdEvent<>::Id interstitialLoaded = 0, interstitialClosed = 0, rewardedLoaded = 0, rewardedCompleted = 0,
+                       rewardedClosed = 0;
+    ads::AdEvent<ads::AdError>::Id interstitialFailed = 0, rewardedFailed = 0;
+  } managerEvents_;
+  bool managerSubscribed_ = false;
+  ads::AdEvent<ads::AdBannerView*>::Id bannerLoaded_ = 0;
+  ads::AdEvent<ads::AdBannerView*, ads::AdError>::Id bannerFailed_ = 0;
 };

@@ -41,7 +41,7 @@ void CreateRunObjects(engine::Engine& engine) {
   engine::GameObject& manager = engine.CreateObject("GameManager");
   manager.AddComponent<GameManager>();
   manager.AddComponent<AudioManager>();
-  engine.CreateObject("CASManager").AddComponent<LocalAdvertLayer>();
+  engine.CreateObject("CASManager").AddComponent<CASManager>();
   engine.CreateObject("CloudSaveManager").AddComponent<CloudSaveManager>();
 }
 

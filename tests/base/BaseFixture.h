@@ -18,6 +18,7 @@
 #include "engine/ScriptDriver.h"
 #include "persistence/ConfigManager.h"
 #include "services/CASManager.h"
+#include "support/FakeAdverts.h"
 #include "services/CloudSaveManager.h"
 #include "shell/AudioManager.h"
 #include "shell/GameManager.h"
@@ -43,7 +44,7 @@ class BaseScreenTest : public ShellTest {
   void Launch() {
     manager_ = &CreateManager();
     manager_->Object().AddComponent<AudioManager>();
-    Engine().CreateObject("CASManager").AddComponent<RecordingAdvertLayer>();
+    adverts_.CreateStartedLayer(Engine());
     Engine().CreateObject("CloudSaveManager").AddComponent<CloudSaveManager>();
     RunUntilResting(*manager_, "1_Menu");
     Engine().RunForSeconds(6);
@@ -84,15 +85,14 @@ class BaseScreenTest : public ShellTest {
   }
   FishingBaseController& Base() { return *FishingBaseController::Instance.Get(); }
   HomeController& Home() { return *HomeController::Instance.Get(); }
-  RecordingAdvertLayer& Ads() { return *dynamic_cast<RecordingAdvertLayer*>(CASManager::Instance.Get()); }
-  int Interstitials() {
-    int n = 0;
-    for (const auto& call : Ads().calls) n += call.what == "interstitial" ? 1 : 0;
-    return n;
+  // Interstitials the ad service was asked to load or show.
+  int Interstitials() const {
+    return adverts_.service->Count("load", "interstitial") + adverts_.service->Count("show", "interstitial");
   }
   // The record as the save file holds it now.
   static ConfigData Saved() { return ConfigManager::ReadFromFile(); }
 
+  FakeAdverts adverts_;
   GameManager* manager_ = nullptr;
   std::shared_ptr<ScriptedCloudSaveService> cloud_;
   engine::ScriptDriver driver_;

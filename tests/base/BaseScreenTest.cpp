@@ -249,6 +249,7 @@ TEST_P(QuestAdverts, TheQuestAndHelpButtonsAskForAnInterstitialByTheRule) {
   GameManager::gUserData.UserTutorial = false;
   GameManager::QuestList = {Offer(1, FD::LESHC, 0)};
   Open("2_FishingBase");
+  Engine().RunForSeconds(15);  // the advert layer refuses interstitials sooner after a load
   const int before = Interstitials();
   ASSERT_TRUE(Run("tap FishingBase/panelLeft/btnQuest\nexpect-active FishingBase/panelQuest\ntap FishingBase/panelQuest/btnQuestClose\n"
                   "tap FishingBase/panelTop/btnHelp\nexpect-active FishingBase/oPanelHints\n")
@@ -256,10 +257,12 @@ TEST_P(QuestAdverts, TheQuestAndHelpButtonsAskForAnInterstitialByTheRule) {
   EXPECT_EQ(Interstitials() - before, 2 * GetParam().expected);
 }
 
-// Ads count from level 2; a test device asks at every level, ads on or off.
+// Ads count from level 2; a test device asks at every level, ads on or off,
+// and with ads off the advert layer then drops the request. The first request
+// orders a load, the second shows it: two calls reach the service.
 INSTANTIATE_TEST_SUITE_P(Rule, QuestAdverts,
                          testing::Values(AdvertCase{true, 1, 0}, AdvertCase{true, 2, 1}, AdvertCase{true, 7, 1},
-                                         AdvertCase{false, 2, 0}, AdvertCase{false, 1, 1, true},
+                                         AdvertCase{false, 2, 0}, AdvertCase{false, 1, 0, true},
                                          AdvertCase{true, 1, 1, true}));
 
 TEST_F(NewPlayerAtTheBase, TheControllerFindsEveryButtonPanelAndLabelOfItsScene) {

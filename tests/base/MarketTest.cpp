@@ -206,7 +206,7 @@ TEST_F(Market, TrunkOnlyFishAreSoldAndTheKeepnetIsRenewed) {
 TEST_F(Market, AnAbsentKeepnetAndTrunkShowAnEmptyMarket) {
   User().UserSadok.reset();
   User().UserCarTrunk.reset();
-  ads_->videoReady = true;
+  VideoReady(true);
   Open("3_Market");
   EXPECT_EQ(Text("Market/txtNoMarketItem"), "You have no fish to sell.");
   EXPECT_FALSE(Active("Market/btnSaleAll"));
@@ -254,16 +254,41 @@ TEST_F(Market, TheVideoButtonNeedsFishAndAReadyVideo) {
     if (c.keepnetFish) Keep(User().UserSadok, {Kept(1, 1, 20)});
     User().UserCarTrunk.emplace();
     User().UserCarTrunk->FishCount = c.trunkCount;
-    ads_->videoReady = c.ready;
+    VideoReady(c.ready);
     if (!MarketController::Instance) Open("3_Market");
     Engine().RunForSeconds(1.1);
     EXPECT_EQ(Active("Market/btnSaleAllAds"), c.shown) << c.keepnetFish << c.trunkCount << c.ready;
   }
-  ads_->videoReady = true;
+  VideoReady(true);
   Tap("Market/btnSaleAllAds");
-  ASSERT_FALSE(ads_->calls.empty());
-  EXPECT_EQ(ads_->calls.back().what, "video");
+  EXPECT_EQ(VideosShown(), 1);
   EXPECT_FALSE(GameManager::bLastRewardVideoFromShop);
+}
+
+// The market's video through the advert layer: watched to the end, the sale
+// with its bonus 0.1 s later, counted and saved, and the way back to the base.
+TEST_F(Market, AVideoWatchedToTheEndSellsEverythingWithTheBonus) {
+  HundredInTheKeepnet();
+  User().UserTutorial = false;
+  Open("3_Market");
+  Engine().RunForSeconds(27);  // the layer's own start-up attaches it to the service
+  VideoReady(true);
+  Engine().RunForSeconds(1.1);
+  const int views = User().UserVideoAdsCnt;
+  float worth = 0;
+  for (const SadokItem& fish : User().UserSadok->aItems) worth += StaticUtils::GetPrice(fish.FishId, fish.FishLenght);
+  Tap("Market/btnSaleAllAds");
+  ASSERT_EQ(VideosShown(), 1);
+  adverts_.service->Close(ads::AdType::Rewarded);
+  Engine().RunFrames(2);
+  EXPECT_FLOAT_EQ(User().UserMoney, 0);  // paid 0.1 s after the completion
+  Engine().RunForSeconds(0.2);
+  EXPECT_NEAR(User().UserMoney, worth * 1.3f, 0.01);
+  EXPECT_EQ(User().UserVideoAdsCnt, views + 1);
+  EXPECT_EQ(ConfigManager::ReadFromFile().UserVideoAdsCnt, views + 1);
+  EXPECT_EQ(adverts_.service->Count("load", "rewarded"), 2);  // the start-up's and the next video's
+  Engine().RunForSeconds(1);
+  EXPECT_EQ(GameManager::GetCurrentSceneName(), "2_FishingBase");
 }
 
 // A video finished after its screen has gone still pays.

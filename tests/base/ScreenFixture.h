@@ -18,6 +18,7 @@
 #include "base/ShopScene.h"
 #include "engine/ScriptDriver.h"
 #include "services/CASManager.h"
+#include "support/FakeAdverts.h"
 #include "shell/AudioManager.h"
 #include "shell/GameManager.h"
 #include "shell/ShellFixture.h"
@@ -34,7 +35,7 @@ class ScreenTest : public ShellTest {
     OnSceneBuilt("3_Shop", ShopScene::Build);
     GameManager& manager = CreateManager();
     manager.Object().AddComponent<AudioManager>();
-    ads_ = &Engine().CreateObject("CASManager").AddComponent<RecordingAdvertLayer>();
+    ads_ = &adverts_.CreateStartedLayer(Engine());
     manager_ = &manager;
     RunUntilResting(manager, "1_Menu");
   }
@@ -77,7 +78,12 @@ class ScreenTest : public ShellTest {
   }
 
   GameManager* manager_ = nullptr;
-  RecordingAdvertLayer* ads_ = nullptr;
+  // Whether the service has a rewarded video ready, and how often one was shown.
+  void VideoReady(bool ready) { adverts_.service->SetReady(ads::AdType::Rewarded, ready); }
+  int VideosShown() const { return adverts_.service->Count("show", "rewarded"); }
+
+  FakeAdverts adverts_;
+  CASManager* ads_ = nullptr;
   FakePlayerPanel panel_;
   FakeInventoryManager gear_;
   engine::ScriptDriver driver_;

@@ -21,6 +21,7 @@
 #include "catalogs/RodData.h"
 #include "catalogs/TransportData.h"
 #include "persistence/ConfigManager.h"
+#include "services/LocalAdMediation.h"
 #include "rules/Counters.h"
 #include "rules/GameRandom.h"
 
@@ -409,7 +410,7 @@ TEST_F(Shop, TheFortySecondCheckOffersFreeBaitOverThePartsMenu) {
   Open("3_Shop");
   EXPECT_FALSE(Active("Shop/oPanelShopPart/btnShowVideoAds"));
   EXPECT_EQ(Text("Shop/oPanelShopPart/txtMsgAfterVideoAds"), "Watch a short video and get free bait.");
-  ads_->videoReady = true;
+  VideoReady(true);
   Engine().RunForSeconds(39);
   EXPECT_FALSE(Active("Shop/oPanelShopPart/btnShowVideoAds"));
   Engine().RunForSeconds(2);
@@ -417,8 +418,7 @@ TEST_F(Shop, TheFortySecondCheckOffersFreeBaitOverThePartsMenu) {
   EXPECT_FALSE(Active("Shop/oPanelShopPart/txtMsgAfterVideoAds"));
 
   Tap("Shop/oPanelShopPart/btnShowVideoAds");
-  ASSERT_FALSE(ads_->calls.empty());
-  EXPECT_EQ(ads_->calls.back().what, "video");
+  EXPECT_EQ(VideosShown(), 1);
   EXPECT_TRUE(GameManager::bLastRewardVideoFromShop);
   EXPECT_FALSE(Active("Shop/oPanelShopPart/btnShowVideoAds"));
   EXPECT_EQ(Text("Shop/oPanelShopPart/txtMsgAfterVideoAds"), "The video is loading, please wait...");
@@ -445,6 +445,45 @@ TEST_F(Shop, TheFortySecondCheckOffersFreeBaitOverThePartsMenu) {
   Tap("Shop/oPanelShopPart/btnBuyRods");
   Tap("Shop/oPanelBuy/btnBack");
   EXPECT_FALSE(Active("Shop/oPanelShopPart/btnShowVideoAds"));
+}
+
+// A new player in the shop with the game's own stand-in ad service: the
+// layer starts up by itself, the video button appears, and the placeholder's
+// buttons decide the reward.
+TEST_F(Shop, AVideoOfTheStandInServicePaysWhenWatchedToTheEndAndNotWhenClosed) {
+  ads::AdMediationService::Set(std::make_shared<LocalAdMediation>());
+  Open("3_Shop");
+  auto baits = [this] {
+    int n = 0;
+    for (const Nazhivka& bait : Gear().aNazhivka) n += bait.Count;
+    return n;
+  };
+  const int before = baits();
+  const int views = User().UserVideoAdsCnt;
+  auto result = Run(
+      "wait 42\n"
+      "expect-active Shop/oPanelShopPart/btnShowVideoAds\n"
+      "tap Shop/oPanelShopPart/btnShowVideoAds\n"
+      "expect-active AdStandIn/FullScreen\n"
+      "tap AdStandIn/FullScreen/WatchedToTheEnd\n"
+      "wait 0.5\n"
+      "expect-hidden Shop/oPanelShopPart/btnShowVideoAds\n"
+      "expect-active Shop/oPanelShopPart/imgPrize\n");
+  ASSERT_TRUE(result.ok) << result.message;
+  EXPECT_EQ(baits(), before + 5);
+  EXPECT_EQ(User().UserVideoAdsCnt, views + 1);
+  EXPECT_EQ(Text("Shop/oPanelShopPart/txtMsgAfterVideoAds").rfind("You received 5 pieces of bait \"", 0), 0u);
+
+  // The next video is ordered after the reward; closed early, it pays nothing.
+  result = Run(
+      "wait 41\n"
+      "tap Shop/oPanelShopPart/btnShowVideoAds\n"
+      "tap AdStandIn/FullScreen/Close\n"
+      "wait 0.5\n");
+  ASSERT_TRUE(result.ok) << result.message;
+  EXPECT_EQ(Engine().Find("AdStandIn/FullScreen"), nullptr);
+  EXPECT_EQ(baits(), before + 5);
+  EXPECT_EQ(User().UserVideoAdsCnt, views + 1);
 }
 
 TEST(ShopBaitReward, EveryBaitComesWithEqualChanceAndNoScreenIsNeeded) {

@@ -6,6 +6,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Ui.h"
+#include "services/LocalAdMediation.h"
 
 namespace qmtest {
 
@@ -90,13 +91,17 @@ std::vector<std::string> TextProblems(const engine::Engine& engine, const DrawnF
 }
 
 std::vector<std::string> ThingsInStrip(const DrawnFrame& frame, const PixelRect& strip) {
+  // The banner is what the strip is kept clear for.
+  const std::string advert = std::string(LocalAdMediation::kOverlayName) + "/";
+  auto isAdvert = [&](const std::string& path) { return path.rfind(advert, 0) == 0; };
   std::vector<std::string> found;
   for (const DrawnText& t : frame.texts) {
+    if (isAdvert(t.path)) continue;
     const PixelRect seen = t.ink.Intersect(t.clip).Intersect(strip);
     if (seen.Width() > kSlack && seen.Height() > kSlack) found.push_back(t.path + " (\"" + t.text + "\")");
   }
   for (const auto& image : frame.images) {
-    if (image.alpha <= 0 || image.box.Width() >= frame.canvas.Width() - kSlack) continue;
+    if (image.alpha <= 0 || image.box.Width() >= frame.canvas.Width() - kSlack || isAdvert(image.path)) continue;
     const PixelRect seen = image.box.Intersect(image.clip).Intersect(strip);
     if (seen.Width() > kSlack && seen.Height() > kSlack) found.push_back(image.path);
   }

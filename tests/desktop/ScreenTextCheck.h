@@ -46,7 +46,7 @@ std::vector<std::string> TextProblems(const engine::Engine& engine, const engine
 
 // What lies in `strip` (window pixels): every text drawn into it and every
 // image drawn into it except those as wide as the canvas (backgrounds and
-// backdrops). Empty when the strip is clear.
+// backdrops) and the advert banner itself. Empty when the strip is clear.
 std::vector<std::string> ThingsInStrip(const engine::desktop::DrawnFrame& frame,
                                        const engine::desktop::PixelRect& strip);
 

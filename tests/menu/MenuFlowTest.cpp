@@ -7,6 +7,7 @@
 #include "menu/MenuFixture.h"
 #include "menu/MenuTables.h"
 #include "services/CASManager.h"
+#include "support/FakeAdverts.h"
 #include "shell/ui/FollowPath.h"
 
 namespace {
@@ -94,12 +95,14 @@ TEST_F(MenuTest, PlayLeadsToTheBaseAndTheBackKeyToAWorkingMenu) {
 }
 
 TEST_F(MenuTest, ExitSavesLetsGoOfTheBannerAndEndsTheRun) {
+  qmtest::FakeAdverts adverts;
   StartGame();
-  auto* ads = dynamic_cast<LocalAdvertLayer*>(CASManager::Instance.Get());
+  CASManager* ads = CASManager::Instance.Get();
   ASSERT_NE(ads, nullptr);
-  ads->ShowBannerWithDelay(0);
-  Engine().RunFrames(2);
-  ASSERT_TRUE(ads->BannerShown());
+  ads->manager = adverts.service->BuildManager(ads::ConsentFlow{true, ""});
+  Engine().RunForSeconds(3.5);  // the layer shows no banner sooner after a scene load
+  ads->CreateBanner(ads::AdSize::Banner);
+  ASSERT_TRUE(ads->isBannerVisible);
   const int saves = ConfigManager::SaveCount();
   const int taps = Taps();
 
@@ -108,7 +111,10 @@ TEST_F(MenuTest, ExitSavesLetsGoOfTheBannerAndEndsTheRun) {
   EXPECT_TRUE(Engine().QuitRequested());
   EXPECT_EQ(ConfigManager::SaveCount(), saves + 1);
   EXPECT_EQ(Taps(), taps + 1);
-  EXPECT_FALSE(ads->BannerShown());
+  EXPECT_FALSE(ads->isBannerVisible);
+  EXPECT_EQ(ads->bannerView, nullptr);
+  ASSERT_NE(adverts.service->BannerView(), nullptr);
+  EXPECT_TRUE(adverts.service->BannerView()->destroyed);
 }
 
 TEST_F(MenuTest, ExitWithoutAnAdvertLayerStillSavesAndQuits) {

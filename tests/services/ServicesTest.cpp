@@ -1,5 +1,5 @@
-// The announcement request and the advert layer's stand-ins: answers come on
-// the main thread in a later frame, as scripted.
+// The announcement request and the replies of online services: answers come
+// on the main thread in a later frame, as scripted.
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,6 @@
 
 #include "engine/Log.h"
 #include "services/AnnouncementManager.h"
-#include "services/CASManager.h"
 #include "services/CloudSaveManager.h"
 #include "services/MainThreadReplies.h"
 #include "shell/GameManager.h"
@@ -166,68 +165,6 @@ TEST_F(Services, ALateAnswerToAnEarlierRequestIsIgnored) {
   Engine().RunForSeconds(2);
   EXPECT_FALSE(AnnouncementManager::IsReady);
   EXPECT_FALSE(AnnouncementManager::Current);
-}
-
-// ---- adverts
-
-TEST_F(Services, TheAdvertLayerIsOnePerRunAndSurvivesSceneLoads) {
-  Engine().RegisterScene("next", [](engine::Engine&) {});
-  EXPECT_FALSE(CASManager::Instance);
-  auto& first = Engine().CreateObject("Adverts").AddComponent<LocalAdvertLayer>();
-  EXPECT_EQ(CASManager::Instance.Get(), &first);
-  Engine().CreateObject("Adverts copy").AddComponent<RecordingAdvertLayer>();
-  EXPECT_EQ(CASManager::Instance.Get(), &first);
-  Engine().LoadSceneAsync("next");
-  Engine().RunFrames(4);
-  EXPECT_EQ(CASManager::Instance.Get(), &first);
-  EXPECT_EQ(Engine().Find("Adverts copy"), nullptr);
-  EXPECT_NE(Engine().Find("Adverts"), nullptr);
-}
-
-TEST_F(Services, TheLocalLayerShowsTheBannerAfterItsDelayWhenAdvertsAreOn) {
-  auto& ads = Engine().CreateObject("Adverts").AddComponent<LocalAdvertLayer>();
-  User().UserAds = true;
-  ads.ShowBannerWithDelay(2);
-  ads.ShowBannerWithDelay(3);  // a second request does not cancel the first
-  Engine().RunForSeconds(1.9);
-  EXPECT_FALSE(ads.BannerShown());
-  Engine().RunForSeconds(0.2);
-  EXPECT_TRUE(ads.BannerShown());
-  ads.HideBanner();
-  EXPECT_FALSE(ads.BannerShown());
-  Engine().RunForSeconds(1);
-  EXPECT_TRUE(ads.BannerShown());
-
-  ads.HideBanner();
-  User().UserAds = false;
-  ads.ShowBannerWithDelay(0.5);
-  Engine().RunForSeconds(1);
-  EXPECT_FALSE(ads.BannerShown());
-  EXPECT_TRUE(engine::Log::Contains("[Ads] Adverts are off; no banner."));
-}
-
-// The screens ask for a video only through these calls: a ready video is
-// shown once and marked with the screen that asked; none ready, nothing.
-TEST_F(Services, RewardedVideosAreShownOnlyWhenReadyAndMarkTheAskingScreen) {
-  auto& local = Engine().CreateObject("Adverts").AddComponent<LocalAdvertLayer>();
-  EXPECT_FALSE(local.IsVideoAdsLoaded());
-  GameManager::bLastRewardVideoFromShop = true;
-  local.ShowVideoAdsForFish();
-  EXPECT_TRUE(GameManager::bLastRewardVideoFromShop);  // nothing was shown, the flag stays
-
-  auto& ads = Engine().CreateObject("Recording").AddComponent<RecordingAdvertLayer>();
-  ads.ShowVideoAdsForBait();
-  ads.ShowVideoAdsForFish();
-  EXPECT_TRUE(ads.calls.empty());
-
-  ads.videoReady = true;
-  ads.ShowVideoAdsForFish();
-  EXPECT_FALSE(GameManager::bLastRewardVideoFromShop);
-  ads.ShowVideoAdsForBait();
-  EXPECT_TRUE(GameManager::bLastRewardVideoFromShop);
-  ASSERT_EQ(ads.calls.size(), 2u);
-  EXPECT_EQ(ads.calls[0].what, "video");
-  EXPECT_EQ(ads.calls[1].what, "video");
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include "engine/Log.h"
 #include "fishing/FishingManager.h"
 #include "services/CASManager.h"
+#include "support/FakeAdverts.h"
+#include "support/LogLines.h"
 #include "shell/GameManager.h"
 #include "shell/ShellFixture.h"
 
@@ -202,58 +204,75 @@ TEST_F(SceneStateMachine, BackKeyActsByTheSceneLoadedLast) {
 
 // ---- adverts
 
+// The real advert layer over the scripted ad service with its manager built:
+// the times at which the banner view turns active show what the shell asked for.
 class AdvertRequest : public SceneStateMachine {
  protected:
-  RecordingAdvertLayer& CreateAdverts() {
-    auto& object = Engine().CreateObject("Adverts");
-    return object.AddComponent<RecordingAdvertLayer>();
+  CASManager& CreateAdverts() { return adverts_.CreateStartedLayer(Engine()); }
+  std::vector<double> ShownAt() const { return adverts_.service->TimesOf("active", "on"); }
+  // The menu's own request has made and shown the banner by then.
+  GameManager& StartWithBanner() {
+    GameManager& manager = StartInMenu();
+    Engine().RunForSeconds(12);  // with the creation's own show request a second later
+    EXPECT_EQ(ShownAt().size(), 1u);
+    return manager;
   }
+  qmtest::FakeAdverts adverts_;
 };
 
 TEST_F(AdvertRequest, EveryLoadAsksForTheBannerEightSecondsAfterIt) {
-  RecordingAdvertLayer& ads = CreateAdverts();
-  GameManager& manager = StartInMenu();
-  GoTo(manager, "3_Market");
-  GameManager::gUserData.UserLevel = 5;
-  GoTo(manager, "2_FishingBase");
-  ASSERT_EQ(ads.calls.size(), 3u);
-  for (const auto& call : ads.calls) {
-    EXPECT_EQ(call.what, "banner");
-    // Postload stamped the time one frame before Ready.
-    EXPECT_NEAR(call.delay, 8.0 - 1.0 / 30.0 + 0.1, 1e-4);
+  CASManager& ads = CreateAdverts();
+  GameManager& manager = StartWithBanner();
+  std::vector<double> loads;
+  for (const char* scene : {"3_Market", "2_FishingBase"}) {
+    ads.HideBanner();
+    GoTo(manager, scene);
+    loads.push_back(GameManager::SceneLoadedTime);
+    Engine().RunForSeconds(9);
+  }
+  const std::vector<double> shown = ShownAt();
+  ASSERT_EQ(shown.size(), 1 + loads.size());
+  for (std::size_t i = 0; i < loads.size(); ++i) {
+    // Ready comes one frame after the load and asks 8 s less that frame plus 0.1 s later.
+    EXPECT_NEAR(shown[i + 1] - loads[i], 8.1, 1.5 / 30.0) << i;
   }
 }
 
 TEST_F(AdvertRequest, AFrameOfEightSecondsOrMoreAsksAtOnceOrHides) {
-  RecordingAdvertLayer& ads = CreateAdverts();
-  GameManager& manager = StartInMenu();
+  CASManager& ads = CreateAdverts();
+  GameManager& manager = StartWithBanner();
+  ads.HideBanner();
   GameManager::gUserData.UserLevel = 2;
   GameManager::SwitchScene("3_Market");
   while (manager.sceneState != State::Ready) Engine().RunFrame();
   Backend().SetFrameSeconds(9);  // the frame of Ready lasts 9 s
   Engine().RunFrame();
   Backend().SetFrameSeconds(1.0 / 30.0);
-  ASSERT_EQ(ads.calls.size(), 3u);
-  EXPECT_EQ(ads.calls[1].what, "banner");
-  EXPECT_FLOAT_EQ(ads.calls[1].delay, 2.5f);
-  EXPECT_EQ(ads.calls[2].what, "interstitial");
+  const double ready = Engine().Time().RealTime();
+  // The market's interstitial comes 9 s after the load: too early, dropped.
+  EXPECT_EQ(qmtest::LogLineCount("CAS: слишком рано после загрузки сцены — реклама отменена"), 1);
+  EXPECT_EQ(adverts_.service->Count("load", "interstitial") + adverts_.service->Count("show", "interstitial"), 0);
+  Engine().RunForSeconds(3);
+  ASSERT_EQ(ShownAt().size(), 2u);
+  EXPECT_NEAR(ShownAt()[1] - ready, 2.5, 1.5 / 30.0);
 
   GameManager::gUserData.UserAds = false;
   GameManager::SwitchScene("2_FishingBase");
   while (manager.sceneState != State::Ready) Engine().RunFrame();
   Backend().SetFrameSeconds(9);
   Engine().RunFrame();
-  ASSERT_EQ(ads.calls.size(), 4u);
-  EXPECT_EQ(ads.calls[3].what, "hide");
+  EXPECT_FALSE(ads.isBannerVisible);
+  EXPECT_EQ(adverts_.service->TimesOf("active", "off").size(), 2u);
 }
 
 TEST_F(AdvertRequest, WithoutTheAdvertLayerTheRequestIsSkipped) {
   GameManager& manager = StartInMenu();
-  RecordingAdvertLayer& ads = CreateAdverts();
-  Engine().RunFrames(10);
-  EXPECT_TRUE(ads.calls.empty());  // the menu's load was not asked again
+  CreateAdverts();
+  Engine().RunForSeconds(10);
+  EXPECT_TRUE(ShownAt().empty());  // the menu's load was not asked again
   GoTo(manager, "2_FishingBase");
-  EXPECT_EQ(ads.calls.size(), 1u);
+  Engine().RunForSeconds(10);
+  EXPECT_EQ(ShownAt().size(), 1u);
 }
 
 // ---- asset releases

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 #include <map>
 #include <optional>
 #include <stdexcept>
@@ -424,6 +425,29 @@ void DesktopBackend::ResizeWindow(int width, int height) { SDL_SetWindowSize(imp
 void DesktopBackend::RecordDrawing(bool on) { impl_->drawer->SetRecording(on); }
 
 const desktop::DrawnFrame& DesktopBackend::LastDrawn() const { return impl_->drawer->LastFrame(); }
+
+void DesktopBackend::DescribeHardware(DeviceInfo& device) const {
+  std::ifstream cpuinfo("/proc/cpuinfo");
+  for (std::string line; std::getline(cpuinfo, line);) {
+    // x86 names the model; ARM kernels name the hardware or the processor.
+    const auto colon = line.find(':');
+    if (colon == std::string::npos) continue;
+    std::string key = line.substr(0, colon);
+    while (!key.empty() && (key.back() == ' ' || key.back() == '\t')) key.pop_back();
+    if (key != "model name" && key != "Hardware" && key != "Processor") continue;
+    std::string value = line.substr(colon + 1);
+    value.erase(0, value.find_first_not_of(' '));
+    if (!value.empty()) {
+      device.processorType = value;
+      break;
+    }
+  }
+  SDL_RendererInfo info;
+  if (impl_->renderer != nullptr && SDL_GetRendererInfo(impl_->renderer, &info) == 0 && info.name != nullptr) {
+    device.graphicsDeviceName = info.name;
+  }
+  if (const int ram = SDL_GetSystemRAM(); ram > 0) device.systemMemoryMB = ram;
+}
 
 bool DesktopBackend::SaveScreenshot(const Engine& engine, const std::filesystem::path& file) {
   impl_->UpdateViewport();

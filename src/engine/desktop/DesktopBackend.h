@@ -44,6 +44,8 @@ class DesktopBackend final : public Backend {
   PlatformInput PollInput() override;
   void Present(const Engine& engine) override;
   ScreenInfo Screen() const override;
+  // The processor's model name, the renderer's name and the memory size.
+  void DescribeHardware(DeviceInfo& device) const override;
   void OpenAddress(const std::string& address) override;
   void Vibrate() override;
   void SetClipboardText(const std::string& text) override;

@@ -118,7 +118,7 @@ void SceneDrawer::Draw(const Engine& engine, const Viewport& viewport) {
                             static_cast<float>(viewport.y + viewport.height)};
   clip_ = frame_.canvas;
   order_ = 0;
-  for (std::size_t i = 0; i < engine.RootCount(); ++i) DrawObject(engine.Root(i));
+  for (const GameObject* root : engine.RootsInDrawOrder()) DrawObject(*root);
   text_.EndFrame();
 }
 

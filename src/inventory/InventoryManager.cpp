@@ -137,6 +137,19 @@ std::size_t IndexOfInvId(const OwnedList<T>& list, int invId) {
   return list.size();
 }
 
+// A new rod or reel from its catalog row: its id, translated name and
+// description, shop id, and the InvId after the last of `list`.
+template <class Item>
+Item NewFromRow(const OwnedList<Item>& list, int id, const Item& row) {
+  Item item;
+  item.Id = id;
+  item.Name = T(row.Name);
+  item.Description = T(row.Description);
+  item.ShopId = row.ShopId;
+  item.InvId = static_cast<int>(list.size()) + 1;
+  return item;
+}
+
 template <class T>
 void ResetIfOn(GearCache<T>& cache, const T& entry) {
   if (cache.Is(entry)) cache.Reset();
@@ -444,26 +457,16 @@ void InventoryManager::AddLure(int iLureId) {
 void InventoryManager::AddRod(int iRodId) {
   auto& rods = Gear().aRods;
   const Rod& row = RodData::RodArray.ById(iRodId);
-  Rod rod;
-  rod.Id = iRodId;
-  rod.Name = T(row.Name);
-  rod.Description = T(row.Description);
+  Rod rod = NewFromRow(rods, iRodId, row);
   rod.Type = row.Type;
-  rod.ShopId = row.ShopId;
-  rod.InvId = static_cast<int>(rods.size()) + 1;
   rods.push_back(std::move(rod));
 }
 
 void InventoryManager::AddReel(int iReelId) {
   auto& reels = Gear().aReels;
   const Reel& row = ReelData::ReelArray.ById(iReelId);
-  Reel reel;
-  reel.Id = iReelId;
-  reel.Name = T(row.Name);
-  reel.Description = T(row.Description);
+  Reel reel = NewFromRow(reels, iReelId, row);
   reel.Power = row.Power;
-  reel.ShopId = row.ShopId;
-  reel.InvId = static_cast<int>(reels.size()) + 1;
   reels.push_back(std::move(reel));
 }
 

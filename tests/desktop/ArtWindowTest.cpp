@@ -12,7 +12,7 @@
 #include <string>
 
 #include "Shot.h"
-#include "VirtualDisplay.h"
+#include "WindowFixture.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Media.h"
@@ -37,14 +37,8 @@ using qmtest::Shot;
 constexpr int kWindowWidth = 540;
 constexpr int kWindowHeight = 960;  // half the reference canvas: two units a pixel
 
-class ArtWindow : public ::testing::Test {
+class ArtWindow : public qmtest::WindowFixture {
  protected:
-  static void SetUpTestSuite() { display_ = new qmtest::VirtualDisplay(); }
-  static void TearDownTestSuite() {
-    delete display_;
-    display_ = nullptr;
-  }
-
   void SetUp() override {
     ASSERT_TRUE(display_->Ok()) << display_->Error();
     engine::Log::SetEcho(false);
@@ -70,8 +64,6 @@ class ArtWindow : public ::testing::Test {
     ConfigManager::SetDurableWrites(true);
   }
 
-  engine::Engine& App() { return *engine_; }
-
   GameObject& Picture(const std::string& name, const std::string& sprite, Vec2 size, Vec2 position) {
     GameObject& object = App().CreateObject(name);
     object.geometry.size = size;
@@ -96,15 +88,8 @@ class ArtWindow : public ::testing::Test {
     return Shot(file);
   }
 
-  static qmtest::VirtualDisplay* display_;
   qmtest::KeptUserData kept_;
-  qmtest::TempFolder data_;
-  qmtest::TempFolder shots_;
-  engine::DesktopBackend* backend_ = nullptr;
-  std::unique_ptr<engine::Engine> engine_;
 };
-
-qmtest::VirtualDisplay* ArtWindow::display_ = nullptr;
 
 TEST_F(ArtWindow, NineSlicePanelsKeepTheirBordersAtAnySize) {
   // "Panel" is 192 x 192 with 56-unit borders: a cream face inside a brown

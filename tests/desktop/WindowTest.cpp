@@ -17,7 +17,7 @@
 
 #include "DemoScene.h"
 #include "Shot.h"
-#include "VirtualDisplay.h"
+#include "WindowFixture.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Media.h"
@@ -44,14 +44,8 @@ SDL_Color ToSdl(Color c) {
   return SDL_Color{channel(c.r), channel(c.g), channel(c.b), 255};
 }
 
-class Window : public ::testing::Test {
+class Window : public qmtest::WindowFixture {
  protected:
-  static void SetUpTestSuite() { display_ = new qmtest::VirtualDisplay(); }
-  static void TearDownTestSuite() {
-    delete display_;
-    display_ = nullptr;
-  }
-
   void SetUp() override {
     ASSERT_TRUE(display_->Ok()) << display_->Error();
     engine::Log::SetEcho(false);
@@ -67,9 +61,6 @@ class Window : public ::testing::Test {
     backend_ = backend.get();
     engine_ = std::make_unique<engine::Engine>(engine::EngineOptions{data_.Path(), {}}, std::move(backend));
   }
-  void TearDown() override { engine_.reset(); }
-
-  engine::Engine& App() { return *engine_; }
 
   void LoadDemo() {
     App().RegisterScene(std::string(engine::kDemoSceneName), engine::BuildDemoScene);
@@ -120,15 +111,7 @@ class Window : public ::testing::Test {
     out.write(reinterpret_cast<const char*>(samples.data()), bytes);
   }
 
-  static qmtest::VirtualDisplay* display_;
-  qmtest::TempFolder data_;
-  qmtest::TempFolder assets_;
-  qmtest::TempFolder shots_;
-  engine::DesktopBackend* backend_ = nullptr;
-  std::unique_ptr<engine::Engine> engine_;
 };
-
-qmtest::VirtualDisplay* Window::display_ = nullptr;
 
 TEST_F(Window, DemoSceneDrawsEveryScriptAndCountsRealClicks) {
   LoadDemo();

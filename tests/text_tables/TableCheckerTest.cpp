@@ -79,6 +79,19 @@ auto Remove(std::string key) {
     };
 }
 
+// The two English texts with a sign that a stricter table writes in ASCII:
+// the multiplication sign and the typographic apostrophe.
+void InAsciiSigns(std::vector<std::pair<std::string, std::string>>& entries) {
+    for (auto& [key, text] : entries) {
+        const auto [sign, plain] = key == "RATES_NOTICE"          ? std::pair<std::string, std::string>{"×", "x"}
+                                   : key == "TOURNAMENT_NO_MONEY" ? std::pair<std::string, std::string>{"’", "'"}
+                                                                  : std::pair<std::string, std::string>{};
+        for (std::size_t at; !sign.empty() && (at = text.find(sign)) != std::string::npos;) {
+            text.replace(at, sign.size(), plain);
+        }
+    }
+}
+
 std::string Utf8(char32_t cp) {
     std::string out;
     if (cp < 0x80) {
@@ -342,6 +355,42 @@ const BrokenTable kBrokenTables[] = {
              Set(e, "BTN_BUY_HOUSE", "شراء");
      },
      {{"SKILL_PEARLS_DESC", "character-placement"}}},
+    {"tilde and circumflex look-alikes of the long umlauts", "HU",
+     [](auto& e) { Set(e, "FISH_SOM", "Harcsa õ û"), Set(e, "FISH_VIUN", "Csík ő ű Ő Ű"); }, {{"FISH_SOM", "characters"}}},
+    {"s and t with a cedilla", "RO",
+     [](auto& e) { Set(e, "FISH_SOM", "Somn şi ţ"), Set(e, "FISH_VIUN", "Țipar și ț"); }, {{"FISH_SOM", "characters"}}},
+    {"Han character in a Korean text", "KR", SetText("FISH_SOM", "메기 魚"), {{"FISH_SOM", "characters"}}},
+    {"Thai digit", "TH", SetText("FISH_SOM", "ปลาดุก ๓"), {{"FISH_SOM", "characters"}}},
+    {"accented letter in an Indonesian text", "ID",
+     [](auto& e) { InAsciiSigns(e), Set(e, "FISH_SOM", "Lele é"); }, {{"FISH_SOM", "characters"}}},
+    {"the multiplication sign in an Indonesian text", "ID", [](auto& e) { Set(e, "TOURNAMENT_NO_MONEY", "Koin tidak cukup."); },
+     {{"RATES_NOTICE", "characters"}}},
+    {"Filipino keeps its apostrophe, dashes and numero sign and nothing else", "TL",
+     [](auto& e) { Set(e, "RATES_NOTICE", "Mga gantimpala\n×{1}"), Set(e, "FISH_SOM", "Hito – ’"); },
+     {{"RATES_NOTICE", "characters"}}},
+    {"accented letter in a Malay text", "MS", SetText("FISH_SOM", "Ikan keli ü"), {{"FISH_SOM", "characters"}}},
+    {"a letter Dutch does not write beside the three it does", "NL",
+     [](auto& e) { Set(e, "FISH_SOM", "Meerval ë"), Set(e, "FISH_VIUN", "één ïü é"); }, {{"FISH_SOM", "characters"}}},
+    {"Norwegian narrow no-break space outside the skill texts", "NO",
+     [](auto& e) { Append(e, "MSG_TIREDNESS_INCRESED_30", " 30\u202F%"); },
+     {{"MSG_TIREDNESS_INCRESED_30", "character-placement"}}},
+    {"Swedish narrow no-break space in the pearl chance", "SV",
+     [](auto& e) { Append(e, "SKILL_PEARLS_DESC", " 1\u202F%"); },
+     {{"SKILL_PEARLS_DESC", "character-placement"}, {"SKILL_PEARLS_DESC", "fixed-text"}}},
+    {"Polish tournament name in straight quotes", "PL",
+     SetText("TOURNAMENT_JOIN_CONFIRM", "Czy na pewno chcesz dołączyć do turnieju \"{1}\"?"),
+     {{"TOURNAMENT_JOIN_CONFIRM", "character-placement"}}},
+    {"Hungarian quotation marks around a location name", "HU", SetText("LOCATION_NAME_3", "„Ponty-tó”"),
+     {{"LOCATION_NAME_3", "character-placement"}}},
+    {"Serbian quotation marks around a location name", "SR", SetText("LOCATION_NAME_3", "„Шаранско језеро“"),
+     {{"LOCATION_NAME_3", "character-placement"}}},
+    {"Norwegian tournament name in straight quotes", "NO",
+     SetText("TOURNAMENT_JOIN_CONFIRM", "Er du sikker på at du vil delta i turneringen \"{1}\"?"),
+     {{"TOURNAMENT_JOIN_CONFIRM", "character-placement"}}},
+    {"Uzbek turned comma outside the language name", "UZ",
+     [](auto& e) { InAsciiSigns(e), Set(e, "FISH_SOM", "Laqqa baliq o\u02BBrdak"); }, {{"FISH_SOM", "character-placement"}}},
+    {"Uzbek glottal-stop apostrophe outside its nine texts", "UZ",
+     [](auto& e) { InAsciiSigns(e), Set(e, "FISH_SOM", "Sun’iy laqqa"); }, {{"FISH_SOM", "character-placement"}}},
     {"language name of another language", "DE", SetText("LANG_NAME", "English"), {{"LANG_NAME", "fixed-text"}}},
     {"fixed beginning reworded", "EN", SetText("LBL_QUEST_TARGET_1001", "Help! Catch {1} {2}."),
      {{"LBL_QUEST_TARGET_1001", "fixed-text"}}},

@@ -2672,6 +2672,41 @@ constexpr CharacterPlacement kLanguagePlacements[] = {
     {"DE", kNarrowNoBreakSpace, "SKILL_SADOK_DESC", 2, "%"},
     {"DE", kNarrowNoBreakSpace, "SKILL_SADOK_DESC_MAX", 1, "%"},
     {"DE", kNarrowNoBreakSpace, "SKILL_PEARLS_DESC_MAX", 1, "%"},
+    // NO and SV: as CS and DE.
+    {"NO", kNarrowNoBreakSpace, "SKILL_EKONOMY_DESC", 2, "%"},
+    {"NO", kNarrowNoBreakSpace, "SKILL_EKONOMY_DESC_MAX", 1, "%"},
+    {"NO", kNarrowNoBreakSpace, "SKILL_SADOK_DESC", 2, "%"},
+    {"NO", kNarrowNoBreakSpace, "SKILL_SADOK_DESC_MAX", 1, "%"},
+    {"NO", kNarrowNoBreakSpace, "SKILL_PEARLS_DESC_MAX", 1, "%"},
+    {"SV", kNarrowNoBreakSpace, "SKILL_EKONOMY_DESC", 2, "%"},
+    {"SV", kNarrowNoBreakSpace, "SKILL_EKONOMY_DESC_MAX", 1, "%"},
+    {"SV", kNarrowNoBreakSpace, "SKILL_SADOK_DESC", 2, "%"},
+    {"SV", kNarrowNoBreakSpace, "SKILL_SADOK_DESC_MAX", 1, "%"},
+    {"SV", kNarrowNoBreakSpace, "SKILL_PEARLS_DESC_MAX", 1, "%"},
+    // HU and PL: their low-high quotation marks only around the tournament's
+    // name; SR closes them with the high-reversed mark. Every other quoted name
+    // keeps the straight quotes.
+    {"HU", U'„', "TOURNAMENT_JOIN_CONFIRM", 1},
+    {"HU", U'”', "TOURNAMENT_JOIN_CONFIRM", 1},
+    {"PL", U'„', "TOURNAMENT_JOIN_CONFIRM", 1},
+    {"PL", U'”', "TOURNAMENT_JOIN_CONFIRM", 1},
+    {"SR", U'„', "TOURNAMENT_JOIN_CONFIRM", 1},
+    {"SR", U'“', "TOURNAMENT_JOIN_CONFIRM", 1},
+    // NO: guillemets only around the tournament's name.
+    {"NO", U'«', "TOURNAMENT_JOIN_CONFIRM", 1},
+    {"NO", U'»', "TOURNAMENT_JOIN_CONFIRM", 1},
+    // UZ: the turned comma only in the language's own name (elsewhere oʻ and gʻ
+    // take U+2018), and the glottal-stop apostrophe in exactly these texts.
+    {"UZ", U'\u02BB', "LANG_NAME", 1},
+    {"UZ", U'’', "LBL_REPAIR_NEED"},
+    {"UZ", U'’', "LBL_REPAIR_TEXT"},
+    {"UZ", U'’', "LBL_REPAIR_NOITEM"},
+    {"UZ", U'’', "LBL_REPAIR_SUCCESS"},
+    {"UZ", U'’', "SOUP_USE_CONFIRM"},
+    {"UZ", U'’', "MSG_NO_ONE_LURE"},
+    {"UZ", U'’', "SHOP_KIT"},
+    {"UZ", U'’', "SHOP_KIT_HINTDESC"},
+    {"UZ", U'’', "TOURNAMENT_LEAVE_CONFIRM"},
     // EL: guillemets only around the tournament's name.
     {"EL", U'«', "TOURNAMENT_JOIN_CONFIRM", 1},
     {"EL", U'»', "TOURNAMENT_JOIN_CONFIRM", 1},

@@ -200,6 +200,45 @@ constexpr ForbiddenCharacters kForbidden[] = {
     {"HR", 0x2019, 0x2019, "typographic apostrophe"},
     {"TH", 0x00A0, 0x00A0, "no-break space"},
     {"TH", 0x202F, 0x202F, "no-break space"},
+    {"TH", 0x0E50, 0x0E59, "Thai digit (the table writes Western digits)"},
+    // The long umlauts are the double-acute letters, never their tilde and
+    // circumflex look-alikes.
+    {"HU", 0x00D5, 0x00D5, "Õ, not a Hungarian letter"},
+    {"HU", 0x00DB, 0x00DB, "Û, not a Hungarian letter"},
+    {"HU", 0x00F5, 0x00F5, "õ, not a Hungarian letter"},
+    {"HU", 0x00FB, 0x00FB, "û, not a Hungarian letter"},
+    // Romanian ș and ț carry the comma below, never a cedilla.
+    {"RO", 0x015E, 0x015F, "S with cedilla (the table writes ș with the comma below)"},
+    {"RO", 0x0162, 0x0163, "T with cedilla (the table writes ț with the comma below)"},
+    // Korean texts are Hangul only.
+    {"KR", 0x3400, 0x4DBF, "Han character"},
+    {"KR", 0x4E00, 0x9FFF, "Han character"},
+    {"KR", 0xF900, 0xFAFF, "Han character"},
+    // Indonesian: plain ASCII but for the dashes, the numero sign and the
+    // share emoji.
+    {"ID", 0x0080, 0x2012, "character outside ASCII"},
+    {"ID", 0x2015, 0x2115, "character outside ASCII"},
+    {"ID", 0x2117, 0x1F3A2, "character outside ASCII"},
+    {"ID", 0x1F3A4, 0x10FFFF, "character outside ASCII"},
+    // Filipino: as Indonesian, and the typographic apostrophe.
+    {"TL", 0x0080, 0x2012, "character outside ASCII"},
+    {"TL", 0x2015, 0x2018, "character outside ASCII"},
+    {"TL", 0x201A, 0x2115, "character outside ASCII"},
+    {"TL", 0x2117, 0x1F3A2, "character outside ASCII"},
+    {"TL", 0x1F3A4, 0x10FFFF, "character outside ASCII"},
+    // Malay writes no letter outside ASCII.
+    {"MS", 0x00C0, 0x00D6, "letter outside ASCII"},
+    {"MS", 0x00D8, 0x00F6, "letter outside ASCII"},
+    {"MS", 0x00F8, 0x024F, "letter outside ASCII"},
+    {"MS", 0x1E00, 0x1EFF, "letter outside ASCII"},
+    // Dutch writes no letter outside ASCII but é, ï and ü.
+    {"NL", 0x00C0, 0x00D6, "letter outside ASCII"},
+    {"NL", 0x00D8, 0x00E8, "letter outside ASCII"},
+    {"NL", 0x00EA, 0x00EE, "letter outside ASCII"},
+    {"NL", 0x00F0, 0x00F6, "letter outside ASCII"},
+    {"NL", 0x00F8, 0x00FB, "letter outside ASCII"},
+    {"NL", 0x00FD, 0x024F, "letter outside ASCII"},
+    {"NL", 0x1E00, 0x1EFF, "letter outside ASCII"},
 };
 
 }  // namespace

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs, only those that are missing.
 # Safe to run again and again; it asks apt-get for nothing when all are present.
+# Package names given as arguments are added (the sanitizer build adds clang's).
 set -euo pipefail
 
 packages=(
@@ -14,6 +15,7 @@ packages=(
   # the asset generator: cairo draws the pictures, libsndfile writes the Ogg Vorbis clips
   libcairo2-dev libsndfile1-dev
 )
+packages+=("$@")
 
 missing=()
 for p in "${packages[@]}"; do

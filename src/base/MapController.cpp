@@ -111,7 +111,7 @@ void MapController::BindHandlers() {
   const std::pair<engine::Button*, std::string_view> modes[] = {
       {btnGoWalk, GO_WALK}, {btnGoBike, GO_BIKE}, {btnGoCar, GO_CAR}, {btnGoAir, GO_AIR}};
   for (const auto& [button, mode] : modes) {
-    button->onClick.Add([this, mode] {
+    button->onClick.Add([this, mode = mode] {
       UiSound::Play("Tap", 1);
       initMapInfoBlock(mode);
     });

@@ -167,7 +167,9 @@ TEST_F(Shop, RewardRowsCompareTheViewsWithTheirPrice) {
     User().UserVideoAdsCnt = c.views;
     if (!ShopController::Instance) Open("3_Shop");
     Controller().ShowShopPart(ShopController::SHOP_PART_PREMIUM, true);
-    if (!c.adsCount.empty()) EXPECT_EQ(RowText("item_5", "AdsCount"), c.adsCount) << c.views;
+    if (!c.adsCount.empty()) {
+      EXPECT_EQ(RowText("item_5", "AdsCount"), c.adsCount) << c.views;
+    }
     EXPECT_EQ(RowText("item_5", "PriceReal"), c.priceReal) << c.views;
     EXPECT_EQ(Object(kBuyWrap + "item_5/Title").GetComponent<engine::Label>()->color, Controller().myBlue);
     EXPECT_FALSE(Active(kBuyWrap + "item_5/Price"));
@@ -232,7 +234,7 @@ const BuyCase kBuyCases[] = {
      ND::NazhivkaArray.ById(1).Name},
     // Row 30: the second groundbait, after the 29 baits.
     {"Groundbait", "btnBuyNazhivka", "#30", 1.5f,
-     [](const ConfigData& u) { return StaticUtils::GetPrikormCount(2) == 60; }, {}, {}, PrikormData::PrikormArray.ById(2).Name},
+     [](const ConfigData&) { return StaticUtils::GetPrikormCount(2) == 60; }, {}, {}, PrikormData::PrikormArray.ById(2).Name},
     {"Lure", "btnBuyLure", "SHID_LURE1", 3,
      [](const ConfigData& u) { return u.UserInventory->aLure.size() == 3 && u.UserInventory->aLure[2].Id == 1; },
      {"SHID_LURE1"}, {"SHID_LURE2"}, LD::LureArray.ById(1).Name},
@@ -288,7 +290,9 @@ TEST_P(ShopBuy, OneCoinShortIsRefusedAndTheWindowStays) {
   EXPECT_FLOAT_EQ(User().UserMoney, c.price - 1);
   EXPECT_FALSE(c.gained(User()));
   EXPECT_TRUE(Active("Shop/oConfirmWin"));
-  if (c.row[0] != '#') EXPECT_TRUE(Active(kBuyWrap + c.row));
+  if (c.row[0] != '#') {
+    EXPECT_TRUE(Active(kBuyWrap + c.row));
+  }
   ASSERT_FALSE(panel_.toasts.empty());
   EXPECT_EQ(panel_.toasts.back().text, "You do not have enough coins for this purchase.");
 }

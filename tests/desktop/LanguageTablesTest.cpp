@@ -161,7 +161,9 @@ TEST(ArabicLines, NumbersKeepTheirOrderAndBracketsTurnWithTheLine) {
   for (const TextRun& run : lines[0].runs) {
     // A bracket in a right-to-left run is drawn mirrored by the shaper, so
     // "(3)" still opens towards its number when read from the right.
-    if (run.text.find_first_of(U"()") != std::u32string::npos) EXPECT_TRUE(run.rightToLeft) << EncodeUtf8(run.text);
+    if (run.text.find_first_of(U"()") != std::u32string::npos) {
+      EXPECT_TRUE(run.rightToLeft) << EncodeUtf8(run.text);
+    }
   }
   const std::u32string visual = VisualText(lines[0]);
   EXPECT_NE(visual.find(U"10"), std::u32string::npos);

@@ -248,7 +248,7 @@ TEST_F(Casting, SplashDelayByRowAndTheFastRodSkill) {
     SCOPED_TRACE(c.row);
     TakeRod(Type::Feeder);
     TapAt(RowPoint(c.row));
-    RunUntil([this] { return GestureManager::Instance->iTapCount == 0; });
+    RunUntil([] { return GestureManager::Instance->iTapCount == 0; });
     const double castAt = e.Time().GameTime();
     RunUntil([] { return FishingManager::fishingState == State::WaitingForBite; });
     EXPECT_NEAR(e.Time().GameTime() - castAt, c.delay + 1.0 / 30, 1.0 / 30 + 1e-6);

@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# The second compiler and the sanitizers: builds the tests with clang,
+# AddressSanitizer and UndefinedBehaviorSanitizer into build-asan/, runs the
+# whole suite there, then runs each fuzz target of fuzz/ for a short while
+# from freshly generated seeds. Installs what it needs when it is missing.
+#
+#   bash scripts/sanitize.sh            tests and fuzzing
+#   FUZZ_SECONDS=0 bash scripts/sanitize.sh   tests only
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+bash "$root/scripts/setup.sh" clang libclang-rt-14-dev
+build="${QUILLMERE_ASAN_BUILD_DIR:-$root/build-asan}"
+fuzz_seconds="${FUZZ_SECONDS:-20}"
+
+if [ ! -f "$build/build.ninja" ]; then
+  CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DQUILLMERE_SANITIZE=ON -DQUILLMERE_FUZZ=ON -DQUILLMERE_BENCH=OFF
+fi
+cmake --build "$build" --parallel "$(nproc)"
+
+# Leaks inside the font, message-bus and GL libraries are theirs, suppressed
+# by library; every other leak, and every other finding, fails the run.
+export ASAN_OPTIONS="detect_leaks=1:check_initialization_order=1:strict_init_order=1:halt_on_error=1:abort_on_error=0"
+export LSAN_OPTIONS="suppressions=$root/scripts/sanitize-leaks.supp:print_suppressions=0"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+# The window tests' GL driver is loaded by SDL and unloaded again when SDL
+# quits, which turns what it still holds into leaks of an unknown module at
+# exit. Loaded from the start it stays until the leak check, where its leaks
+# are its own and the suppression file names it.
+preload=""
+gl_driver=/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so
+if [ -f "$gl_driver" ]; then preload="$gl_driver"; fi
+(cd "$build" && LD_PRELOAD="$preload" ctest --output-on-failure --parallel "$(nproc)")
+
+if [ "$fuzz_seconds" -gt 0 ]; then
+  corpus="$build/fuzz-corpus"
+  rm -rf "$corpus"
+  "$build/fuzz/fuzz_seeds" "$corpus"
+  pids=()
+  for target in save_file save_text preferences script; do
+    mkdir -p "$build/fuzz-findings/$target"
+    "$build/fuzz/fuzz_$target" -max_total_time="$fuzz_seconds" -timeout=10 -rss_limit_mb=2048 \
+      -print_final_stats=1 -artifact_prefix="$build/fuzz-findings/$target/" "$corpus/$target" \
+      >"$build/fuzz-findings/$target.log" 2>&1 &
+    pids+=("$!:$target")
+  done
+  failed=0
+  for entry in "${pids[@]}"; do
+    if ! wait "${entry%%:*}"; then
+      echo "fuzz_${entry#*:} found a fault; its log:" >&2
+      tail -n 60 "$build/fuzz-findings/${entry#*:}.log" >&2
+      failed=1
+    else
+      grep -h "stat::number_of_executed_units" "$build/fuzz-findings/${entry#*:}.log" |
+        sed "s/^/fuzz_${entry#*:}: /"
+    fi
+  done
+  exit "$failed"
+fi

@@ -13,6 +13,9 @@
 #include "text/tables/TextRules.h"
 #include "text/Utf8.h"
 
+#include <unicode/normalizer2.h>
+#include <unicode/unistr.h>
+
 // Index:
 //   1. Text helpers (UTF-8, placeholders, lines, digits)
 //   2. The rules, one function each
@@ -165,6 +168,8 @@ public:
             CheckLines(key, *text);
             CheckEdges(key, *text);
             CheckFigures(key, *text);
+            CheckHanBlanks(key, *text);
+            CheckNormalForm(key, *text);
         }
         CheckStatsBlanks();
         CheckPluralWords();
@@ -317,6 +322,44 @@ private:
             if (std::find(runs.begin(), runs.end(), figure) == runs.end()) {
                 Report(key, "figures", "does not state " + std::string(figure));
             }
+        }
+    }
+
+    static bool IsHan(char32_t cp) {
+        return (cp >= 0x3400 && cp <= 0x4DBF) || (cp >= 0x4E00 && cp <= 0x9FFF) || (cp >= 0xF900 && cp <= 0xFAFF) ||
+               (cp >= 0x20000 && cp <= 0x2FA1F);
+    }
+
+    void CheckHanBlanks(std::string_view key, std::string_view text) {
+        const auto codes = CodesWithoutBlankBetweenHan();
+        if (std::find(codes.begin(), codes.end(), code_) == codes.end()) {
+            return;
+        }
+        const auto decoded = Decode(text);
+        if (!decoded) {
+            return;
+        }
+        const std::vector<char32_t>& cps = *decoded;
+        for (std::size_t i = 1; i + 1 < cps.size(); ++i) {
+            if (cps[i] == ' ' && IsHan(cps[i - 1]) && IsHan(cps[i + 1])) {
+                Report(key, "han-blanks", "a blank between two Han characters");
+                return;
+            }
+        }
+    }
+
+    void CheckNormalForm(std::string_view key, std::string_view text) {
+        const auto codes = CodesInNormalFormC();
+        if (std::find(codes.begin(), codes.end(), code_) == codes.end()) {
+            return;
+        }
+        UErrorCode status = U_ZERO_ERROR;
+        const icu::Normalizer2* nfc = icu::Normalizer2::getNFCInstance(status);
+        const icu::UnicodeString unicode = icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
+        if (U_SUCCESS(status) && !nfc->isNormalized(unicode, status)) {
+            Report(key, "normal-form", "not in normalization form C");
+        } else if (U_FAILURE(status)) {
+            Report(key, "normal-form", "the normaliser failed");
         }
     }
 

@@ -177,6 +177,10 @@ constexpr FigureRule kFigures[] = {
 // Russian and Chinese part the statistics with single blanks.
 constexpr std::string_view kNoDoubleBlankStats[] = {"RU", "ZH"};
 
+constexpr std::string_view kNoBlankBetweenHan[] = {"ZH"};
+
+constexpr std::string_view kNormalFormC[] = {"VI"};
+
 constexpr std::string_view kQuotingAsEnglish[] = {"AR", "DA", "DE"};
 
 constexpr ForbiddenCharacters kForbidden[] = {
@@ -252,3 +256,5 @@ std::span<const FigureRule> FigureRules() { return kFigures; }
 std::span<const std::string_view> CodesWithoutDoubleBlankStats() { return kNoDoubleBlankStats; }
 std::span<const ForbiddenCharacters> ForbiddenCharacterRules() { return kForbidden; }
 std::span<const std::string_view> CodesQuotingAsEnglish() { return kQuotingAsEnglish; }
+std::span<const std::string_view> CodesWithoutBlankBetweenHan() { return kNoBlankBetweenHan; }
+std::span<const std::string_view> CodesInNormalFormC() { return kNormalFormC; }

@@ -114,6 +114,13 @@ std::span<const std::string_view> CodesQuotingAsEnglish();
 // three parts.
 std::span<const std::string_view> CodesWithoutDoubleBlankStats();
 
+// Codes whose tables never set a blank between two Han characters.
+std::span<const std::string_view> CodesWithoutBlankBetweenHan();
+
+// Codes whose texts must be in Unicode normalization form C, so that stacked
+// diacritics are written as the precomposed letters the fonts carry.
+std::span<const std::string_view> CodesInNormalFormC();
+
 inline constexpr std::string_view kGameTitle = "Quillmere";
 inline constexpr std::string_view kEditionTitle = "Tarnhollow";
 inline constexpr std::string_view kShareEmoji = "\U0001F3A3";

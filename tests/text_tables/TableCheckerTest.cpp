@@ -159,6 +159,17 @@ std::vector<std::pair<std::string, std::string>> BaseFor(std::string_view code) 
             }
         }
     }
+    // The base names in the language's own marks, the last in straight quotes.
+    for (const LocationQuotes& rule : LocationQuoteRules()) {
+        for (int id = 1; rule.code == code && id < kLastLocation; ++id) {
+            const std::string key = "LOCATION_NAME_" + std::to_string(id);
+            for (auto& [k, text] : entries) {
+                if (k == key && !wholeFixed.count(key) && text.size() >= 2 && text.front() == '"' && text.back() == '"') {
+                    text = std::string(rule.open) + text.substr(1, text.size() - 2) + std::string(rule.close);
+                }
+            }
+        }
+    }
     // The numbers the language wraps in direction marks, wrapped.
     for (const DirectionWrappedNumber& rule : DirectionWrappedNumbers()) {
         if (rule.code != code || wholeFixed.count(std::string(rule.key))) {
@@ -419,6 +430,12 @@ const BrokenTable kBrokenTables[] = {
     {"wrapped number outside the trip notice", "IW",
      SetText("FISH_SOM", "שפמנון \u200E\u200F43\u200F\u200E"), {{"FISH_SOM", "text-form"}}},
     {"maqaf outside its ten texts", "IW", SetText("FISH_SOM", "שפמנון־ים"), {{"FISH_SOM", "character-placement"}}},
+    {"base name in straight quotes where the language has its own marks", "JP", SetText("LOCATION_NAME_3", "\"鯉の池\""),
+     {{"LOCATION_NAME_3", "location-quotes"}}},
+    {"the last base name in the language's own marks", "JP", SetText("LOCATION_NAME_14", "「エバーグレーズ」"),
+     {{"LOCATION_NAME_14", "location-quotes"}}},
+    {"Chinese last base name in curly quotes", "ZH", SetText("LOCATION_NAME_14", "“大沼泽地”"),
+     {{"LOCATION_NAME_14", "location-quotes"}, {"LOCATION_NAME_14", "fixed-text"}}},
     {"language name of another language", "DE", SetText("LANG_NAME", "English"), {{"LANG_NAME", "fixed-text"}}},
     {"fixed beginning reworded", "EN", SetText("LBL_QUEST_TARGET_1001", "Help! Catch {1} {2}."),
      {{"LBL_QUEST_TARGET_1001", "fixed-text"}}},

@@ -463,6 +463,17 @@ private:
             });
             if (!quoted) {
                 Report(key, "location-quotes", "the name is not between quotation marks of its own");
+                continue;
+            }
+            for (const LocationQuotes& rule : LocationQuoteRules()) {
+                if (rule.code != code_) {
+                    continue;
+                }
+                const std::string_view open = id == kLastLocation ? std::string_view("\"") : rule.open;
+                const std::string_view close = id == kLastLocation ? std::string_view("\"") : rule.close;
+                if (!text->starts_with(open) || !text->ends_with(close)) {
+                    Report(key, "location-quotes", "the name is not between " + std::string(open) + " and " + std::string(close));
+                }
             }
         }
     }

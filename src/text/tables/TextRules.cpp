@@ -183,6 +183,11 @@ constexpr DirectionWrappedNumber kDirectionWrapped[] = {
     {"IW", "TRIP_ATTENTION", "43"},
 };
 
+constexpr LocationQuotes kLocationQuotes[] = {
+    {"JP", "「", "」"},
+    {"ZH", "“", "”"},
+};
+
 constexpr std::string_view kNoBlankBetweenHan[] = {"ZH"};
 
 constexpr std::string_view kNormalFormC[] = {"VI"};
@@ -265,3 +270,4 @@ std::span<const std::string_view> CodesQuotingAsEnglish() { return kQuotingAsEng
 std::span<const std::string_view> CodesWithoutBlankBetweenHan() { return kNoBlankBetweenHan; }
 std::span<const std::string_view> CodesInNormalFormC() { return kNormalFormC; }
 std::span<const DirectionWrappedNumber> DirectionWrappedNumbers() { return kDirectionWrapped; }
+std::span<const LocationQuotes> LocationQuoteRules() { return kLocationQuotes; }

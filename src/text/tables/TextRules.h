@@ -126,6 +126,16 @@ inline constexpr std::string_view kMarksBeforeNumber = "\u200E\u200F";
 inline constexpr std::string_view kMarksAfterNumber = "\u200F\u200E";
 std::span<const DirectionWrappedNumber> DirectionWrappedNumbers();
 
+// A table that sets the base names LOCATION_NAME_1 to _13 in its own
+// quotation marks and the last one, _14, in straight double quotes.
+struct LocationQuotes {
+    std::string_view code;
+    std::string_view open;
+    std::string_view close;
+};
+inline constexpr int kLastLocation = 14;
+std::span<const LocationQuotes> LocationQuoteRules();
+
 // Codes whose tables never set a blank between two Han characters.
 std::span<const std::string_view> CodesWithoutBlankBetweenHan();
 

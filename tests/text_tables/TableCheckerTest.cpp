@@ -159,6 +159,19 @@ std::vector<std::pair<std::string, std::string>> BaseFor(std::string_view code) 
             }
         }
     }
+    // The numbers the language wraps in direction marks, wrapped.
+    for (const DirectionWrappedNumber& rule : DirectionWrappedNumbers()) {
+        if (rule.code != code || wholeFixed.count(std::string(rule.key))) {
+            continue;
+        }
+        for (auto& [key, text] : entries) {
+            const std::size_t at = key == rule.key ? text.find(" " + std::string(rule.number) + " ") : std::string::npos;
+            if (at != std::string::npos) {
+                text.replace(at + 1, rule.number.size(),
+                             std::string(kMarksBeforeNumber) + std::string(rule.number) + std::string(kMarksAfterNumber));
+            }
+        }
+    }
     // The characters the language places in a few keys, put where it places them.
     for (const CharacterPlacement& rule : CharacterPlacementRules()) {
         if (rule.code != code || wholeFixed.count(std::string(rule.key))) {
@@ -395,6 +408,17 @@ const BrokenTable kBrokenTables[] = {
      [](auto& e) { Set(e, "FISH_SOM", "鲶 鱼"), Set(e, "FISH_VIUN", "泥鳅 Loach 3 条"); }, {{"FISH_SOM", "han-blanks"}}},
     {"Vietnamese letter with its marks decomposed", "VI",
      [](auto& e) { Set(e, "FISH_SOM", "Cá tra\u0301"), Set(e, "FISH_VIUN", "Cá chạch"); }, {{"FISH_SOM", "normal-form"}}},
+    {"trip notice without its direction marks", "IW",
+     SetText("TRIP_ATTENTION", "שים לב! יום משחק נמשך ־1 שעה ו־43 דקות של זמן אמיתי."),
+     {{"TRIP_ATTENTION", "direction-marks"}}},
+    {"trip notice with the marks the wrong way round", "IW",
+     SetText("TRIP_ATTENTION", "שים לב! יום משחק נמשך ־\u200F\u200E1\u200E\u200F שעה ו־\u200E\u200F43\u200F\u200E דקות."),
+     {{"TRIP_ATTENTION", "direction-marks"}, {"TRIP_ATTENTION", "text-form"}}},
+    {"trip notice with its marks", "IW",
+     SetText("TRIP_ATTENTION", "שים לב! יום משחק נמשך ־\u200E\u200F1\u200F\u200E שעה ו־\u200E\u200F43\u200F\u200E דקות."), {}},
+    {"wrapped number outside the trip notice", "IW",
+     SetText("FISH_SOM", "שפמנון \u200E\u200F43\u200F\u200E"), {{"FISH_SOM", "text-form"}}},
+    {"maqaf outside its ten texts", "IW", SetText("FISH_SOM", "שפמנון־ים"), {{"FISH_SOM", "character-placement"}}},
     {"language name of another language", "DE", SetText("LANG_NAME", "English"), {{"LANG_NAME", "fixed-text"}}},
     {"fixed beginning reworded", "EN", SetText("LBL_QUEST_TARGET_1001", "Help! Catch {1} {2}."),
      {{"LBL_QUEST_TARGET_1001", "fixed-text"}}},

@@ -147,6 +147,8 @@ const Row* FindByCodeAndKey(std::span<const Row> rows, std::string_view code, st
     return found == rows.end() ? nullptr : &*found;
 }
 
+bool IsAsciiDigit(char c) { return c >= '0' && c <= '9'; }
+
 // ---- 2. The rules ------------------------------------------------------------
 
 class Checker {
@@ -169,6 +171,7 @@ public:
             CheckEdges(key, *text);
             CheckFigures(key, *text);
             CheckHanBlanks(key, *text);
+            CheckDirectionWrappedNumbers(key, *text);
             CheckNormalForm(key, *text);
         }
         CheckStatsBlanks();
@@ -214,7 +217,18 @@ private:
             Report(key, "text-form", "empty text");
             return false;
         }
-        const auto decoded = Decode(text);
+        // Direction marks are let through only where a number is wrapped in them.
+        std::string unwrapped(text);
+        for (const DirectionWrappedNumber& rule : DirectionWrappedNumbers()) {
+            if (rule.code != code_ || rule.key != key) {
+                continue;
+            }
+            const std::string wrapped = std::string(kMarksBeforeNumber) + std::string(rule.number) + std::string(kMarksAfterNumber);
+            for (std::size_t at; (at = unwrapped.find(wrapped)) != std::string::npos;) {
+                unwrapped.replace(at, wrapped.size(), rule.number);
+            }
+        }
+        const auto decoded = Decode(unwrapped);
         if (!decoded) {
             Report(key, "text-form", "not valid UTF-8");
             return false;
@@ -344,6 +358,22 @@ private:
             if (cps[i] == ' ' && IsHan(cps[i - 1]) && IsHan(cps[i + 1])) {
                 Report(key, "han-blanks", "a blank between two Han characters");
                 return;
+            }
+        }
+    }
+
+    void CheckDirectionWrappedNumbers(std::string_view key, std::string_view text) {
+        for (const DirectionWrappedNumber& rule : DirectionWrappedNumbers()) {
+            if (rule.code != code_ || rule.key != key) {
+                continue;
+            }
+            const std::string wrapped = std::string(kMarksBeforeNumber) + std::string(rule.number) + std::string(kMarksAfterNumber);
+            const std::size_t at = text.find(wrapped);
+            const bool digitBefore = at != std::string_view::npos && at > 0 && IsAsciiDigit(text[at - 1]);
+            const std::size_t end = at + wrapped.size();
+            const bool digitAfter = at != std::string_view::npos && end < text.size() && IsAsciiDigit(text[end]);
+            if (at == std::string_view::npos || digitBefore || digitAfter) {
+                Report(key, "direction-marks", "the number " + std::string(rule.number) + " is not wrapped in its direction marks");
             }
         }
     }

@@ -177,6 +177,12 @@ constexpr FigureRule kFigures[] = {
 // Russian and Chinese part the statistics with single blanks.
 constexpr std::string_view kNoDoubleBlankStats[] = {"RU", "ZH"};
 
+// Hebrew: an explicit exception to "no invisible character", for this text only.
+constexpr DirectionWrappedNumber kDirectionWrapped[] = {
+    {"IW", "TRIP_ATTENTION", "1"},
+    {"IW", "TRIP_ATTENTION", "43"},
+};
+
 constexpr std::string_view kNoBlankBetweenHan[] = {"ZH"};
 
 constexpr std::string_view kNormalFormC[] = {"VI"};
@@ -258,3 +264,4 @@ std::span<const ForbiddenCharacters> ForbiddenCharacterRules() { return kForbidd
 std::span<const std::string_view> CodesQuotingAsEnglish() { return kQuotingAsEnglish; }
 std::span<const std::string_view> CodesWithoutBlankBetweenHan() { return kNoBlankBetweenHan; }
 std::span<const std::string_view> CodesInNormalFormC() { return kNormalFormC; }
+std::span<const DirectionWrappedNumber> DirectionWrappedNumbers() { return kDirectionWrapped; }

@@ -114,6 +114,18 @@ std::span<const std::string_view> CodesQuotingAsEnglish();
 // three parts.
 std::span<const std::string_view> CodesWithoutDoubleBlankStats();
 
+// A number that a table wraps in direction marks, the one place where the
+// checker lets them stand: LRM RLM before its digits and RLM LRM after, so the
+// right-to-left label keeps the digits in their order beside the Hebrew maqaf.
+struct DirectionWrappedNumber {
+    std::string_view code;
+    std::string_view key;
+    std::string_view number;
+};
+inline constexpr std::string_view kMarksBeforeNumber = "\u200E\u200F";
+inline constexpr std::string_view kMarksAfterNumber = "\u200F\u200E";
+std::span<const DirectionWrappedNumber> DirectionWrappedNumbers();
+
 // Codes whose tables never set a blank between two Han characters.
 std::span<const std::string_view> CodesWithoutBlankBetweenHan();
 

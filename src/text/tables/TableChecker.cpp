@@ -171,6 +171,7 @@ public:
             CheckEdges(key, *text);
             CheckFigures(key, *text);
             CheckHanBlanks(key, *text);
+            CheckScriptSpacing(key, *text);
             CheckDirectionWrappedNumbers(key, *text);
             CheckNormalForm(key, *text);
         }
@@ -374,6 +375,30 @@ private:
             const bool digitAfter = at != std::string_view::npos && end < text.size() && IsAsciiDigit(text[end]);
             if (at == std::string_view::npos || digitBefore || digitAfter) {
                 Report(key, "direction-marks", "the number " + std::string(rule.number) + " is not wrapped in its direction marks");
+            }
+        }
+    }
+
+    void CheckScriptSpacing(std::string_view key, std::string_view text) {
+        const auto decoded = Decode(text);
+        if (!decoded) {
+            return;
+        }
+        const std::vector<char32_t>& cps = *decoded;
+        for (const ScriptSpacing& rule : ScriptSpacingRules()) {
+            if (rule.code != code_) {
+                continue;
+            }
+            const auto inScript = [&](std::size_t i) { return i < cps.size() && cps[i] >= rule.first && cps[i] <= rule.last; };
+            const auto isDigit = [](char32_t cp) { return cp >= '0' && cp <= '9'; };
+            for (std::size_t i = 0; i < cps.size(); ++i) {
+                // A figure or placeholder opening right after a letter, or closing right before one.
+                const bool opens = isDigit(cps[i]) || cps[i] == '{';
+                const bool closes = isDigit(cps[i]) || cps[i] == '}';
+                if ((opens && i > 0 && inScript(i - 1)) || (closes && inScript(i + 1))) {
+                    Report(key, "script-spacing", "a figure or placeholder touches a letter of the script");
+                    return;
+                }
             }
         }
     }

@@ -188,6 +188,10 @@ constexpr LocationQuotes kLocationQuotes[] = {
     {"ZH", "“", "”"},
 };
 
+constexpr ScriptSpacing kScriptSpacing[] = {
+    {"TH", 0x0E01, 0x0E4F},
+};
+
 constexpr std::string_view kNoBlankBetweenHan[] = {"ZH"};
 
 constexpr std::string_view kNormalFormC[] = {"VI"};
@@ -271,3 +275,4 @@ std::span<const std::string_view> CodesWithoutBlankBetweenHan() { return kNoBlan
 std::span<const std::string_view> CodesInNormalFormC() { return kNormalFormC; }
 std::span<const DirectionWrappedNumber> DirectionWrappedNumbers() { return kDirectionWrapped; }
 std::span<const LocationQuotes> LocationQuoteRules() { return kLocationQuotes; }
+std::span<const ScriptSpacing> ScriptSpacingRules() { return kScriptSpacing; }

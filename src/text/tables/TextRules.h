@@ -136,6 +136,15 @@ struct LocationQuotes {
 inline constexpr int kLastLocation = 14;
 std::span<const LocationQuotes> LocationQuoteRules();
 
+// A script whose words a table keeps apart from numbers and placeholders by a
+// blank, so a filled-in figure never glues onto a word.
+struct ScriptSpacing {
+    std::string_view code;
+    char32_t first;
+    char32_t last;
+};
+std::span<const ScriptSpacing> ScriptSpacingRules();
+
 // Codes whose tables never set a blank between two Han characters.
 std::span<const std::string_view> CodesWithoutBlankBetweenHan();
 

@@ -53,16 +53,16 @@ struct BuiltInAnnouncement {
   std::string_view russian;
 };
 
-// Texts the announcement falls back to when a table lacks its key.
+// Texts the announcement falls back to when a table lacks its key; the Russian
+// ones are the Russian table's own texts for these keys.
 constexpr BuiltInAnnouncement kBuiltInAnnouncements[] = {
     {"ANNOUNCEMENT_3D_SOON",
      "Tarnhollow, a new 3D version of this game with multiplayer and online tournaments, will be released within "
      "the next two months!",
-     "В течение ближайших двух месяцев выйдет трёхмерная версия этой игры с мультиплеером и онлайн-турнирами — "
-     "Tarnhollow!"},
+     "В ближайшие два месяца выйдет новая 3D-версия этой игры с мультиплеером и онлайн-турнирами — Tarnhollow!"},
     {"ANNOUNCEMENT_3D_RELEASED",
      "The first version of Tarnhollow with online tournaments is now available on {0}. Try it now!",
-     "Первая версия Tarnhollow с онлайн-турнирами уже доступна в {0}. Попробуй прямо сейчас!"},
+     "Первая версия Tarnhollow с онлайн-турнирами уже доступна в {0}. Попробуйте прямо сейчас!"},
     {"ANNOUNCEMENT_OK", "OK", "Понятно"},
     {"ANNOUNCEMENT_DOWNLOAD", "Download", "Скачать игру"},
 };

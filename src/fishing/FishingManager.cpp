@@ -227,17 +227,12 @@ void FishingManager::SetUp() {
     Show(r_.btnRepair, true);
     Show(r_.oRepair, false);
   });
-  BindButton(r_.btnStopRest, [this] {
-    PlayTap();
-    if (r_.psRest != nullptr) r_.psRest->Stop();
-    Show(r_.oSleepPanel, false);
-    ConfigManager::SaveConfig();
-    bInRestMode = false;
-  });
+  BindButton(r_.btnStopRest, [this] { StopRest(); });
   BindButton(r_.btnRodOff, [this] {
     PlayTap();
     HideRod();
   });
+  SetUpCatch();
   setUp_ = true;
 }
 

@@ -9,6 +9,8 @@
 //   casting and bait use                             FishingCast.cpp
 //   bite computation (gathers the bite model's input) FishingBite.cpp
 //   reeling, gauge, sway, water-map clamp, landing   FishingReel.cpp
+//   the catch sequence and its rewards, rating       FishingCatch.cpp
+//   keeping, releasing, bait, share, the car          FishingKeep.cpp
 
 #include <array>
 #include <functional>
@@ -172,9 +174,42 @@ class FishingManager : public engine::Behaviour {
   // The needle's angle for a tension: 180 at none, -90 at full.
   static float NeedleAngle(float scaleValue);
 
-  // The catch sequence the landing hands over to; until the rewards are
-  // built it only puts the rod back in hand.
+  // A stand-in for the catch sequence (tests of the landing alone); empty in
+  // play, where the landing runs RunCatchSequence.
   static inline std::function<void(FishingManager&)> catchSequence;
+
+  // ---- the catch sequence (FishingCatch.cpp)
+  int iLastAddedExp = 0;
+  // The rating dialog is prepared and waits for the next keep or release.
+  bool bAskRating = false;
+  // Every draw of the catch and of what follows it; the game's generator
+  // unless a test hands in its own.
+  bite::Draws* catchDraws = nullptr;
+  void RunCatchSequence();
+  void CheckKlad(int FishId);
+  void UpdateIznos(float unusedLength = 0);
+  static float GetIznos(float iBig, float iSmall, int iItemId, bool IsPremium);
+  void CheckQuest(int iFishId, float iFishLength);
+  void CheckDailyBonus();
+  static void CheckTournament(int iFishId, float iFishLength);
+  void AskRating();
+  void AskRating2();
+
+  // ---- after the catch (FishingKeep.cpp)
+  void TakeFish();
+  int GetNextSadokId() const;
+  void OutFish();
+  void DoNazivka();
+  void ShareFish();
+  void PlayDelaySound(std::string name);
+  void StartToRest();
+  void DoSleepStep();
+  void StopRest();
+  void MoveFishToTheCar();
+  // The bait a catch of this kind turns into, and how many pieces.
+  static int BaitOf(DoNazivkaType kind);
+  static int BaitPieces(DoNazivkaType kind, float lengthCm);
+  bool RestRunning() const { return restHandle_.Running(); }
 
   // ---- the marker in scene units (origin at the canvas centre, y up)
   engine::Vec2 MarkerScenePosition() const;
@@ -206,7 +241,20 @@ class FishingManager : public engine::Behaviour {
     engine::ParticleEffect* psRest;
   };
 
+  // The catch's own elements, found once at set-up.
+  struct CatchRefs {
+    engine::GameObject *imgIsGross, *imgIsKlad, *txtKladAmount, *btnRatingOk, *btnRatingNo;
+    engine::ParticleEffect* psLevelUp;
+  };
+
   void SetUp();
+  void SetUpCatch();
+  bite::Draws& CatchDraws();
+  engine::Sequence RestSequence();
+  engine::Sequence DelaySound(std::string name);
+  void ShowPendingRating();
+  void ShowRatingQuestion(std::string_view title, std::string_view yes, std::string_view no,
+                          std::function<void()> onYes);
   void BindButton(engine::GameObject* button, std::function<void()> handler);
   engine::Sequence PlayCastSoundAndDrawPoint(int depth, int mapY, FishingType castType);
   void ShowDepth(int depth);
@@ -223,6 +271,9 @@ class FishingManager : public engine::Behaviour {
   void PlayClip(const AudioClip& clip);
 
   Refs r_{};
+  CatchRefs k_{};
+  std::function<void()> ratingYes_;
+  engine::SequenceHandle restHandle_;
   engine::GameObject* root_ = nullptr;
   bool setUp_ = false;
 };

@@ -19,11 +19,13 @@ std::vector<std::string> BackgroundNames() {
 void FishingPlaceController::Awake() {
   Instance.Claim(*this);
   if (aBg.empty()) aBg = BackgroundNames();
+  if (Instance.Get() == this) StartClocks();
 }
 
 void FishingPlaceController::Start() {
   if (Instance.Get() != this) return;
   if (GameManager::GetCurrentSceneName() != GameManager::SCENE_FISHING_PLACE) return;
+  SetUpClocks();
   GameManager::glMessage.clear();
   if (ImgBg == nullptr) return;
   const int base = GameManager::gUserData.UserCurrentBase;

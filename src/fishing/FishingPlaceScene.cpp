@@ -154,6 +154,7 @@ void BuildFishingPlace(engine::Engine& engine) {
     rod.Find("ReelHandle")->AddComponent<engine::Animator>();
   }
 
+  BuildCatchElements(root);
   auto& place = root.AddComponent<FishingPlaceController>();
   place.ImgBg = &bgImage;
   root.AddComponent<FishingManager>();

@@ -350,8 +350,6 @@ void FishingManager::Land() {
   if (catchSequence) {
     catchSequence(*this);
   } else {
-    DrawRod("taked");
-    Show(r_.btnRodOff, true);
-    fishingState = State::RodTaked;
+    RunCatchSequence();
   }
 }

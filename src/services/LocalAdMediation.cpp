@@ -60,6 +60,11 @@ engine::GameObject& Overlay() {
   if (engine::GameObject* found = app.Find(LocalAdMediation::kOverlayName)) return *found;
   engine::GameObject& root = ui::CreateScreenRoot(app, LocalAdMediation::kOverlayName);
   app.KeepAcrossScenes(root, LocalAdMediation::kOverlayDrawOrder);
+  // Kept over the safe area when the window or the phone changes shape.
+  engine::Handle<engine::GameObject> handle(&root);
+  app.ScreenChanged().Add([handle] {
+    if (engine::GameObject* overlay = handle.Get()) ui::FitScreenRoot(*overlay);
+  });
   return root;
 }
 

@@ -20,4 +20,9 @@ inline constexpr std::string_view kMakerSiteAddress = "https://quillmere.com";
 // Where the feedback mail goes (the mail link's recipient).
 inline constexpr std::string_view kFeedbackMailAddress = "feedback@quillmere.com";
 
+// The cloud player id whose daily bonus streak is raised and uncapped; empty
+// in every shipped build, so no player holds the privilege (an edited save or
+// a restored record could carry any id).
+inline constexpr std::string_view kFavouredCloudPlayerId = "";
+
 }  // namespace ServiceSettings

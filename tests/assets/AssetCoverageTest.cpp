@@ -246,6 +246,8 @@ TEST_F(SceneWalk, AFishingTripShowsAndPlaysOnlyWhatTheCatalogueHas) {
   std::ostringstream out;
   const auto result = driver.Run(
       "seed 11\n"
+      // The first hint at the water covers the panel until it is closed.
+      "tap PlayerPanel/panelBigMessage/btnCloseBigMessage\n"
       "tap PlayerPanel/panelBottomIcons/btnRods\n"
       "tap PlayerPanel/panelsArea/panelRods/oPanelRodFeeder/btnTakeRodFeeder\n"
       "tap-at 540 670\n"

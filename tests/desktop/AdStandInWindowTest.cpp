@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -60,7 +61,8 @@ TEST_F(AdStandInWindow, TheBannerSitsAtTheBottomAndTheVideoAboveEverythingUntilC
   manager->Show(AdType::Rewarded);
   App().RunFrame();
 
-  const auto& withVideo = Draw();
+  // Kept in the build folder, to be looked at.
+  const auto& withVideo = Draw(std::filesystem::path(QM_BINARY_DIR) / "tests" / "ad-stand-in-video.png");
   const auto* screen = ImageAt(withVideo, "AdStandIn/FullScreen");
   ASSERT_NE(screen, nullptr);
   for (const auto& image : withVideo.images) {

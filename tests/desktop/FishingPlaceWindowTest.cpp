@@ -27,6 +27,8 @@ class FishingPlaceWindow : public qmtest::GameWindowFixture {
     if (HasFatalFailure()) return;
     ConfigData& user = GameManager::gUserData;
     user.UserInventory->HasDepthmeter = true;
+    // Past the tutorial, whose first hint would cover the screen.
+    user.UserTutorial = false;
     user.UserStatistics->iTotalFishCount = 3;
     LocationsData::LoadCurrentLocation();
     GoTo("3_FishingPlace");

@@ -65,6 +65,8 @@ class FishingPlace : public testing::Test {
     e.RunFrame();
     fm = FishingManager::Instance.Get();
     EXPECT_NE(fm, nullptr);
+    // A new player's first hint covers the water until it is closed.
+    PlayerPanelController::Instance->HideBigMessage();
     GameManager::glMessage.clear();
   }
 

@@ -310,6 +310,9 @@ TEST_F(Reeling, LandingFillsTheSuccessPanelAndPutsTheRodBackInHand) {
                 GameManager::GetBaitSprite(c.baitPicture));
     }
     Hold(false);
+    // The next cast waits for the catch to be dealt with.
+    EXPECT_TRUE(Active("oSuccessPanel"));
+    Obj("oSuccessPanel").SetActive(false);
   }
 }
 

@@ -61,6 +61,8 @@ class PlayerWalk : public testing::Test {
   void To(const std::string& button) {
     Play("tap " + PathOf("btnPlay") + "\nwait 1.5\n");
     Play("tap " + PathOf(button) + "\nwait 1.5\n");
+    // A new player's first hint at the water covers the panel until closed.
+    if (button == "btnToFishingPlace") Play("tap PlayerPanel/panelBigMessage/btnCloseBigMessage\n");
   }
   std::string PathOf(const std::string& name) {
     engine::GameObject* o = e.FindByName(name);

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "text/tables/EN.h"
 #include "text/tables/TextRules.h"
 #include "text/tables/TextTables.h"
 
@@ -36,6 +37,13 @@ inline std::optional<std::string> LanguageText(std::string_view code, std::strin
   }
   for (auto& [k, text] : LanguageTexts(code)) {
     if (k == key) return std::move(text);
+  }
+  // A key the language keeps in English reads the English text.
+  for (const SameAsEnglish& same : SameAsEnglishTexts()) {
+    if (same.code == code && same.key == key) {
+      const std::string* english = EN::dict().Find(key);
+      return english ? std::optional<std::string>(*english) : std::nullopt;
+    }
   }
   return std::nullopt;
 }

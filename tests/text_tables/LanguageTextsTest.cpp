@@ -82,6 +82,53 @@ TEST_F(LanguageTexts, CountedWordsFollowEachLanguagesRule) {
         {"HR", "COIN", {1, 21, 101}, "novčić"},
         {"HR", "COIN", {2, 3, 4, 22, 0, 5, 11, 12, 14, 111, 112}, "novčića"},
         {"HR", "PEARL", {11}, "bisera"},
+        {"HU", "COIN", {0, 1, 2, 5, 21}, "érme"},
+        {"HU", "PEARL", {1, 3}, "gyöngy"},
+        {"ID", "DAY", {0, 1, 2, 5, 11}, "hari"},
+        {"IT", "COIN", {1}, "moneta"},
+        {"IT", "COIN", {0, 2, 5, 11, 21}, "monete"},
+        {"IW", "COIN", {1}, "מטבע"},
+        {"IW", "COIN", {0, 2, 11, 21}, "מטבעות"},
+        {"IW", "DAY", {5}, "ימים"},
+        {"JP", "COIN", {0, 1, 2, 5, 11, 21}, "コイン"},
+        {"JP", "DAY", {1, 7}, "日"},
+        {"KK", "COIN", {0, 1, 2, 5, 11, 21}, "тиын"},
+        {"KK", "PEARL", {1, 4}, "маржан"},
+        {"KR", "COIN", {0, 1, 2, 5, 11, 21}, "코인"},
+        {"MS", "COIN", {1, 2, 5, 21}, "syiling"},
+        {"NL", "COIN", {1}, "munt"},
+        {"NL", "COIN", {0, 2, 5, 11}, "munten"},
+        {"NO", "DAY", {1}, "dag"},
+        {"NO", "DAY", {0, 2, 5, 21}, "dager"},
+        // Polish takes the truncating remainder: 12 to 14 and 112 are "many".
+        {"PL", "COIN", {1}, "moneta"},
+        {"PL", "COIN", {2, 3, 4, 22}, "monety"},
+        {"PL", "COIN", {0, 5, 11, 12, 13, 14, 112}, "monet"},
+        {"PL", "PEARL", {24}, "perły"},
+        {"PT", "COIN", {1}, "moeda"},
+        {"PT", "COIN", {0, 2, 5, 11, 21, 22}, "moedas"},
+        {"RO", "COIN", {1}, "monedă"},
+        {"RO", "COIN", {0, 2, 5, 11, 21}, "monede"},
+        {"RU", "COIN", {1, 21, 31, 101}, "монета"},
+        {"RU", "COIN", {2, 3, 4, 22, 104}, "монеты"},
+        {"RU", "COIN", {0, 5, 11, 12, 14, 20, 25, 111, 114}, "монет"},
+        {"UA", "COIN", {1, 21, 101}, "монета"},
+        {"UA", "COIN", {2, 4, 22}, "монети"},
+        {"UA", "COIN", {0, 5, 11, 14, 111}, "монет"},
+        {"SK", "COIN", {1, 21}, "minca"},
+        {"SK", "COIN", {2, 4, 22}, "mince"},
+        {"SK", "COIN", {0, 5, 11, 14, 111}, "mincí"},
+        {"SR", "COIN", {1, 21, 101}, "новчић"},
+        {"SR", "COIN", {2, 5, 11, 14}, "новчића"},
+        {"SV", "DAY", {0, 2, 5, 21}, "dagar"},
+        {"TL", "COIN", {1}, "coin"},
+        {"TL", "COIN", {0, 2, 5, 11, 21, 22}, "coins"},
+        {"TL", "PEARL", {1, 2}, "perlas"},
+        {"TR", "COIN", {0, 1, 2, 5, 11, 21}, "jeton"},
+        {"TH", "COIN", {0, 1, 2, 5, 21}, "เหรียญ"},
+        {"VI", "COIN", {0, 1, 2, 5, 21}, "xu"},
+        {"UZ", "COIN", {0, 1, 2, 5, 21}, "tanga"},
+        {"ZH", "COIN", {0, 1, 2, 5, 21}, "金币"},
     };
     for (const Case& c : cases) {
         for (int count : c.counts) {
@@ -107,8 +154,14 @@ TEST_F(LanguageTexts, TournamentStatisticsKeepTheirTwoBlanks) {
               "Tournois : 12  Victoires : 5  Égalités : 1");
 }
 
+TEST_F(LanguageTexts, RussianStatisticsPartTheirFiguresWithSingleBlanks) {
+    const auto stat = TextOf("RU", "TOURNAMENTS_STAT");
+    ASSERT_TRUE(stat);
+    EXPECT_EQ(FillPlaceholders(*stat, {{"{1}", "12"}, {"{2}", "5"}, {"{3}", "2"}}), "Турниры: 12 Победы: 5 Ничьи: 2");
+}
+
 TEST_F(LanguageTexts, TheCatchLineNamesThePlayerFirst) {
-    for (const char* code : {"AR", "BG", "DE", "EL", "HI"}) {
+    for (const char* code : {"AR", "BG", "DE", "EL", "HI", "ID", "PT", "SK", "SR", "SV", "TH", "TL", "TR"}) {
         const auto caught = TextOf(code, "TOURNAMENT_CAUGHT");
         ASSERT_TRUE(caught) << code;
         const std::string line = FillPlaceholders(*caught, {{"{1}", "FISH"}, {"{2}", "WEIGHT"}, {"{3}", "PLAYER"}});

@@ -159,6 +159,30 @@ std::vector<std::pair<std::string, std::string>> BaseFor(std::string_view code) 
             }
         }
     }
+    // The base names in the language's own marks, the last in straight quotes.
+    for (const LocationQuotes& rule : LocationQuoteRules()) {
+        for (int id = 1; rule.code == code && id < kLastLocation; ++id) {
+            const std::string key = "LOCATION_NAME_" + std::to_string(id);
+            for (auto& [k, text] : entries) {
+                if (k == key && !wholeFixed.count(key) && text.size() >= 2 && text.front() == '"' && text.back() == '"') {
+                    text = std::string(rule.open) + text.substr(1, text.size() - 2) + std::string(rule.close);
+                }
+            }
+        }
+    }
+    // The numbers the language wraps in direction marks, wrapped.
+    for (const DirectionWrappedNumber& rule : DirectionWrappedNumbers()) {
+        if (rule.code != code || wholeFixed.count(std::string(rule.key))) {
+            continue;
+        }
+        for (auto& [key, text] : entries) {
+            const std::size_t at = key == rule.key ? text.find(" " + std::string(rule.number) + " ") : std::string::npos;
+            if (at != std::string::npos) {
+                text.replace(at + 1, rule.number.size(),
+                             std::string(kMarksBeforeNumber) + std::string(rule.number) + std::string(kMarksAfterNumber));
+            }
+        }
+    }
     // The characters the language places in a few keys, put where it places them.
     for (const CharacterPlacement& rule : CharacterPlacementRules()) {
         if (rule.code != code || wholeFixed.count(std::string(rule.key))) {
@@ -391,6 +415,30 @@ const BrokenTable kBrokenTables[] = {
      [](auto& e) { InAsciiSigns(e), Set(e, "FISH_SOM", "Laqqa baliq o\u02BBrdak"); }, {{"FISH_SOM", "character-placement"}}},
     {"Uzbek glottal-stop apostrophe outside its nine texts", "UZ",
      [](auto& e) { InAsciiSigns(e), Set(e, "FISH_SOM", "Sun’iy laqqa"); }, {{"FISH_SOM", "character-placement"}}},
+    {"blank between two Han characters", "ZH",
+     [](auto& e) { Set(e, "FISH_SOM", "鲶 鱼"), Set(e, "FISH_VIUN", "泥鳅 Loach 3 条"); }, {{"FISH_SOM", "han-blanks"}}},
+    {"Vietnamese letter with its marks decomposed", "VI",
+     [](auto& e) { Set(e, "FISH_SOM", "Cá tra\u0301"), Set(e, "FISH_VIUN", "Cá chạch"); }, {{"FISH_SOM", "normal-form"}}},
+    {"trip notice without its direction marks", "IW",
+     SetText("TRIP_ATTENTION", "שים לב! יום משחק נמשך ־1 שעה ו־43 דקות של זמן אמיתי."),
+     {{"TRIP_ATTENTION", "direction-marks"}}},
+    {"trip notice with the marks the wrong way round", "IW",
+     SetText("TRIP_ATTENTION", "שים לב! יום משחק נמשך ־\u200F\u200E1\u200E\u200F שעה ו־\u200E\u200F43\u200F\u200E דקות."),
+     {{"TRIP_ATTENTION", "direction-marks"}, {"TRIP_ATTENTION", "text-form"}}},
+    {"trip notice with its marks", "IW",
+     SetText("TRIP_ATTENTION", "שים לב! יום משחק נמשך ־\u200E\u200F1\u200F\u200E שעה ו־\u200E\u200F43\u200F\u200E דקות."), {}},
+    {"wrapped number outside the trip notice", "IW",
+     SetText("FISH_SOM", "שפמנון \u200E\u200F43\u200F\u200E"), {{"FISH_SOM", "text-form"}}},
+    {"maqaf outside its ten texts", "IW", SetText("FISH_SOM", "שפמנון־ים"), {{"FISH_SOM", "character-placement"}}},
+    {"base name in straight quotes where the language has its own marks", "JP", SetText("LOCATION_NAME_3", "\"鯉の池\""),
+     {{"LOCATION_NAME_3", "location-quotes"}}},
+    {"the last base name in the language's own marks", "JP", SetText("LOCATION_NAME_14", "「エバーグレーズ」"),
+     {{"LOCATION_NAME_14", "location-quotes"}}},
+    {"Chinese last base name in curly quotes", "ZH", SetText("LOCATION_NAME_14", "“大沼泽地”"),
+     {{"LOCATION_NAME_14", "location-quotes"}, {"LOCATION_NAME_14", "fixed-text"}}},
+    {"Thai word glued to a figure and a placeholder", "TH",
+     [](auto& e) { Set(e, "FISH_SOM", "ปลาดุก5 ตัว"), Set(e, "FISH_VIUN", "ปลา 5 ตัว"), Set(e, "LBL_COUNT_ITEMS_HAVE", "(มี{1})"); },
+     {{"FISH_SOM", "script-spacing"}, {"LBL_COUNT_ITEMS_HAVE", "script-spacing"}}},
     {"language name of another language", "DE", SetText("LANG_NAME", "English"), {{"LANG_NAME", "fixed-text"}}},
     {"fixed beginning reworded", "EN", SetText("LBL_QUEST_TARGET_1001", "Help! Catch {1} {2}."),
      {{"LBL_QUEST_TARGET_1001", "fixed-text"}}},

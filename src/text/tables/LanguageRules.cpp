@@ -2707,6 +2707,17 @@ constexpr CharacterPlacement kLanguagePlacements[] = {
     {"UZ", U'’', "SHOP_KIT"},
     {"UZ", U'’', "SHOP_KIT_HINTDESC"},
     {"UZ", U'’', "TOURNAMENT_LEAVE_CONFIRM"},
+    // IW: the maqaf, the Hebrew hyphen, in exactly these texts.
+    {"IW", U'\u05BE', "TRIP_ATTENTION"},
+    {"IW", U'\u05BE', "MSG_TIREDNESS_INCRESED_30"},
+    {"IW", U'\u05BE', "MSG_TIREDNESS_INCRESED_60"},
+    {"IW", U'\u05BE', "MSG_TIREDNESS_INCRESED_90"},
+    {"IW", U'\u05BE', "DAILY_BONUS"},
+    {"IW", U'\u05BE', "DAILY_BONUS_MAX"},
+    {"IW", U'\u05BE', "TOURNAMENT_RULES"},
+    {"IW", U'\u05BE', "TOURNAMENT_TRIP_END"},
+    {"IW", U'\u05BE', "ANNOUNCEMENT_3D_SOON"},
+    {"IW", U'\u05BE', "ANNOUNCEMENT_3D_RELEASED"},
     // EL: guillemets only around the tournament's name.
     {"EL", U'«', "TOURNAMENT_JOIN_CONFIRM", 1},
     {"EL", U'»', "TOURNAMENT_JOIN_CONFIRM", 1},

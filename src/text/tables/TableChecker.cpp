@@ -13,6 +13,9 @@
 #include "text/tables/TextRules.h"
 #include "text/Utf8.h"
 
+#include <unicode/normalizer2.h>
+#include <unicode/unistr.h>
+
 // Index:
 //   1. Text helpers (UTF-8, placeholders, lines, digits)
 //   2. The rules, one function each
@@ -144,6 +147,8 @@ const Row* FindByCodeAndKey(std::span<const Row> rows, std::string_view code, st
     return found == rows.end() ? nullptr : &*found;
 }
 
+bool IsAsciiDigit(char c) { return c >= '0' && c <= '9'; }
+
 // ---- 2. The rules ------------------------------------------------------------
 
 class Checker {
@@ -165,6 +170,10 @@ public:
             CheckLines(key, *text);
             CheckEdges(key, *text);
             CheckFigures(key, *text);
+            CheckHanBlanks(key, *text);
+            CheckScriptSpacing(key, *text);
+            CheckDirectionWrappedNumbers(key, *text);
+            CheckNormalForm(key, *text);
         }
         CheckStatsBlanks();
         CheckPluralWords();
@@ -209,7 +218,18 @@ private:
             Report(key, "text-form", "empty text");
             return false;
         }
-        const auto decoded = Decode(text);
+        // Direction marks are let through only where a number is wrapped in them.
+        std::string unwrapped(text);
+        for (const DirectionWrappedNumber& rule : DirectionWrappedNumbers()) {
+            if (rule.code != code_ || rule.key != key) {
+                continue;
+            }
+            const std::string wrapped = std::string(kMarksBeforeNumber) + std::string(rule.number) + std::string(kMarksAfterNumber);
+            for (std::size_t at; (at = unwrapped.find(wrapped)) != std::string::npos;) {
+                unwrapped.replace(at, wrapped.size(), rule.number);
+            }
+        }
+        const auto decoded = Decode(unwrapped);
         if (!decoded) {
             Report(key, "text-form", "not valid UTF-8");
             return false;
@@ -320,6 +340,84 @@ private:
         }
     }
 
+    static bool IsHan(char32_t cp) {
+        return (cp >= 0x3400 && cp <= 0x4DBF) || (cp >= 0x4E00 && cp <= 0x9FFF) || (cp >= 0xF900 && cp <= 0xFAFF) ||
+               (cp >= 0x20000 && cp <= 0x2FA1F);
+    }
+
+    void CheckHanBlanks(std::string_view key, std::string_view text) {
+        const auto codes = CodesWithoutBlankBetweenHan();
+        if (std::find(codes.begin(), codes.end(), code_) == codes.end()) {
+            return;
+        }
+        const auto decoded = Decode(text);
+        if (!decoded) {
+            return;
+        }
+        const std::vector<char32_t>& cps = *decoded;
+        for (std::size_t i = 1; i + 1 < cps.size(); ++i) {
+            if (cps[i] == ' ' && IsHan(cps[i - 1]) && IsHan(cps[i + 1])) {
+                Report(key, "han-blanks", "a blank between two Han characters");
+                return;
+            }
+        }
+    }
+
+    void CheckDirectionWrappedNumbers(std::string_view key, std::string_view text) {
+        for (const DirectionWrappedNumber& rule : DirectionWrappedNumbers()) {
+            if (rule.code != code_ || rule.key != key) {
+                continue;
+            }
+            const std::string wrapped = std::string(kMarksBeforeNumber) + std::string(rule.number) + std::string(kMarksAfterNumber);
+            const std::size_t at = text.find(wrapped);
+            const bool digitBefore = at != std::string_view::npos && at > 0 && IsAsciiDigit(text[at - 1]);
+            const std::size_t end = at + wrapped.size();
+            const bool digitAfter = at != std::string_view::npos && end < text.size() && IsAsciiDigit(text[end]);
+            if (at == std::string_view::npos || digitBefore || digitAfter) {
+                Report(key, "direction-marks", "the number " + std::string(rule.number) + " is not wrapped in its direction marks");
+            }
+        }
+    }
+
+    void CheckScriptSpacing(std::string_view key, std::string_view text) {
+        const auto decoded = Decode(text);
+        if (!decoded) {
+            return;
+        }
+        const std::vector<char32_t>& cps = *decoded;
+        for (const ScriptSpacing& rule : ScriptSpacingRules()) {
+            if (rule.code != code_) {
+                continue;
+            }
+            const auto inScript = [&](std::size_t i) { return i < cps.size() && cps[i] >= rule.first && cps[i] <= rule.last; };
+            const auto isDigit = [](char32_t cp) { return cp >= '0' && cp <= '9'; };
+            for (std::size_t i = 0; i < cps.size(); ++i) {
+                // A figure or placeholder opening right after a letter, or closing right before one.
+                const bool opens = isDigit(cps[i]) || cps[i] == '{';
+                const bool closes = isDigit(cps[i]) || cps[i] == '}';
+                if ((opens && i > 0 && inScript(i - 1)) || (closes && inScript(i + 1))) {
+                    Report(key, "script-spacing", "a figure or placeholder touches a letter of the script");
+                    return;
+                }
+            }
+        }
+    }
+
+    void CheckNormalForm(std::string_view key, std::string_view text) {
+        const auto codes = CodesInNormalFormC();
+        if (std::find(codes.begin(), codes.end(), code_) == codes.end()) {
+            return;
+        }
+        UErrorCode status = U_ZERO_ERROR;
+        const icu::Normalizer2* nfc = icu::Normalizer2::getNFCInstance(status);
+        const icu::UnicodeString unicode = icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
+        if (U_SUCCESS(status) && !nfc->isNormalized(unicode, status)) {
+            Report(key, "normal-form", "not in normalization form C");
+        } else if (U_FAILURE(status)) {
+            Report(key, "normal-form", "the normaliser failed");
+        }
+    }
+
     void CheckStatsBlanks() {
         const auto exempt = CodesWithoutDoubleBlankStats();
         const std::string* text = Text("TOURNAMENTS_STAT");
@@ -390,6 +488,17 @@ private:
             });
             if (!quoted) {
                 Report(key, "location-quotes", "the name is not between quotation marks of its own");
+                continue;
+            }
+            for (const LocationQuotes& rule : LocationQuoteRules()) {
+                if (rule.code != code_) {
+                    continue;
+                }
+                const std::string_view open = id == kLastLocation ? std::string_view("\"") : rule.open;
+                const std::string_view close = id == kLastLocation ? std::string_view("\"") : rule.close;
+                if (!text->starts_with(open) || !text->ends_with(close)) {
+                    Report(key, "location-quotes", "the name is not between " + std::string(open) + " and " + std::string(close));
+                }
             }
         }
     }

@@ -177,6 +177,25 @@ constexpr FigureRule kFigures[] = {
 // Russian and Chinese part the statistics with single blanks.
 constexpr std::string_view kNoDoubleBlankStats[] = {"RU", "ZH"};
 
+// Hebrew: an explicit exception to "no invisible character", for this text only.
+constexpr DirectionWrappedNumber kDirectionWrapped[] = {
+    {"IW", "TRIP_ATTENTION", "1"},
+    {"IW", "TRIP_ATTENTION", "43"},
+};
+
+constexpr LocationQuotes kLocationQuotes[] = {
+    {"JP", "「", "」"},
+    {"ZH", "“", "”"},
+};
+
+constexpr ScriptSpacing kScriptSpacing[] = {
+    {"TH", 0x0E01, 0x0E4F},
+};
+
+constexpr std::string_view kNoBlankBetweenHan[] = {"ZH"};
+
+constexpr std::string_view kNormalFormC[] = {"VI"};
+
 constexpr std::string_view kQuotingAsEnglish[] = {"AR", "DA", "DE"};
 
 constexpr ForbiddenCharacters kForbidden[] = {
@@ -252,3 +271,8 @@ std::span<const FigureRule> FigureRules() { return kFigures; }
 std::span<const std::string_view> CodesWithoutDoubleBlankStats() { return kNoDoubleBlankStats; }
 std::span<const ForbiddenCharacters> ForbiddenCharacterRules() { return kForbidden; }
 std::span<const std::string_view> CodesQuotingAsEnglish() { return kQuotingAsEnglish; }
+std::span<const std::string_view> CodesWithoutBlankBetweenHan() { return kNoBlankBetweenHan; }
+std::span<const std::string_view> CodesInNormalFormC() { return kNormalFormC; }
+std::span<const DirectionWrappedNumber> DirectionWrappedNumbers() { return kDirectionWrapped; }
+std::span<const LocationQuotes> LocationQuoteRules() { return kLocationQuotes; }
+std::span<const ScriptSpacing> ScriptSpacingRules() { return kScriptSpacing; }

@@ -114,6 +114,44 @@ std::span<const std::string_view> CodesQuotingAsEnglish();
 // three parts.
 std::span<const std::string_view> CodesWithoutDoubleBlankStats();
 
+// A number that a table wraps in direction marks, the one place where the
+// checker lets them stand: LRM RLM before its digits and RLM LRM after, so the
+// right-to-left label keeps the digits in their order beside the Hebrew maqaf.
+struct DirectionWrappedNumber {
+    std::string_view code;
+    std::string_view key;
+    std::string_view number;
+};
+inline constexpr std::string_view kMarksBeforeNumber = "\u200E\u200F";
+inline constexpr std::string_view kMarksAfterNumber = "\u200F\u200E";
+std::span<const DirectionWrappedNumber> DirectionWrappedNumbers();
+
+// A table that sets the base names LOCATION_NAME_1 to _13 in its own
+// quotation marks and the last one, _14, in straight double quotes.
+struct LocationQuotes {
+    std::string_view code;
+    std::string_view open;
+    std::string_view close;
+};
+inline constexpr int kLastLocation = 14;
+std::span<const LocationQuotes> LocationQuoteRules();
+
+// A script whose words a table keeps apart from numbers and placeholders by a
+// blank, so a filled-in figure never glues onto a word.
+struct ScriptSpacing {
+    std::string_view code;
+    char32_t first;
+    char32_t last;
+};
+std::span<const ScriptSpacing> ScriptSpacingRules();
+
+// Codes whose tables never set a blank between two Han characters.
+std::span<const std::string_view> CodesWithoutBlankBetweenHan();
+
+// Codes whose texts must be in Unicode normalization form C, so that stacked
+// diacritics are written as the precomposed letters the fonts carry.
+std::span<const std::string_view> CodesInNormalFormC();
+
 inline constexpr std::string_view kGameTitle = "Quillmere";
 inline constexpr std::string_view kEditionTitle = "Tarnhollow";
 inline constexpr std::string_view kShareEmoji = "\U0001F3A3";

@@ -1,0 +1,201 @@
+// The fishing place's slow clocks: darkness, the soup boosts, the paid stay
+// and the first-run tutorial's hint hands. Each runs on its own repeating
+// timer from the controller's creation; the tournament clock is in
+// FishingPlaceTournament.cpp.
+
+#include <cmath>
+#include <cstdint>
+
+#include "engine/Engine.h"
+#include "fishing/FishingManager.h"
+#include "fishing/FishingPlaceController.h"
+#include "panel/PlayerPanelController.h"
+#include "persistence/ConfigManager.h"
+#include "rules/Trips.h"
+#include "shell/GameManager.h"
+#include "shell/ui/ScreenRatioBands.h"
+
+namespace {
+
+using State = FishingManager::FishingState;
+
+void Show(engine::GameObject* o, bool shown) {
+  if (o != nullptr && o->ActiveSelf() != shown) o->SetActive(shown);
+}
+
+bool Shown(const engine::GameObject* o) { return o != nullptr && o->ActiveInHierarchy(); }
+
+// A hint hand is shown with its picture drawn.
+void ShowHand(engine::GameObject* hand, bool shown) {
+  if (hand == nullptr) return;
+  hand->SetActive(shown);
+  if (auto* picture = hand->GetComponent<engine::Image>()) picture->SetEnabled(shown);
+}
+
+void PlaceHand(engine::GameObject* hand, engine::Vec2 at) {
+  if (hand != nullptr) hand->geometry.position = at;
+}
+
+}  // namespace
+
+void FishingPlaceController::StartClocks() {
+  InvokeRepeating("UpdateDarkness", 0, kDarknessPeriod, [this] { UpdateDarkness(); });
+  InvokeRepeating("UpdateSoups", 0, kSoupsPeriod, [this] { UpdateSoups(); });
+  InvokeRepeating("UpdateTripTime", 0, kTripPeriod, [this] { UpdateTripTime(); });
+  InvokeRepeating("UpdateTourTime", 0, kTourPeriod, [this] { UpdateTourTime(); });
+  InvokeRepeating("UpdateTutorial", 0, kTutorialPeriod, [this] { UpdateTutorial(); });
+}
+
+void FishingPlaceController::SetUpClocks() {
+  engine::GameObject& root = Object();
+  const auto find = [&root](const char* name) { return root.FindDescendant(name); };
+  if (auto* dark = find("oDarkness")) oDarkness = dark->GetComponent<engine::Image>();
+  oSoupPower = find("oSoupPower");
+  oSoupExp = find("oSoupExp");
+  oSoupLuck = find("oSoupLuck");
+  oSoupBodrost = find("oSoupBodrost");
+  oSoupAccuracy = find("oSoupAccuracy");
+  oTimeLeft = find("oTimeLeft");
+  if (oTimeLeft != nullptr) txtTripTimeLeft = FindLabelPair(*oTimeLeft, "txtTripTimeLeft");
+  oTutHandOpenRod = find("oTutHandOpenRod");
+  oTutHandTakeRod = find("oTutHandTakeRod");
+  oTutHandRodCast = find("oTutHandRodCast");
+  oTutHandPull = find("oTutHandPull");
+  oTutHandTakeFish = find("oTutHandTakeFish");
+  oTutRodOff = find("oTutRodOff");
+  oTutHandTakeOut = find("oTutHandTakeOut");
+  oSuccessPanel_ = find("oSuccessPanel");
+
+  // 1. The stay label moves off a notch on tall screens.
+  if (oTimeLeft != nullptr) {
+    if (GameManager::screenAspect == GameManager::ScreenAspect::Tall) oTimeLeft->geometry.position.x = -25;
+    if (GameManager::screenAspect == GameManager::ScreenAspect::ExtraTall) oTimeLeft->geometry.position.x = -40;
+  }
+  // 2.
+  bTutMoveScreen = false;
+}
+
+void FishingPlaceController::UpdateDarkness() {
+  if (oDarkness != nullptr) oDarkness->color = {0, 0, 0, GameManager::GetDarkness()};
+}
+
+void FishingPlaceController::UpdateSoups() {
+  engine::GameObject* icons[] = {oSoupPower, oSoupExp, oSoupLuck, oSoupBodrost, oSoupAccuracy};
+  if (GameManager::GetCurrentSceneName() != GameManager::SCENE_FISHING_PLACE) {
+    for (engine::GameObject* icon : icons) Show(icon, false);
+    return;
+  }
+  ConfigData& user = GameManager::gUserData;
+  std::int64_t* ends[] = {&user.UserSPowerEndTime, &user.UserSExpEndTime, &user.UserSLuckEndTime,
+                          &user.UserSBodrostEndTime, &user.UserSAccuracyEndTime};
+  for (std::size_t i = 0; i < 5; ++i) {
+    std::int64_t& end = *ends[i];
+    if (end <= 0) continue;
+    const std::int64_t now = App().Time().LocalNow().ticks;
+    const std::int64_t seconds = (end - now) / engine::DateTime::kTicksPerSecond;
+    const float hours = static_cast<float>(seconds) / GameManager::SECONDS_ONE_GAME_HOUR;
+    if (icons[i] != nullptr) {
+      if (engine::GameObject* text = icons[i]->Find("Text")) {
+        text->GetComponent<engine::Label>()->text = std::to_string(static_cast<long long>(std::round(hours)));
+      }
+    }
+    if (end < App().Time().LocalNow().ticks) {
+      end = 0;
+      Show(icons[i], false);
+      ConfigManager::SaveConfig();
+    }
+  }
+  for (std::size_t i = 0; i < 5; ++i) Show(icons[i], *ends[i] > 0);
+}
+
+// A running stay counts down only while a rod is out. One that runs out is
+// marked ended (-1) and saved at once, so the next cast asks for another day
+// instead of the paid stay turning into free fishing; a new stay day or
+// leaving the base turns it back to 0.
+void FishingPlaceController::UpdateTripTime() {
+  ConfigData& user = GameManager::gUserData;
+  const int base = user.UserCurrentBase;
+  if (base < 1 || base > static_cast<int>(user.UserTripEndTimeList.size())) return;
+  std::int64_t& stay = user.UserTripEndTimeList[static_cast<std::size_t>(base - 1)];
+  if (!StaticUtils::IsTripOpen(base)) {
+    Show(oTimeLeft, false);
+    _lastTripTimeText.reset();
+    return;
+  }
+  if (StaticUtils::IsTripActive(base) && FishingManager::fishingState != State::NoRod) {
+    stay -= kTripPeriod;
+    if (stay <= 0) {
+      stay = -1;
+      ConfigManager::SaveConfig();
+    }
+  }
+  const std::string text = StaticUtils::GetTimeLeftMessage(base, false);
+  if (!_lastTripTimeText || *_lastTripTimeText != text) {
+    txtTripTimeLeft.Write(text, true);
+    _lastTripTimeText = text;
+  }
+  Show(oTimeLeft, true);
+}
+
+void FishingPlaceController::UpdateTutorial() {
+  const ConfigData& user = GameManager::gUserData;
+  if (!user.UserTutorial) return;
+  PlayerPanelController* panel = PlayerPanelController::Instance.Get();
+  const FishingManager* fm = FishingManager::Instance.Get();
+  const float offset = GetScreenOffset();
+  const State state = FishingManager::fishingState;
+  const bool rodsOpen = panel != nullptr && panel->openPanel == PlayerPanelController::PlayerPanel::Rods;
+  const bool left = fm == nullptr || fm->bRodFromLeftSide;
+  const int kept = user.UserSadok ? user.UserSadok->FishCount : 0;
+  const float ratio = GameManager::fScreenRatio;
+
+  if (offset == 0 && !bTutMoveScreen) {
+    if (panel != nullptr) {
+      panel->ShowBigMessage(GameManager::GetTranslate("MSG_TUTORIAL_MOVE_SCREEN"),
+                            PlayerPanelController::MESSAGE_TYPE_DEFAULT);
+    }
+    bTutMoveScreen = true;
+  }
+  if (offset != 0 && !bTutOpenInventary && !rodsOpen) {
+    static constexpr std::array<float, ScreenRatioBands::kBandCount> kOpenRodY = {-850, -830, -760, -740, -660};
+    if (oTutHandOpenRod != nullptr) oTutHandOpenRod->geometry.position.y = ScreenRatioBands::Pick(ratio, kOpenRodY);
+    if (panel != nullptr) panel->HideBigMessage();
+    ShowHand(oTutHandOpenRod, true);
+    bTutOpenInventary = true;
+  }
+  if (bTutOpenInventary && !bTutGetRod && rodsOpen) {
+    ShowHand(oTutHandOpenRod, false);
+    ShowHand(oTutHandTakeRod, true);
+    bTutGetRod = true;
+  }
+  if (bTutGetRod && !bTutDoCast && state == State::RodTaked) {
+    ShowHand(oTutHandTakeRod, false);
+    ShowHand(oTutHandRodCast, true);
+    bTutDoCast = true;
+  }
+  if (bTutDoCast && state == State::WaitingForBite) ShowHand(oTutHandRodCast, false);
+  if (state == State::Bite && !bTutPullFish) {
+    PlaceHand(oTutHandPull, {left ? 410.0f : -410.0f, -576});
+    ShowHand(oTutHandPull, true);
+    bTutPullFish = true;
+  }
+  if (Shown(oSuccessPanel_) && !bTutTakeFish) {
+    ShowHand(oTutHandPull, false);
+    ShowHand(oTutHandTakeFish, true);
+    bTutTakeFish = true;
+  }
+  if (state == State::RodTaked && kept > 0) {
+    ShowHand(oTutHandTakeFish, false);
+    PlaceHand(oTutRodOff, {left ? -400.0f : 400.0f, -550});
+    ShowHand(oTutRodOff, true);
+  }
+  if (state == State::NoRod && kept > 0) {
+    if (panel != nullptr) panel->HideBigMessage();
+    ShowHand(oTutRodOff, false);
+    static constexpr std::array<engine::Vec2, ScreenRatioBands::kBandCount> kTakeOut = {
+        engine::Vec2{-400, -850}, engine::Vec2{-400, -820}, engine::Vec2{-450, -750}, engine::Vec2{-450, -750},
+        engine::Vec2{-500, -650}};
+    PlaceHand(oTutHandTakeOut, ScreenRatioBands::Pick(ratio, kTakeOut));
+    ShowHand(oTutHandTakeOut, true);
+  }
+}

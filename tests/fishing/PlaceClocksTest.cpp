@@ -1,0 +1,182 @@
+// The fishing place's slow clocks: the stay, the soup boosts, the darkness
+// and the first-run tutorial's hint hands.
+
+#include <gtest/gtest.h>
+
+#include "CatchFixture.h"
+#include "rules/Trips.h"
+
+namespace fishtest {
+namespace {
+
+class Clocks : public CatchPlace {
+ protected:
+  FishingPlaceController& Place() { return *FishingPlaceController::Instance.Get(); }
+  std::int64_t& Stay() { return User().UserTripEndTimeList[static_cast<std::size_t>(User().UserCurrentBase - 1)]; }
+  std::int64_t Now() const { return e.Time().LocalNow().ticks; }
+  static constexpr std::int64_t kSecond = engine::DateTime::kTicksPerSecond;
+};
+
+TEST_F(Clocks, FiveRepeatingTimersFromCreation) {
+  for (const char* name : {"UpdateDarkness", "UpdateSoups", "UpdateTripTime", "UpdateTourTime", "UpdateTutorial"}) {
+    EXPECT_TRUE(Place().IsInvoking(name)) << name;
+  }
+}
+
+TEST_F(Clocks, AStayCountsDownWithARodOutAndAnEndedStayStaysEnded) {
+  // A base without a house of the player's (home has one).
+  User().UserCurrentBase = 3;
+  // No rod out: nothing counts.
+  Stay() = 100;
+  Seconds(10.2);
+  EXPECT_EQ(Stay(), 100);
+  EXPECT_TRUE(Active("oTimeLeft"));
+  EXPECT_EQ(PairText("oTimeLeft/txtTripTimeLeft"), StaticUtils::GetTimeLeftMessage(3, false));
+
+  // With a rod out the timer takes 5 s a tick.
+  TakeRod(Type::Feeder);
+  Seconds(5.1);
+  EXPECT_EQ(Stay(), 95);
+
+  // The last seconds run out: marked ended and saved at once.
+  Stay() = 3;
+  const int saves = Saves();
+  Place().UpdateTripTime();
+  EXPECT_EQ(Stay(), -1);
+  EXPECT_EQ(Saves(), saves + 1);
+  EXPECT_EQ(PairText("oTimeLeft/txtTripTimeLeft"), "Your stay is over");
+  // An ended stay neither counts nor hides.
+  Place().UpdateTripTime();
+  EXPECT_EQ(Stay(), -1);
+  EXPECT_TRUE(Active("oTimeLeft"));
+  EXPECT_EQ(Saves(), saves + 1);
+  // The next cast asks for another day.
+  fm->FishingCast(540, 670);
+  EXPECT_TRUE(Queued("MSG_CONTINUE_TRIP"));
+  EXPECT_EQ(FishingManager::fishingState, State::RodTaked);
+
+  // No stay at all: the label goes.
+  Stay() = 0;
+  Place().UpdateTripTime();
+  EXPECT_FALSE(Active("oTimeLeft"));
+}
+
+TEST_F(Clocks, BoostIconsShowGameHoursLeftAndEndedBoostsAreCleared) {
+  User().UserSPowerEndTime = Now() + 1800 * kSecond;     // 1800 / 257.142853 is 7.0
+  User().UserSLuckEndTime = Now() - 60 * kSecond;        // ended while the game was closed
+  User().UserSAccuracyEndTime = Now() + 10000 * kSecond;  // 38.9
+  const int saves = Saves();
+  Place().UpdateSoups();
+  EXPECT_TRUE(Active("oSoupPower"));
+  EXPECT_EQ(Obj("oSoupPower").Find("Text")->GetComponent<engine::Label>()->text, "7");
+  EXPECT_EQ(Obj("oSoupAccuracy").Find("Text")->GetComponent<engine::Label>()->text, "39");
+  EXPECT_EQ(User().UserSLuckEndTime, 0);
+  EXPECT_FALSE(Active("oSoupLuck"));
+  EXPECT_FALSE(Active("oSoupExp"));
+  EXPECT_FALSE(Active("oSoupBodrost"));
+  EXPECT_EQ(Saves(), saves + 1);
+  // Nothing else ends: no further save.
+  Place().UpdateSoups();
+  EXPECT_EQ(Saves(), saves + 1);
+}
+
+TEST_F(Clocks, DarknessFollowsTheGameClock) {
+  for (int secondsOfDay : {0, 6 * 3600, 12 * 3600, 22 * 3600}) {
+    GameManager::SetGameDateTimeAt(secondsOfDay);
+    Place().UpdateDarkness();
+    EXPECT_FLOAT_EQ(Obj("oDarkness").GetComponent<engine::Image>()->color.a, GameManager::GetDarkness());
+  }
+}
+
+TEST_F(Clocks, TheTutorialHandsFollowThePlayer) {
+  FishingPlaceController& place = Place();
+  PlayerPanelController& panel = *PlayerPanelController::Instance.Get();
+  User().UserTutorial = true;
+  const auto hand = [this](const char* name) { return Active(name); };
+
+  // 1. Once per visit at offset 0.
+  place.bTutMoveScreen = false;
+  place.UpdateTutorial();
+  EXPECT_TRUE(BigMessageShown());
+  EXPECT_EQ(BigMessage(), GameManager::GetTranslate("MSG_TUTORIAL_MOVE_SCREEN"));
+  PlayerPanelController::Instance->HideBigMessage();
+  place.UpdateTutorial();
+  EXPECT_FALSE(BigMessageShown());
+
+  // 2. The background moved: the hand on the rods button, by the ratio (1.78 here).
+  place.bTutMoveScreen = false;
+  place.UpdateTutorial();
+  Obj("btnMoveScreenRight").GetComponent<engine::Button>()->Click();
+  ASSERT_NE(place.GetScreenOffset(), 0);
+  place.UpdateTutorial();
+  EXPECT_TRUE(hand("oTutHandOpenRod"));
+  EXPECT_EQ(Obj("oTutHandOpenRod").geometry.position.y, -760);
+  EXPECT_FALSE(BigMessageShown());
+
+  // 3. The rods tab opened.
+  panel.TogglePanel(PlayerPanelController::PlayerPanel::Rods);
+  place.UpdateTutorial();
+  EXPECT_FALSE(hand("oTutHandOpenRod"));
+  EXPECT_TRUE(hand("oTutHandTakeRod"));
+
+  // 4. The rod taken.
+  panel.GetRod(Type::Feeder);
+  place.UpdateTutorial();
+  EXPECT_FALSE(hand("oTutHandTakeRod"));
+  EXPECT_TRUE(hand("oTutHandRodCast"));
+
+  // 5. Cast.
+  FishingManager::fishingState = State::WaitingForBite;
+  place.UpdateTutorial();
+  EXPECT_FALSE(hand("oTutHandRodCast"));
+
+  // 6. A bite: the hand on the reel, by the rod's side.
+  FishingManager::fishingState = State::Bite;
+  place.UpdateTutorial();
+  EXPECT_TRUE(hand("oTutHandPull"));
+  EXPECT_EQ(Obj("oTutHandPull").geometry.position, (engine::Vec2{410, -576}));
+
+  // 7. Landed.
+  FishingManager::fishingState = State::RodTaked;
+  Obj("oSuccessPanel").SetActive(true);
+  place.UpdateTutorial();
+  EXPECT_FALSE(hand("oTutHandPull"));
+  EXPECT_TRUE(hand("oTutHandTakeFish"));
+
+  // 8. Kept, rod in hand: put it away.
+  Obj("oSuccessPanel").SetActive(false);
+  User().UserSadok->FishCount = 1;
+  place.UpdateTutorial();
+  EXPECT_FALSE(hand("oTutHandTakeFish"));
+  EXPECT_TRUE(hand("oTutRodOff"));
+  EXPECT_EQ(Obj("oTutRodOff").geometry.position, (engine::Vec2{-400, -550}));
+
+  // 9. Rod away: to the keepnet.
+  fm->HideRod();
+  panel.ShowBigMessage("x", PlayerPanelController::MESSAGE_TYPE_DEFAULT);
+  place.UpdateTutorial();
+  EXPECT_FALSE(hand("oTutRodOff"));
+  EXPECT_TRUE(hand("oTutHandTakeOut"));
+  EXPECT_EQ(Obj("oTutHandTakeOut").geometry.position, (engine::Vec2{-450, -750}));
+  EXPECT_FALSE(BigMessageShown());
+
+  // Nothing at all once the tutorial is over.
+  User().UserTutorial = false;
+  place.bTutMoveScreen = false;
+  place.UpdateTutorial();
+  EXPECT_FALSE(BigMessageShown());
+}
+
+// A 20:9 screen: the stay label moves off the notch.
+class TallClocks : public CatchPlace {
+ protected:
+  TallClocks() : CatchPlace({1080, 2400, {0, 0, 1080, 2400}}) {}
+};
+
+TEST_F(TallClocks, TheStayLabelMovesOffTheNotch) {
+  ASSERT_EQ(GameManager::screenAspect, GameManager::ScreenAspect::Tall);
+  EXPECT_EQ(Obj("oTimeLeft").geometry.position.x, -25);
+}
+
+}  // namespace
+}  // namespace fishtest

@@ -12,17 +12,19 @@ bash "$root/scripts/setup.sh" clang libclang-rt-14-dev
 build="${QUILLMERE_ASAN_BUILD_DIR:-$root/build-asan}"
 fuzz_seconds="${FUZZ_SECONDS:-20}"
 
+# Leaks inside the font, message-bus and GL libraries are theirs, suppressed
+# by library; every other leak, and every other finding, fails the run. Set
+# before the build, which runs the asset generator built the same way.
+export ASAN_OPTIONS="detect_leaks=1:check_initialization_order=1:strict_init_order=1:halt_on_error=1:abort_on_error=0"
+export LSAN_OPTIONS="suppressions=$root/scripts/sanitize-leaks.supp:print_suppressions=0"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+
 if [ ! -f "$build/build.ninja" ]; then
   CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DQUILLMERE_SANITIZE=ON -DQUILLMERE_FUZZ=ON -DQUILLMERE_BENCH=OFF
 fi
 cmake --build "$build" --parallel "$(nproc)"
 
-# Leaks inside the font, message-bus and GL libraries are theirs, suppressed
-# by library; every other leak, and every other finding, fails the run.
-export ASAN_OPTIONS="detect_leaks=1:check_initialization_order=1:strict_init_order=1:halt_on_error=1:abort_on_error=0"
-export LSAN_OPTIONS="suppressions=$root/scripts/sanitize-leaks.supp:print_suppressions=0"
-export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 # The window tests' GL driver is loaded by SDL and unloaded again when SDL
 # quits, which turns what it still holds into leaks of an unknown module at
 # exit. Loaded from the start it stays until the leak check, where its leaks

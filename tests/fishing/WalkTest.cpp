@@ -17,6 +17,7 @@
 #include "rules/Keepnet.h"
 #include "rules/Trips.h"
 #include "rules/Tournament.h"
+#include "text/FillPlaceholders.h"
 
 namespace fishtest {
 namespace {
@@ -36,7 +37,8 @@ class Walk : public FishingPlace {
     engine::ScriptDriver driver(e, h.Backend());
     std::ostringstream out;
     const engine::ScriptResult result = driver.Run(script, out);
-    ASSERT_TRUE(result.ok) << result.message;
+    // The walk goes no further than its first failed step.
+    if (!result.ok) throw std::runtime_error(result.message);
   }
   template <class Done>
   void PlayUntil(Done done, int maxFrames) {
@@ -265,6 +267,199 @@ TEST_F(FirstVisit, TheTutorialHintsComeInOrder) {
   EXPECT_FALSE(e.Find("FishingPlace/oDailyBonus")->ActiveSelf());
   EXPECT_TRUE(Shown("sTutHand"));
   ExpectOnlyCatalogueArt();
+}
+
+// With the trailer at a base without a house: a full fatigue refused and
+// rested away in the car, a full keepnet refused and moved into the car's
+// trunk; then, without the trailer, an ended stay refuses the cast.
+TEST_F(Walk, TheTrailersRestAndTrunkAndAStayThatEnds) {
+  ConfigData& user = User();
+  user.UserTutorial = false;
+  user.UserStatistics->iTotalFishCount = 20;
+  user.BonusDay = catch_rules::DayOfYear(e.Time().LocalNow());
+  user.UserCurrentBase = 3;
+  LocationsData::LoadCurrentLocation();
+  user.UserProperty->TransportId = 3;
+  user.UserCarTrunk = Sadok{};
+  ConfigManager::SetDurableWrites(true);
+  const auto take = "tap PlayerPanel/panelBottomIcons/btnRods\n"
+                    "tap PlayerPanel/panelsArea/panelRods/oPanelRodFeeder/btnTakeRodFeeder\n";
+
+  // Too tired to cast: the car offers a bed.
+  user.UserTiredness = 100;
+  Play(std::string(take) +
+       "expect-hidden FishingPlace/btnSleepInCar\n"
+       // A tap is a cast once no second one follows within 0.3 s.
+       "tap-at 540 700\n"
+       "wait 0.5\n"
+       "expect-active FishingPlace/btnSleepInCar\n");
+  EXPECT_TRUE(Queued("MSG_FULL_TIREDNESS"));
+  EXPECT_EQ(FishingManager::fishingState, State::RodTaked);
+  Play("tap FishingPlace/btnSleepInCar\n"
+       "expect-active FishingPlace/oSleepPanel\n"
+       "expect-hidden FishingPlace/btnSleepInCar\n"
+       "expect-hidden FishingPlace/oRodFeeder\n");
+  EXPECT_EQ(FishingManager::fishingState, State::NoRod);
+  const engine::ParticleEffect& rest = *e.Find("FishingPlace/oSleepPanel/psRest")->GetComponent<engine::ParticleEffect>();
+  EXPECT_TRUE(rest.IsPlaying());
+  // 4.9 a real second from 100, the first step at once: rested after 20 s.
+  Play("wait 19.5\n"
+       "expect-active FishingPlace/oSleepPanel\n"
+       "wait 1\n"
+       "expect-hidden FishingPlace/oSleepPanel\n");
+  EXPECT_EQ(user.UserTiredness, 0);
+  EXPECT_TRUE(Queued("MSG_TIREDNESS_ABSENT"));
+  EXPECT_FALSE(rest.IsPlaying());
+  EXPECT_EQ(OnDisk().UserTiredness, 0);
+
+  // A full keepnet: the catch so far goes to the trunk, and fishing goes on.
+  Sadok& keepnet = *user.UserSadok;
+  while (StaticUtils::GetSadokFullness() < 100) {
+    SadokItem item;
+    item.Id = static_cast<int>(keepnet.aItems.size()) + 1;
+    item.FishId = FD::SUDAK;
+    item.FishLenght = 50;
+    keepnet.aItems.push_back(item);
+    keepnet.FishCount += 1;
+    keepnet.FishLenghtSum += 50;
+  }
+  const std::size_t full = keepnet.aItems.size();
+  GameManager::glMessage.clear();
+  Play(std::string(take) +
+       "tap-at 540 700\n"
+       "wait 0.5\n"
+       "expect-active FishingPlace/btnMoveFishToCar\n");
+  EXPECT_TRUE(Queued("MSG_SADOK_IS_FULL"));
+  EXPECT_EQ(FishingManager::fishingState, State::RodTaked);
+  Play("tap FishingPlace/btnMoveFishToCar\n"
+       "expect-hidden FishingPlace/btnMoveFishToCar\n");
+  EXPECT_TRUE(Queued("MSG_FISH_MOVED_TO_CAR"));
+  EXPECT_EQ(Badge("btnSadok"), "0%");
+  EXPECT_EQ(user.UserSadok->FishCount, 0);
+  EXPECT_EQ(user.UserCarTrunk->aItems.size(), full);
+  const ConfigData disk = OnDisk();
+  EXPECT_EQ(disk.UserCarTrunk->aItems.size(), full);
+  EXPECT_TRUE(disk.UserSadok->aItems.empty());
+  Play("tap-at 540 700\n"
+       "wait 1\n");
+  EXPECT_EQ(FishingManager::fishingState, State::WaitingForBite);
+  // The bait reeled back in: the rod in hand again.
+  Play(std::string("down ") + kReel + "\n");
+  PlayUntil([] { return FishingManager::fishingState == State::RodTaked; }, 30 * 30);
+
+  // Without the trailer, a paid stay that runs out while a rod is out ends
+  // the fishing here until another day is paid.
+  user.UserProperty->TransportId = 0;
+  std::int64_t& stay = user.UserTripEndTimeList[2];
+  stay = 3;
+  Play("wait 5.1\n"
+       "expect-active FishingPlace/oTimeLeft\n"
+       "expect-text FishingPlace/oTimeLeft/txtTripTimeLeft \"" + GameManager::GetTranslate("MSG_TRIP_FINISHED") +
+       "\"\n");
+  EXPECT_EQ(stay, -1);
+  EXPECT_EQ(OnDisk().UserTripEndTimeList[2], -1);
+  Play("tap-at 540 700\n"
+       "wait 1\n"
+       "wait 5.1\n"
+       "expect-active FishingPlace/oTimeLeft\n");
+  EXPECT_TRUE(Queued("MSG_CONTINUE_TRIP"));
+  EXPECT_EQ(FishingManager::fishingState, State::RodTaked);
+  EXPECT_EQ(stay, -1);
+  ExpectOnlyCatalogueArt();
+}
+
+// A tournament joined from the panel and played out with a rod in hand:
+// the bots' catches come as messages and log lines, the finish tells the
+// result, pays by it and saves.
+TEST_F(Walk, ATournamentJoinedFromThePanelPlayedToItsEnd) {
+  ConfigData& user = User();
+  user.UserTutorial = false;
+  user.UserLevel = 6;
+  user.UserMoney = 500;
+  user.UserStatistics->iTotalFishCount = 20;
+  user.BonusDay = catch_rules::DayOfYear(e.Time().LocalNow());
+  ConfigManager::SetDurableWrites(true);
+  engine::Log::Clear();
+  const std::string tour = "PlayerPanel/panelsArea/panelPersona/oPersonToutnament/";
+
+  // The base draws the three offers; back at the water the player joins the count tournament.
+  Play("tap PlayerPanel/oTopBar/btnToBase\n"
+       "wait 2\n"
+       "tap FishingBase/panelLeft/btnToFishingPlace\n"
+       "wait 2\n"
+       "tap PlayerPanel/panelBottomIcons/btnPersona\n"
+       "tap PlayerPanel/panelsArea/panelPersona/btnPersonaTournament\n"
+       "expect-active " + tour + "oTourAvailListPanel\n"
+       "tap " + tour + "oTourAvailListPanel/btnTourJoin3\n"
+       "expect-active " + tour + "oTourMessage\n"
+       "seed 21\n"
+       "tap " + tour + "oTourMessage/btnTourConfirmMessage\n"
+       "expect-hidden " + tour + "oTourMessage\n"
+       "expect-active " + tour + "oTourCurrentPanel\n");
+  ASSERT_TRUE(StaticUtils::IsTournamentRunning());
+  const CurrentTour joined = *user.currentTour;
+  EXPECT_EQ(joined.TourType, 3);
+  EXPECT_EQ(joined.Fee, 12);
+  EXPECT_FLOAT_EQ(user.UserMoney, 500 - 12);
+  EXPECT_EQ(joined.EndTime, FishingBaseController::TOUR_DURATION_GAME_SECONDS);
+  ASSERT_TRUE(FishingBaseController::Bot1BiteTimes);
+  EXPECT_TRUE(OnDisk().currentTour.has_value());
+
+  // Without a rod out the clock stands still.
+  Play("tap PlayerPanel/panelsArea/panelPersona/btnClosePerson\n"
+       "wait 30\n");
+  EXPECT_EQ(user.currentTour->EndTime, joined.EndTime);
+
+  // With the rod in hand: 70 game seconds every 5 s, 14400 in all.
+  Play("tap PlayerPanel/panelBottomIcons/btnRods\n"
+       "tap PlayerPanel/panelsArea/panelRods/oPanelRodFeeder/btnTakeRodFeeder\n"
+       "wait 500\n");
+  ASSERT_TRUE(StaticUtils::IsTournamentRunning());
+  EXPECT_LT(user.currentTour->EndTime, joined.EndTime - 70 * 90);
+  Play("wait 540\n");
+  EXPECT_FALSE(StaticUtils::IsTournamentRunning());
+
+  // The bots' catches, each told with the fish and the bot's name.
+  const Fish& fish = FD::FishArray.ById(joined.FishId);
+  const std::string fishName = GameManager::GetTranslate(fish.Name);
+  int told = 0;
+  for (const GameMessage& m : GameManager::glMessage) {
+    if (m.Text.find(fishName) == std::string::npos) continue;
+    for (const TourMember* bot : {&joined.Bot1, &joined.Bot2, &joined.Bot3, &joined.Bot4}) {
+      if (m.Text.find(bot->Name) != std::string::npos) ++told;
+    }
+  }
+  EXPECT_GT(told, 0);
+  Play("expect-log \"[TOUR] Bot \"\n");
+
+  // Each bot's count, by its last "caught one more fish (now N)" line.
+  const TourMember* bots[] = {&joined.Bot1, &joined.Bot2, &joined.Bot3, &joined.Bot4};
+  int counts[4] = {0, 0, 0, 0};
+  for (const std::string& line : engine::Log::Lines()) {
+    for (int i = 0; i < 4; ++i) {
+      const std::string head = "[TOUR] Bot " + bots[i]->Name + " caught one more fish (now ";
+      if (line.rfind(head, 0) == 0) counts[i] = std::stoi(line.substr(head.size()));
+    }
+  }
+  // One message for every fish a bot caught.
+  EXPECT_EQ(told, counts[0] + counts[1] + counts[2] + counts[3]);
+  const int best = *std::max_element(std::begin(counts), std::end(counts));
+  ASSERT_GT(best, 0) << "no bot caught anything";
+  const int winner = static_cast<int>(std::find(std::begin(counts), std::end(counts), best) - std::begin(counts));
+
+  // The player caught nothing: the first bot with the best count wins, and the fee stays paid.
+  EXPECT_EQ(user.TourTotal, 1);
+  EXPECT_EQ(user.TourWin, 0);
+  EXPECT_EQ(user.TourTie, 0);
+  EXPECT_EQ(GameManager::glMessage.front().Text,
+            FillPlaceholders(GameManager::GetTranslate("TOURNAMENTS_WIN"), {{"{1}", bots[winner]->Name}}));
+  EXPECT_FLOAT_EQ(user.UserMoney, 500 - 12);
+  const ConfigData disk = OnDisk();
+  EXPECT_FALSE(disk.currentTour && disk.currentTour->FishId != 0);
+  EXPECT_EQ(disk.TourTotal, 1);
+  EXPECT_FLOAT_EQ(disk.UserMoney, user.UserMoney);
+  // New offers for the next one.
+  EXPECT_NE(FishingBaseController::FishIdTourCount, 0);
 }
 
 }  // namespace

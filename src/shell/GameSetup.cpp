@@ -11,7 +11,7 @@
 #include "panel/PlayerPanelScene.h"
 #include "rules/GameRandom.h"
 #include "services/CASManager.h"
-#include "services/CloudSaveManager.h"
+#include "services/SaveManager.h"
 #include "shell/AudioManager.h"
 #include "shell/GameManager.h"
 #include "shell/ScreenChangeWatcher.h"
@@ -42,7 +42,7 @@ void CreateRunObjects(engine::Engine& engine) {
   manager.AddComponent<GameManager>();
   manager.AddComponent<AudioManager>();
   engine.CreateObject("CASManager").AddComponent<CASManager>();
-  engine.CreateObject("CloudSaveManager").AddComponent<CloudSaveManager>();
+  engine.CreateObject("SaveManager").AddComponent<SaveManager>();
 }
 
 void SetUpGame(engine::Engine& engine) {

@@ -24,13 +24,9 @@ namespace {
 
 constexpr const char* kReel = "FishingPlace/btnKatuha";
 
-class Walk : public FishingPlace {
+class Walk : protected OnlineFakes, public FishingPlace {
  protected:
-  explicit Walk(bool closeFirstHint = true) : FishingPlace({}, closeFirstHint) {
-    cloud_ = std::make_shared<ScriptedCloudSaveService>();
-    CloudSaveManager::SetService(cloud_);
-  }
-  ~Walk() override { CloudSaveManager::SetService(nullptr); }
+  explicit Walk(bool closeFirstHint = true) : FishingPlace({}, closeFirstHint) {}
 
   // Runs script lines; the test stops at the first that fails.
   void Play(std::string_view script) {
@@ -95,8 +91,6 @@ class Walk : public FishingPlace {
   bool Shown(const std::string& sprite) const {
     return e.ShownSprites().count(sprite) > 0;
   }
-
-  std::shared_ptr<ScriptedCloudSaveService> cloud_;
 };
 
 // A level-2 player at the river base with a feeder rod: a fish over 40 cm

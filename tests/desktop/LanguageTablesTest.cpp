@@ -62,26 +62,28 @@ class FontChains {
     }
     TTF_Quit();
   }
-  bool Draws(const std::string& fontName, char32_t c) {
-    for (TTF_Font* font : Chain(fontName)) {
+  bool Draws(const std::string& fontName, char32_t c, std::string_view language = {}) {
+    for (TTF_Font* font : Chain(fontName, language)) {
       if (TTF_GlyphIsProvided32(font, c)) return true;
     }
     return false;
   }
-  bool Empty(const std::string& fontName) { return Chain(fontName).empty(); }
+  bool Empty(const std::string& fontName, std::string_view language = {}) { return Chain(fontName, language).empty(); }
 
  private:
-  const std::vector<TTF_Font*>& Chain(const std::string& fontName) {
-    auto found = chains_.find(fontName);
+  // The chain of a slot as a label written in `language` has it: its CJK face is the language's.
+  const std::vector<TTF_Font*>& Chain(const std::string& fontName, std::string_view language) {
+    const std::string key = fontName + "/" + std::string(CjkFace(language) == FontScript::Chinese ? "" : language);
+    auto found = chains_.find(key);
     if (found != chains_.end()) return found->second;
     std::vector<TTF_Font*> fonts;
     const FontSlot slot = ParseFontSlot(fontName);
-    for (FontScript script : SlotScripts(slot.pair)) {
+    for (FontScript script : SlotScripts(slot.pair, language)) {
       if (auto file = FindFont(script, slot.bold)) {
         if (TTF_Font* font = TTF_OpenFontIndex(file->path.c_str(), 24, file->index)) fonts.push_back(font);
       }
     }
-    return chains_.emplace(fontName, std::move(fonts)).first->second;
+    return chains_.emplace(key, std::move(fonts)).first->second;
   }
   std::map<std::string, std::vector<TTF_Font*>> chains_;
 };
@@ -99,16 +101,16 @@ TEST(LanguageGlyphs, EveryCharacterOnALabelHasAGlyphInItsLanguagesFonts) {
   for (const LanguageInfo& language : Languages()) {
     for (bool bold : {false, true}) {
       const std::string font = FontNameFor(language.code, bold);
-      ASSERT_FALSE(chains.Empty(font)) << "no font found for " << font;
+      ASSERT_FALSE(chains.Empty(font, language.code)) << "no font found for " << font;
       // A private-use character no font draws: the check can fail.
-      ASSERT_FALSE(chains.Draws(font, 0xE000)) << font;
+      ASSERT_FALSE(chains.Draws(font, 0xE000, language.code)) << font;
       for (const auto& [key, text] : qmtest::LanguageTexts(language.code)) {
         if (kNotOnLabels.count(key)) continue;
         std::set<char32_t> reported;
         for (char32_t c : DecodeUtf8(text)) {
           if (c == U'\n' || reported.count(c)) continue;
           ++checked;
-          if (!chains.Draws(font, c)) {
+          if (!chains.Draws(font, c, language.code)) {
             reported.insert(c);
             missing.push_back(std::string(language.code) + " " + key + " " + CodePoint(c) + " in " + font);
           }

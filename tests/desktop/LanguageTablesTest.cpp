@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "Shot.h"
 #include "WindowFixture.h"
 #include "engine/Ui.h"
 #include "engine/desktop/FontLookup.h"
@@ -495,6 +496,53 @@ TEST_F(LanguageWindow, EachLanguagesNameLongestButtonAndLinesDrawInsideTheirBoxe
       EXPECT_TRUE(drawn->box.Holds(drawn->ink, 1));
     }
   }
+}
+
+// A label draws its Han characters in the face of the language it was last
+// written in: after a switch from Japanese to Chinese the label not written
+// again keeps the Japanese forms, and takes the Chinese ones once rewritten.
+TEST_F(LanguageWindow, HanKeepsTheFaceOfTheLanguageItWasWrittenIn) {
+  engine::GameObject& screen = App().CreateObject("Han");
+  screen.geometry.size = {engine::kCanvasWidth, engine::kCanvasHeight};
+  engine::Geometry box;
+  box.anchor = {0.5f, 0.5f};
+  box.pivot = {0.5f, 0.5f};
+  box.size = {600, 300};
+  LabelStyle style;
+  style.fontSize = 160;
+  const LabelPair pair = CreateLabelPair(screen, "txtHan", box, style);
+  const std::string han = "\u8FD4\u6B21";
+  const auto shoot = [&](const std::string& name) {
+    App().RunFrame();
+    const auto file = shots_.Path() / (name + ".png");
+    Draw(file);
+    return std::make_unique<qmtest::Shot>(file);
+  };
+  const auto same = [](const qmtest::Shot& a, const qmtest::Shot& b) {
+    if (a.Width() != b.Width() || a.Height() != b.Height()) return false;
+    for (int y = 0; y < a.Height(); ++y) {
+      for (int x = 0; x < a.Width(); ++x) {
+        if (!qmtest::Shot::Near(a.At(x, y), b.At(x, y), 0)) return false;
+      }
+    }
+    return true;
+  };
+
+  GameManager::gUserData.UserLanguage = "JP";
+  pair.Write(han);
+  const auto japanese = shoot("jp");
+  GameManager::gUserData.UserLanguage = "ZH";
+  const auto kept = shoot("kept");
+  pair.Write(han);
+  const auto chinese = shoot("zh");
+  GameManager::gUserData.UserLanguage = "KR";
+  pair.Write(han);
+  const auto korean = shoot("kr");
+  ASSERT_TRUE(japanese->Ok() && kept->Ok() && chinese->Ok() && korean->Ok());
+  EXPECT_TRUE(same(*japanese, *kept));
+  EXPECT_FALSE(same(*japanese, *chinese));
+  EXPECT_FALSE(same(*korean, *chinese));
+  EXPECT_FALSE(same(*korean, *japanese));
 }
 
 }  // namespace

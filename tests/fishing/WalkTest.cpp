@@ -399,9 +399,10 @@ TEST_F(Walk, ATournamentJoinedFromThePanelPlayedToItsEnd) {
   ASSERT_TRUE(FishingBaseController::Bot1BiteTimes);
   EXPECT_TRUE(OnDisk().currentTour.has_value());
 
-  // Without a rod out the clock stands still.
+  // Without a rod out the clock stands still (two of its ticks; shorter
+  // than the advert layer's start, whose banner lies over the bottom row).
   Play("tap PlayerPanel/panelsArea/panelPersona/btnClosePerson\n"
-       "wait 30\n");
+       "wait 10\n");
   EXPECT_EQ(user.currentTour->EndTime, joined.EndTime);
 
   // With the rod in hand: 70 game seconds every 5 s, 14400 in all.

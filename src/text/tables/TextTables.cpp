@@ -19,6 +19,7 @@
 #include "text/tables/HI.h"
 #include "text/tables/HR.h"
 #include "text/tables/IT.h"
+#include "text/tables/MS.h"
 #include "text/tables/NL.h"
 #include "text/tables/PT.h"
 #include "text/tables/KR.h"
@@ -49,6 +50,7 @@ constexpr std::array kTables = {
     RegisteredTable{"HI", &HI::dict},
     RegisteredTable{"HR", &HR::dict},
     RegisteredTable{"IT", &IT::dict},
+    RegisteredTable{"MS", &MS::dict},
     RegisteredTable{"NL", &NL::dict},
     RegisteredTable{"PT", &PT::dict},
     RegisteredTable{"KR", &KR::dict},

@@ -22,6 +22,7 @@
 #include "text/tables/PT.h"
 #include "text/tables/RU.h"
 #include "text/tables/UA.h"
+#include "text/tables/ZH.h"
 
 namespace {
 
@@ -50,6 +51,7 @@ constexpr std::array kTables = {
     RegisteredTable{"PT", &PT::dict},
     RegisteredTable{"RU", &RU::dict},
     RegisteredTable{"UA", &UA::dict},
+    RegisteredTable{"ZH", &ZH::dict},
 };
 
 struct Registry {

@@ -20,6 +20,8 @@
 #include "text/tables/HR.h"
 #include "text/tables/IT.h"
 #include "text/tables/PL.h"
+#include "text/tables/NL.h"
+#include "text/tables/PT.h"
 #include "text/tables/KR.h"
 #include "text/tables/RU.h"
 #include "text/tables/UA.h"
@@ -49,6 +51,8 @@ constexpr std::array kTables = {
     RegisteredTable{"HR", &HR::dict},
     RegisteredTable{"IT", &IT::dict},
     RegisteredTable{"PL", &PL::dict},
+    RegisteredTable{"NL", &NL::dict},
+    RegisteredTable{"PT", &PT::dict},
     RegisteredTable{"KR", &KR::dict},
     RegisteredTable{"RU", &RU::dict},
     RegisteredTable{"UA", &UA::dict},

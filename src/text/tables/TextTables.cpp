@@ -20,6 +20,7 @@
 #include "text/tables/HR.h"
 #include "text/tables/IT.h"
 #include "text/tables/MS.h"
+#include "text/tables/PL.h"
 #include "text/tables/NL.h"
 #include "text/tables/PT.h"
 #include "text/tables/KR.h"
@@ -52,6 +53,7 @@ constexpr std::array kTables = {
     RegisteredTable{"HR", &HR::dict},
     RegisteredTable{"IT", &IT::dict},
     RegisteredTable{"MS", &MS::dict},
+    RegisteredTable{"PL", &PL::dict},
     RegisteredTable{"NL", &NL::dict},
     RegisteredTable{"PT", &PT::dict},
     RegisteredTable{"KR", &KR::dict},

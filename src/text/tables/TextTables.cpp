@@ -20,6 +20,7 @@
 #include "text/tables/HR.h"
 #include "text/tables/IT.h"
 #include "text/tables/KR.h"
+#include "text/tables/PT.h"
 #include "text/tables/RU.h"
 #include "text/tables/UA.h"
 
@@ -48,6 +49,7 @@ constexpr std::array kTables = {
     RegisteredTable{"HR", &HR::dict},
     RegisteredTable{"IT", &IT::dict},
     RegisteredTable{"KR", &KR::dict},
+    RegisteredTable{"PT", &PT::dict},
     RegisteredTable{"RU", &RU::dict},
     RegisteredTable{"UA", &UA::dict},
 };

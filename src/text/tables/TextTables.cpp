@@ -19,6 +19,7 @@
 #include "text/tables/HI.h"
 #include "text/tables/HR.h"
 #include "text/tables/IT.h"
+#include "text/tables/JP.h"
 #include "text/tables/RU.h"
 #include "text/tables/UA.h"
 
@@ -46,6 +47,7 @@ constexpr std::array kTables = {
     RegisteredTable{"HI", &HI::dict},
     RegisteredTable{"HR", &HR::dict},
     RegisteredTable{"IT", &IT::dict},
+    RegisteredTable{"JP", &JP::dict},
     RegisteredTable{"RU", &RU::dict},
     RegisteredTable{"UA", &UA::dict},
 };

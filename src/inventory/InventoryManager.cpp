@@ -8,6 +8,7 @@
 #include "inventory/InventoryManager.h"
 
 #include <algorithm>
+#include <initializer_list>
 
 #include "catalogs/BusketData.h"
 #include "catalogs/ChairData.h"
@@ -153,6 +154,19 @@ Item NewFromRow(const OwnedList<Item>& list, int id, const Item& row) {
 template <class T>
 void ResetIfOn(GearCache<T>& cache, const T& entry) {
   if (cache.Is(entry)) cache.Reset();
+}
+
+// A rod or reel leaves the inventory: the three rod-type slots and the repair
+// choice let go of it first, so none is left pointing at a removed entry.
+template <class Item>
+void RemoveTackle(OwnedList<Item>& list, int invId, std::initializer_list<GearCache<Item>*> slots,
+                  Item*& selectedRepair) {
+  const std::size_t index = IndexOfInvId(list, invId);
+  if (index >= list.size()) return;
+  const Item& leaving = list[index];
+  for (GearCache<Item>* slot : slots) ResetIfOn(*slot, leaving);
+  if (selectedRepair == &leaving) selectedRepair = nullptr;
+  EraseRenumbering(list, index);
 }
 
 int NextIndexAfter(int invId, std::size_t size) {
@@ -471,27 +485,11 @@ void InventoryManager::AddReel(int iReelId) {
 }
 
 void InventoryManager::RemoveRod(int iRodInvId) {
-  auto& rods = Gear().aRods;
-  const std::size_t index = IndexOfInvId(rods, iRodInvId);
-  if (index >= rods.size()) return;
-  const Rod& leaving = rods[index];
-  ResetIfOn(activeRodFeeder, leaving);
-  ResetIfOn(activeRodPop, leaving);
-  ResetIfOn(activeRodSpin, leaving);
-  if (SelectedRodRepair == &leaving) SelectedRodRepair = nullptr;
-  EraseRenumbering(rods, index);
+  RemoveTackle(Gear().aRods, iRodInvId, {&activeRodFeeder, &activeRodPop, &activeRodSpin}, SelectedRodRepair);
 }
 
 void InventoryManager::RemoveReel(int iReelInvId) {
-  auto& reels = Gear().aReels;
-  const std::size_t index = IndexOfInvId(reels, iReelInvId);
-  if (index >= reels.size()) return;
-  const Reel& leaving = reels[index];
-  ResetIfOn(activeReelFeeder, leaving);
-  ResetIfOn(activeReelPop, leaving);
-  ResetIfOn(activeReelSpin, leaving);
-  if (SelectedReelRepair == &leaving) SelectedReelRepair = nullptr;
-  EraseRenumbering(reels, index);
+  RemoveTackle(Gear().aReels, iReelInvId, {&activeReelFeeder, &activeReelPop, &activeReelSpin}, SelectedReelRepair);
 }
 
 void InventoryManager::AddBusket(int iBusketId) {

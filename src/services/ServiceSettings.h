@@ -25,4 +25,11 @@ inline constexpr std::string_view kFeedbackMailAddress = "feedback@quillmere.com
 // a restored record could carry any id).
 inline constexpr std::string_view kFavouredCloudPlayerId = "";
 
+// How long a sign-in or backend client waits for an answer before the call
+// fails as timed out: the clients' own limit; the game adds none of its own.
+inline constexpr double kClientTimeLimitSeconds = 30;
+
+// The account the local game-services sign-in always signs in.
+inline constexpr std::string_view kLocalSignInAccount = "local-player";
+
 }  // namespace ServiceSettings

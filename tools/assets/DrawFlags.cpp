@@ -70,8 +70,7 @@ struct Flag {
   }
 };
 
-constexpr std::uint32_t kRedF = 0xD52B1E, kWhiteF = 0xFFFFFF, kBlueF = 0x0039A6, kGreenF = 0x009246,
-                        kYellowF = 0xFFCD00, kBlackF = 0x111111, kNavy = 0x012169;
+constexpr std::uint32_t kWhiteF = 0xFFFFFF, kGreenF = 0x009246, kBlackF = 0x111111, kNavy = 0x012169;
 
 void UnionFlag(const Flag& f) {
   cairo_t* cr = f.cr;

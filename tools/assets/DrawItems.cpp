@@ -391,18 +391,10 @@ void DrawBait(cairo_t* cr, int w, int h, int id) {
       break;
     case 25: {  // a piece of fish
       cairo_new_path(cr);
-      cairo_move_to(cr, w * 0.2, h * 0.35);
-      cairo_line_to(cr, w * 0.8, h * 0.3);
-      cairo_line_to(cr, w * 0.75, h * 0.7);
-      cairo_line_to(cr, w * 0.25, h * 0.72);
-      cairo_close_path(cr);
+      Polygon(cr, w, h, {{0.2, 0.35}, {0.8, 0.3}, {0.75, 0.7}, {0.25, 0.72}});
       FillShaded(cr, Hex(0xE8A08A), h * 0.3, h * 0.72, o);
       cairo_new_path(cr);
-      cairo_move_to(cr, w * 0.2, h * 0.35);
-      cairo_line_to(cr, w * 0.8, h * 0.3);
-      cairo_line_to(cr, w * 0.79, h * 0.42);
-      cairo_line_to(cr, w * 0.21, h * 0.46);
-      cairo_close_path(cr);
+      Polygon(cr, w, h, {{0.2, 0.35}, {0.8, 0.3}, {0.79, 0.42}, {0.21, 0.46}});
       FillShaded(cr, Hex(0xC8D0D8), h * 0.3, h * 0.46, o * 0.8);
       break;
     }
@@ -433,12 +425,7 @@ void DrawGroundbait(cairo_t* cr, int w, int h, int id) {
   FillShaded(cr, bag, h * 0.24, h * 0.86, o);
   // The gathered neck and its tie.
   cairo_new_path(cr);
-  cairo_move_to(cr, w * 0.3, h * 0.24);
-  cairo_line_to(cr, w * 0.36, h * 0.08);
-  cairo_line_to(cr, w * 0.5, h * 0.14);
-  cairo_line_to(cr, w * 0.64, h * 0.08);
-  cairo_line_to(cr, w * 0.7, h * 0.24);
-  cairo_close_path(cr);
+  Polygon(cr, w, h, {{0.3, 0.24}, {0.36, 0.08}, {0.5, 0.14}, {0.64, 0.08}, {0.7, 0.24}});
   FillShaded(cr, Lighter(bag, 0.1), h * 0.08, h * 0.24, o);
   RoundedRect(cr, w * 0.28, h * 0.21, w * 0.44, h * 0.06, h * 0.03);
   FillFlat(cr, Hex(pal::kWoodDark), o * 0.6);
@@ -578,18 +565,10 @@ void DrawTransport(cairo_t* cr, int w, int h, int id) {
       RoundedRect(cr, w * 0.08, h * 0.46, w * 0.84, h * 0.2, h * 0.06);
       FillShaded(cr, Hex(0x2E7FC8), h * 0.46, h * 0.66, o);
       cairo_new_path(cr);
-      cairo_move_to(cr, w * 0.24, h * 0.47);
-      cairo_line_to(cr, w * 0.34, h * 0.32);
-      cairo_line_to(cr, w * 0.66, h * 0.32);
-      cairo_line_to(cr, w * 0.78, h * 0.47);
-      cairo_close_path(cr);
+      Polygon(cr, w, h, {{0.24, 0.47}, {0.34, 0.32}, {0.66, 0.32}, {0.78, 0.47}});
       FillShaded(cr, Hex(0x2E7FC8), h * 0.32, h * 0.47, o);
       cairo_new_path(cr);
-      cairo_move_to(cr, w * 0.3, h * 0.46);
-      cairo_line_to(cr, w * 0.37, h * 0.36);
-      cairo_line_to(cr, w * 0.63, h * 0.36);
-      cairo_line_to(cr, w * 0.72, h * 0.46);
-      cairo_close_path(cr);
+      Polygon(cr, w, h, {{0.3, 0.46}, {0.37, 0.36}, {0.63, 0.36}, {0.72, 0.46}});
       FillFlat(cr, Hex(0xBFE4F4), o * 0.5);
       Line(cr, w * 0.5, h * 0.36, w * 0.5, h * 0.46, Hex(0x2E7FC8), o);
       Wheel(cr, w * 0.27, h * 0.66, w * 0.09, o, false);
@@ -608,11 +587,7 @@ void DrawTransport(cairo_t* cr, int w, int h, int id) {
         FillFlat(cr, Hex(0xBFE4F4), o * 0.5);
       }
       cairo_new_path(cr);
-      cairo_move_to(cr, w * 0.7, h * 0.34);
-      cairo_line_to(cr, w * 0.84, h * 0.34);
-      cairo_line_to(cr, w * 0.9, h * 0.46);
-      cairo_line_to(cr, w * 0.7, h * 0.46);
-      cairo_close_path(cr);
+      Polygon(cr, w, h, {{0.7, 0.34}, {0.84, 0.34}, {0.9, 0.46}, {0.7, 0.46}});
       FillFlat(cr, Hex(0xBFE4F4), o * 0.5);
       Wheel(cr, w * 0.25, h * 0.66, w * 0.085, o, false);
       Wheel(cr, w * 0.75, h * 0.66, w * 0.085, o, false);

@@ -7,8 +7,10 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
+#include <initializer_list>
 
 namespace gen {
 
@@ -108,6 +110,16 @@ inline void Line(cairo_t* cr, double x0, double y0, double x1, double y1, Rgb c,
 inline void Circle(cairo_t* cr, double x, double y, double r) {
   cairo_new_sub_path(cr);
   cairo_arc(cr, x, y, r, 0, 2 * M_PI);
+  cairo_close_path(cr);
+}
+
+// A closed outline through points given as fractions of a w x h box.
+inline void Polygon(cairo_t* cr, double w, double h, std::initializer_list<std::array<double, 2>> points) {
+  bool first = true;
+  for (const auto& [x, y] : points) {
+    first ? cairo_move_to(cr, w * x, h * y) : cairo_line_to(cr, w * x, h * y);
+    first = false;
+  }
   cairo_close_path(cr);
 }
 

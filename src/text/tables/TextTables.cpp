@@ -21,6 +21,7 @@
 #include "text/tables/IT.h"
 #include "text/tables/KR.h"
 #include "text/tables/PT.h"
+#include "text/tables/JP.h"
 #include "text/tables/RU.h"
 #include "text/tables/UA.h"
 
@@ -50,6 +51,7 @@ constexpr std::array kTables = {
     RegisteredTable{"IT", &IT::dict},
     RegisteredTable{"KR", &KR::dict},
     RegisteredTable{"PT", &PT::dict},
+    RegisteredTable{"JP", &JP::dict},
     RegisteredTable{"RU", &RU::dict},
     RegisteredTable{"UA", &UA::dict},
 };

@@ -24,6 +24,8 @@
 #include "text/tables/NL.h"
 #include "text/tables/PT.h"
 #include "text/tables/KR.h"
+#include "text/tables/PT.h"
+#include "text/tables/JP.h"
 #include "text/tables/RU.h"
 #include "text/tables/UA.h"
 #include "text/tables/ZH.h"
@@ -57,6 +59,8 @@ constexpr std::array kTables = {
     RegisteredTable{"NL", &NL::dict},
     RegisteredTable{"PT", &PT::dict},
     RegisteredTable{"KR", &KR::dict},
+    RegisteredTable{"PT", &PT::dict},
+    RegisteredTable{"JP", &JP::dict},
     RegisteredTable{"RU", &RU::dict},
     RegisteredTable{"UA", &UA::dict},
     RegisteredTable{"ZH", &ZH::dict},

@@ -20,6 +20,7 @@
 #include "text/tables/HR.h"
 #include "text/tables/IT.h"
 #include "text/tables/JP.h"
+#include "text/tables/PL.h"
 #include "text/tables/RU.h"
 #include "text/tables/UA.h"
 
@@ -48,6 +49,7 @@ constexpr std::array kTables = {
     RegisteredTable{"HR", &HR::dict},
     RegisteredTable{"IT", &IT::dict},
     RegisteredTable{"JP", &JP::dict},
+    RegisteredTable{"PL", &PL::dict},
     RegisteredTable{"RU", &RU::dict},
     RegisteredTable{"UA", &UA::dict},
 };

@@ -21,8 +21,10 @@
 #include "text/tables/IT.h"
 #include "text/tables/JP.h"
 #include "text/tables/PL.h"
+#include "text/tables/PT.h"
 #include "text/tables/RU.h"
 #include "text/tables/UA.h"
+#include "text/tables/ZH.h"
 
 namespace {
 
@@ -50,8 +52,10 @@ constexpr std::array kTables = {
     RegisteredTable{"IT", &IT::dict},
     RegisteredTable{"JP", &JP::dict},
     RegisteredTable{"PL", &PL::dict},
+    RegisteredTable{"PT", &PT::dict},
     RegisteredTable{"RU", &RU::dict},
     RegisteredTable{"UA", &UA::dict},
+    RegisteredTable{"ZH", &ZH::dict},
 };
 
 struct Registry {

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "text/tables/TextTable.h"
+
+// The Portuguese table.
+class PT {
+public:
+    PT() = delete;
+    static const TextDict& dict();
+};

@@ -21,7 +21,10 @@
 #include "text/tables/IT.h"
 #include "text/tables/JP.h"
 #include "text/tables/PL.h"
+#include "text/tables/MS.h"
+#include "text/tables/NL.h"
 #include "text/tables/PT.h"
+#include "text/tables/KR.h"
 #include "text/tables/RU.h"
 #include "text/tables/UA.h"
 #include "text/tables/ZH.h"
@@ -52,7 +55,10 @@ constexpr std::array kTables = {
     RegisteredTable{"IT", &IT::dict},
     RegisteredTable{"JP", &JP::dict},
     RegisteredTable{"PL", &PL::dict},
+    RegisteredTable{"MS", &MS::dict},
+    RegisteredTable{"NL", &NL::dict},
     RegisteredTable{"PT", &PT::dict},
+    RegisteredTable{"KR", &KR::dict},
     RegisteredTable{"RU", &RU::dict},
     RegisteredTable{"UA", &UA::dict},
     RegisteredTable{"ZH", &ZH::dict},

@@ -22,6 +22,7 @@
 #include "text/tables/MS.h"
 #include "text/tables/NL.h"
 #include "text/tables/PT.h"
+#include "text/tables/KK.h"
 #include "text/tables/KR.h"
 #include "text/tables/RU.h"
 #include "text/tables/UA.h"
@@ -53,6 +54,7 @@ constexpr std::array kTables = {
     RegisteredTable{"MS", &MS::dict},
     RegisteredTable{"NL", &NL::dict},
     RegisteredTable{"PT", &PT::dict},
+    RegisteredTable{"KK", &KK::dict},
     RegisteredTable{"KR", &KR::dict},
     RegisteredTable{"RU", &RU::dict},
     RegisteredTable{"UA", &UA::dict},

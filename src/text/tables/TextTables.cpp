@@ -21,6 +21,7 @@
 #include "text/tables/IT.h"
 #include "text/tables/MS.h"
 #include "text/tables/NL.h"
+#include "text/tables/NO.h"
 #include "text/tables/PT.h"
 #include "text/tables/KK.h"
 #include "text/tables/KR.h"
@@ -53,6 +54,7 @@ constexpr std::array kTables = {
     RegisteredTable{"IT", &IT::dict},
     RegisteredTable{"MS", &MS::dict},
     RegisteredTable{"NL", &NL::dict},
+    RegisteredTable{"NO", &NO::dict},
     RegisteredTable{"PT", &PT::dict},
     RegisteredTable{"KK", &KK::dict},
     RegisteredTable{"KR", &KR::dict},

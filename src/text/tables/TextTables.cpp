@@ -22,7 +22,9 @@
 #include "text/tables/MS.h"
 #include "text/tables/PL.h"
 #include "text/tables/NL.h"
+#include "text/tables/NO.h"
 #include "text/tables/PT.h"
+#include "text/tables/KK.h"
 #include "text/tables/KR.h"
 #include "text/tables/PT.h"
 #include "text/tables/JP.h"
@@ -57,7 +59,9 @@ constexpr std::array kTables = {
     RegisteredTable{"MS", &MS::dict},
     RegisteredTable{"PL", &PL::dict},
     RegisteredTable{"NL", &NL::dict},
+    RegisteredTable{"NO", &NO::dict},
     RegisteredTable{"PT", &PT::dict},
+    RegisteredTable{"KK", &KK::dict},
     RegisteredTable{"KR", &KR::dict},
     RegisteredTable{"PT", &PT::dict},
     RegisteredTable{"JP", &JP::dict},

@@ -19,7 +19,9 @@
 #include "text/tables/HI.h"
 #include "text/tables/HR.h"
 #include "text/tables/IT.h"
+#include "text/tables/NL.h"
 #include "text/tables/PT.h"
+#include "text/tables/KR.h"
 #include "text/tables/RU.h"
 #include "text/tables/UA.h"
 #include "text/tables/ZH.h"
@@ -48,7 +50,9 @@ constexpr std::array kTables = {
     RegisteredTable{"HI", &HI::dict},
     RegisteredTable{"HR", &HR::dict},
     RegisteredTable{"IT", &IT::dict},
+    RegisteredTable{"NL", &NL::dict},
     RegisteredTable{"PT", &PT::dict},
+    RegisteredTable{"KR", &KR::dict},
     RegisteredTable{"RU", &RU::dict},
     RegisteredTable{"UA", &UA::dict},
     RegisteredTable{"ZH", &ZH::dict},

@@ -23,6 +23,7 @@
 #include "text/tables/PT.h"
 #include "text/tables/KR.h"
 #include "text/tables/RU.h"
+#include "text/tables/TR.h"
 #include "text/tables/UA.h"
 #include "text/tables/ZH.h"
 
@@ -54,6 +55,7 @@ constexpr std::array kTables = {
     RegisteredTable{"PT", &PT::dict},
     RegisteredTable{"KR", &KR::dict},
     RegisteredTable{"RU", &RU::dict},
+    RegisteredTable{"TR", &TR::dict},
     RegisteredTable{"UA", &UA::dict},
     RegisteredTable{"ZH", &ZH::dict},
 };

@@ -29,6 +29,7 @@
 #include "text/tables/PT.h"
 #include "text/tables/JP.h"
 #include "text/tables/RU.h"
+#include "text/tables/TR.h"
 #include "text/tables/UA.h"
 #include "text/tables/ZH.h"
 
@@ -66,6 +67,7 @@ constexpr std::array kTables = {
     RegisteredTable{"PT", &PT::dict},
     RegisteredTable{"JP", &JP::dict},
     RegisteredTable{"RU", &RU::dict},
+    RegisteredTable{"TR", &TR::dict},
     RegisteredTable{"UA", &UA::dict},
     RegisteredTable{"ZH", &ZH::dict},
 };

@@ -25,6 +25,7 @@
 #include "text/tables/KR.h"
 #include "text/tables/RU.h"
 #include "text/tables/UA.h"
+#include "text/tables/VI.h"
 
 namespace {
 
@@ -56,6 +57,7 @@ constexpr std::array kTables = {
     RegisteredTable{"KR", &KR::dict},
     RegisteredTable{"RU", &RU::dict},
     RegisteredTable{"UA", &UA::dict},
+    RegisteredTable{"VI", &VI::dict},
 };
 
 struct Registry {

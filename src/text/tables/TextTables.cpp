@@ -32,6 +32,7 @@
 #include "text/tables/TR.h"
 #include "text/tables/UA.h"
 #include "text/tables/ZH.h"
+#include "text/tables/VI.h"
 
 namespace {
 
@@ -70,6 +71,7 @@ constexpr std::array kTables = {
     RegisteredTable{"TR", &TR::dict},
     RegisteredTable{"UA", &UA::dict},
     RegisteredTable{"ZH", &ZH::dict},
+    RegisteredTable{"VI", &VI::dict},
 };
 
 struct Registry {

@@ -735,7 +735,6 @@ constexpr FixedText kLanguageFixed[] = {
     {"MS", "ANNOUNCEMENT_3D_RELEASED", "Versi pertama Tarnhollow dengan kejohanan dalam talian kini tersedia di {0}. Cuba sekarang!"},
     {"MS", "GAME_NAME", "Quillmere"},
     {"MS", "ADS_VIEW_LEFT", "atau selepas {1}\nlebih banyak tontonan iklan video"},
-    {"MS", "BASE_INFO", "{1}\n{2}\n{3}"},
     {"MS", "FEEDBACK_SUB", "Maklum balas tentang Quillmere"},
     {"MS", "FEEDBACK_SUB_ADD", " (ID pemain: {1})"},
     // NL
@@ -755,7 +754,6 @@ constexpr FixedText kLanguageFixed[] = {
     {"NL", "ANNOUNCEMENT_3D_RELEASED", "De eerste versie van Tarnhollow met online toernooien is nu beschikbaar op {0}. Probeer het meteen!"},
     {"NL", "GAME_NAME", "Quillmere"},
     {"NL", "ADS_VIEW_LEFT", "of na {1}\nmeer video\nadvertentie weergaven"},
-    {"NL", "BASE_INFO", "{1}\n{2}\n{3}"},
     {"NL", "FEEDBACK_SUB", "Feedback over Quillmere"},
     {"NL", "FEEDBACK_SUB_ADD", " (Speler-ID: {1})"},
     // NO

@@ -19,6 +19,8 @@
 #include "text/tables/HI.h"
 #include "text/tables/HR.h"
 #include "text/tables/IT.h"
+#include "text/tables/NL.h"
+#include "text/tables/PT.h"
 #include "text/tables/KR.h"
 #include "text/tables/PT.h"
 #include "text/tables/JP.h"
@@ -49,6 +51,8 @@ constexpr std::array kTables = {
     RegisteredTable{"HI", &HI::dict},
     RegisteredTable{"HR", &HR::dict},
     RegisteredTable{"IT", &IT::dict},
+    RegisteredTable{"NL", &NL::dict},
+    RegisteredTable{"PT", &PT::dict},
     RegisteredTable{"KR", &KR::dict},
     RegisteredTable{"PT", &PT::dict},
     RegisteredTable{"JP", &JP::dict},

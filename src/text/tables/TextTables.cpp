@@ -18,12 +18,12 @@
 #include "text/tables/FR.h"
 #include "text/tables/HI.h"
 #include "text/tables/HR.h"
+#include "text/tables/ID.h"
 #include "text/tables/IT.h"
+#include "text/tables/JP.h"
+#include "text/tables/KR.h"
 #include "text/tables/NL.h"
 #include "text/tables/PT.h"
-#include "text/tables/KR.h"
-#include "text/tables/PT.h"
-#include "text/tables/JP.h"
 #include "text/tables/RU.h"
 #include "text/tables/UA.h"
 
@@ -50,12 +50,12 @@ constexpr std::array kTables = {
     RegisteredTable{"FR", &FR::dict},
     RegisteredTable{"HI", &HI::dict},
     RegisteredTable{"HR", &HR::dict},
+    RegisteredTable{"ID", &ID::dict},
     RegisteredTable{"IT", &IT::dict},
+    RegisteredTable{"JP", &JP::dict},
+    RegisteredTable{"KR", &KR::dict},
     RegisteredTable{"NL", &NL::dict},
     RegisteredTable{"PT", &PT::dict},
-    RegisteredTable{"KR", &KR::dict},
-    RegisteredTable{"PT", &PT::dict},
-    RegisteredTable{"JP", &JP::dict},
     RegisteredTable{"RU", &RU::dict},
     RegisteredTable{"UA", &UA::dict},
 };

@@ -25,7 +25,9 @@
 #include "text/tables/NL.h"
 #include "text/tables/PT.h"
 #include "text/tables/RU.h"
+#include "text/tables/TR.h"
 #include "text/tables/UA.h"
+#include "text/tables/ZH.h"
 
 namespace {
 
@@ -57,7 +59,9 @@ constexpr std::array kTables = {
     RegisteredTable{"NL", &NL::dict},
     RegisteredTable{"PT", &PT::dict},
     RegisteredTable{"RU", &RU::dict},
+    RegisteredTable{"TR", &TR::dict},
     RegisteredTable{"UA", &UA::dict},
+    RegisteredTable{"ZH", &ZH::dict},
 };
 
 struct Registry {

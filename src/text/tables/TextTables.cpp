@@ -18,9 +18,12 @@
 #include "text/tables/FR.h"
 #include "text/tables/HI.h"
 #include "text/tables/HR.h"
+#include "text/tables/ID.h"
 #include "text/tables/IT.h"
 #include "text/tables/MS.h"
 #include "text/tables/PL.h"
+#include "text/tables/JP.h"
+#include "text/tables/KR.h"
 #include "text/tables/NL.h"
 #include "text/tables/NO.h"
 #include "text/tables/PT.h"
@@ -57,9 +60,12 @@ constexpr std::array kTables = {
     RegisteredTable{"FR", &FR::dict},
     RegisteredTable{"HI", &HI::dict},
     RegisteredTable{"HR", &HR::dict},
+    RegisteredTable{"ID", &ID::dict},
     RegisteredTable{"IT", &IT::dict},
     RegisteredTable{"MS", &MS::dict},
     RegisteredTable{"PL", &PL::dict},
+    RegisteredTable{"JP", &JP::dict},
+    RegisteredTable{"KR", &KR::dict},
     RegisteredTable{"NL", &NL::dict},
     RegisteredTable{"NO", &NO::dict},
     RegisteredTable{"PT", &PT::dict},

@@ -25,6 +25,7 @@
 #include "text/tables/PT.h"
 #include "text/tables/KK.h"
 #include "text/tables/KR.h"
+#include "text/tables/RO.h"
 #include "text/tables/RU.h"
 #include "text/tables/UA.h"
 
@@ -58,6 +59,7 @@ constexpr std::array kTables = {
     RegisteredTable{"PT", &PT::dict},
     RegisteredTable{"KK", &KK::dict},
     RegisteredTable{"KR", &KR::dict},
+    RegisteredTable{"RO", &RO::dict},
     RegisteredTable{"RU", &RU::dict},
     RegisteredTable{"UA", &UA::dict},
 };

@@ -23,6 +23,7 @@
 #include "text/tables/PT.h"
 #include "text/tables/KR.h"
 #include "text/tables/RU.h"
+#include "text/tables/SV.h"
 #include "text/tables/TR.h"
 #include "text/tables/UA.h"
 #include "text/tables/ZH.h"
@@ -55,6 +56,7 @@ constexpr std::array kTables = {
     RegisteredTable{"PT", &PT::dict},
     RegisteredTable{"KR", &KR::dict},
     RegisteredTable{"RU", &RU::dict},
+    RegisteredTable{"SV", &SV::dict},
     RegisteredTable{"TR", &TR::dict},
     RegisteredTable{"UA", &UA::dict},
     RegisteredTable{"ZH", &ZH::dict},

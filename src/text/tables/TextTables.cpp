@@ -32,6 +32,7 @@
 #include "text/tables/KR.h"
 #include "text/tables/RO.h"
 #include "text/tables/RU.h"
+#include "text/tables/SV.h"
 #include "text/tables/TR.h"
 #include "text/tables/UA.h"
 #include "text/tables/VI.h"
@@ -74,6 +75,7 @@ constexpr std::array kTables = {
     RegisteredTable{"KR", &KR::dict},
     RegisteredTable{"RO", &RO::dict},
     RegisteredTable{"RU", &RU::dict},
+    RegisteredTable{"SV", &SV::dict},
     RegisteredTable{"TR", &TR::dict},
     RegisteredTable{"UA", &UA::dict},
     RegisteredTable{"VI", &VI::dict},

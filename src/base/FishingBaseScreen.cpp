@@ -15,7 +15,7 @@
 #include "rules/Quests.h"
 #include "rules/UnitLabels.h"
 #include "services/CASManager.h"
-#include "services/CloudSaveManager.h"
+#include "services/SaveManager.h"
 #include "shell/AudioManager.h"
 #include "shell/GameManager.h"
 #include "shell/ui/FollowPath.h"
@@ -273,7 +273,7 @@ void FishingBaseController::BindButtons() {
   });
   on(btnSave, [] {
     Tap();
-    if (CloudSaveManager* cloud = CloudSaveManager::Instance.Get()) cloud->InitSaveProgress(false);
+    if (SaveManager* cloud = SaveManager::Instance.Get()) cloud->InitSaveProgress(false);
   });
   on(btnLoad, [this] {
     Tap();
@@ -284,7 +284,7 @@ void FishingBaseController::BindButtons() {
     Tap();
     oDarkBg->SetActive(false);
     oConfirmLoad->SetActive(false);
-    if (CloudSaveManager* cloud = CloudSaveManager::Instance.Get()) cloud->InitLoadProgress();
+    if (SaveManager* cloud = SaveManager::Instance.Get()) cloud->InitLoadProgress();
   });
   on(bntLoadNo, [this] {
     Tap();

@@ -24,6 +24,11 @@
 #include "text/tables/KR.h"
 #include "text/tables/NL.h"
 #include "text/tables/PT.h"
+#include "text/tables/MS.h"
+#include "text/tables/NL.h"
+#include "text/tables/PT.h"
+#include "text/tables/KK.h"
+#include "text/tables/KR.h"
 #include "text/tables/RU.h"
 #include "text/tables/TR.h"
 #include "text/tables/UA.h"
@@ -58,6 +63,11 @@ constexpr std::array kTables = {
     RegisteredTable{"KR", &KR::dict},
     RegisteredTable{"NL", &NL::dict},
     RegisteredTable{"PT", &PT::dict},
+    RegisteredTable{"MS", &MS::dict},
+    RegisteredTable{"NL", &NL::dict},
+    RegisteredTable{"PT", &PT::dict},
+    RegisteredTable{"KK", &KK::dict},
+    RegisteredTable{"KR", &KR::dict},
     RegisteredTable{"RU", &RU::dict},
     RegisteredTable{"TR", &TR::dict},
     RegisteredTable{"UA", &UA::dict},

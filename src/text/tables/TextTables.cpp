@@ -21,14 +21,11 @@
 #include "text/tables/ID.h"
 #include "text/tables/IT.h"
 #include "text/tables/JP.h"
+#include "text/tables/KK.h"
 #include "text/tables/KR.h"
-#include "text/tables/NL.h"
-#include "text/tables/PT.h"
 #include "text/tables/MS.h"
 #include "text/tables/NL.h"
 #include "text/tables/PT.h"
-#include "text/tables/KK.h"
-#include "text/tables/KR.h"
 #include "text/tables/RU.h"
 #include "text/tables/TR.h"
 #include "text/tables/UA.h"
@@ -60,14 +57,11 @@ constexpr std::array kTables = {
     RegisteredTable{"ID", &ID::dict},
     RegisteredTable{"IT", &IT::dict},
     RegisteredTable{"JP", &JP::dict},
+    RegisteredTable{"KK", &KK::dict},
     RegisteredTable{"KR", &KR::dict},
-    RegisteredTable{"NL", &NL::dict},
-    RegisteredTable{"PT", &PT::dict},
     RegisteredTable{"MS", &MS::dict},
     RegisteredTable{"NL", &NL::dict},
     RegisteredTable{"PT", &PT::dict},
-    RegisteredTable{"KK", &KK::dict},
-    RegisteredTable{"KR", &KR::dict},
     RegisteredTable{"RU", &RU::dict},
     RegisteredTable{"TR", &TR::dict},
     RegisteredTable{"UA", &UA::dict},

@@ -25,6 +25,7 @@
 #include "text/tables/KR.h"
 #include "text/tables/MS.h"
 #include "text/tables/NL.h"
+#include "text/tables/NO.h"
 #include "text/tables/PT.h"
 #include "text/tables/RU.h"
 #include "text/tables/TR.h"
@@ -61,6 +62,7 @@ constexpr std::array kTables = {
     RegisteredTable{"KR", &KR::dict},
     RegisteredTable{"MS", &MS::dict},
     RegisteredTable{"NL", &NL::dict},
+    RegisteredTable{"NO", &NO::dict},
     RegisteredTable{"PT", &PT::dict},
     RegisteredTable{"RU", &RU::dict},
     RegisteredTable{"TR", &TR::dict},

@@ -8,6 +8,7 @@
 #include "engine/Engine.h"
 #include "fishing/FishingPlaceScene.h"
 #include "menu/MenuScene.h"
+#include "menu/ScreenshotJPG.h"
 #include "panel/PlayerPanelScene.h"
 #include "rules/GameRandom.h"
 #include "services/CASManager.h"
@@ -41,6 +42,8 @@ void CreateRunObjects(engine::Engine& engine) {
   engine::GameObject& manager = engine.CreateObject("GameManager");
   manager.AddComponent<GameManager>();
   manager.AddComponent<AudioManager>();
+  // The developers' screenshot tool; only the driver's `run capture-jpg` starts it.
+  engine.CreateObject("ScreenshotJPG").AddComponent<ScreenshotJPG>();
   engine.CreateObject("CASManager").AddComponent<CASManager>();
   engine.CreateObject("CloudSaveManager").AddComponent<CloudSaveManager>();
 }

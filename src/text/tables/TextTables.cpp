@@ -18,6 +18,7 @@
 #include "text/tables/FR.h"
 #include "text/tables/HI.h"
 #include "text/tables/HR.h"
+#include "text/tables/HU.h"
 #include "text/tables/IT.h"
 #include "text/tables/JP.h"
 #include "text/tables/PL.h"
@@ -52,6 +53,7 @@ constexpr std::array kTables = {
     RegisteredTable{"FR", &FR::dict},
     RegisteredTable{"HI", &HI::dict},
     RegisteredTable{"HR", &HR::dict},
+    RegisteredTable{"HU", &HU::dict},
     RegisteredTable{"IT", &IT::dict},
     RegisteredTable{"JP", &JP::dict},
     RegisteredTable{"PL", &PL::dict},

@@ -19,6 +19,7 @@
 #include "text/tables/HI.h"
 #include "text/tables/HR.h"
 #include "text/tables/ID.h"
+#include "text/tables/HU.h"
 #include "text/tables/IT.h"
 #include "text/tables/PL.h"
 #include "text/tables/JP.h"
@@ -63,6 +64,7 @@ constexpr std::array kTables = {
     RegisteredTable{"HI", &HI::dict},
     RegisteredTable{"HR", &HR::dict},
     RegisteredTable{"ID", &ID::dict},
+    RegisteredTable{"HU", &HU::dict},
     RegisteredTable{"IT", &IT::dict},
     RegisteredTable{"PL", &PL::dict},
     RegisteredTable{"JP", &JP::dict},

@@ -18,10 +18,9 @@
 #include "text/tables/FR.h"
 #include "text/tables/HI.h"
 #include "text/tables/HR.h"
-#include "text/tables/ID.h"
 #include "text/tables/HU.h"
+#include "text/tables/ID.h"
 #include "text/tables/IT.h"
-#include "text/tables/PL.h"
 #include "text/tables/JP.h"
 #include "text/tables/KK.h"
 #include "text/tables/KR.h"
@@ -30,8 +29,6 @@
 #include "text/tables/NO.h"
 #include "text/tables/PL.h"
 #include "text/tables/PT.h"
-#include "text/tables/KK.h"
-#include "text/tables/KR.h"
 #include "text/tables/RO.h"
 #include "text/tables/RU.h"
 #include "text/tables/SV.h"
@@ -63,10 +60,9 @@ constexpr std::array kTables = {
     RegisteredTable{"FR", &FR::dict},
     RegisteredTable{"HI", &HI::dict},
     RegisteredTable{"HR", &HR::dict},
-    RegisteredTable{"ID", &ID::dict},
     RegisteredTable{"HU", &HU::dict},
+    RegisteredTable{"ID", &ID::dict},
     RegisteredTable{"IT", &IT::dict},
-    RegisteredTable{"PL", &PL::dict},
     RegisteredTable{"JP", &JP::dict},
     RegisteredTable{"KK", &KK::dict},
     RegisteredTable{"KR", &KR::dict},
@@ -75,8 +71,6 @@ constexpr std::array kTables = {
     RegisteredTable{"NO", &NO::dict},
     RegisteredTable{"PL", &PL::dict},
     RegisteredTable{"PT", &PT::dict},
-    RegisteredTable{"KK", &KK::dict},
-    RegisteredTable{"KR", &KR::dict},
     RegisteredTable{"RO", &RO::dict},
     RegisteredTable{"RU", &RU::dict},
     RegisteredTable{"SV", &SV::dict},

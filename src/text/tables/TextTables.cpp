@@ -27,6 +27,7 @@
 #include "text/tables/KR.h"
 #include "text/tables/RO.h"
 #include "text/tables/RU.h"
+#include "text/tables/TL.h"
 #include "text/tables/UA.h"
 
 namespace {
@@ -61,6 +62,7 @@ constexpr std::array kTables = {
     RegisteredTable{"KR", &KR::dict},
     RegisteredTable{"RO", &RO::dict},
     RegisteredTable{"RU", &RU::dict},
+    RegisteredTable{"TL", &TL::dict},
     RegisteredTable{"UA", &UA::dict},
 };
 

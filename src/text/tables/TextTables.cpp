@@ -33,6 +33,7 @@
 #include "text/tables/RU.h"
 #include "text/tables/SV.h"
 #include "text/tables/TR.h"
+#include "text/tables/TL.h"
 #include "text/tables/UA.h"
 #include "text/tables/VI.h"
 #include "text/tables/ZH.h"
@@ -75,6 +76,7 @@ constexpr std::array kTables = {
     RegisteredTable{"RU", &RU::dict},
     RegisteredTable{"SV", &SV::dict},
     RegisteredTable{"TR", &TR::dict},
+    RegisteredTable{"TL", &TL::dict},
     RegisteredTable{"UA", &UA::dict},
     RegisteredTable{"VI", &VI::dict},
     RegisteredTable{"ZH", &ZH::dict},

@@ -23,6 +23,7 @@
 #include "text/tables/PT.h"
 #include "text/tables/KR.h"
 #include "text/tables/RU.h"
+#include "text/tables/TH.h"
 #include "text/tables/UA.h"
 
 namespace {
@@ -53,6 +54,7 @@ constexpr std::array kTables = {
     RegisteredTable{"PT", &PT::dict},
     RegisteredTable{"KR", &KR::dict},
     RegisteredTable{"RU", &RU::dict},
+    RegisteredTable{"TH", &TH::dict},
     RegisteredTable{"UA", &UA::dict},
 };
 

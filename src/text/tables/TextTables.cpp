@@ -34,6 +34,7 @@
 #include "text/tables/SV.h"
 #include "text/tables/TR.h"
 #include "text/tables/TL.h"
+#include "text/tables/TH.h"
 #include "text/tables/UA.h"
 #include "text/tables/VI.h"
 #include "text/tables/ZH.h"
@@ -77,6 +78,7 @@ constexpr std::array kTables = {
     RegisteredTable{"SV", &SV::dict},
     RegisteredTable{"TR", &TR::dict},
     RegisteredTable{"TL", &TL::dict},
+    RegisteredTable{"TH", &TH::dict},
     RegisteredTable{"UA", &UA::dict},
     RegisteredTable{"VI", &VI::dict},
     RegisteredTable{"ZH", &ZH::dict},

@@ -27,8 +27,6 @@
 #include "text/tables/NL.h"
 #include "text/tables/NO.h"
 #include "text/tables/PT.h"
-#include "text/tables/KK.h"
-#include "text/tables/KR.h"
 #include "text/tables/RO.h"
 #include "text/tables/RU.h"
 #include "text/tables/TR.h"
@@ -67,8 +65,6 @@ constexpr std::array kTables = {
     RegisteredTable{"NL", &NL::dict},
     RegisteredTable{"NO", &NO::dict},
     RegisteredTable{"PT", &PT::dict},
-    RegisteredTable{"KK", &KK::dict},
-    RegisteredTable{"KR", &KR::dict},
     RegisteredTable{"RO", &RO::dict},
     RegisteredTable{"RU", &RU::dict},
     RegisteredTable{"TR", &TR::dict},

@@ -32,9 +32,9 @@
 #include "text/tables/RO.h"
 #include "text/tables/RU.h"
 #include "text/tables/SV.h"
-#include "text/tables/TR.h"
-#include "text/tables/TL.h"
 #include "text/tables/TH.h"
+#include "text/tables/TL.h"
+#include "text/tables/TR.h"
 #include "text/tables/UA.h"
 #include "text/tables/VI.h"
 #include "text/tables/ZH.h"
@@ -76,9 +76,9 @@ constexpr std::array kTables = {
     RegisteredTable{"RO", &RO::dict},
     RegisteredTable{"RU", &RU::dict},
     RegisteredTable{"SV", &SV::dict},
-    RegisteredTable{"TR", &TR::dict},
-    RegisteredTable{"TL", &TL::dict},
     RegisteredTable{"TH", &TH::dict},
+    RegisteredTable{"TL", &TL::dict},
+    RegisteredTable{"TR", &TR::dict},
     RegisteredTable{"UA", &UA::dict},
     RegisteredTable{"VI", &VI::dict},
     RegisteredTable{"ZH", &ZH::dict},

@@ -19,11 +19,13 @@
 #include "text/tables/HI.h"
 #include "text/tables/HR.h"
 #include "text/tables/IT.h"
+#include "text/tables/PL.h"
 #include "text/tables/NL.h"
 #include "text/tables/PT.h"
 #include "text/tables/KR.h"
 #include "text/tables/RU.h"
 #include "text/tables/UA.h"
+#include "text/tables/VI.h"
 
 namespace {
 
@@ -49,11 +51,13 @@ constexpr std::array kTables = {
     RegisteredTable{"HI", &HI::dict},
     RegisteredTable{"HR", &HR::dict},
     RegisteredTable{"IT", &IT::dict},
+    RegisteredTable{"PL", &PL::dict},
     RegisteredTable{"NL", &NL::dict},
     RegisteredTable{"PT", &PT::dict},
     RegisteredTable{"KR", &KR::dict},
     RegisteredTable{"RU", &RU::dict},
     RegisteredTable{"UA", &UA::dict},
+    RegisteredTable{"VI", &VI::dict},
 };
 
 struct Registry {

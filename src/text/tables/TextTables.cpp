@@ -18,14 +18,18 @@
 #include "text/tables/FR.h"
 #include "text/tables/HI.h"
 #include "text/tables/HR.h"
+#include "text/tables/HU.h"
 #include "text/tables/IT.h"
+#include "text/tables/JP.h"
 #include "text/tables/PL.h"
+#include "text/tables/MS.h"
 #include "text/tables/NL.h"
 #include "text/tables/PT.h"
 #include "text/tables/KR.h"
 #include "text/tables/RU.h"
 #include "text/tables/UA.h"
 #include "text/tables/VI.h"
+#include "text/tables/ZH.h"
 
 namespace {
 
@@ -50,14 +54,18 @@ constexpr std::array kTables = {
     RegisteredTable{"FR", &FR::dict},
     RegisteredTable{"HI", &HI::dict},
     RegisteredTable{"HR", &HR::dict},
+    RegisteredTable{"HU", &HU::dict},
     RegisteredTable{"IT", &IT::dict},
+    RegisteredTable{"JP", &JP::dict},
     RegisteredTable{"PL", &PL::dict},
+    RegisteredTable{"MS", &MS::dict},
     RegisteredTable{"NL", &NL::dict},
     RegisteredTable{"PT", &PT::dict},
     RegisteredTable{"KR", &KR::dict},
     RegisteredTable{"RU", &RU::dict},
     RegisteredTable{"UA", &UA::dict},
     RegisteredTable{"VI", &VI::dict},
+    RegisteredTable{"ZH", &ZH::dict},
 };
 
 struct Registry {

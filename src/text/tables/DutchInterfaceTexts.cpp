@@ -51,9 +51,9 @@ constexpr TextEntry kInterface[] = {
 
     {"MSG_NEW_QUEST_ACCEPTED", "Je hebt een nieuwe opdracht aangenomen."},
     {"MSG_NEW_QUEST_CREATED", "Er wacht een nieuwe opdracht op je bij de basis."},
-    {"MSG_TIREDNESS_INCRESED_30", "Je vermoeidheid is 30%. Neem binnenkort rust."},
-    {"MSG_TIREDNESS_INCRESED_60", "Je vermoeidheid is 60%. Je merkt beten minder goed op."},
-    {"MSG_TIREDNESS_INCRESED_90", "Je vermoeidheid is 90%. Je moet dringend rusten!"},
+    {"MSG_TIREDNESS_INCRESED_30", "Je vermoeidheid is opgelopen tot 30%. Rust binnenkort even uit."},
+    {"MSG_TIREDNESS_INCRESED_60", "Je vermoeidheid is opgelopen tot 60%. Je merkt beten minder goed op."},
+    {"MSG_TIREDNESS_INCRESED_90", "Je vermoeidheid is opgelopen tot 90%. Je moet dringend rusten!"},
     {"MSG_FULL_TIREDNESS", "Je bent te moe om te vissen. Ga eerst uitrusten."},
     {"MSG_TIREDNESS_ABSENT", "Je bent goed uitgerust en klaar om te vissen."},
     {"MSG_CANNOT_FISHING_WITHOUT_WATER", "Je kunt hier niet vissen: er is geen water."},

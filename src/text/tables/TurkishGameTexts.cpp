@@ -79,7 +79,7 @@ constexpr TextEntry kGame[] = {
     {"TOURNAMENT_RULES", "Turnuvanın katılım ücreti {1}. Kazanırsan {2} alırsın. Berabere biterse katılım ücreti iade edilir.\n\n"
                          "Turnuva 4 saatlik oyun süresi boyunca sürer (gerçek zamanla yaklaşık 17 dakika). Süre yalnızca olta elindeyken işler."},
     {"TOURNAMENT_RULE_BIGGEST", "Hedefin olabildiğince büyük bir {1} yakalamak."},
-    {"TOURNAMENT_RULE_TOTAL_WEIGHT", "Hedefin toplam ağırlığı en yüksek olacak kadar {1} yakalamak."},
+    {"TOURNAMENT_RULE_TOTAL_WEIGHT", "Hedefin, toplam ağırlığı olabildiğince yüksek olacak şekilde {1} yakalamak."},
     {"TOURNAMENT_RULE_TOTAL_COUNT", "Hedefin olabildiğince çok {1} yakalamak."},
     {"TOURNAMENTS_STAT", "Turnuvalar: {1}  Zaferler: {2}  Beraberlikler: {3}"},
     {"TOURNAMENTS_TIME_LEFT", "Kalan süre: {1} dk {2} sn"},
@@ -98,7 +98,7 @@ constexpr TextEntry kGame[] = {
     {"TOURNAMENT_ROW_TOTAL_COUNT", "{Name} — {Cnt} adet"},
 
     {"ANNOUNCEMENT_3D_SOON", "Bu oyunun çok oyunculu modu ve çevrim içi turnuvaları olan yeni 3D sürümü Tarnhollow önümüzdeki iki ay içinde çıkıyor!"},
-    {"ANNOUNCEMENT_3D_RELEASED", "Tarnhollow'un çevrim içi turnuvalı ilk sürümü artık {0} üzerinde. Hemen dene!"},
+    {"ANNOUNCEMENT_3D_RELEASED", "Tarnhollow'un çevrim içi turnuvalı ilk sürümü artık {0} üzerinden indirilebilir. Hemen dene!"},
     {"ANNOUNCEMENT_OK", "Anladım"},
     {"ANNOUNCEMENT_DOWNLOAD", "Oyunu indir"},
 
@@ -144,8 +144,8 @@ constexpr TextEntry kGame[] = {
     {"SADOK_STAT", "balık filesinin uzunluğu {1}, %{2} dolu"},
     {"SADOK_COMMENT", "Suya geri bırakmak için bir balığa dokun."},
     {"ESTIMATED_LEN", "Kupa boyu"},
-    {"MAX_LEN", "En fazla uzunluk"},
-    {"MAX_WEIGHT", "En fazla ağırlık"},
+    {"MAX_LEN", "Maksimum uzunluk"},
+    {"MAX_WEIGHT", "Maksimum ağırlık"},
     {"SELL_ALL_FISH", "Tüm balıkları {1} karşılığında sat"},
     {"START_MOVING", "Yola çık!"},
     {"LEFT_TO_GO", "{1} yol kaldı"},

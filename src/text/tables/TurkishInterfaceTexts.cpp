@@ -94,7 +94,7 @@ constexpr TextEntry kInterface[] = {
     {"MSG_TUTORIAL_PULL_FISH", "Vurdu! Balığı çekmek için makara düğmesini basılı tut."},
     {"MSG_TUTORIAL_TAKE_FISH", "Balığı filene koy."},
     {"MSG_TUTORIAL_GO_MARKET", "Şimdi pazara git ve avını sat."},
-    {"MSG_TUTORIAL_END", "Aferin! İlk avını sattın. Rastgele!"},
+    {"MSG_TUTORIAL_END", "Aferin! İlk avını sattın. Rast gele!"},
     {"MSG_FISH_MOVED_TO_CAR", "Balıklar arabaya taşındı."},
     {"MSG_LEVELUP_5", "Yeni kamp açıldı: \"Yırtıcı balıklar\"! Haritada göz at."},
     {"MSG_LEVELUP_6", "Yeni kamp açıldı: \"Cadılar Bayramı\"! Haritada göz at."},

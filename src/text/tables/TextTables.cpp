@@ -29,6 +29,7 @@
 #include "text/tables/PL.h"
 #include "text/tables/PT.h"
 #include "text/tables/RU.h"
+#include "text/tables/SR.h"
 #include "text/tables/SV.h"
 #include "text/tables/TR.h"
 #include "text/tables/UA.h"
@@ -69,6 +70,7 @@ constexpr std::array kTables = {
     RegisteredTable{"PL", &PL::dict},
     RegisteredTable{"PT", &PT::dict},
     RegisteredTable{"RU", &RU::dict},
+    RegisteredTable{"SR", &SR::dict},
     RegisteredTable{"SV", &SV::dict},
     RegisteredTable{"TR", &TR::dict},
     RegisteredTable{"UA", &UA::dict},

@@ -453,12 +453,17 @@ std::optional<std::string> FishingBaseController::GetAnnouncementTranslation(std
   try {
     return GameManager::GetTranslate(key);
   } catch (const KeyNotFoundError&) {
-    const bool russian = Language() == "RU";
-    for (const BuiltInAnnouncement& text : kBuiltInAnnouncements) {
-      if (text.key == key) return std::string(russian ? text.russian : text.english);
-    }
-    return std::nullopt;
+    const auto text = BuiltInAnnouncementText(key, Language());
+    return text ? std::optional<std::string>(*text) : std::nullopt;
   }
+}
+
+std::optional<std::string_view> FishingBaseController::BuiltInAnnouncementText(std::string_view key,
+                                                                               std::string_view language) {
+  for (const BuiltInAnnouncement& text : kBuiltInAnnouncements) {
+    if (text.key == key) return language == "RU" ? text.russian : text.english;
+  }
+  return std::nullopt;
 }
 
 void FishingBaseController::RefreshAnnouncement() {

@@ -21,7 +21,7 @@ constexpr TextEntry kTackle[] = {
     {"TRANSPORT_DESCRIPTION_3", "Bus z lodówką i łóżkiem. Nigdy nie płacisz za nocleg."},
     {"TRANSPORT_DESCRIPTION_4", "Własny samolot: leć na każde łowisko bez kupowania biletu."},
 
-    {"NAZHIVKA_CHERVI", "Robak"},
+    {"NAZHIVKA_CHERVI", "Dżdżownica"},
     {"NAZHIVKA_CHLEB", "Chleb"},
     {"NAZHIVKA_ZHIVEC", "Żywiec"},
     {"NAZHIVKA_LAGUSHKA", "Żaba"},
@@ -145,7 +145,7 @@ constexpr TextEntry kTackle[] = {
 
     {"DEPTH_OF_CATCH", "Głębokość połowu"},
     {"DEPTH_TOP", "powierzchnia"},
-    {"DEPTH_MIDDLE", "środek"},
+    {"DEPTH_MIDDLE", "toń"},
     {"DEPTH_BOTTOM", "dno"},
     {"DEPTH_CAST", "Głębokość rzutu:"},
 

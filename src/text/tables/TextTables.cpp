@@ -30,6 +30,7 @@
 #include "text/tables/PL.h"
 #include "text/tables/PT.h"
 #include "text/tables/RU.h"
+#include "text/tables/SV.h"
 #include "text/tables/TR.h"
 #include "text/tables/UA.h"
 #include "text/tables/VI.h"
@@ -70,6 +71,7 @@ constexpr std::array kTables = {
     RegisteredTable{"PL", &PL::dict},
     RegisteredTable{"PT", &PT::dict},
     RegisteredTable{"RU", &RU::dict},
+    RegisteredTable{"SV", &SV::dict},
     RegisteredTable{"TR", &TR::dict},
     RegisteredTable{"UA", &UA::dict},
     RegisteredTable{"VI", &VI::dict},

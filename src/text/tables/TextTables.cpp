@@ -20,7 +20,6 @@
 #include "text/tables/HR.h"
 #include "text/tables/ID.h"
 #include "text/tables/IT.h"
-#include "text/tables/PL.h"
 #include "text/tables/JP.h"
 #include "text/tables/KK.h"
 #include "text/tables/KR.h"
@@ -61,7 +60,6 @@ constexpr std::array kTables = {
     RegisteredTable{"HR", &HR::dict},
     RegisteredTable{"ID", &ID::dict},
     RegisteredTable{"IT", &IT::dict},
-    RegisteredTable{"PL", &PL::dict},
     RegisteredTable{"JP", &JP::dict},
     RegisteredTable{"KK", &KK::dict},
     RegisteredTable{"KR", &KR::dict},

@@ -12,7 +12,7 @@
 #include "panel/PlayerPanelScene.h"
 #include "rules/GameRandom.h"
 #include "services/CASManager.h"
-#include "services/CloudSaveManager.h"
+#include "services/SaveManager.h"
 #include "shell/AudioManager.h"
 #include "shell/GameManager.h"
 #include "shell/ScreenChangeWatcher.h"
@@ -45,7 +45,7 @@ void CreateRunObjects(engine::Engine& engine) {
   // The developers' screenshot tool; only the driver's `run capture-jpg` starts it.
   engine.CreateObject("ScreenshotJPG").AddComponent<ScreenshotJPG>();
   engine.CreateObject("CASManager").AddComponent<CASManager>();
-  engine.CreateObject("CloudSaveManager").AddComponent<CloudSaveManager>();
+  engine.CreateObject("SaveManager").AddComponent<SaveManager>();
 }
 
 void SetUpGame(engine::Engine& engine) {

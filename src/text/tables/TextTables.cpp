@@ -27,6 +27,7 @@
 #include "text/tables/PT.h"
 #include "text/tables/KR.h"
 #include "text/tables/RU.h"
+#include "text/tables/SK.h"
 #include "text/tables/UA.h"
 #include "text/tables/ZH.h"
 
@@ -62,6 +63,7 @@ constexpr std::array kTables = {
     RegisteredTable{"PT", &PT::dict},
     RegisteredTable{"KR", &KR::dict},
     RegisteredTable{"RU", &RU::dict},
+    RegisteredTable{"SK", &SK::dict},
     RegisteredTable{"UA", &UA::dict},
     RegisteredTable{"ZH", &ZH::dict},
 };

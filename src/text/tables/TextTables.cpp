@@ -25,8 +25,18 @@
 #include "text/tables/MS.h"
 #include "text/tables/NL.h"
 #include "text/tables/PT.h"
+#include "text/tables/ID.h"
+#include "text/tables/IT.h"
+#include "text/tables/JP.h"
+#include "text/tables/KK.h"
 #include "text/tables/KR.h"
+#include "text/tables/MS.h"
+#include "text/tables/NL.h"
+#include "text/tables/NO.h"
+#include "text/tables/PL.h"
+#include "text/tables/PT.h"
 #include "text/tables/RU.h"
+#include "text/tables/TR.h"
 #include "text/tables/UA.h"
 #include "text/tables/VI.h"
 #include "text/tables/ZH.h"
@@ -61,8 +71,18 @@ constexpr std::array kTables = {
     RegisteredTable{"MS", &MS::dict},
     RegisteredTable{"NL", &NL::dict},
     RegisteredTable{"PT", &PT::dict},
+    RegisteredTable{"ID", &ID::dict},
+    RegisteredTable{"IT", &IT::dict},
+    RegisteredTable{"JP", &JP::dict},
+    RegisteredTable{"KK", &KK::dict},
     RegisteredTable{"KR", &KR::dict},
+    RegisteredTable{"MS", &MS::dict},
+    RegisteredTable{"NL", &NL::dict},
+    RegisteredTable{"NO", &NO::dict},
+    RegisteredTable{"PL", &PL::dict},
+    RegisteredTable{"PT", &PT::dict},
     RegisteredTable{"RU", &RU::dict},
+    RegisteredTable{"TR", &TR::dict},
     RegisteredTable{"UA", &UA::dict},
     RegisteredTable{"VI", &VI::dict},
     RegisteredTable{"ZH", &ZH::dict},

@@ -37,6 +37,7 @@
 #include "text/tables/PT.h"
 #include "text/tables/RU.h"
 #include "text/tables/TR.h"
+#include "text/tables/TH.h"
 #include "text/tables/UA.h"
 #include "text/tables/VI.h"
 #include "text/tables/ZH.h"
@@ -83,6 +84,7 @@ constexpr std::array kTables = {
     RegisteredTable{"PT", &PT::dict},
     RegisteredTable{"RU", &RU::dict},
     RegisteredTable{"TR", &TR::dict},
+    RegisteredTable{"TH", &TH::dict},
     RegisteredTable{"UA", &UA::dict},
     RegisteredTable{"VI", &VI::dict},
     RegisteredTable{"ZH", &ZH::dict},

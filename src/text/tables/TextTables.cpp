@@ -19,12 +19,6 @@
 #include "text/tables/HI.h"
 #include "text/tables/HR.h"
 #include "text/tables/HU.h"
-#include "text/tables/IT.h"
-#include "text/tables/JP.h"
-#include "text/tables/PL.h"
-#include "text/tables/MS.h"
-#include "text/tables/NL.h"
-#include "text/tables/PT.h"
 #include "text/tables/ID.h"
 #include "text/tables/IT.h"
 #include "text/tables/JP.h"
@@ -36,8 +30,8 @@
 #include "text/tables/PL.h"
 #include "text/tables/PT.h"
 #include "text/tables/RU.h"
-#include "text/tables/TR.h"
 #include "text/tables/TH.h"
+#include "text/tables/TR.h"
 #include "text/tables/UA.h"
 #include "text/tables/VI.h"
 #include "text/tables/ZH.h"
@@ -66,12 +60,6 @@ constexpr std::array kTables = {
     RegisteredTable{"HI", &HI::dict},
     RegisteredTable{"HR", &HR::dict},
     RegisteredTable{"HU", &HU::dict},
-    RegisteredTable{"IT", &IT::dict},
-    RegisteredTable{"JP", &JP::dict},
-    RegisteredTable{"PL", &PL::dict},
-    RegisteredTable{"MS", &MS::dict},
-    RegisteredTable{"NL", &NL::dict},
-    RegisteredTable{"PT", &PT::dict},
     RegisteredTable{"ID", &ID::dict},
     RegisteredTable{"IT", &IT::dict},
     RegisteredTable{"JP", &JP::dict},
@@ -83,8 +71,8 @@ constexpr std::array kTables = {
     RegisteredTable{"PL", &PL::dict},
     RegisteredTable{"PT", &PT::dict},
     RegisteredTable{"RU", &RU::dict},
-    RegisteredTable{"TR", &TR::dict},
     RegisteredTable{"TH", &TH::dict},
+    RegisteredTable{"TR", &TR::dict},
     RegisteredTable{"UA", &UA::dict},
     RegisteredTable{"VI", &VI::dict},
     RegisteredTable{"ZH", &ZH::dict},

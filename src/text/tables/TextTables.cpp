@@ -37,6 +37,8 @@
 #include "text/tables/TL.h"
 #include "text/tables/TR.h"
 #include "text/tables/SK.h"
+#include "text/tables/TH.h"
+#include "text/tables/TR.h"
 #include "text/tables/UA.h"
 #include "text/tables/VI.h"
 #include "text/tables/ZH.h"
@@ -83,6 +85,8 @@ constexpr std::array kTables = {
     RegisteredTable{"TL", &TL::dict},
     RegisteredTable{"TR", &TR::dict},
     RegisteredTable{"SK", &SK::dict},
+    RegisteredTable{"TH", &TH::dict},
+    RegisteredTable{"TR", &TR::dict},
     RegisteredTable{"UA", &UA::dict},
     RegisteredTable{"VI", &VI::dict},
     RegisteredTable{"ZH", &ZH::dict},

@@ -31,13 +31,11 @@
 #include "text/tables/PT.h"
 #include "text/tables/RO.h"
 #include "text/tables/RU.h"
+#include "text/tables/SK.h"
 #include "text/tables/SR.h"
 #include "text/tables/SV.h"
 #include "text/tables/TH.h"
 #include "text/tables/TL.h"
-#include "text/tables/TR.h"
-#include "text/tables/SK.h"
-#include "text/tables/TH.h"
 #include "text/tables/TR.h"
 #include "text/tables/UA.h"
 #include "text/tables/VI.h"
@@ -79,13 +77,11 @@ constexpr std::array kTables = {
     RegisteredTable{"PT", &PT::dict},
     RegisteredTable{"RO", &RO::dict},
     RegisteredTable{"RU", &RU::dict},
+    RegisteredTable{"SK", &SK::dict},
     RegisteredTable{"SR", &SR::dict},
     RegisteredTable{"SV", &SV::dict},
     RegisteredTable{"TH", &TH::dict},
     RegisteredTable{"TL", &TL::dict},
-    RegisteredTable{"TR", &TR::dict},
-    RegisteredTable{"SK", &SK::dict},
-    RegisteredTable{"TH", &TH::dict},
     RegisteredTable{"TR", &TR::dict},
     RegisteredTable{"UA", &UA::dict},
     RegisteredTable{"VI", &VI::dict},

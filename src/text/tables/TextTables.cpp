@@ -25,6 +25,7 @@
 #include "text/tables/RU.h"
 #include "text/tables/TH.h"
 #include "text/tables/UA.h"
+#include "text/tables/UZ.h"
 
 namespace {
 
@@ -56,6 +57,7 @@ constexpr std::array kTables = {
     RegisteredTable{"RU", &RU::dict},
     RegisteredTable{"TH", &TH::dict},
     RegisteredTable{"UA", &UA::dict},
+    RegisteredTable{"UZ", &UZ::dict},
 };
 
 struct Registry {

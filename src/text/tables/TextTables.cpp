@@ -35,6 +35,7 @@
 #include "text/tables/TH.h"
 #include "text/tables/TL.h"
 #include "text/tables/TR.h"
+#include "text/tables/SK.h"
 #include "text/tables/UA.h"
 #include "text/tables/VI.h"
 #include "text/tables/ZH.h"
@@ -79,6 +80,7 @@ constexpr std::array kTables = {
     RegisteredTable{"TH", &TH::dict},
     RegisteredTable{"TL", &TL::dict},
     RegisteredTable{"TR", &TR::dict},
+    RegisteredTable{"SK", &SK::dict},
     RegisteredTable{"UA", &UA::dict},
     RegisteredTable{"VI", &VI::dict},
     RegisteredTable{"ZH", &ZH::dict},

@@ -179,7 +179,7 @@ constexpr TextEntry kFish[] = {
     {"FISH_RED_DRUM", "Cá đù đỏ"},
     {"FISH_SNOOK", "Cá chẽm Mỹ"},
     {"FISH_BLUE_CRAB", "Cua xanh"},
-    {"FISH_KLAD_CHANCE", "Cơ hội có ngọc trai: {1}%, 1-{2} viên"},
+    {"FISH_KLAD_CHANCE", "Tỉ lệ tìm thấy ngọc trai: {1}%, 1-{2} viên"},
 };
 
 }  // namespace

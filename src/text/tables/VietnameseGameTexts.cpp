@@ -78,7 +78,7 @@ constexpr TextEntry kGame[] = {
     {"TOURNAMENT_RULES", "Phí tham gia giải đấu là {1}. Nếu thắng, bạn nhận được {2}. Nếu hòa, phí tham gia sẽ được hoàn lại.\n\n"
                          "Giải đấu kéo dài 4 giờ trong game (khoảng 17 phút thời gian thực). Thời gian chỉ trôi khi bạn cầm cần câu trên tay."},
     {"TOURNAMENT_RULE_BIGGEST", "Mục tiêu của bạn là câu được một con {1} lớn nhất có thể."},
-    {"TOURNAMENT_RULE_TOTAL_WEIGHT", "Mục tiêu của bạn là câu {1} với tổng cân nặng cao nhất."},
+    {"TOURNAMENT_RULE_TOTAL_WEIGHT", "Mục tiêu của bạn là câu được {1} với tổng cân nặng lớn nhất."},
     {"TOURNAMENT_RULE_TOTAL_COUNT", "Mục tiêu của bạn là câu được càng nhiều {1} càng tốt."},
     {"TOURNAMENTS_STAT", "Giải đấu: {1}  Thắng: {2}  Hòa: {3}"},
     {"TOURNAMENTS_TIME_LEFT", "Thời gian còn lại: {1} phút {2} giây"},

@@ -39,6 +39,7 @@
 #include "text/tables/UA.h"
 #include "text/tables/VI.h"
 #include "text/tables/ZH.h"
+#include "text/tables/UZ.h"
 
 namespace {
 
@@ -84,6 +85,7 @@ constexpr std::array kTables = {
     RegisteredTable{"UA", &UA::dict},
     RegisteredTable{"VI", &VI::dict},
     RegisteredTable{"ZH", &ZH::dict},
+    RegisteredTable{"UZ", &UZ::dict},
 };
 
 struct Registry {

@@ -14,6 +14,8 @@ packages=(
   xvfb xauth
   # the asset generator: cairo draws the pictures, libsndfile writes the Ogg Vorbis clips
   libcairo2-dev libsndfile1-dev
+  # the screenshot tool's JPEG files (libjpeg-turbo)
+  libjpeg-dev
 )
 packages+=("$@")
 

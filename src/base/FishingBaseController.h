@@ -71,6 +71,10 @@ class FishingBaseController : public engine::Behaviour {
   // The text of an announcement key; the built-in text of the four known
   // keys when the language's table lacks the key, none for any other.
   static std::optional<std::string> GetAnnouncementTranslation(std::string_view key);
+  // The built-in text of one of the four known announcement keys: the Russian
+  // one for "RU" (the Russian table's own), else the English one; none for
+  // any other key.
+  static std::optional<std::string_view> BuiltInAnnouncementText(std::string_view key, std::string_view language);
   void TutorialGoFishing(bool state);
   void TutorialGoMarket(bool state);
   // The refresh every second: clock, darkness, message panel, announcement.

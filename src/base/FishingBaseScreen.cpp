@@ -15,7 +15,7 @@
 #include "rules/Quests.h"
 #include "rules/UnitLabels.h"
 #include "services/CASManager.h"
-#include "services/CloudSaveManager.h"
+#include "services/SaveManager.h"
 #include "shell/AudioManager.h"
 #include "shell/GameManager.h"
 #include "shell/ui/FollowPath.h"
@@ -273,7 +273,7 @@ void FishingBaseController::BindButtons() {
   });
   on(btnSave, [] {
     Tap();
-    if (CloudSaveManager* cloud = CloudSaveManager::Instance.Get()) cloud->InitSaveProgress(false);
+    if (SaveManager* cloud = SaveManager::Instance.Get()) cloud->InitSaveProgress(false);
   });
   on(btnLoad, [this] {
     Tap();
@@ -284,7 +284,7 @@ void FishingBaseController::BindButtons() {
     Tap();
     oDarkBg->SetActive(false);
     oConfirmLoad->SetActive(false);
-    if (CloudSaveManager* cloud = CloudSaveManager::Instance.Get()) cloud->InitLoadProgress();
+    if (SaveManager* cloud = SaveManager::Instance.Get()) cloud->InitLoadProgress();
   });
   on(bntLoadNo, [this] {
     Tap();
@@ -453,12 +453,17 @@ std::optional<std::string> FishingBaseController::GetAnnouncementTranslation(std
   try {
     return GameManager::GetTranslate(key);
   } catch (const KeyNotFoundError&) {
-    const bool russian = Language() == "RU";
-    for (const BuiltInAnnouncement& text : kBuiltInAnnouncements) {
-      if (text.key == key) return std::string(russian ? text.russian : text.english);
-    }
-    return std::nullopt;
+    const auto text = BuiltInAnnouncementText(key, Language());
+    return text ? std::optional<std::string>(*text) : std::nullopt;
   }
+}
+
+std::optional<std::string_view> FishingBaseController::BuiltInAnnouncementText(std::string_view key,
+                                                                               std::string_view language) {
+  for (const BuiltInAnnouncement& text : kBuiltInAnnouncements) {
+    if (text.key == key) return language == "RU" ? text.russian : text.english;
+  }
+  return std::nullopt;
 }
 
 void FishingBaseController::RefreshAnnouncement() {

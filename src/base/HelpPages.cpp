@@ -25,6 +25,7 @@
 #include "shell/GameManager.h"
 #include "shell/ui/ScreenLayout.h"
 #include "text/FillPlaceholders.h"
+#include "text/Languages.h"
 #include "text/Utf8.h"
 
 namespace {
@@ -157,7 +158,10 @@ std::string GoodsPicture(std::string_view picture) {
 
 // The eight lines of one fish, of a fish of its estimated (trophy) length.
 std::string FishDescription(const Fish& fish) {
-  const std::string night = CultureText::ToLower(T(fish.NigthActivity ? "YES" : "NO"), CultureText::CurrentCulture());
+  // Lower-cased by the rules of the game's language, not the device's: Turkish
+  // "HAYIR" becomes "hayır".
+  const std::string night = CultureText::ToLower(
+      T(fish.NigthActivity ? "YES" : "NO"), FindLanguage(GameManager::gUserData.UserLanguage.value_or("")).locale);
   const std::string lines[] = {
       T("MAX_WEIGHT") + ": " + StaticUtils::PrintWeight(fish.Id, fish.MaxLength),
       T("MAX_LEN") + ": " + StaticUtils::PrintLength(fish.MaxLength),

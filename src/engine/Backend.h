@@ -5,6 +5,7 @@
 // vibration and addresses. The headless backend (HeadlessBackend.h) is one
 // implementation; a windowed one sits beside it. Game code never sees this.
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -24,6 +25,18 @@ struct ScreenInfo {
   int height = 1920;
   Rect safeArea{0, 0, 1080, 1920};  // pixels, origin bottom-left
   friend bool operator==(const ScreenInfo&, const ScreenInfo&) = default;
+};
+
+// 8-bit RGB pixels, three bytes each, rows from the bottom edge up (as
+// screen pixels are counted).
+struct RgbImage {
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint8_t> rgb;  // width * height * 3 bytes
+  std::uint8_t* At(int x, int y) { return rgb.data() + (static_cast<std::size_t>(y) * width + x) * 3; }
+  const std::uint8_t* At(int x, int y) const {
+    return rgb.data() + (static_cast<std::size_t>(y) * width + x) * 3;
+  }
 };
 
 // A pointer event in screen pixels (origin bottom-left).
@@ -85,6 +98,12 @@ class Backend {
   // Writes what the screen shows as a PNG; false (nothing written) for a
   // backend that draws nothing.
   virtual bool SaveScreenshot(const Engine& /*engine*/, const std::filesystem::path& /*file*/) { return false; }
+
+  // Asked before a Present whose pixels will be read afterwards.
+  virtual void KeepNextPresented() {}
+  // The whole screen as the last Present showed it, if that frame was kept;
+  // null from a backend that draws nothing.
+  virtual const RgbImage* PresentedFrame() const { return nullptr; }
 };
 
 }  // namespace engine

@@ -503,7 +503,49 @@ void Engine::RunFrame() {
   FinishFrame();
   for (const auto& root : roots_) RecordShownSprites(*root);
   if (quitRequested_) writer_.Wait();
+  if (scheduler_.WaitingForEndOfFrame()) backend_->KeepNextPresented();
   backend_->Present(*this);
+  scheduler_.RunEndOfFrame();
+}
+
+std::optional<RgbImage> Engine::ReadScreenPixels(int x, int y, int width, int height) const {
+  const RgbImage* frame = backend_->PresentedFrame();
+  if (frame == nullptr) {
+    Log::Write("screen pixels: no presented frame was kept to read");
+    return std::nullopt;
+  }
+  if (x < 0 || y < 0 || width < 1 || height < 1 || width > frame->width - x || height > frame->height - y) {
+    Log::Write("screen pixels: the rectangle " + std::to_string(width) + " x " + std::to_string(height) + " at (" +
+               std::to_string(x) + ", " + std::to_string(y) + ") is not inside the frame of " +
+               std::to_string(frame->width) + " x " + std::to_string(frame->height));
+    return std::nullopt;
+  }
+  RgbImage part;
+  part.width = width;
+  part.height = height;
+  part.rgb.resize(static_cast<std::size_t>(width) * height * 3);
+  for (int row = 0; row < height; ++row) {
+    std::copy_n(frame->At(x, y + row), static_cast<std::size_t>(width) * 3, part.At(0, row));
+  }
+  return part;
+}
+
+void Engine::RegisterCommand(std::string name, std::function<void()> action) {
+  commands_.insert_or_assign(std::move(name), std::move(action));
+}
+
+bool Engine::RunCommand(std::string_view name) {
+  const auto it = commands_.find(name);
+  if (it == commands_.end() || !it->second) return false;
+  auto action = it->second;  // the action may register commands
+  action();
+  return true;
+}
+
+std::vector<std::string> Engine::CommandNames() const {
+  std::vector<std::string> names;
+  for (const auto& [name, action] : commands_) names.push_back(name);
+  return names;
 }
 
 void Engine::RecordShownSprites(const GameObject& object) {

@@ -21,7 +21,10 @@
 //   9. end       deferred destruction, then the scene switch (old scene
 //                destroyed, new scene built: Awake and OnEnable run here),
 //                then destruction asked for during the switch
-//  10. present   the backend draws the tree
+//  10. present   the backend draws the tree (keeping its pixels when a
+//                sequence waits for the end of the frame)
+//  11. shown     sequences waiting for the end of the frame
+//                (WaitForEndOfFrame); ReadScreenPixels reads what was shown
 //
 // Background writes (Writer) are waited for before a scene is built, after
 // the pause notice, at the end of a frame that quits and when the engine ends.
@@ -138,6 +141,11 @@ class Engine {
   Event<>& ScreenChanged() { return screenChanged_; }
   // Height over width in pixels.
   float ScreenRatio() const;
+  // The rectangle (screen pixels, origin bottom-left) of the frame presented
+  // last, as RGB rows from the bottom. Only a frame presented while a
+  // sequence waited for its end is kept; none (logged) when the backend kept
+  // nothing or the rectangle is not inside the screen.
+  std::optional<RgbImage> ReadScreenPixels(int x, int y, int width, int height) const;
   // The canvas keeps the reference width (1080) and takes the screen's aspect,
   // so its height is 1920 only on a 9:16 screen.
   Vec2 CanvasSize() const;
@@ -191,6 +199,14 @@ class Engine {
 
   // Releases assets no longer in use; done in the end phase of the next frame.
   AsyncOperation ReleaseUnusedAssets();
+
+  // ---- commands
+  // Named actions the game offers to a driver (the script's `run NAME`);
+  // a second registration under a name replaces the first.
+  void RegisterCommand(std::string name, std::function<void()> action);
+  // False, and nothing run, for a name that is not registered.
+  bool RunCommand(std::string_view name);
+  std::vector<std::string> CommandNames() const;
 
   // ---- frame loop
   void RunFrame();
@@ -271,6 +287,7 @@ class Engine {
   std::vector<std::pair<GameObject*, std::shared_ptr<detail::LifeToken>>> pendingObjects_;
   std::vector<std::pair<Component*, std::shared_ptr<detail::LifeToken>>> pendingComponents_;
   std::map<std::string, SceneBuilder, std::less<>> scenes_;
+  std::map<std::string, std::function<void()>, std::less<>> commands_;
   std::vector<PendingLoad> loads_;
   std::vector<Handle<Component>> walkBuffer_;
   std::vector<std::shared_ptr<AsyncOperation::State>> releases_;

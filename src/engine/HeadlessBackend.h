@@ -6,6 +6,7 @@
 // What would reach the outside (addresses, vibration, audio) is recorded.
 
 #include <deque>
+#include <optional>
 #include <string_view>
 #include <string>
 #include <vector>
@@ -58,12 +59,18 @@ class HeadlessBackend final : public Backend {
   // tests of the engine's own waits for them.
   void SetReproducible(bool on) { reproducible_ = on; }
 
+  // Nothing is drawn here: a test hands in the picture every presented
+  // frame stands for (none: reads of the screen find nothing).
+  void SetPresentedImage(std::optional<RgbImage> image) { presentedImage_ = std::move(image); }
+  const RgbImage* PresentedFrame() const override { return presentedImage_ ? &*presentedImage_ : nullptr; }
+
  private:
   double frameSeconds_ = 1.0 / 30.0;
   bool reproducible_ = true;
   ScreenInfo screen_;
   DateTime wallClock_;
   PlatformInput pending_;
+  std::optional<RgbImage> presentedImage_;
   std::vector<std::string> opened_;
   std::vector<std::string> audio_;
   std::vector<std::string> clipboard_;

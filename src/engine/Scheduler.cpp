@@ -69,6 +69,8 @@ detail::Awaiter WaitFor(SequenceHandle sequence) {
   return MakeWait(detail::WaitState::Kind::Until, 0, [sequence] { return !sequence.Running(); });
 }
 
+detail::Awaiter WaitForEndOfFrame() { return MakeWait(detail::WaitState::Kind::EndOfFrame, 0); }
+
 Scheduler::~Scheduler() {
   for (auto& s : sequences_) Destroy(s);
 }
@@ -171,6 +173,7 @@ bool Scheduler::Ready(const Running& entry, std::int64_t frame) const {
     case detail::WaitState::Kind::GameTime: return clock_.GameTime() + kTimeTolerance >= wait.until;
     case detail::WaitState::Kind::RealTime: return clock_.RealTime() + kTimeTolerance >= wait.until;
     case detail::WaitState::Kind::Until: return !wait.condition || wait.condition();
+    case detail::WaitState::Kind::EndOfFrame: return false;  // RunEndOfFrame's
   }
   return true;
 }
@@ -210,6 +213,37 @@ void Scheduler::RunSequences(std::int64_t frame) {
       continue;
     }
     if (!Ready(entry, frame)) continue;
+    try {
+      Resume(entry);
+    } catch (...) {
+      Sweep();
+      throw;
+    }
+  }
+  Sweep();
+}
+
+bool Scheduler::WaitingForEndOfFrame() const {
+  return std::any_of(sequences_.begin(), sequences_.end(), [](const Running& s) {
+    return !s.state->finished && !s.state->stopped && s.state->wait.kind == detail::WaitState::Kind::EndOfFrame;
+  });
+}
+
+void Scheduler::RunEndOfFrame() {
+  // Only the waits present now: one asked for during this pass (by a
+  // resumed sequence or one it starts) is the next frame's.
+  std::vector<Running> waiting;
+  for (const auto& s : sequences_) {
+    if (s.state->wait.kind == detail::WaitState::Kind::EndOfFrame) waiting.push_back(s);
+  }
+  for (auto& entry : waiting) {
+    auto& state = *entry.state;
+    if (state.finished || state.stopped || state.running) continue;
+    Component* owner = entry.owner.Get();
+    if (owner == nullptr || !owner->Object().ActiveInHierarchy()) {
+      state.stopped = true;
+      continue;
+    }
     try {
       Resume(entry);
     } catch (...) {

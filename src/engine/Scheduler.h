@@ -56,6 +56,10 @@ class Scheduler {
   // Frame phases.
   void RunTimers();
   void RunSequences(std::int64_t frame);
+  // Whether a sequence waits for the end of the frame under way.
+  bool WaitingForEndOfFrame() const;
+  // After the present phase: resumes the sequences that wait for it.
+  void RunEndOfFrame();
   // Drops sequences and timers whose owners are gone or inactive.
   void Sweep();
 

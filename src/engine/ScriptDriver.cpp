@@ -254,6 +254,16 @@ std::string ScriptDriver::RunStep(const std::vector<std::string>& args, std::ost
     engine_.SeedGame(*seed);
     return {};
   }
+  if (command == "run") {
+    if (auto bad = arity(1); !bad.empty()) return bad;
+    if (!engine_.RunCommand(args[1])) {
+      std::string known;
+      for (const auto& name : engine_.CommandNames()) known += (known.empty() ? "" : ", ") + name;
+      return "no command " + Quote(args[1]) + " (the game has " + (known.empty() ? "none" : known) + ")";
+    }
+    engine_.RunFrame();
+    return {};
+  }
   if (command == "dump") {
     if (auto bad = arity(0); !bad.empty()) return bad;
     out << engine_.Dump();

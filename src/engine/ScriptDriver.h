@@ -20,6 +20,8 @@
 //   expect-log "text"        some log line so far contains text
 //   dump                     print the live tree with texts and active flags
 //   seed N                   restart the game's random draws from seed N
+//   run NAME                 the command the game registered under NAME
+//                            (Engine::RegisterCommand), then one frame
 //
 // Blank lines and lines starting with # are skipped. Arguments are separated
 // by blanks; double quotes group one with blanks, \" and \\ escape inside.

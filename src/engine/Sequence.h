@@ -7,6 +7,7 @@
 //     co_await engine::WaitSeconds(0.5);        // scaled game time
 //     co_await engine::WaitRealSeconds(10);     // unscaled real time
 //     co_await engine::WaitUntil([&] { return g.ready; });
+//     co_await engine::WaitForEndOfFrame();     // after this frame is shown
 //   }
 //   SequenceHandle h = component.StartSequence(Launch(game));
 //
@@ -17,6 +18,10 @@
 //   checked once per frame: WaitSeconds(0) and an already-true WaitUntil each
 //   take one frame. A time wait ends in the first frame whose clock has reached
 //   start + seconds.
+// - WaitForEndOfFrame is the exception: it ends after the present phase of
+//   the frame under way (of the next frame when asked between frames or from
+//   that very pass), when the frame has been shown and can be read back
+//   (Engine::ReadScreenPixels). Those resumptions run after every other phase.
 // - A sequence belongs to the component that started it. It is stopped (its
 //   frame destroyed, never resumed) when that component is destroyed, when the
 //   component's object stops being active, by Stop on its handle, or by
@@ -45,7 +50,7 @@ namespace engine {
 namespace detail {
 
 struct WaitState {
-  enum class Kind { None, Frame, GameTime, RealTime, Until };
+  enum class Kind { None, Frame, GameTime, RealTime, Until, EndOfFrame };
   Kind kind = Kind::None;
   double until = 0;
   std::int64_t frame = 0;  // the frame in which the wait began
@@ -132,6 +137,7 @@ detail::Awaiter WaitUntil(std::function<bool()> condition);
 detail::Awaiter WaitUntil(AsyncOperation operation);
 // Until the sequence has ended (finished or stopped).
 detail::Awaiter WaitFor(SequenceHandle sequence);
+detail::Awaiter WaitForEndOfFrame();
 
 // Chosen only for a lambda temporary whose captures have destructors (see above).
 template <typename F>

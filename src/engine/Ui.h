@@ -79,6 +79,10 @@ class Label : public Graphic {
   TextAlign alignment = TextAlign::Center;
   bool bold = false;
   bool rightToLeft = false;  // laid out right to left with shaping (Arabic, Hebrew)
+  // The code of the language the text was written in; the renderer picks the
+  // regional face of a script shared by several languages by it (Japanese,
+  // Korean or Chinese forms of the same Han character).
+  std::string language;
   // Best fit: a text too big for the box at fontSize is drawn at the largest
   // size from minFontSize up that fits it (wrapped to the box's width).
   bool bestFit = false;

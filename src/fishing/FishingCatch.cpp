@@ -20,7 +20,7 @@
 #include "rules/Skills.h"
 #include "rules/Tournament.h"
 #include "rules/UnitLabels.h"
-#include "services/CloudSaveManager.h"
+#include "services/SaveManager.h"
 #include "services/ServiceSettings.h"
 #include "shell/GameManager.h"
 #include "shell/ui/ScreenLayout.h"
@@ -166,7 +166,7 @@ void FishingManager::RunCatchSequence() {
       default: break;
     }
     StaticUtils::UpdateQuestList();
-    if (CloudSaveManager* cloud = CloudSaveManager::Instance.Get()) cloud->InitSaveProgress(true);
+    if (SaveManager* cloud = SaveManager::Instance.Get()) cloud->InitSaveProgressSilent();
   }
 
   // 12. and 13.

@@ -33,6 +33,9 @@ constexpr std::string_view kAsideSuffix = ".unreadable-";
 
 bool gDurableWrites = true;
 int gSaveCount = 0;
+// Failed writes so far, and the cause of the last one.
+int gSaveFailures = 0;
+std::string gLastSaveFailure;
 
 const persistence::CipherKey& Key() {
   static const persistence::CipherKey key = persistence::DeriveKey(persistence::settings::kSavePassPhrase);
@@ -99,6 +102,8 @@ void SaveFinished(const std::string& error, ConfigManager::SaveAsker asker) {
     if (asker == ConfigManager::SaveAsker::Scheduler) engine::Log::Write("Saved config");
     return;
   }
+  ++gSaveFailures;
+  gLastSaveFailure = error;
   if (error != path.lastFailure) {
     engine::Log::Write(std::string(ErrorLine(asker)) + error);
     path.lastFailure = error;
@@ -330,19 +335,40 @@ std::string ConfigManager::DecryptString(std::string_view base64) {
 
 std::string ConfigManager::GetConfigForSave() { return ZipData(PrepareConfigData()); }
 
-void ConfigManager::RenewProgressFromLoad(std::string_view text) {
+ConfigData ConfigManager::ReadOutsideRecord(std::string_view text) {
   ConfigData data = UnZipData(StaticUtils::IsConfigEncripted(text) ? DecryptString(text) : std::string(text));
   if (const std::string problem = persistence::CheckOutsideRecord(data); !problem.empty()) {
     throw SaveFormatError("restored record refused: " + problem);
   }
-  data.UserLanguage = StoredLanguageCode(data.UserLanguage);
+  return data;
+}
+
+namespace {
+
+// The live record becomes `data`: the caches that point into the old one go,
+// and the record's world's tables become the current ones before the next cast.
+void UseRecord(ConfigData data) {
   GameManager::gUserData = std::move(data);
-  // The gear caches and pending repair point into the record just replaced.
   if (InventoryManager* inventory = InventoryManager::Instance.Get()) inventory->ForgetRecordEntries();
-  // The record may be of the other world: its tables must be the current ones
-  // before the next cast.
   LocationsData::LoadCurrentLocation();
+}
+
+}  // namespace
+
+void ConfigManager::RenewProgressFromLoad(std::string_view text) {
+  ConfigData data = ReadOutsideRecord(text);
+  data.UserLanguage = StoredLanguageCode(data.UserLanguage);
+  ConfigData previous = std::move(GameManager::gUserData);
+  UseRecord(std::move(data));
+  // A restore is rare and asked for by the player: it waits for its write, so
+  // a record that never reached the file is not left playing.
+  const int failures = gSaveFailures;
   SaveConfig();
+  WaitForSave();
+  if (gSaveFailures != failures) {
+    UseRecord(std::move(previous));
+    throw SaveFormatError("the restored record cannot be saved: " + gLastSaveFailure);
+  }
 }
 
 bool ConfigManager::IsItMyTestPhone() {

@@ -73,10 +73,14 @@ class ConfigManager {
 
   // The compact text of the live record, without the cipher (the cloud copy).
   static std::string GetConfigForSave();
-  // Replaces the live record by one from outside (enciphered, compact or plain
-  // JSON) once it has passed CheckOutsideRecord, reloads the current world's
-  // locations and saves. A text that fails leaves the live record untouched
-  // and raises persistence::SaveFormatError.
+  // A record from outside (enciphered, compact or plain JSON) that has passed
+  // CheckOutsideRecord; else raises persistence::SaveFormatError.
+  static ConfigData ReadOutsideRecord(std::string_view text);
+  // Replaces the live record by one from outside (ReadOutsideRecord), reloads
+  // the current world's locations and saves at once, waiting for the write.
+  // A text that fails leaves the live record untouched and raises
+  // persistence::SaveFormatError; so does a write that fails, after the
+  // previous record and its locations are put back.
   static void RenewProgressFromLoad(std::string_view text);
 
   static bool IsItMyTestPhone();

@@ -1,22 +1,21 @@
 #pragma once
 
-// The remote announcement. Load asks the announcement service and returns at
-// once; the service answers later, on the main thread, and either answer sets
-// IsReady. The launch sequence waits for IsReady for at most 10 s.
+// The remote announcement. Load (once per run, from the launch sequence)
+// adopts the cached announcement at once, then logs in as the guest that
+// every installation shares and reads the title-wide "AnnouncementV2"; a
+// valid one found there replaces the current one and the cache. Each ending
+// of the fetch sets IsReady; the launch sequence sets it itself after 10 s.
+// The fetch has a backend client of its own, never the cloud save's.
 //
 // An announcement is an immutable record: each one adopted is a new object,
 // so a screen that remembers the record it shows tells a new one by identity.
-//
-// The service behind it is replaceable: a build without the online backend
-// runs the offline service, tests a scripted one.
+// The two preferences live in the engine's Prefs().
 
-#include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
-
-class AnnouncementService;
 
 class AnnouncementManager {
  public:
@@ -29,54 +28,35 @@ class AnnouncementManager {
   };
   using Record = std::shared_ptr<const AnnouncementData>;
 
+  static constexpr std::string_view CacheKey = "AnnouncementCache_googleplay";
   static constexpr std::string_view DismissedKey = "LastDismissedAnnouncement_googleplay";
+  static constexpr std::string_view TitleDataKey = "AnnouncementV2";
 
-  // False while a request started by Load is under way.
+  // The fetch of this run has ended, or the launch sequence stopped waiting.
   static inline bool IsReady = false;
-  // The announcement in force; none when neither the cache nor the service had a valid one.
+  // The announcement in force; none, or a record that passed IsValid.
   static inline Record Current;
 
   static void Load();
   // Whether Current is to be shown now: never with none or "disabled", always
   // when "permanent", else unless its id is the dismissed one.
   static bool ShouldShow();
-  // For a current "dismissible" one: its id becomes the dismissed one in the
-  // engine's preferences. Anything else does nothing.
+  // For a current "dismissible" one: its id becomes the dismissed one.
   static void Dismiss();
+  static void AllowCachedAnnouncement() { IsReady = true; }
   // The store's name that replaces "{0}" in announcement texts.
   static std::string MarketName();
+
   // The validity rules a record must pass to be adopted.
   static bool IsValid(const AnnouncementData* data);
+  // The one-line JSON text of a record: the cache's form.
+  static std::string ToJson(const AnnouncementData& data);
+  // A record from its JSON text; a member of the wrong type, or a text that
+  // is no JSON object, raises std::runtime_error. Missing members keep their
+  // defaults.
+  static AnnouncementData FromJson(std::string_view text);
 
-  // The service Load asks; the offline one until another is set.
-  static void SetService(std::shared_ptr<AnnouncementService> service);
-  static AnnouncementService& Service();
-};
-
-class AnnouncementService {
- public:
-  using Success = std::function<void(std::optional<AnnouncementManager::AnnouncementData> announcement)>;
-  using Failure = std::function<void(const std::string& error)>;
-  virtual ~AnnouncementService() = default;
-  // Answers exactly once, with one of the two, on the main thread.
-  virtual void Request(Success onSuccess, Failure onFailure) = 0;
-};
-
-// No backend: every request fails in the next frame.
-class OfflineAnnouncementService final : public AnnouncementService {
- public:
-  void Request(Success onSuccess, Failure onFailure) override;
-};
-
-// Answers as scripted: after `delaySeconds` of real time, with a success
-// (carrying `announcement`) or a failure; or never, so a caller's timeout shows.
-class ScriptedAnnouncementService final : public AnnouncementService {
- public:
-  enum class Outcome { Success, Failure, Never };
-  Outcome outcome = Outcome::Success;
-  double delaySeconds = 0;
-  std::optional<AnnouncementManager::AnnouncementData> announcement;
-  int requests = 0;
-
-  void Request(Success onSuccess, Failure onFailure) override;
+ private:
+  static void LoadCache();
+  static void OnTitleDataSuccess(const std::optional<std::map<std::string, std::string>>& result);
 };

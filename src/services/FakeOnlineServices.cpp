@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <utility>
 
+#include "services/MainThreadReplies.h"
 #include "services/OnlineServices.h"
 
 namespace services {
@@ -105,10 +106,16 @@ void FakeCloud::Answer(BackendOp op, std::function<void()> succeed, CloudBackend
     reply = script.queued.front();
     script.queued.pop_front();
   }
+  std::function<void()> answer;
   switch (reply.kind) {
-    case FakeReply::Kind::Succeed: succeed(); break;
-    case FakeReply::Kind::Fail: fail({reply.error, "scripted failure"}); break;
-    case FakeReply::Kind::Hold: held_.push_back({op, std::move(succeed), std::move(fail)}); break;
+    case FakeReply::Kind::Succeed: answer = std::move(succeed); break;
+    case FakeReply::Kind::Fail: answer = [fail, error = reply.error] { fail({error, "scripted failure"}); }; break;
+    case FakeReply::Kind::Hold: held_.push_back({op, std::move(succeed), std::move(fail)}); return;
+  }
+  if (reply.delaySeconds > 0) {
+    MainThreadReplies::After(reply.delaySeconds, std::move(answer));
+  } else {
+    answer();
   }
 }
 
@@ -131,13 +138,13 @@ class FakeSignInClient final : public GameServicesSignIn {
   void Authenticate(StatusCallback onStatus) override {
     ++fake_->authentications;
     auto answer = [fake = fake_, onStatus] { onStatus(fake->status); };
-    fake_->holdAuthenticate ? fake_->held_.push_back(answer) : answer();
+    fake_->Answer(fake_->holdAuthenticate, answer);
   }
   void RequestServerSideAccess(bool forceRefreshToken, CodeCallback onCode) override {
     ++fake_->codeRequests;
     fake_->forcedRefreshes.push_back(forceRefreshToken);
     auto answer = [fake = fake_, onCode] { onCode(fake->CodeNow()); };
-    fake_->holdCode ? fake_->held_.push_back(answer) : answer();
+    fake_->Answer(fake_->holdCode, answer);
   }
 
  private:
@@ -151,6 +158,16 @@ std::optional<std::string> FakeSignIn::CodeNow() const {
     case Code::Missing: return std::nullopt;
   }
   return std::nullopt;
+}
+
+void FakeSignIn::Answer(bool hold, std::function<void()> answer) {
+  if (hold) {
+    held_.push_back(std::move(answer));
+  } else if (delaySeconds > 0) {
+    MainThreadReplies::After(delaySeconds, std::move(answer));
+  } else {
+    answer();
+  }
 }
 
 void FakeSignIn::ReleaseOldest() {

@@ -28,10 +28,11 @@ struct FakeReply {
   enum class Kind { Succeed, Fail, Hold };
   Kind kind = Kind::Succeed;
   BackendErrorKind error = BackendErrorKind::Network;
+  double delaySeconds = 0;  // of real time before a success or a failure answers
 
-  static FakeReply Succeed() { return {}; }
-  static FakeReply Fail(BackendErrorKind error) { return {Kind::Fail, error}; }
-  static FakeReply Hold() { return {Kind::Hold, BackendErrorKind::Network}; }
+  static FakeReply Succeed(double delay = 0) { return {Kind::Succeed, BackendErrorKind::Network, delay}; }
+  static FakeReply Fail(BackendErrorKind error, double delay = 0) { return {Kind::Fail, error, delay}; }
+  static FakeReply Hold() { return {Kind::Hold, BackendErrorKind::Network, 0}; }
 };
 
 enum class BackendOp { LoginWithServerAuthCode, LoginWithCustomId, UpdateUserData, GetUserData, GetTitleData };
@@ -87,6 +88,7 @@ class FakeSignIn : public std::enable_shared_from_this<FakeSignIn> {
   // Hold the next authentications / code requests until released.
   bool holdAuthenticate = false;
   bool holdCode = false;
+  double delaySeconds = 0;  // of real time before each answer that is not held
 
   int activations = 0;
   int authentications = 0;
@@ -102,6 +104,7 @@ class FakeSignIn : public std::enable_shared_from_this<FakeSignIn> {
  private:
   friend class FakeSignInClient;
   std::optional<std::string> CodeNow() const;
+  void Answer(bool hold, std::function<void()> answer);
   std::deque<std::function<void()>> held_;
 };
 

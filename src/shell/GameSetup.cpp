@@ -8,10 +8,11 @@
 #include "engine/Engine.h"
 #include "fishing/FishingPlaceScene.h"
 #include "menu/MenuScene.h"
+#include "menu/ScreenshotJPG.h"
 #include "panel/PlayerPanelScene.h"
 #include "rules/GameRandom.h"
 #include "services/CASManager.h"
-#include "services/CloudSaveManager.h"
+#include "services/SaveManager.h"
 #include "shell/AudioManager.h"
 #include "shell/GameManager.h"
 #include "shell/ScreenChangeWatcher.h"
@@ -41,8 +42,10 @@ void CreateRunObjects(engine::Engine& engine) {
   engine::GameObject& manager = engine.CreateObject("GameManager");
   manager.AddComponent<GameManager>();
   manager.AddComponent<AudioManager>();
+  // The developers' screenshot tool; only the driver's `run capture-jpg` starts it.
+  engine.CreateObject("ScreenshotJPG").AddComponent<ScreenshotJPG>();
   engine.CreateObject("CASManager").AddComponent<CASManager>();
-  engine.CreateObject("CloudSaveManager").AddComponent<CloudSaveManager>();
+  engine.CreateObject("SaveManager").AddComponent<SaveManager>();
 }
 
 void SetUpGame(engine::Engine& engine) {

@@ -32,4 +32,7 @@ void WriteLabelPair(std::string_view languageCode, const LabelFonts& fonts, engi
   shown->text = std::string(localizedText);
   if (rightToLeft) shown->rightToLeft = true;
   shown->font = std::string(FontFor(pair, fonts, is_bold));
+  // A label keeps the language it was last written in, and so its faces,
+  // until it is written again.
+  shown->language = std::string(languageCode);
 }

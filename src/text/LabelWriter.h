@@ -23,6 +23,10 @@ struct LabelFonts {
 // a table) the plain one; the other label is hidden and keeps its text. When
 // the label a language needs is missing, nothing at all changes.
 //
+// The shown label also records the language code, which picks the CJK face
+// its Han characters are drawn in; a label not written again after a language
+// switch keeps its old code, as it keeps its old text.
+//
 // The text stays in logical order, as the tables hold it. Reordering, shaping
 // and digit order are the renderer's work: the writer only marks the label
 // right-to-left, which the renderer takes as right-to-left layout with shaping

@@ -25,6 +25,9 @@ struct LanguageInfo {
   std::string_view code;
   FontPair fonts;
   PluralRule plural;
+  // The ICU locale of the language, for casing its texts by its own rules
+  // (Turkish "I" lower-cases to the dotless "ı").
+  std::string_view locale;
 };
 
 // The 37 language codes that have a translation table, in code order.

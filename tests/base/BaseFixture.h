@@ -19,7 +19,7 @@
 #include "persistence/ConfigManager.h"
 #include "services/CASManager.h"
 #include "support/FakeAdverts.h"
-#include "services/CloudSaveManager.h"
+#include "services/SaveManager.h"
 #include "shell/AudioManager.h"
 #include "shell/GameManager.h"
 #include "shell/ShellFixture.h"
@@ -31,13 +31,11 @@ class BaseScreenTest : public ShellTest {
   BaseScreenTest() : driver_(Engine(), Backend()) {
     OnSceneBuilt("2_FishingBase", BuildFishingBaseScene);
     OnSceneBuilt("3_Home", BuildHomeScene);
-    cloud_ = std::make_shared<ScriptedCloudSaveService>();
-    CloudSaveManager::SetService(cloud_);
-    announcement_->outcome = ScriptedAnnouncementService::Outcome::Failure;
+    online_.cloud->SetFallback(services::BackendOp::LoginWithCustomId,
+                               services::FakeReply::Fail(services::BackendErrorKind::Network));
     FishingBaseController::FishIdTourBiggest = FishingBaseController::FishIdTourWeight =
         FishingBaseController::FishIdTourCount = 0;
   }
-  ~BaseScreenTest() override { CloudSaveManager::SetService(nullptr); }
 
   // The game as launched, at rest in the menu after the launch sequence
   // (the announcement request has ended), with the record of `setUp` saved.
@@ -45,7 +43,7 @@ class BaseScreenTest : public ShellTest {
     manager_ = &CreateManager();
     manager_->Object().AddComponent<AudioManager>();
     adverts_.CreateStartedLayer(Engine());
-    Engine().CreateObject("CloudSaveManager").AddComponent<CloudSaveManager>();
+    Engine().CreateObject("SaveManager").AddComponent<SaveManager>();
     RunUntilResting(*manager_, "1_Menu");
     Engine().RunForSeconds(6);
     ASSERT_TRUE(AnnouncementManager::IsReady);
@@ -57,12 +55,11 @@ class BaseScreenTest : public ShellTest {
   void TearDownScene() {
     Open("1_Menu");
     Engine().Destroy(manager_->Object());
-    for (const char* name : {"CASManager", "CloudSaveManager"}) {
+    for (const char* name : {"CASManager", "SaveManager"}) {
       if (engine::GameObject* o = Engine().Find(name)) Engine().Destroy(*o);
     }
     Engine().RunFrame();
     ResetShellStatics();
-    AnnouncementManager::SetService(announcement_);
   }
 
   engine::ScriptResult Run(const std::string& script) {
@@ -94,7 +91,21 @@ class BaseScreenTest : public ShellTest {
 
   FakeAdverts adverts_;
   GameManager* manager_ = nullptr;
-  std::shared_ptr<ScriptedCloudSaveService> cloud_;
+  // The cloud copy of the account the fake sign-in opens.
+  static constexpr const char* kPlayerId = "00000000CAFE0001";
+  void StoreInCloud(const std::string& text) {
+    online_.cloud->accounts["GameServices:" + online_.signIn->validCode] = kPlayerId;
+    online_.cloud->userData[kPlayerId]["userdata"] = text;
+  }
+  std::optional<std::string> CloudText() const {
+    for (const auto& [identity, id] : online_.cloud->accounts) {
+      if (identity != "GameServices:" + online_.signIn->validCode) continue;
+      auto data = online_.cloud->userData.find(id);
+      if (data == online_.cloud->userData.end() || !data->second.contains("userdata")) return std::nullopt;
+      return data->second.at("userdata");
+    }
+    return std::nullopt;
+  }
   engine::ScriptDriver driver_;
 };
 

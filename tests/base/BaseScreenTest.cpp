@@ -466,17 +466,18 @@ class CloudButtons : public BaseScreenTest {
 
 TEST_F(CloudButtons, AnUploadSucceedsOrFailsWithItsMessage) {
   AtBase();
-  cloud_->delaySeconds = 0.5;
+  online_.cloud->Queue(services::BackendOp::UpdateUserData, services::FakeReply::Succeed(0.5));
   ASSERT_TRUE(Run("tap FishingBase/panelRight/btnSave\n").ok);
   EXPECT_FALSE(ButtonsAnswer());  // a slow answer: the buttons wait for it
   ASSERT_TRUE(Run("tap FishingBase/panelRight/btnSave\nwait 1\n").ok);
-  EXPECT_EQ(cloud_->uploads, 1);  // one request at a time
+  EXPECT_EQ(online_.cloud->Calls(services::BackendOp::UpdateUserData), 1);  // one request at a time
   EXPECT_TRUE(ButtonsAnswer());
-  EXPECT_EQ(cloud_->stored, ConfigManager::GetConfigForSave());
+  EXPECT_EQ(CloudText(), ConfigManager::GetConfigForSave());
   ASSERT_FALSE(GameManager::glMessage.empty());
   EXPECT_EQ(GameManager::glMessage.front().Text, T("MSG_GAME_SAVE_SUCCESS"));
 
-  cloud_->outcome = ScriptedCloudSaveService::Outcome::Failure;
+  online_.cloud->SetFallback(services::BackendOp::UpdateUserData,
+                             services::FakeReply::Fail(services::BackendErrorKind::Network));
   ASSERT_TRUE(Run("tap FishingBase/panelRight/btnSave\nwait 1\n").ok);
   EXPECT_EQ(GameManager::glMessage.front().Text, T("MSG_GAME_SAVE_FAIL"));
   EXPECT_TRUE(ButtonsAnswer());
@@ -497,7 +498,7 @@ TEST_F(CloudButtons, ARestoreChangesLanguageAndBaseAndDrawsTheTournamentFishAgai
   ConfigData cloud = GameManager::gUserData;
   cloud.UserLanguage = "RU";
   cloud.UserCurrentBase = 3;
-  cloud_->stored = ConfigManager::ZipData(cloud);
+  StoreInCloud(ConfigManager::ZipData(cloud));
   FishingBaseController::FishIdTourBiggest = -1;  // a mark the new draw replaces
   ASSERT_TRUE(Run("tap FishingBase/panelRight/btnLoad\nexpect-active FishingBase/oConfirmLoad\ntap FishingBase/oConfirmLoad/btnLoadYes\nwait 0.5\n").ok);
   EXPECT_EQ(GameManager::gUserData.UserCurrentBase, 3);
@@ -515,7 +516,7 @@ TEST_F(CloudButtons, ARecordTheCheckRefusesIsNotApplied) {
   ConfigData cloud = GameManager::gUserData;
   cloud.UserLevel = 9000;
   cloud.UserCurrentBase = 3;
-  cloud_->stored = ConfigManager::ZipData(cloud);
+  StoreInCloud(ConfigManager::ZipData(cloud));
   ASSERT_TRUE(Run("tap FishingBase/panelRight/btnLoad\ntap FishingBase/oConfirmLoad/btnLoadYes\nwait 0.5\n").ok);
   EXPECT_EQ(GameManager::gUserData.UserCurrentBase, 1);
   EXPECT_EQ(GameManager::glMessage.front().Text, T("MSG_GAME_LOAD_FAIL"));
@@ -526,8 +527,8 @@ TEST_F(CloudButtons, AnAnswerAfterThePlayerLeftTheBaseIsNotApplied) {
   AtBase();
   ConfigData cloud = GameManager::gUserData;
   cloud.UserCurrentBase = 3;
-  cloud_->stored = ConfigManager::ZipData(cloud);
-  cloud_->delaySeconds = 2;
+  StoreInCloud(ConfigManager::ZipData(cloud));
+  online_.cloud->SetFallback(services::BackendOp::GetUserData, services::FakeReply::Succeed(2));
   ASSERT_TRUE(Run("tap FishingBase/panelRight/btnLoad\ntap FishingBase/oConfirmLoad/btnLoadYes\ntap FishingBase/panelLeft/btnToHome\nwait 3\n").ok);
   EXPECT_EQ(Engine().ActiveSceneName(), "3_Home");
   EXPECT_EQ(GameManager::gUserData.UserCurrentBase, 1);

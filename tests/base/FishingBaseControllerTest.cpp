@@ -13,6 +13,8 @@
 #include "locations/LocationsData1.h"
 #include "rules/GameRandom.h"
 #include "support/FreshUserData.h"
+#include "text/tables/EN.h"
+#include "text/tables/RU.h"
 
 namespace {
 
@@ -151,6 +153,28 @@ TEST_F(BotSchedules, TheFourBotsDrawApartAndASeedRepeatsThem) {
   FishingBaseController::InitTourBotsSchedule(&tour, false);
   EXPECT_EQ(*FishingBaseController::Bot1BiteTimes, first);
   EXPECT_EQ(*FishingBaseController::Bot4BiteTimes, fourth);
+}
+
+// The built-in announcement texts are one set with the tables: the Russian
+// ones are the Russian table's texts, the English 3D texts the English table's.
+TEST(BuiltInAnnouncement, RussianTextsAreTheRussianTablesAndEnglishTheEnglishTables) {
+  const char* keys[] = {"ANNOUNCEMENT_3D_SOON", "ANNOUNCEMENT_3D_RELEASED", "ANNOUNCEMENT_OK", "ANNOUNCEMENT_DOWNLOAD"};
+  for (const char* key : keys) {
+    SCOPED_TRACE(key);
+    const auto russian = FishingBaseController::BuiltInAnnouncementText(key, "RU");
+    ASSERT_TRUE(russian);
+    ASSERT_NE(RU::dict().Find(key), nullptr);
+    EXPECT_EQ(*russian, *RU::dict().Find(key));
+    for (const char* other : {"EN", "DE", "", "ru"}) {
+      EXPECT_NE(FishingBaseController::BuiltInAnnouncementText(key, other), russian) << other;
+    }
+  }
+  EXPECT_EQ(FishingBaseController::BuiltInAnnouncementText("ANNOUNCEMENT_3D_SOON", "EN"), *EN::dict().Find("ANNOUNCEMENT_3D_SOON"));
+  EXPECT_EQ(FishingBaseController::BuiltInAnnouncementText("ANNOUNCEMENT_3D_RELEASED", "DE"),
+            *EN::dict().Find("ANNOUNCEMENT_3D_RELEASED"));
+  EXPECT_EQ(FishingBaseController::BuiltInAnnouncementText("ANNOUNCEMENT_OK", "EN"), "OK");
+  EXPECT_EQ(FishingBaseController::BuiltInAnnouncementText("ANNOUNCEMENT_DOWNLOAD", "FR"), "Download");
+  EXPECT_EQ(FishingBaseController::BuiltInAnnouncementText("ANNOUNCEMENT_NOT_A_KEY", "RU"), std::nullopt);
 }
 
 TEST(BiteSchedule, CountAndTimeRanges) {

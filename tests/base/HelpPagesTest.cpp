@@ -14,6 +14,9 @@
 #include "locations/LocationsData.h"
 #include "rules/CultureText.h"
 #include "rules/FishLists.h"
+#include "text/tables/EN.h"
+#include "text/tables/TextRules.h"
+#include "text/tables/TextTables.h"
 
 namespace {
 
@@ -113,9 +116,7 @@ TEST_F(HelpPages, TheFishPageListsTheWorldsFishByNameWithTheirEightLines) {
   const std::string desc = Text(*row, "Desc");
   EXPECT_EQ(std::count(desc.begin(), desc.end(), '\n'), 7);
   EXPECT_EQ(desc.rfind(T("MAX_WEIGHT") + ": ", 0), 0u);
-  EXPECT_NE(desc.find(T("HELP_NIGHT_ACT") + ": " +
-                      CultureText::ToLower(T(pike.NigthActivity ? "YES" : "NO"), CultureText::CurrentCulture())),
-            std::string::npos);
+  EXPECT_NE(desc.find(T("HELP_NIGHT_ACT") + ": " + (pike.NigthActivity ? "yes" : "no")), std::string::npos);
   EXPECT_EQ(desc.find("{1}"), std::string::npos);
   EXPECT_EQ(desc.find("{2}"), std::string::npos);
   EXPECT_NE(desc.find(T("DEPTH_OF_CATCH") + ": " + StaticUtils::GetDepthList(pike.Id)), std::string::npos);
@@ -123,6 +124,59 @@ TEST_F(HelpPages, TheFishPageListsTheWorldsFishByNameWithTheirEightLines) {
   // Opened again it is built from scratch: no row twice.
   ASSERT_TRUE(Run("tap FishingBase/oPanelHints/btnCloseHints\ntap FishingBase/oPanelHints/oPanelMenu/btnMenuFish\n").ok);
   EXPECT_EQ(Rows().size(), inWorld);
+}
+
+// Until the Turkish table lands: the English texts with the yes and no that
+// Turkish fixes.
+const TextDict& TurkishStandIn() {
+  static const std::vector<std::pair<std::string, std::string>> texts = [] {
+    std::vector<std::pair<std::string, std::string>> out;
+    for (const TextDict::Entry& entry : EN::dict()) {
+      std::string text = entry.text;
+      for (const FixedText& fixed : LanguageFixedTexts()) {
+        if (fixed.code == "TR" && fixed.key == entry.key && fixed.part == FixedPart::Whole) text = fixed.text;
+      }
+      out.emplace_back(entry.key, std::move(text));
+    }
+    return out;
+  }();
+  static const TextDict table = [] {
+    std::vector<TextEntry> entries;
+    for (const auto& [key, text] : texts) entries.push_back({key, text});
+    return MakeTextDict(entries);
+  }();
+  return table;
+}
+
+// The night line's yes and no are lower-cased by the game language's rules,
+// whatever the device's language: Turkish "HAYIR" reads "hayır", never "hayir".
+TEST_F(HelpPages, TheFishCardsYesAndNoAreLowerCasedInTheGamesLanguage) {
+  if (FindTextTable("TR") == nullptr) ASSERT_TRUE(RegisterTextTable("TR", &TurkishStandIn));
+  ASSERT_EQ(*FindTextTable("TR")->Find("NO"), "HAYIR");
+  ASSERT_EQ(*FindTextTable("TR")->Find("YES"), "EVET");
+  struct Case {
+    const char* language;
+    const char* yes;
+    const char* no;
+  };
+  for (const Case& c : {Case{"TR", "evet", "hayır"}, Case{"EN", "yes", "no"}, Case{"XX", "yes", "no"}}) {
+    SCOPED_TRACE(c.language);
+    AtBase();
+    GameManager::gUserData.UserLanguage = c.language;
+    OpenPage("btnMenuFish");
+    int day = 0, night = 0;
+    for (engine::GameObject* row : Rows()) {
+      const std::string desc = Text(*row, "Desc");
+      const std::size_t at = desc.find(T("HELP_NIGHT_ACT") + ": ");
+      ASSERT_NE(at, std::string::npos) << desc;
+      const std::string value = desc.substr(at + T("HELP_NIGHT_ACT").size() + 2, desc.find('\n', at) - at - T("HELP_NIGHT_ACT").size() - 2);
+      EXPECT_TRUE(value == c.yes || value == c.no) << value;
+      (value == c.yes ? night : day) += 1;
+    }
+    EXPECT_GT(day, 0);
+    EXPECT_GT(night, 0);
+    TearDownScene();
+  }
 }
 
 TEST_F(HelpPages, TheBaitPageTakesBaitsFishTakeThenEveryGroundbaitThenEveryLureCaseBlind) {

@@ -20,6 +20,7 @@
 #include "engine/desktop/DesktopBackend.h"
 #include "persistence/ConfigManager.h"
 #include "services/AnnouncementManager.h"
+#include "services/FakeOnlineServices.h"
 #include "shell/AudioManager.h"
 #include "shell/GameManager.h"
 #include "shell/GameSetup.h"
@@ -45,9 +46,7 @@ class ArtWindow : public qmtest::WindowFixture {
     engine::Log::Clear();
     qmtest::ResetShellStatics();
     ConfigManager::SetDurableWrites(false);
-    auto announcement = std::make_shared<ScriptedAnnouncementService>();
-    announcement->outcome = ScriptedAnnouncementService::Outcome::Never;
-    AnnouncementManager::SetService(announcement);
+    online_.cloud->SetFallback(services::BackendOp::LoginWithCustomId, services::FakeReply::Hold());
     engine::DesktopOptions options;
     options.assetFolder = QM_ASSET_DIR;
     options.windowWidth = kWindowWidth;
@@ -63,6 +62,8 @@ class ArtWindow : public qmtest::WindowFixture {
     qmtest::ResetShellStatics();
     ConfigManager::SetDurableWrites(true);
   }
+
+  services::FakeOnlineServices online_;
 
   GameObject& Picture(const std::string& name, const std::string& sprite, Vec2 size, Vec2 position) {
     GameObject& object = App().CreateObject(name);

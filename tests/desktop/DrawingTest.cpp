@@ -2,13 +2,16 @@
 // and colours, and text pictures drawn through a software renderer.
 
 #include <SDL.h>
+#include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/desktop/FontLookup.h"
 #include "engine/desktop/SceneDrawer.h"
 #include "engine/desktop/TextRenderer.h"
 
@@ -162,6 +165,98 @@ TEST_F(TextPicture, EveryScriptDrawsInk) {
     // Each letter is at least a few columns of ink: no empty boxes, no blanks.
     EXPECT_GT(inked, c.width / 3);
   }
+}
+
+// The same Han character takes the forms of the label's language: 返 and 次
+// are drawn differently by the Japanese, Korean and simplified-Chinese faces.
+TEST_F(TextPicture, HanCharactersTakeTheFormsOfTheLabelsLanguage) {
+  const auto pixels = [this](const std::string& text, const std::string& language, const std::string& font) {
+    TextStyle style = Style(text, font);
+    style.language = language;
+    SDL_Surface* s = text_.Draw(style);
+    std::vector<std::uint8_t> alpha;
+    if (s == nullptr) return alpha;
+    for (int y = 0; y < s->h; ++y) {
+      const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(s->pixels) + y * s->pitch);
+      for (int x = 0; x < s->w; ++x) alpha.push_back(static_cast<std::uint8_t>(row[x] >> 24));
+    }
+    SDL_FreeSurface(s);
+    return alpha;
+  };
+  for (const std::string font : {"Default", "DefaultBold"}) {
+    SCOPED_TRACE(font);
+    const std::string han = "\u8FD4\u6B21";
+    const auto jp = pixels(han, "JP", font);
+    const auto zh = pixels(han, "ZH", font);
+    const auto kr = pixels(han, "KR", font);
+    ASSERT_FALSE(jp.empty());
+    ASSERT_FALSE(zh.empty());
+    ASSERT_FALSE(kr.empty());
+    EXPECT_NE(jp, zh);
+    EXPECT_NE(kr, zh);
+    EXPECT_NE(kr, jp);
+    // Every code that is neither Japanese nor Korean draws the Chinese forms.
+    EXPECT_EQ(pixels(han, "EN", font), zh);
+    EXPECT_EQ(pixels(han, "", font), zh);
+    // Latin letters stay in the Latin face whatever the language.
+    EXPECT_EQ(pixels("Rod 12", "JP", font), pixels("Rod 12", "ZH", font));
+  }
+}
+
+// A label draws its Han characters with its language's face itself: cut to
+// its ink, the picture is the one that face alone draws.
+TEST_F(TextPicture, EachCjkLabelDrawsHanInItsOwnFace) {
+  // The coverage inside the box of the pixels with ink, row by row.
+  const auto cropped = [](SDL_Surface* surface) {
+    std::vector<std::uint8_t> out;
+    SDL_Surface* s = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (s == nullptr) return out;
+    const auto alpha = [s](int x, int y) {
+      return static_cast<std::uint8_t>(
+          reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(s->pixels) + y * s->pitch)[x] >> 24);
+    };
+    int left = s->w, right = -1, top = s->h, bottom = -1;
+    for (int y = 0; y < s->h; ++y) {
+      for (int x = 0; x < s->w; ++x) {
+        if (alpha(x, y) == 0) continue;
+        left = std::min(left, x), right = std::max(right, x), top = std::min(top, y), bottom = std::max(bottom, y);
+      }
+    }
+    for (int y = top; y <= bottom; ++y) {
+      for (int x = left; x <= right; ++x) out.push_back(alpha(x, y));
+    }
+    out.push_back(static_cast<std::uint8_t>(right - left));  // the width, so rows cannot shift unseen
+    SDL_FreeSurface(s);
+    return out;
+  };
+  TTF_Init();
+  const std::string han = "\u6B21";
+  std::vector<std::vector<std::uint8_t>> drawn;
+  for (const auto& [language, face] : {std::pair{"KR", FontScript::Korean}, std::pair{"JP", FontScript::Japanese},
+                                       std::pair{"ZH", FontScript::Chinese}}) {
+    SCOPED_TRACE(language);
+    const auto file = FindFont(face, false);
+    ASSERT_TRUE(file.has_value());
+    TTF_Font* alone = TTF_OpenFontIndex(file->path.c_str(), 48, file->index);
+    ASSERT_NE(alone, nullptr);
+    SDL_Surface* own = TTF_RenderUTF8_Blended(alone, han.c_str(), SDL_Color{255, 255, 255, 255});
+    TTF_CloseFont(alone);
+    ASSERT_NE(own, nullptr);
+    TextStyle style = Style(han);
+    style.language = language;
+    SDL_Surface* label = text_.Draw(style);
+    ASSERT_NE(label, nullptr);
+    const auto expected = cropped(own);
+    EXPECT_EQ(cropped(label), expected);
+    drawn.push_back(expected);
+    SDL_FreeSurface(own);
+    SDL_FreeSurface(label);
+  }
+  TTF_Quit();
+  // The three faces really draw the character apart, or the check above could not fail.
+  EXPECT_NE(drawn[0], drawn[1]);
+  EXPECT_NE(drawn[0], drawn[2]);
+  EXPECT_NE(drawn[1], drawn[2]);
 }
 
 TEST_F(TextPicture, LongTextWrapsInsideItsWidth) {

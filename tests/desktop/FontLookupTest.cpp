@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <iterator>
+#include <vector>
 #include <set>
 #include <string>
 
@@ -93,6 +95,32 @@ TEST(FontLookup, EverySlotLeadsWithItsScriptAndCoversTheRest) {
                               FontScript::Devanagari, FontScript::Thai}) {
       EXPECT_EQ(std::count(scripts.begin(), scripts.end(), needed), 1) << ScriptName(needed);
     }
+  }
+}
+
+// Each label's language picks its one CJK face: Japanese and Korean their own,
+// Chinese and every other code the simplified-Chinese face.
+TEST(FontLookup, TheLabelsLanguagePicksItsCjkFace) {
+  const std::pair<std::string_view, FontScript> cases[] = {
+      {"JP", FontScript::Japanese}, {"KR", FontScript::Korean}, {"ZH", FontScript::Chinese},
+      {"EN", FontScript::Chinese},  {"RU", FontScript::Chinese}, {"", FontScript::Chinese},
+      {"jp", FontScript::Chinese},  {"KO", FontScript::Chinese}, {"JA", FontScript::Chinese},
+  };
+  const std::set<FontScript> cjk{FontScript::Japanese, FontScript::Korean, FontScript::Chinese};
+  for (const auto& [language, face] : cases) {
+    SCOPED_TRACE(std::string(language));
+    EXPECT_EQ(CjkFace(language), face);
+    for (FontPairSlot slot : {FontPairSlot::Default, FontPairSlot::Thai, FontPairSlot::Hebrew}) {
+      const auto scripts = SlotScripts(slot, language);
+      std::vector<FontScript> faces;
+      std::copy_if(scripts.begin(), scripts.end(), std::back_inserter(faces), [&](FontScript s) { return cjk.count(s); });
+      EXPECT_EQ(faces, std::vector<FontScript>{face});
+    }
+    // After Latin, so Latin letters and digits keep the Latin design.
+    const auto plain = SlotScripts(FontPairSlot::Default, language);
+    ASSERT_GE(plain.size(), 2u);
+    EXPECT_EQ(plain[0], FontScript::Latin);
+    EXPECT_EQ(plain[1], face);
   }
 }
 

@@ -11,15 +11,19 @@
 #include "catalogs/FD.h"
 #include "catalogs/ExpData.h"
 #include "fishing/CatchRules.h"
-#include "services/CloudSaveManager.h"
+#include "services/FakeOnlineServices.h"
 
 namespace fishtest {
 
-class CatchPlace : public FishingPlace {
+// The fakes go in before the game's run-long objects are made, so the cloud
+// save's clients are theirs.
+struct OnlineFakes {
+  services::FakeOnlineServices online_;
+};
+
+class CatchPlace : protected OnlineFakes, public FishingPlace {
  protected:
   explicit CatchPlace(engine::ScreenInfo screen = {}) : FishingPlace(screen) {
-    cloud_ = std::make_shared<ScriptedCloudSaveService>();
-    CloudSaveManager::SetService(cloud_);
     User().UserTutorial = false;
     User().BonusDay = catch_rules::DayOfYear(e.Time().LocalNow());
     fm->catchDraws = &draws;
@@ -27,7 +31,6 @@ class CatchPlace : public FishingPlace {
   }
   ~CatchPlace() override {
     if (FishingManager* live = FishingManager::Instance.Get()) live->catchDraws = nullptr;
-    CloudSaveManager::SetService(nullptr);
   }
 
   // Lands a fish of that species and length with a rod of that type in hand.
@@ -55,7 +58,7 @@ class CatchPlace : public FishingPlace {
   static int Saves() { return ConfigManager::SaveCount(); }
 
   ScriptedDraws draws;
-  std::shared_ptr<ScriptedCloudSaveService> cloud_;
+  int Uploads() const { return online_.cloud->Calls(services::BackendOp::UpdateUserData); }
 };
 
 }  // namespace fishtest

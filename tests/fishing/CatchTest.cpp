@@ -382,10 +382,10 @@ TEST_F(Catch, LevelUpPaysTellsAndPreparesTheRatingAtEvenLevels) {
     GameManager::glMessage.clear();
     draws.Next(100);  // no pearls from the fifth fish on
     const float money = User().UserMoney;
-    const int uploads = cloud_->uploads;
+    const int uploads = Uploads();
     const int saves = Saves();
     Land(FD::SUDAK, 30);
-    Seconds(0.1);
+    Seconds(0.3);  // the sign-in chain's steps answer a frame apart
     EXPECT_EQ(User().UserLevel, c.newLevel);
     EXPECT_FLOAT_EQ(User().UserMoney, money + static_cast<float>(c.newLevel));
     // The level-up message, once (the task offers may add one of their own).
@@ -400,7 +400,7 @@ TEST_F(Catch, LevelUpPaysTellsAndPreparesTheRatingAtEvenLevels) {
     }
     EXPECT_EQ(fm->bAskRating, c.rating);
     EXPECT_FALSE(Active("oAskRating"));  // it waits for the keep or the release
-    EXPECT_EQ(cloud_->uploads, uploads + 1);
+    EXPECT_EQ(Uploads(), uploads + 1);
     EXPECT_EQ(Saves(), saves + 2);  // the task offers, then the catch
   }
   EXPECT_TRUE(Played("LevelUp@1.000000"));

@@ -48,7 +48,7 @@ TEST_F(GameEntry, StartsInTheMenuWithOneOfEachRunLongObject) {
     frames 30
     expect-active GameManager
     expect-active CASManager
-    expect-active CloudSaveManager
+    expect-active SaveManager
     expect-log "ScreenAspect = Normal"
     expect-log "✅ Scene fully loaded. SceneLoadedTime = "
   )");
@@ -56,7 +56,7 @@ TEST_F(GameEntry, StartsInTheMenuWithOneOfEachRunLongObject) {
   EXPECT_EQ(Engine().ActiveSceneName(), "1_Menu");
   EXPECT_EQ(RootsNamed("GameManager"), 1);
   EXPECT_EQ(RootsNamed("CASManager"), 1);
-  EXPECT_EQ(RootsNamed("CloudSaveManager"), 1);
+  EXPECT_EQ(RootsNamed("SaveManager"), 1);
   ASSERT_TRUE(GameManager::Instance);
   EXPECT_EQ(GameManager::Instance->currentSceneName, "1_Menu");
   EXPECT_EQ(GameManager::Instance->sceneState, GameManager::SceneState::Run);

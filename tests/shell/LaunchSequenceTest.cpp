@@ -40,7 +40,7 @@ class LaunchSequence : public ShellTest {
       };
       note(t.musicStarted, Engine().Sound().Played().size() > 0);
       note(t.clockTicked, GameManager::iGameDayOfWeek != 0);
-      note(t.announcementRequested, announcement_->requests > 0);
+      note(t.announcementRequested, AnnouncementRequests() > 0);
       note(t.announcementReady, AnnouncementManager::IsReady);
       note(t.timeoutLogged, engine::Log::Contains(kTimeoutLine));
     }
@@ -75,26 +75,27 @@ TEST_F(LaunchSequence, StepsFollowTheirWaitsAndTheAnnouncementTimesOutAfterTenSe
   ExpectNear(t.timeoutLogged, request + 10.0, "timeout");
   EXPECT_EQ(t.announcementReady, t.timeoutLogged);
   EXPECT_EQ(LogCount(kTimeoutLine), 1);
-  EXPECT_EQ(announcement_->requests, 1);
+  EXPECT_EQ(AnnouncementRequests(), 1);
 }
 
 TEST_F(LaunchSequence, AnAnnouncementReadyInTimeEndsTheWaitWithoutALogLine) {
-  announcement_->outcome = ScriptedAnnouncementService::Outcome::Success;
-  announcement_->delaySeconds = 3;
-  announcement_->announcement = AnnouncementManager::AnnouncementData{7, "dismissible", "TEXT", "OK", ""};
+  online_.cloud->SetFallback(services::BackendOp::LoginWithCustomId, services::FakeReply::Succeed(3));
+  online_.cloud->titleData = services::DataMap{
+      {"AnnouncementV2", R"({"googleplay":{"id":7,"mode":"dismissible","textKey":"TEXT","buttonKey":"OK","url":""}})"}};
   CreateManager();
   const Timeline t = RunLaunch(static_cast<long>(16.0 / kFrame));
 
   ASSERT_TRUE(t.announcementRequested);
-  ExpectNear(t.announcementReady, static_cast<double>(*t.announcementRequested) * kFrame + 3.0, "ready");
+  // The login answers after 3 s; the title data comes one frame after it.
+  ExpectNear(t.announcementReady, static_cast<double>(*t.announcementRequested) * kFrame + 3.0 + 2 * kFrame, "ready");
   EXPECT_FALSE(t.timeoutLogged);
   ASSERT_TRUE(AnnouncementManager::Current);
   EXPECT_EQ(AnnouncementManager::Current->id, 7);
 }
 
 TEST_F(LaunchSequence, AFailedRequestAlsoEndsTheWaitWithoutTheTimeout) {
-  announcement_->outcome = ScriptedAnnouncementService::Outcome::Failure;
-  announcement_->delaySeconds = 9.5;
+  online_.cloud->SetFallback(services::BackendOp::LoginWithCustomId,
+                             services::FakeReply::Fail(services::BackendErrorKind::Network, 9.5));
   CreateManager();
   const Timeline t = RunLaunch(static_cast<long>(16.0 / kFrame));
   EXPECT_TRUE(t.announcementReady);
@@ -106,7 +107,7 @@ TEST_F(LaunchSequence, AFailedRequestAlsoEndsTheWaitWithoutTheTimeout) {
 TEST_F(LaunchSequence, TheAnnouncementWaitRunsInRealTime) {
   CreateManager();
   RunLaunch(static_cast<long>(4.5 / kFrame));
-  ASSERT_EQ(announcement_->requests, 1);
+  ASSERT_EQ(AnnouncementRequests(), 1);
   Engine().Time().SetTimeScale(0);
   RunLaunch(static_cast<long>(9.0 / kFrame));
   EXPECT_FALSE(engine::Log::Contains(kTimeoutLine));

@@ -17,6 +17,7 @@
 #include "persistence/ConfigManager.h"
 #include "persistence/SaveScheduler.h"
 #include "services/AnnouncementManager.h"
+#include "services/FakeOnlineServices.h"
 #include "shell/GameManager.h"
 #include "support/FreshUserData.h"
 #include "support/HeadlessEngine.h"
@@ -43,7 +44,6 @@ inline void ResetShellStatics() {
   FishingManager::fishingState = FishingManager::FishingState::NoRod;
   AnnouncementManager::IsReady = false;
   AnnouncementManager::Current.reset();
-  AnnouncementManager::SetService(nullptr);
   SaveScheduler::Reset();
 }
 
@@ -52,9 +52,8 @@ class ShellTest : public testing::Test {
   ShellTest() {
     ResetShellStatics();
     ConfigManager::SetDurableWrites(false);
-    announcement_ = std::make_shared<ScriptedAnnouncementService>();
-    announcement_->outcome = ScriptedAnnouncementService::Outcome::Never;
-    AnnouncementManager::SetService(announcement_);
+    // The announcement's guest login waits until a test says otherwise.
+    online_.cloud->SetFallback(services::BackendOp::LoginWithCustomId, services::FakeReply::Hold());
     for (const char* scene : kAllScenes) {
       Engine().RegisterScene(scene, [this, name = std::string(scene)](engine::Engine& e) {
         auto it = builders_.find(name);
@@ -107,7 +106,9 @@ class ShellTest : public testing::Test {
   double RealTime() { return Engine().Time().RealTime(); }
 
   HeadlessEngine headless_;
-  std::shared_ptr<ScriptedAnnouncementService> announcement_;
+  // The sign-in and cloud backend of the run; every client shares its store.
+  services::FakeOnlineServices online_;
+  int AnnouncementRequests() const { return online_.cloud->Calls(services::BackendOp::LoginWithCustomId); }
 
  private:
   KeptUserData kept_;

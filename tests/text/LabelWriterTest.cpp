@@ -62,6 +62,29 @@ TEST_F(LabelPair, VisibleLabelAndFontPerLanguageFamily) {
   }
 }
 
+// The shown label carries the code it was written in, which picks its CJK face;
+// a label not written again keeps the code it had, as it keeps its text.
+TEST_F(LabelPair, TheShownLabelRecordsItsLanguageUntilWrittenAgain) {
+  engine::Label& other = headless.Engine().CreateObject("Other").AddComponent<engine::Label>();
+  WriteLabelPair("JP", kFonts, &plain, &rtl, "\u9AA8", false);
+  WriteLabelPair("JP", kFonts, &other, nullptr, "\u76F4", false);
+  EXPECT_EQ(plain.language, "JP");
+  EXPECT_EQ(rtl.language, "");  // hidden, never written
+
+  // The language switches; only the label written again follows it.
+  WriteLabelPair("ZH", kFonts, &plain, &rtl, "\u9AA8", false);
+  EXPECT_EQ(plain.language, "ZH");
+  EXPECT_EQ(other.language, "JP");
+  WriteLabelPair("KR", kFonts, &plain, &rtl, "\uBF08", true);
+  EXPECT_EQ(plain.language, "KR");
+  WriteLabelPair("IW", kFonts, &plain, &rtl, "\u05E9", false);
+  EXPECT_EQ(rtl.language, "IW");
+  EXPECT_EQ(plain.language, "KR");  // hidden now, left as it was
+  // A pair missing the label its language needs changes nothing.
+  WriteLabelPair("AR", kFonts, &other, nullptr, "x", false);
+  EXPECT_EQ(other.language, "JP");
+}
+
 TEST_F(LabelPair, ArabicTextStaysInLogicalOrder) {
   const std::string text = "\u0627\u0644\u0639\u0631\u0628\u064A\u0629 123";
   WriteLabelPair("AR", kFonts, &plain, &rtl, text, false);

@@ -5,6 +5,9 @@
 #include <string>
 #include <string_view>
 
+#include <unicode/locid.h>
+
+#include "rules/CultureText.h"
 #include "text/Languages.h"
 
 namespace {
@@ -19,6 +22,32 @@ TEST(Languages, ThirtySevenDistinctUpperCaseCodes) {
     EXPECT_EQ(&FindLanguage(language.code), &language);
   }
   EXPECT_EQ(codes.size(), 37u);
+}
+
+// Each language's locale is one ICU knows, and it lower-cases by that
+// language's rules: the dotless ı only in Turkish and Azerbaijani.
+TEST(Languages, EachLocaleLowerCasesByItsLanguagesRules) {
+  std::set<std::string_view> locales;
+  for (const LanguageInfo& language : Languages()) {
+    SCOPED_TRACE(std::string(language.code));
+    const icu::Locale locale(std::string(language.locale).c_str());
+    EXPECT_FALSE(locale.isBogus());
+    EXPECT_TRUE(locales.insert(language.locale).second);
+    std::string known;
+    for (const char* const* id = icu::Locale::getISOLanguages(); *id != nullptr; ++id) {
+      if (locale.getLanguage() == std::string_view(*id)) known = *id;
+    }
+    EXPECT_FALSE(known.empty()) << language.locale;
+    const bool dotless = language.code == "TR" || language.code == "AZ";
+    EXPECT_EQ(CultureText::ToLower("HAYIR", language.locale), dotless ? "hayır" : "hayir");
+  }
+  EXPECT_EQ(CultureText::ToLower("EVET", FindLanguage("TR").locale), "evet");
+  EXPECT_EQ(CultureText::ToLower("YO‘Q", FindLanguage("UZ").locale), "yo‘q");
+  EXPECT_EQ(FindLanguage("IW").locale, "he");
+  EXPECT_EQ(FindLanguage("JP").locale, "ja");
+  EXPECT_EQ(FindLanguage("KR").locale, "ko");
+  EXPECT_EQ(FindLanguage("UA").locale, "uk");
+  EXPECT_EQ(FindLanguage("XX").locale, "en");
 }
 
 TEST(Languages, CodesWithoutATableBehaveAsEnglish) {

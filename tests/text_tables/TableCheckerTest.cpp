@@ -124,6 +124,10 @@ std::string WithCharacterPlaced(std::string text, const CharacterPlacement& rule
             placed = true;
         }
     }
+    // A character the text already holds (a quoted placeholder's mark) stays as it is.
+    if (!placed && text.find(character) != std::string::npos) {
+        return text;
+    }
     return placed ? text : text + " " + character;
 }
 
@@ -180,6 +184,23 @@ std::vector<std::pair<std::string, std::string>> BaseFor(std::string_view code) 
             if (at != std::string::npos) {
                 text.replace(at + 1, rule.number.size(),
                              std::string(kMarksBeforeNumber) + std::string(rule.number) + std::string(kMarksAfterNumber));
+            }
+        }
+    }
+    // The placeholder between the language's own quotation marks.
+    for (const QuotedPlaceholder& rule : QuotedPlaceholderRules()) {
+        for (auto& [key, text] : entries) {
+            const std::size_t at = rule.code == code && key == rule.key && !wholeFixed.count(key) ? text.find("\"{1}\"") : std::string::npos;
+            if (at != std::string::npos) {
+                text.replace(at, 5, std::string(rule.open) + "{1}" + std::string(rule.close));
+            }
+        }
+    }
+    // A pointed letter at the end of each text that carries the language's marks.
+    for (const MarkPlacement& rule : MarkPlacementRules()) {
+        for (auto& [key, text] : entries) {
+            if (rule.code == code && key == rule.key && !wholeFixed.count(key)) {
+                text += " " + Utf8(rule.firstBase) + Utf8(rule.marks.front());
             }
         }
     }
@@ -403,16 +424,36 @@ const BrokenTable kBrokenTables[] = {
      {{"SKILL_PEARLS_DESC", "character-placement"}, {"SKILL_PEARLS_DESC", "fixed-text"}}},
     {"Polish tournament name in straight quotes", "PL",
      SetText("TOURNAMENT_JOIN_CONFIRM", "Czy na pewno chcesz dołączyć do turnieju \"{1}\"?"),
-     {{"TOURNAMENT_JOIN_CONFIRM", "character-placement"}}},
+     {{"TOURNAMENT_JOIN_CONFIRM", "character-placement"}, {"TOURNAMENT_JOIN_CONFIRM", "quoted-placeholder"}}},
     {"Hungarian quotation marks around a location name", "HU", SetText("LOCATION_NAME_3", "„Ponty-tó”"),
      {{"LOCATION_NAME_3", "character-placement"}}},
     {"Serbian quotation marks around a location name", "SR", SetText("LOCATION_NAME_3", "„Шаранско језеро“"),
      {{"LOCATION_NAME_3", "character-placement"}}},
+    {"Hungarian marks around another word of the join question", "HU",
+     SetText("TOURNAMENT_JOIN_CONFIRM", "Biztosan csatlakozol „ehhez” a versenyhez: {1}?"),
+     {{"TOURNAMENT_JOIN_CONFIRM", "quoted-placeholder"}, {"TOURNAMENT_JOIN_CONFIRM", "fixed-text"}}},
+    {"Polish marks around another word of the join question", "PL",
+     SetText("TOURNAMENT_JOIN_CONFIRM", "Dołączyć do „turnieju” {1}?"), {{"TOURNAMENT_JOIN_CONFIRM", "quoted-placeholder"}}},
+    {"Serbian join question closing with the wrong mark", "SR",
+     SetText("TOURNAMENT_JOIN_CONFIRM", "Да ли сте сигурни да желите да учествујете у турниру „{1}”?"),
+     {{"TOURNAMENT_JOIN_CONFIRM", "quoted-placeholder"}, {"TOURNAMENT_JOIN_CONFIRM", "characters"},
+      {"TOURNAMENT_JOIN_CONFIRM", "character-placement"}, {"TOURNAMENT_JOIN_CONFIRM", "fixed-text"}}},
+    {"Serbian guillemets around a name", "SR", SetText("MSG_LEVELUP_6", "«Halloween»"), {{"MSG_LEVELUP_6", "characters"}}},
+    {"Norwegian guillemets apart from the placeholder", "NO",
+     SetText("TOURNAMENT_JOIN_CONFIRM", "Vil du delta i «turneringen» {1}?"), {{"TOURNAMENT_JOIN_CONFIRM", "quoted-placeholder"}}},
+    {"Thai no-break space", "TH", SetText("FISH_SOM", "ปลา\u00A0ดุก"), {{"FISH_SOM", "characters"}}},
     {"Norwegian tournament name in straight quotes", "NO",
      SetText("TOURNAMENT_JOIN_CONFIRM", "Er du sikker på at du vil delta i turneringen \"{1}\"?"),
-     {{"TOURNAMENT_JOIN_CONFIRM", "character-placement"}}},
+     {{"TOURNAMENT_JOIN_CONFIRM", "character-placement"}, {"TOURNAMENT_JOIN_CONFIRM", "quoted-placeholder"}}},
     {"Uzbek turned comma outside the language name", "UZ",
      [](auto& e) { InAsciiSigns(e), Set(e, "FISH_SOM", "Laqqa baliq o\u02BBrdak"); }, {{"FISH_SOM", "character-placement"}}},
+    {"Uzbek oʻ written with an apostrophe", "UZ",
+     [](auto& e) { InAsciiSigns(e), Set(e, "FISH_SOM", "Laqqa o'rdak"), Set(e, "FISH_VIUN", "G\u02BCaltak"); },
+     {{"FISH_SOM", "letter-sign"}, {"FISH_VIUN", "letter-sign"}}},
+    {"Uzbek gʻ written with the glottal-stop apostrophe", "UZ",
+     [](auto& e) { InAsciiSigns(e), Set(e, "LBL_REPAIR_NEED", "Ta’mir g’altak"); }, {{"LBL_REPAIR_NEED", "letter-sign"}}},
+    {"Uzbek left quotation mark opening a quote", "UZ",
+     [](auto& e) { InAsciiSigns(e), Set(e, "FISH_SOM", "‘Laqqa"), Set(e, "FISH_VIUN", "Go‘l O‘g‘il"); }, {{"FISH_SOM", "letter-sign"}}},
     {"Uzbek glottal-stop apostrophe outside its nine texts", "UZ",
      [](auto& e) { InAsciiSigns(e), Set(e, "FISH_SOM", "Sun’iy laqqa"); }, {{"FISH_SOM", "character-placement"}}},
     {"blank between two Han characters", "ZH",
@@ -430,6 +471,14 @@ const BrokenTable kBrokenTables[] = {
     {"wrapped number outside the trip notice", "IW",
      SetText("FISH_SOM", "שפמנון \u200E\u200F43\u200F\u200E"), {{"FISH_SOM", "text-form"}}},
     {"maqaf outside its ten texts", "IW", SetText("FISH_SOM", "שפמנון־ים"), {{"FISH_SOM", "character-placement"}}},
+    {"geresh outside its eleven texts", "IW", SetText("FISH_SOM", "ג׳ שפמנון"), {{"FISH_SOM", "character-placement"}}},
+    {"gershayim where the table writes the ASCII double quote", "IW", SetText("LENGHT_SM", "ס״מ"), {{"LENGHT_SM", "characters"}}},
+    {"Hebrew point outside its seven texts", "IW", SetText("FISH_SOM", "שָׁפמנון"), {{"FISH_SOM", "mark-placement"}}},
+    {"pointed text without its points", "IW", SetText("PLAYER_NICKNAME", "שם השחקן"), {{"PLAYER_NICKNAME", "mark-placement"}}},
+    {"Hebrew point on no letter", "IW", SetText("FISH_ERSH", "ירש (\u05B8)"), {{"FISH_ERSH", "mark-placement"}}},
+    {"points on their letters in all seven texts", "IW", SetText("PLAYER_NICKNAME", "כִּנּוּי הַשַּׁחְקָן"), {}},
+    {"Hebrew point the table does not use", "IW", SetText("LBL_ASK_LOAD", "לִטעון\u05B6?"), {{"LBL_ASK_LOAD", "characters"}}},
+    {"Hebrew cantillation mark", "IW", SetText("FISH_SOM", "שפמנון\u0591"), {{"FISH_SOM", "characters"}}},
     {"base name in straight quotes where the language has its own marks", "JP", SetText("LOCATION_NAME_3", "\"鯉の池\""),
      {{"LOCATION_NAME_3", "location-quotes"}}},
     {"the last base name in the language's own marks", "JP", SetText("LOCATION_NAME_14", "「エバーグレーズ」"),

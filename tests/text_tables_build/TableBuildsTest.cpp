@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,9 @@ const TextDict& StandIn() {
 }
 constexpr char kDE[] = "DE";
 constexpr char kEL[] = "EL";
+constexpr char kIW[] = "IW";
+constexpr char kJP[] = "JP";
+constexpr char kKR[] = "KR";
 
 bool HasTable(std::string_view code) {
     const auto codes = TextTableCodes();
@@ -43,11 +47,74 @@ std::vector<std::string> BuiltSince(const std::vector<std::string>& before) {
 
 class TableBuilds : public qmtest::ShellTest {
  protected:
+    // Real tables where they have landed, stand-ins for the rest.
     static void SetUpTestSuite() {
         if (!HasTable("DE")) RegisterTextTable("DE", &StandIn<kDE>);
         if (!HasTable("EL")) RegisterTextTable("EL", &StandIn<kEL>);
+        if (!HasTable("IW")) RegisterTextTable("IW", &StandIn<kIW>);
+        if (!HasTable("JP")) RegisterTextTable("JP", &StandIn<kJP>);
+        if (!HasTable("KR")) RegisterTextTable("KR", &StandIn<kKR>);
+    }
+
+    // Starts the game with `code` saved and checks that the start-up built no
+    // language table but that one.
+    void StartUpBuildsOnly(const std::string& code) {
+        ASSERT_TRUE(HasTable(code)) << code;
+        GameManager::gUserData = ConfigManager::CreateDefaultConfig();
+        GameManager::gUserData.UserLanguage = code;
+        ConfigManager::SaveConfig();
+        const std::vector<std::string> before = BuiltTextTables();
+
+        shell::SetUpGame(Engine());
+        Engine().RunFrames(150);  // the launch sequence and the menu at rest
+        ASSERT_TRUE(GameManager::Instance);
+        ASSERT_EQ(GameManager::gUserData.UserLanguage, code);
+
+        for (const std::string& built : BuiltSince(before)) {
+            EXPECT_EQ(built, code) << "the start-up in " << code << " built the table of " << built;
+        }
+        EXPECT_EQ(TextTableBuilds(code), 1);
     }
 };
+
+// Languages looked up in turn, back and forth: each table is built at its
+// first lookup and read again afterwards, and a lookup builds no other table.
+struct Switches {
+    const char* name;
+    std::vector<std::string> codes;
+};
+
+class TableSwitches : public TableBuilds, public testing::WithParamInterface<Switches> {};
+
+TEST_P(TableSwitches, BuildEachLanguageOnceAtItsFirstLookup) {
+    std::map<std::string, const std::string*> firstRead;
+    for (const std::string& code : GetParam().codes) {
+        SCOPED_TRACE(code);
+        ASSERT_TRUE(HasTable(code));
+        std::map<std::string, int> others;
+        for (std::string_view other : TextTableCodes()) {
+            if (other != code) others[std::string(other)] = TextTableBuilds(other);
+        }
+        const std::string& name = TextLookup::Translate(code, "LANG_NAME");
+        EXPECT_EQ(TextTableBuilds(code), 1);
+        // Back in a language read before: the table built first, not a new one.
+        const auto [seen, first] = firstRead.try_emplace(code, &name);
+        if (!first) EXPECT_EQ(&name, seen->second);
+        for (const auto& [other, builds] : others) {
+            EXPECT_EQ(TextTableBuilds(other), builds) << "a lookup in " << code << " built the table of " << other;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BackAndForth, TableSwitches,
+    testing::Values(Switches{"HebrewJapaneseHebrew", {"IW", "JP", "IW"}},
+                    Switches{"RussianGermanRussian", {"RU", "DE", "RU"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(TableBuilds, AStartUpInKoreanBuildsNoOtherLanguage) { StartUpBuildsOnly("KR"); }
+
+TEST_F(TableBuilds, AStartUpInRussianBuildsNoOtherLanguage) { StartUpBuildsOnly("RU"); }
 
 TEST_F(TableBuilds, SwitchingBackAndForthBuildsEachLanguageOnce) {
     const bool greekFresh = TextTableBuilds("EL") == 0;
@@ -64,22 +131,7 @@ TEST_F(TableBuilds, SwitchingBackAndForthBuildsEachLanguageOnce) {
     EXPECT_EQ(TextTableBuilds("EL"), 1);
 }
 
-TEST_F(TableBuilds, AStartUpInGreekBuildsNoOtherLanguage) {
-    GameManager::gUserData = ConfigManager::CreateDefaultConfig();
-    GameManager::gUserData.UserLanguage = "EL";
-    ConfigManager::SaveConfig();
-    const std::vector<std::string> before = BuiltTextTables();
-
-    shell::SetUpGame(Engine());
-    Engine().RunFrames(150);  // the launch sequence and the menu at rest
-    ASSERT_TRUE(GameManager::Instance);
-    ASSERT_EQ(GameManager::gUserData.UserLanguage, "EL");
-
-    for (const std::string& code : BuiltSince(before)) {
-        EXPECT_EQ(code, "EL") << "the start-up built the table of " << code;
-    }
-    EXPECT_EQ(TextTableBuilds("EL"), 1);
-}
+TEST_F(TableBuilds, AStartUpInGreekBuildsNoOtherLanguage) { StartUpBuildsOnly("EL"); }
 
 TEST_F(TableBuilds, ACodeWithoutATableReadsEnglishAndBuildsNothingOfItsOwn) {
     const std::vector<std::string> before = BuiltTextTables();

@@ -11,6 +11,7 @@
 #include <map>
 #include <optional>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include "engine/Engine.h"
@@ -42,6 +43,8 @@ struct DesktopBackend::Impl {
   bool presenting = true;
   bool fixedStep = false;
   Viewport viewport;
+  bool keepNext = false;
+  std::optional<RgbImage> kept;  // of the last Present, when it was asked for
   Uint64 lastFrame = 0;
   bool held = false;
 
@@ -100,6 +103,27 @@ struct DesktopBackend::Impl {
     SDL_SetRenderDrawColor(renderer, kBackground.r, kBackground.g, kBackground.b, kBackground.a);
     SDL_RenderFillRect(renderer, &area);
     drawer->Draw(engine, viewport);
+  }
+
+  // The canvas area of what is drawn now, rows from the bottom.
+  std::optional<RgbImage> ReadCanvasArea() const {
+    RgbImage image;
+    image.width = viewport.width;
+    image.height = viewport.height;
+    if (image.width <= 0 || image.height <= 0) return std::nullopt;
+    const int pitch = image.width * 3;
+    std::vector<std::uint8_t> topFirst(static_cast<std::size_t>(pitch) * image.height);
+    const SDL_Rect area{viewport.x, viewport.y, viewport.width, viewport.height};
+    if (SDL_RenderReadPixels(renderer, &area, SDL_PIXELFORMAT_RGB24, topFirst.data(), pitch) != 0) {
+      Log::Write(SdlError("screen pixels: cannot read the window"));
+      return std::nullopt;
+    }
+    image.rgb.resize(topFirst.size());
+    for (int row = 0; row < image.height; ++row) {
+      std::copy_n(topFirst.begin() + static_cast<std::ptrdiff_t>(row) * pitch, pitch,
+                  image.rgb.begin() + static_cast<std::ptrdiff_t>(image.height - 1 - row) * pitch);
+    }
+    return image;
   }
 
   Mix_Chunk* Clip(const std::string& name) {
@@ -247,10 +271,17 @@ void DesktopBackend::Present(const Engine& engine) {
     impl_->vSync = engine.VSync();
     SDL_RenderSetVSync(impl_->renderer, impl_->vSync ? 1 : 0);
   }
-  if (!impl_->presenting) return;
+  const bool keep = std::exchange(impl_->keepNext, false);
+  impl_->kept.reset();
+  if (!impl_->presenting && !keep) return;
   impl_->Draw(engine);
-  SDL_RenderPresent(impl_->renderer);
+  if (keep) impl_->kept = impl_->ReadCanvasArea();
+  if (impl_->presenting) SDL_RenderPresent(impl_->renderer);
 }
+
+void DesktopBackend::KeepNextPresented() { impl_->keepNext = true; }
+
+const RgbImage* DesktopBackend::PresentedFrame() const { return impl_->kept ? &*impl_->kept : nullptr; }
 
 void DesktopBackend::SetPresenting(bool on) { impl_->presenting = on; }
 

@@ -66,6 +66,11 @@ class DesktopBackend final : public Backend {
   // Draws the scene as Present would and writes the window as a PNG; false
   // (and a log line) when it cannot.
   bool SaveScreenshot(const Engine& engine, const std::filesystem::path& file) override;
+  // A kept frame's canvas area is read back just before it is shown (after
+  // the swap the window's buffer holds nothing defined). Kept while the
+  // frames are not presented too, drawn for the reading alone.
+  void KeepNextPresented() override;
+  const RgbImage* PresentedFrame() const override;
 
   // Off: frames run without being drawn (a test that only looks at the
   // screenshots it takes runs many frames between them). On by default.

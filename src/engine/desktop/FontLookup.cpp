@@ -118,10 +118,18 @@ FontSlot ParseFontSlot(std::string_view name) {
   return slot;
 }
 
-std::vector<FontScript> SlotScripts(FontPairSlot pair) {
-  // Japanese, Korean and Chinese write in the default slot; their one CJK
-  // face comes after the alphabets so Latin digits keep the Latin design.
-  std::vector<FontScript> order{FontScript::Latin, FontScript::Chinese, FontScript::Arabic, FontScript::Hebrew,
+FontScript CjkFace(std::string_view language) {
+  if (language == "JP") return FontScript::Japanese;
+  if (language == "KR") return FontScript::Korean;
+  return FontScript::Chinese;
+}
+
+std::vector<FontScript> SlotScripts(FontPairSlot pair, std::string_view language) {
+  // Japanese, Korean and Chinese write in the default slot; their CJK face
+  // comes after Latin so Latin digits keep the Latin design. One face of the
+  // three is enough to draw every Han character, kana and Hangul; the
+  // language picks which forms the Han characters take.
+  std::vector<FontScript> order{FontScript::Latin, CjkFace(language), FontScript::Arabic, FontScript::Hebrew,
                                 FontScript::Devanagari, FontScript::Thai};
   FontScript first = FontScript::Latin;
   switch (pair) {

@@ -45,8 +45,14 @@ FontSlot ParseFontSlot(std::string_view name);
 inline constexpr std::array<std::string_view, 10> kFontSlotNames{
     "Default", "DefaultBold", "Hindi", "HindiBold", "Thai", "ThaiBold", "Arab", "ArabBold", "Ivrit", "IvritBold"};
 
-// The scripts a slot tries, first choice first; every script is in each
-// list, so a stray letter of another script still finds a font.
-std::vector<FontScript> SlotScripts(FontPairSlot pair);
+// The CJK face for a label written in `language` (a language code): "JP" the
+// Japanese face, "KR" the Korean one, every other code the simplified-Chinese
+// face.
+FontScript CjkFace(std::string_view language);
+
+// The scripts a slot tries, first choice first: the slot's own script, Latin,
+// the language's CJK face, then the other alphabets. Every script a label may
+// meet is in each list, so a stray letter of another script still finds a font.
+std::vector<FontScript> SlotScripts(FontPairSlot pair, std::string_view language = {});
 
 }  // namespace engine::desktop

@@ -375,6 +375,7 @@ void SceneDrawer::DrawLabel(const Label& label, const Affine& toCanvas, const Re
   style.font = label.font;
   style.bold = label.bold;
   style.rightToLeft = label.rightToLeft;
+  style.language = label.language;
   style.pixelSize = std::clamp(static_cast<int>(std::lround(label.fontSize * ppu)), 1, 512);
   style.maxWidth = rect.width > 0 ? static_cast<int>(std::ceil(rect.width * ppu)) : 0;
   const int alignment = static_cast<int>(label.alignment);

@@ -95,7 +95,7 @@ TextRenderer::Chain TextRenderer::MakeChain(const TextStyle& style) {
   const FontSlot slot = ParseFontSlot(style.font);
   const bool bold = slot.bold || style.bold;
   Chain chain;
-  for (FontScript script : SlotScripts(slot.pair)) {
+  for (FontScript script : SlotScripts(slot.pair, style.language)) {
     if (TTF_Font* font = Open(script, bold, style.pixelSize)) chain.fonts.push_back(font);
   }
   return chain;
@@ -190,7 +190,8 @@ TextImage TextRenderer::Render(const TextStyle& style) {
   std::string key = style.text;
   key += '\x1F' + style.font + '\x1F' + std::to_string(style.pixelSize) + '\x1F' + std::to_string(style.maxWidth) +
          '\x1F' + (style.bold ? 'b' : '-') + (style.rightToLeft ? 'r' : '-') +
-         static_cast<char>('0' + static_cast<int>(style.align));
+         static_cast<char>('0' + static_cast<int>(style.align)) +
+         static_cast<char>('A' + static_cast<int>(CjkFace(style.language)));
   auto it = cache_.find(key);
   if (it == cache_.end()) {
     Cached cached;

@@ -27,6 +27,7 @@ struct TextStyle {
   std::string font;  // a slot name; anything else is the default slot
   bool bold = false;
   bool rightToLeft = false;
+  std::string language;  // the label's language code: picks the CJK face
   int pixelSize = 36;
   int maxWidth = 0;  // pixels; 0 keeps each paragraph on one line
   LineAlign align = LineAlign::Center;

@@ -78,7 +78,7 @@ constexpr TextEntry kGame[] = {
     {"TOURNAMENT_RULES", "参加锦标赛的费用为 {1}。若获胜，您将获得 {2}。若平局，报名费将退还。\n\n"
                          "锦标赛持续 4 小时游戏时间（约 17 分钟现实时间）。只有在手中拿着鱼竿时才会消耗时间。"},
     {"TOURNAMENT_RULE_BIGGEST", "您的目标是钓到尽可能大的 {1}。"},
-    {"TOURNAMENT_RULE_TOTAL_WEIGHT", "您的目标是钓到总重量尽可能高的 {1}。"},
+    {"TOURNAMENT_RULE_TOTAL_WEIGHT", "您的目标是让钓到的 {1} 总重量尽可能大。"},
     {"TOURNAMENT_RULE_TOTAL_COUNT", "您的目标是钓到尽可能多的 {1}。"},
     {"TOURNAMENTS_STAT", "锦标赛：{1}  胜利：{2}  平局：{3}"},
     {"TOURNAMENTS_TIME_LEFT", "剩余时间：{1} 分 {2} 秒"},

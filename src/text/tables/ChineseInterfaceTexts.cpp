@@ -83,7 +83,7 @@ constexpr TextEntry kInterface[] = {
     {"MSG_IZNOS_ROD", "您的鱼竿已完全磨损。请购买新的或进行修理。"},
     {"MSG_IZNOS_REEL", "您的卷轴已完全磨损。请购买新的或进行修理。"},
     {"MSG_AVIA_TRIP", "飞往{1}基地？"},
-    {"MSG_CONTINUE_TRIP", "为房子再付一天的钱，或者离开这个钓鱼基地。"},
+    {"MSG_CONTINUE_TRIP", "再支付一天的住宿费，或者离开这个钓鱼基地。"},
     {"MSG_TRIP_FINISHED", "您的住宿已到期"},
     {"MSG_ITEM_PURCHASED", "您成功购买了 {1}！"},
     {"MSG_ITEM_SOLD", "您成功出售了 {1}！"},

@@ -136,7 +136,7 @@ constexpr TextEntry kTackle[] = {
     {"HELP_NIGHT_ACT", "夜间咬钩"},
     {"HELP_DAY_ACT", "白天咬钩"},
     {"HELP_LOCATIONS", "本地区的钓鱼基地及其中栖息的鱼类。"},
-    {"HELP_BAIT", "本地区的哪些鱼会吃各种鱼饵、窝料和拟饵。"},
+    {"HELP_BAIT", "本地区的各种鱼饵、窝料和拟饵分别能钓到哪些鱼。"},
     {"HELP_FISH_MSG", "本地区的鱼类；价格和经验按奖杯级长度的鱼计算。"},
     {"HELP_PREMIUM", "高级物品"},
 

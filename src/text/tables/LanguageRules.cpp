@@ -2716,6 +2716,19 @@ constexpr CharacterPlacement kLanguagePlacements[] = {
     {"IW", U'\u05BE', "TOURNAMENT_TRIP_END"},
     {"IW", U'\u05BE', "ANNOUNCEMENT_3D_SOON"},
     {"IW", U'\u05BE', "ANNOUNCEMENT_3D_RELEASED"},
+    // IW: the geresh in the short day names, three fish names and the time
+    // left; every other geresh of the table is the ASCII apostrophe.
+    {"IW", U'\u05F3', "DAY_MONDAY_SH", 1},
+    {"IW", U'\u05F3', "DAY_TUESDAY_SH", 1},
+    {"IW", U'\u05F3', "DAY_WEDNESDAY_SH", 1},
+    {"IW", U'\u05F3', "DAY_THURDAY_SH", 1},
+    {"IW", U'\u05F3', "DAY_FRIDAY_SH", 1},
+    {"IW", U'\u05F3', "DAY_SATURDAY_SH", 1},
+    {"IW", U'\u05F3', "DAY_SUNDAY_SH", 1},
+    {"IW", U'\u05F3', "FISH_JACK_ALMACO"},
+    {"IW", U'\u05F3', "FISH_JACK_CREVALLE"},
+    {"IW", U'\u05F3', "FISH_JACK_HORSEEYE"},
+    {"IW", U'\u05F3', "TOURNAMENTS_TIME_LEFT"},
     // EL: guillemets only around the tournament's name.
     {"EL", U'«', "TOURNAMENT_JOIN_CONFIRM", 1},
     {"EL", U'»', "TOURNAMENT_JOIN_CONFIRM", 1},

@@ -1,9 +1,9 @@
 // Malay game terms, used alike in every text of this table:
-//   rod joran, feeder joran feeder (tab: Feeder), float joran pelampung (the float itself:
-//   pelampung), spinning joran spinning (tab: Spinning), reel kekili, bait umpan, groundbait
-//   umpan tabur, lure umpan tiruan, keepnet jaring simpan, base pangkalan, stay penginapan,
-//   trip perjalanan, task tugasan, tournament kejohanan, coins syiling, pearls mutiara,
-//   soup sup, fatigue keletihan. The player is addressed with "anda".
+//   rod joran, feeder joran feeder (tab: Joran feeder), float joran pelampung (the float itself
+//   and its tab: pelampung), spinning joran spinning (tab: Joran spinning), reel kekili,
+//   bait umpan, groundbait umpan tabur, lure umpan tiruan, keepnet jaring simpan, base pangkalan,
+//   stay penginapan, trip perjalanan, task tugasan, tournament kejohanan, coins syiling,
+//   pearls mutiara, soup sup, fatigue keletihan. The player is addressed with "anda".
 
 #include "text/tables/MalayTexts.h"
 

@@ -1,9 +1,9 @@
 // Malay game terms, used alike in every text of this table:
-//   rod joran, feeder joran feeder (tab: Feeder), float joran pelampung (the float itself:
-//   pelampung), spinning joran spinning (tab: Spinning), reel kekili, bait umpan, groundbait
-//   umpan tabur, lure umpan tiruan, keepnet jaring simpan, base pangkalan, stay penginapan,
-//   trip perjalanan, task tugasan, tournament kejohanan, coins syiling, pearls mutiara,
-//   soup sup, fatigue keletihan. The player is addressed with "anda".
+//   rod joran, feeder joran feeder (tab: Joran feeder), float joran pelampung (the float itself
+//   and its tab: pelampung), spinning joran spinning (tab: Joran spinning), reel kekili,
+//   bait umpan, groundbait umpan tabur, lure umpan tiruan, keepnet jaring simpan, base pangkalan,
+//   stay penginapan, trip perjalanan, task tugasan, tournament kejohanan, coins syiling,
+//   pearls mutiara, soup sup, fatigue keletihan. The player is addressed with "anda".
 
 #include "text/tables/MalayTexts.h"
 
@@ -51,7 +51,7 @@ constexpr TextEntry kInterface[] = {
 
     {"MSG_NEW_QUEST_ACCEPTED", "Anda telah menerima tugasan baharu."},
     {"MSG_NEW_QUEST_CREATED", "Tugasan baharu menanti di pangkalan."},
-    {"MSG_TIREDNESS_INCRESED_30", "Keletihan anda sudah mencapai 30%. Berehatlah tidak lama lagi."},
+    {"MSG_TIREDNESS_INCRESED_30", "Keletihan anda sudah mencapai 30%. Berehatlah sebentar lagi."},
     {"MSG_TIREDNESS_INCRESED_60", "Keletihan anda sudah mencapai 60%. Gigitan ikan akan lebih sukar disedari."},
     {"MSG_TIREDNESS_INCRESED_90", "Keletihan anda sudah mencapai 90%. Anda perlu berehat segera!"},
     {"MSG_FULL_TIREDNESS", "Anda terlalu letih untuk memancing. Pergilah berehat."},
@@ -129,8 +129,8 @@ constexpr TextEntry kInterface[] = {
     {"LBL_GO_CAR", "masa perjalanan dengan kereta: {1} jam, percuma"},
     {"LBL_GO_AIR", "masa perjalanan dengan kapal terbang: {1} jam, percuma"},
     {"LBL_NO_BIKE", "anda tiada basikal"},
-    {"LBL_NO_CAR", "anda tiada kereta, anda akan naik teksi dengan {1} syiling"},
-    {"LBL_NO_AIR", "anda tiada kapal terbang, terbang dengan {1} syiling"},
+    {"LBL_NO_CAR", "anda tiada kereta, anda akan naik teksi dengan bayaran {1} syiling"},
+    {"LBL_NO_AIR", "anda tiada kapal terbang, terbang dengan bayaran {1} syiling"},
     {"LBL_CHOOSE_LOCATION", "Pilih pangkalan memancing di peta"},
     {"LBL_NO_MONEY_FOR_TRIP", "Syiling anda tidak cukup untuk perjalanan ini."},
     {"LBL_NO_MONEY_FOR_PURCHASE", "Syiling anda tidak cukup untuk pembelian ini."},
@@ -151,9 +151,9 @@ constexpr TextEntry kInterface[] = {
     {"LBL_QUEST_COMPLETE", "Tugasan selesai!"},
     {"LBL_QUEST_ACCEPTED", "Tugasan diterima"},
     {"LBL_QUEST_TARGET_1", "Tugasan: tangkap {1} ekor {2}"},
-    {"LBL_QUEST_TARGET_2", "Tugasan: tangkap {1} ekor {2}, sekurang-kurangnya {3} panjang"},
+    {"LBL_QUEST_TARGET_2", "Tugasan: tangkap {1} ekor {2}, panjang sekurang-kurangnya {3}"},
     {"LBL_QUEST_TARGET_3", "Tugasan: {1}, ditangkap {2} daripada {3} ekor"},
-    {"LBL_QUEST_TARGET_4", "Tugasan: {1} dari {2}, ditangkap {3} daripada {4} ekor"},
+    {"LBL_QUEST_TARGET_4", "Tugasan: {1} sekurang-kurangnya {2}, ditangkap {3} daripada {4} ekor"},
     {"LBL_QUEST_TARGET_1001", "Tolong! Spesies ikan ini telah menguasai tasik! Ikan lain akan mula makan umpan selepas tugasan ini: tangkap {1} ekor {2}"},
     {"LBL_QUEST_PRIZE_1", "Ganjaran: {1}"},
     {"LBL_QUEST_PRIZE_2", "Ganjaran: {1}, 50 biji"},

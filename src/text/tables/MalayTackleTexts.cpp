@@ -1,9 +1,9 @@
 // Malay game terms, used alike in every text of this table:
-//   rod joran, feeder joran feeder (tab: Feeder), float joran pelampung (the float itself:
-//   pelampung), spinning joran spinning (tab: Spinning), reel kekili, bait umpan, groundbait
-//   umpan tabur, lure umpan tiruan, keepnet jaring simpan, base pangkalan, stay penginapan,
-//   trip perjalanan, task tugasan, tournament kejohanan, coins syiling, pearls mutiara,
-//   soup sup, fatigue keletihan. The player is addressed with "anda".
+//   rod joran, feeder joran feeder (tab: Joran feeder), float joran pelampung (the float itself
+//   and its tab: pelampung), spinning joran spinning (tab: Joran spinning), reel kekili,
+//   bait umpan, groundbait umpan tabur, lure umpan tiruan, keepnet jaring simpan, base pangkalan,
+//   stay penginapan, trip perjalanan, task tugasan, tournament kejohanan, coins syiling,
+//   pearls mutiara, soup sup, fatigue keletihan. The player is addressed with "anda".
 
 #include "text/tables/MalayTexts.h"
 
@@ -14,7 +14,7 @@ constexpr TextEntry kTackle[] = {
     {"TRANSPORT_NAME_2", "Kereta"},
     {"TRANSPORT_NAME_3", "Van Folkswagen"},
     {"TRANSPORT_NAME_4", "Sessna Skyhawk"},
-    {"TRANSPORT_DESCRIPTION_1", "Lebih laju daripada berjalan kaki, dan berbasikal tidak kos apa-apa."},
+    {"TRANSPORT_DESCRIPTION_1", "Lebih laju daripada berjalan kaki, dan berbasikal tidak memerlukan sebarang kos."},
     {"TRANSPORT_DESCRIPTION_2", "Membawa anda ke mana-mana pangkalan di wilayah anda dengan cepat dan percuma."},
     {"TRANSPORT_DESCRIPTION_3", "Van mini dengan peti sejuk dan katil. Anda tidak perlu lagi membayar penginapan."},
     {"TRANSPORT_DESCRIPTION_4", "Kapal terbang anda sendiri: terbang ke mana-mana pangkalan tanpa membeli tiket."},
@@ -137,7 +137,7 @@ constexpr TextEntry kTackle[] = {
     {"HELP_DAY_ACT", "Makan umpan pada waktu siang"},
     {"HELP_LOCATIONS", "Pangkalan memancing di wilayah ini dan ikan yang hidup di sana."},
     {"HELP_BAIT", "Ikan wilayah ini yang memakan setiap umpan, umpan tabur dan umpan tiruan."},
-    {"HELP_FISH_MSG", "Ikan di wilayah ini; harga dan pengalaman adalah untuk ikan sepanjang trofi."},
+    {"HELP_FISH_MSG", "Ikan di wilayah ini; harga dan pengalaman adalah untuk ikan bersaiz trofi."},
     {"HELP_PREMIUM", "Barangan premium"},
 
     {"DEPTH_OF_CATCH", "Kedalaman tangkapan"},

@@ -174,6 +174,8 @@ public:
             CheckScriptSpacing(key, *text);
             CheckDirectionWrappedNumbers(key, *text);
             CheckNormalForm(key, *text);
+            CheckMarkPlacements(key, *text);
+            CheckLetterSigns(key, *text);
         }
         CheckStatsBlanks();
         CheckPluralWords();
@@ -186,6 +188,7 @@ public:
         CheckLabelColons();
         CheckFixedTexts();
         CheckCharacterPlacements();
+        CheckQuotedPlaceholders();
         CheckSameAsEnglish();
         CheckQuotesAsEnglish();
         CheckTutorialMessage();
@@ -415,6 +418,81 @@ private:
             Report(key, "normal-form", "not in normalization form C");
         } else if (U_FAILURE(status)) {
             Report(key, "normal-form", "the normaliser failed");
+        }
+    }
+
+    void CheckMarkPlacements(std::string_view key, std::string_view text) {
+        const auto cps = *Decode(text);
+        for (const MarkPlacement& rule : MarkPlacementRules()) {
+            if (rule.code != code_) {
+                continue;
+            }
+            // The rows of one mark set share it; the first row speaks for them all.
+            const MarkPlacement& first = *std::find_if(MarkPlacementRules().begin(), MarkPlacementRules().end(), [&](const MarkPlacement& r) {
+                return r.code == code_ && r.marks == rule.marks;
+            });
+            if (&first != &rule) {
+                continue;
+            }
+            const bool listed = std::any_of(MarkPlacementRules().begin(), MarkPlacementRules().end(), [&](const MarkPlacement& r) {
+                return r.code == code_ && r.marks == rule.marks && r.key == key;
+            });
+            const auto isMark = [&](char32_t cp) { return rule.marks.find(cp) != std::u32string_view::npos; };
+            int count = 0;
+            bool unborne = false;
+            for (std::size_t i = 0; i < cps.size(); ++i) {
+                if (!isMark(cps[i])) {
+                    continue;
+                }
+                ++count;
+                // A mark without its letter is drawn on a dotted circle.
+                std::size_t base = i;
+                while (base > 0 && isMark(cps[base - 1])) {
+                    --base;
+                }
+                unborne |= base == 0 || cps[base - 1] < rule.firstBase || cps[base - 1] > rule.lastBase;
+            }
+            if (listed && count == 0) {
+                Report(key, "mark-placement", "holds no " + std::string(rule.what));
+            } else if (!listed && count > 0) {
+                Report(key, "mark-placement", std::string(rule.what) + " stands only in the keys this table lists for it");
+            }
+            if (unborne) {
+                Report(key, "mark-placement", std::string(rule.what) + " not on a letter");
+            }
+        }
+    }
+
+    void CheckLetterSigns(std::string_view key, std::string_view text) {
+        const auto cps = *Decode(text);
+        for (const LetterSign& rule : LetterSignRules()) {
+            if (rule.code != code_) {
+                continue;
+            }
+            for (std::size_t i = 0; i < cps.size(); ++i) {
+                const bool afterLetter = i > 0 && rule.letters.find(cps[i - 1]) != std::u32string_view::npos;
+                if (cps[i] == rule.sign && !afterLetter) {
+                    Report(key, "letter-sign", CodePointName(rule.sign) + " not after one of its letters");
+                    return;
+                }
+                if (afterLetter && rule.lookAlikes.find(cps[i]) != std::u32string_view::npos) {
+                    Report(key, "letter-sign", CodePointName(cps[i]) + " where " + CodePointName(rule.sign) + " stands");
+                    return;
+                }
+            }
+        }
+    }
+
+    void CheckQuotedPlaceholders() {
+        for (const QuotedPlaceholder& rule : QuotedPlaceholderRules()) {
+            if (rule.code != code_) {
+                continue;
+            }
+            const std::string* text = Text(rule.key);
+            const std::string quoted = std::string(rule.open) + "{1}" + std::string(rule.close);
+            if (text != nullptr && text->find(quoted) == std::string::npos) {
+                Report(rule.key, "quoted-placeholder", "does not set {1} between " + std::string(rule.open) + " and " + std::string(rule.close));
+            }
         }
     }
 

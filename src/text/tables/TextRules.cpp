@@ -192,6 +192,32 @@ constexpr ScriptSpacing kScriptSpacing[] = {
     {"TH", 0x0E01, 0x0E4F},
 };
 
+// Hebrew's seven vowel points, on the letters of its alphabet, in the seven
+// pointed texts only.
+constexpr std::u32string_view kHebrewPoints = U"\u05B0\u05B4\u05B7\u05B8\u05B9\u05BC\u05C1";
+constexpr MarkPlacement kMarkPlacements[] = {
+    {"IW", kHebrewPoints, 0x05D0, 0x05EA, "Hebrew point", "FISH_PLOTVA"},
+    {"IW", kHebrewPoints, 0x05D0, 0x05EA, "Hebrew point", "FISH_BELY_AMUR"},
+    {"IW", kHebrewPoints, 0x05D0, 0x05EA, "Hebrew point", "FISH_ERSH"},
+    {"IW", kHebrewPoints, 0x05D0, 0x05EA, "Hebrew point", "FISH_PESKAR"},
+    {"IW", kHebrewPoints, 0x05D0, 0x05EA, "Hebrew point", "NAZHIVKA_IKRA"},
+    {"IW", kHebrewPoints, 0x05D0, 0x05EA, "Hebrew point", "LBL_ASK_LOAD"},
+    {"IW", kHebrewPoints, 0x05D0, 0x05EA, "Hebrew point", "PLAYER_NICKNAME"},
+};
+
+// Uzbek oʻ and gʻ: the left single quotation mark after o or g, never an
+// apostrophe, a right quotation mark or a modifier letter.
+constexpr LetterSign kLetterSigns[] = {
+    {"UZ", U'\u2018', U"oOgG", U"'`\u00B4\u2019\u02BC"},
+};
+
+constexpr QuotedPlaceholder kQuotedPlaceholders[] = {
+    {"HU", "TOURNAMENT_JOIN_CONFIRM", "„", "”"},
+    {"NO", "TOURNAMENT_JOIN_CONFIRM", "«", "»"},
+    {"PL", "TOURNAMENT_JOIN_CONFIRM", "„", "”"},
+    {"SR", "TOURNAMENT_JOIN_CONFIRM", "„", "“"},
+};
+
 constexpr std::string_view kNoBlankBetweenHan[] = {"ZH"};
 
 constexpr std::string_view kNormalFormC[] = {"VI"};
@@ -258,6 +284,22 @@ constexpr ForbiddenCharacters kForbidden[] = {
     {"NL", 0x00F8, 0x00FB, "letter outside ASCII"},
     {"NL", 0x00FD, 0x024F, "letter outside ASCII"},
     {"NL", 0x1E00, 0x1EFF, "letter outside ASCII"},
+    // Hebrew: no cantillation, and no point beyond the seven its pointed texts use.
+    {"IW", 0x0591, 0x05AF, "Hebrew cantillation mark"},
+    {"IW", 0x05B1, 0x05B3, "Hebrew point the table does not use"},
+    {"IW", 0x05B5, 0x05B6, "Hebrew point the table does not use"},
+    {"IW", 0x05BA, 0x05BB, "Hebrew point the table does not use"},
+    {"IW", 0x05BD, 0x05BD, "Hebrew point the table does not use"},
+    {"IW", 0x05BF, 0x05BF, "Hebrew point the table does not use"},
+    {"IW", 0x05C2, 0x05C2, "Hebrew point the table does not use"},
+    {"IW", 0x05C4, 0x05C5, "Hebrew point the table does not use"},
+    {"IW", 0x05C7, 0x05C7, "Hebrew point the table does not use"},
+    {"IW", 0x05F4, 0x05F4, "gershayim (the table writes the ASCII double quote)"},
+    // Serbian quotes names in straight double quotes; „ and “ stand only in
+    // the join question (placed there by the character placements).
+    {"SR", 0x00AB, 0x00AB, "guillemet (the table quotes in straight double quotes)"},
+    {"SR", 0x00BB, 0x00BB, "guillemet (the table quotes in straight double quotes)"},
+    {"SR", 0x201D, 0x201D, "right double quotation mark (the table quotes in straight double quotes)"},
 };
 
 }  // namespace
@@ -276,3 +318,6 @@ std::span<const std::string_view> CodesInNormalFormC() { return kNormalFormC; }
 std::span<const DirectionWrappedNumber> DirectionWrappedNumbers() { return kDirectionWrapped; }
 std::span<const LocationQuotes> LocationQuoteRules() { return kLocationQuotes; }
 std::span<const ScriptSpacing> ScriptSpacingRules() { return kScriptSpacing; }
+std::span<const MarkPlacement> MarkPlacementRules() { return kMarkPlacements; }
+std::span<const LetterSign> LetterSignRules() { return kLetterSigns; }
+std::span<const QuotedPlaceholder> QuotedPlaceholderRules() { return kQuotedPlaceholders; }

@@ -145,6 +145,41 @@ struct ScriptSpacing {
 };
 std::span<const ScriptSpacing> ScriptSpacingRules();
 
+// Combining marks a table writes only in the listed keys, one row per key, each
+// such key holding at least one; every mark stands right after a letter of
+// [firstBase, lastBase] or after another of the marks, as a point stands on the
+// letter that bears it. Hebrew's vowel points.
+struct MarkPlacement {
+    std::string_view code;
+    std::u32string_view marks;
+    char32_t firstBase;
+    char32_t lastBase;
+    std::string_view what;
+    std::string_view key;
+};
+std::span<const MarkPlacement> MarkPlacementRules();
+
+// A sign a table writes only right after one of `letters`, where none of its
+// look-alikes may stand instead: Uzbek oʻ and gʻ take U+2018, never an
+// apostrophe.
+struct LetterSign {
+    std::string_view code;
+    char32_t sign;
+    std::u32string_view letters;
+    std::u32string_view lookAlikes;
+};
+std::span<const LetterSign> LetterSignRules();
+
+// A text that sets its placeholder between the language's own quotation marks,
+// as the join question sets the tournament's name.
+struct QuotedPlaceholder {
+    std::string_view code;
+    std::string_view key;
+    std::string_view open;
+    std::string_view close;
+};
+std::span<const QuotedPlaceholder> QuotedPlaceholderRules();
+
 // Codes whose tables never set a blank between two Han characters.
 std::span<const std::string_view> CodesWithoutBlankBetweenHan();
 

@@ -18,6 +18,7 @@
 #include "text/tables/FR.h"
 #include "text/tables/HI.h"
 #include "text/tables/HR.h"
+#include "text/tables/HU.h"
 #include "text/tables/ID.h"
 #include "text/tables/IT.h"
 #include "text/tables/JP.h"
@@ -26,11 +27,14 @@
 #include "text/tables/MS.h"
 #include "text/tables/NL.h"
 #include "text/tables/NO.h"
+#include "text/tables/PL.h"
 #include "text/tables/PT.h"
 #include "text/tables/RO.h"
 #include "text/tables/RU.h"
+#include "text/tables/SV.h"
 #include "text/tables/TR.h"
 #include "text/tables/UA.h"
+#include "text/tables/VI.h"
 #include "text/tables/ZH.h"
 
 namespace {
@@ -56,6 +60,7 @@ constexpr std::array kTables = {
     RegisteredTable{"FR", &FR::dict},
     RegisteredTable{"HI", &HI::dict},
     RegisteredTable{"HR", &HR::dict},
+    RegisteredTable{"HU", &HU::dict},
     RegisteredTable{"ID", &ID::dict},
     RegisteredTable{"IT", &IT::dict},
     RegisteredTable{"JP", &JP::dict},
@@ -64,11 +69,14 @@ constexpr std::array kTables = {
     RegisteredTable{"MS", &MS::dict},
     RegisteredTable{"NL", &NL::dict},
     RegisteredTable{"NO", &NO::dict},
+    RegisteredTable{"PL", &PL::dict},
     RegisteredTable{"PT", &PT::dict},
     RegisteredTable{"RO", &RO::dict},
     RegisteredTable{"RU", &RU::dict},
+    RegisteredTable{"SV", &SV::dict},
     RegisteredTable{"TR", &TR::dict},
     RegisteredTable{"UA", &UA::dict},
+    RegisteredTable{"VI", &VI::dict},
     RegisteredTable{"ZH", &ZH::dict},
 };
 

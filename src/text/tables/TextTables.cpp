@@ -21,6 +21,7 @@
 #include "text/tables/HU.h"
 #include "text/tables/ID.h"
 #include "text/tables/IT.h"
+#include "text/tables/IW.h"
 #include "text/tables/JP.h"
 #include "text/tables/KK.h"
 #include "text/tables/KR.h"
@@ -68,6 +69,7 @@ constexpr std::array kTables = {
     RegisteredTable{"HU", &HU::dict},
     RegisteredTable{"ID", &ID::dict},
     RegisteredTable{"IT", &IT::dict},
+    RegisteredTable{"IW", &IW::dict},
     RegisteredTable{"JP", &JP::dict},
     RegisteredTable{"KK", &KK::dict},
     RegisteredTable{"KR", &KR::dict},

@@ -130,7 +130,7 @@ constexpr TextEntry kFish[] = {
     {"FISH_PERMIT", "Permit"},
     {"FISH_SNAPPER_YELLOWTAIL", "Sariqdum lutian"},
     {"FISH_SNAPPER_MUTTON", "Qo‘y lutiani"},
-    {"FISH_SNAPPER_MANGROVE", "Mangr lutiani"},
+    {"FISH_SNAPPER_MANGROVE", "Mangrov lutiani"},
     {"FISH_SNAPPER_CUBERA", "Kubera lutiani"},
     {"FISH_GROUPER_NASSAU", "Nassau gruperi"},
     {"FISH_GROUPER_BLACK", "Qora gruper"},

@@ -86,7 +86,7 @@ constexpr TextEntry kGame[] = {
     {"TOURNAMENTS_TIME_LEFT", "Qolgan vaqt: {1} daqiqa {2} soniya"},
     {"TOURNAMENTS_YOU_WIN", "Tabriklaymiz, {1}! Turnirdagi g‘alaba sizga {2} keltirdi!"},
     {"TOURNAMENTS_TIE", "Turnir durrang bilan yakunlandi. Kirish badalingiz qaytarildi."},
-    {"TOURNAMENTS_WIN", "Turnir {1} o‘yinchining g‘alabasi bilan yakunlandi!"},
+    {"TOURNAMENTS_WIN", "Turnirda {1} g‘alaba qozondi!"},
     {"TOURNAMENT_CAUGHT", "O‘yinchi {3} og‘irligi {2} bo‘lgan {1} tutdi"},
     // Split at the commas into rival names: ten each, no blanks, no repeats.
     {"TOURNAMENT_MALE_NAMES", "Aziz,Bekzod,Javlon,Islom,Oybek,Sardor,Ulug‘bek,Jamshid,Shahzod,Diyor"},

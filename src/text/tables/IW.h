@@ -1,0 +1,10 @@
+#pragma once
+
+#include "text/tables/TextTable.h"
+
+// The Hebrew table.
+class IW {
+public:
+    IW() = delete;
+    static const TextDict& dict();
+};

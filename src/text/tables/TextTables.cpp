@@ -29,8 +29,12 @@
 #include "text/tables/NO.h"
 #include "text/tables/PL.h"
 #include "text/tables/PT.h"
+#include "text/tables/RO.h"
 #include "text/tables/RU.h"
 #include "text/tables/TH.h"
+#include "text/tables/SV.h"
+#include "text/tables/TH.h"
+#include "text/tables/TL.h"
 #include "text/tables/TR.h"
 #include "text/tables/UA.h"
 #include "text/tables/VI.h"
@@ -70,8 +74,12 @@ constexpr std::array kTables = {
     RegisteredTable{"NO", &NO::dict},
     RegisteredTable{"PL", &PL::dict},
     RegisteredTable{"PT", &PT::dict},
+    RegisteredTable{"RO", &RO::dict},
     RegisteredTable{"RU", &RU::dict},
     RegisteredTable{"TH", &TH::dict},
+    RegisteredTable{"SV", &SV::dict},
+    RegisteredTable{"TH", &TH::dict},
+    RegisteredTable{"TL", &TL::dict},
     RegisteredTable{"TR", &TR::dict},
     RegisteredTable{"UA", &UA::dict},
     RegisteredTable{"VI", &VI::dict},

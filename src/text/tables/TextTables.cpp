@@ -32,6 +32,7 @@
 #include "text/tables/RO.h"
 #include "text/tables/RU.h"
 #include "text/tables/TH.h"
+#include "text/tables/SR.h"
 #include "text/tables/SV.h"
 #include "text/tables/TH.h"
 #include "text/tables/TL.h"
@@ -77,6 +78,7 @@ constexpr std::array kTables = {
     RegisteredTable{"RO", &RO::dict},
     RegisteredTable{"RU", &RU::dict},
     RegisteredTable{"TH", &TH::dict},
+    RegisteredTable{"SR", &SR::dict},
     RegisteredTable{"SV", &SV::dict},
     RegisteredTable{"TH", &TH::dict},
     RegisteredTable{"TL", &TL::dict},

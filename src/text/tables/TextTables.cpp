@@ -31,7 +31,6 @@
 #include "text/tables/PT.h"
 #include "text/tables/RO.h"
 #include "text/tables/RU.h"
-#include "text/tables/TH.h"
 #include "text/tables/SR.h"
 #include "text/tables/SV.h"
 #include "text/tables/TH.h"
@@ -77,7 +76,6 @@ constexpr std::array kTables = {
     RegisteredTable{"PT", &PT::dict},
     RegisteredTable{"RO", &RO::dict},
     RegisteredTable{"RU", &RU::dict},
-    RegisteredTable{"TH", &TH::dict},
     RegisteredTable{"SR", &SR::dict},
     RegisteredTable{"SV", &SV::dict},
     RegisteredTable{"TH", &TH::dict},

@@ -39,9 +39,9 @@
 #include "text/tables/TL.h"
 #include "text/tables/TR.h"
 #include "text/tables/UA.h"
+#include "text/tables/UZ.h"
 #include "text/tables/VI.h"
 #include "text/tables/ZH.h"
-#include "text/tables/UZ.h"
 
 namespace {
 
@@ -87,9 +87,9 @@ constexpr std::array kTables = {
     RegisteredTable{"TL", &TL::dict},
     RegisteredTable{"TR", &TR::dict},
     RegisteredTable{"UA", &UA::dict},
+    RegisteredTable{"UZ", &UZ::dict},
     RegisteredTable{"VI", &VI::dict},
     RegisteredTable{"ZH", &ZH::dict},
-    RegisteredTable{"UZ", &UZ::dict},
 };
 
 struct Registry {

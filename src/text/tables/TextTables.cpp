@@ -24,10 +24,14 @@
 #include "text/tables/PL.h"
 #include "text/tables/MS.h"
 #include "text/tables/NL.h"
+#include "text/tables/NO.h"
 #include "text/tables/PT.h"
+#include "text/tables/KK.h"
 #include "text/tables/KR.h"
+#include "text/tables/RO.h"
 #include "text/tables/RU.h"
 #include "text/tables/SK.h"
+#include "text/tables/TL.h"
 #include "text/tables/UA.h"
 #include "text/tables/ZH.h"
 
@@ -60,10 +64,14 @@ constexpr std::array kTables = {
     RegisteredTable{"PL", &PL::dict},
     RegisteredTable{"MS", &MS::dict},
     RegisteredTable{"NL", &NL::dict},
+    RegisteredTable{"NO", &NO::dict},
     RegisteredTable{"PT", &PT::dict},
+    RegisteredTable{"KK", &KK::dict},
     RegisteredTable{"KR", &KR::dict},
+    RegisteredTable{"RO", &RO::dict},
     RegisteredTable{"RU", &RU::dict},
     RegisteredTable{"SK", &SK::dict},
+    RegisteredTable{"TL", &TL::dict},
     RegisteredTable{"UA", &UA::dict},
     RegisteredTable{"ZH", &ZH::dict},
 };

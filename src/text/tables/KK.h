@@ -1,0 +1,10 @@
+#pragma once
+
+#include "text/tables/TextTable.h"
+
+// The Kazakh table.
+class KK {
+public:
+    KK() = delete;
+    static const TextDict& dict();
+};

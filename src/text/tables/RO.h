@@ -1,0 +1,10 @@
+#pragma once
+
+#include "text/tables/TextTable.h"
+
+// The Romanian table.
+class RO {
+public:
+    RO() = delete;
+    static const TextDict& dict();
+};

@@ -340,6 +340,7 @@ Built Build() {
     out.animations.push_back(std::move(anim));
   }
   add("psRest", Kind::Particle, 96, 96, Recipe::RestParticle);
+  add("psLevelUp", Kind::Particle, 96, 96, Recipe::LevelUpParticle);
   return out;
 }
 
@@ -381,7 +382,11 @@ std::vector<Clip> BuildClips() {
   return clips;
 }
 
-std::vector<ParticleLook> BuildParticles() { return {{"psRest", "psRest", 6, 3.0f, 60.0f, 90.0f}}; }
+// The rest's motes drift up slowly; the level-up's stars burst up across
+// the success panel for the little while the effect plays.
+std::vector<ParticleLook> BuildParticles() {
+  return {{"psRest", "psRest", 6, 3.0f, 60.0f, 90.0f}, {"psLevelUp", "psLevelUp", 14, 1.2f, 320.0f, 560.0f}};
+}
 
 }  // namespace
 

@@ -36,7 +36,7 @@ enum class Recipe {
   Fish, Rod, Reel, Lure, Bait, Groundbait, Chair, Basket, Transport, Single,
   Flag, FishingBackdrop, SceneBackdrop, Logo, Panel, Prize, PrizeBadge, BigMessage,
   SymbolButton, Symbol, MapField, HintHand, Gauge, GaugeNeedle, TravelIcon, Switch, RodFrame,
-  FloatFrame, ReelHandleFrame, CastDot, RestParticle,
+  FloatFrame, ReelHandleFrame, CastDot, RestParticle, LevelUpParticle,
 };
 
 struct NineSlice {

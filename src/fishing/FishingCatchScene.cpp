@@ -93,5 +93,6 @@ void BuildCatchElements(engine::GameObject& root) {
   ui::Build(root, kCatchLayout);
   for (std::string_view path : kSeeThrough) ui::Require<engine::Image>(root, path).raycastTarget = false;
   for (std::string_view path : kHiddenAtStart) ui::RequireObject(root, path).SetActive(false);
-  ui::RequireObject(root, "psLevelUp").AddComponent<engine::ParticleEffect>();
+  // A short burst of stars over the success panel.
+  ui::RequireObject(root, "psLevelUp").AddComponent<engine::ParticleEffect>().duration = 2;
 }

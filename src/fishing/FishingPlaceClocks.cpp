@@ -3,6 +3,7 @@
 // timer from the controller's creation; the tournament clock is in
 // FishingPlaceTournament.cpp.
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -32,8 +33,32 @@ void ShowHand(engine::GameObject* hand, bool shown) {
   if (auto* picture = hand->GetComponent<engine::Image>()) picture->SetEnabled(shown);
 }
 
+// Nudges a hand by the least amount that keeps its picture wholly inside the
+// screen's safe area: on a short screen the bottom row's hands would hang
+// off the edge at their places.
+void KeepOnScreen(engine::GameObject* hand) {
+  if (hand == nullptr) return;
+  const engine::Engine& app = hand->App();
+  const engine::Rect safe = app.Screen().safeArea;
+  const engine::Vec2 low = app.ScreenToCanvas({safe.x, safe.y});
+  const engine::Vec2 high = app.ScreenToCanvas({safe.x + safe.width, safe.y + safe.height});
+  const engine::Rect r = hand->LocalRect();
+  const auto t = hand->CanvasTransform();
+  const engine::Vec2 a = t.Apply({r.x, r.y}), b = t.Apply({r.x + r.width, r.y + r.height});
+  const auto shift = [](float lo, float hi, float min, float max) {
+    if (lo > hi) std::swap(lo, hi);
+    if (lo < min) return min - lo;
+    if (hi > max) return max - hi;
+    return 0.0f;
+  };
+  hand->geometry.position.x += shift(a.x, b.x, std::min(low.x, high.x), std::max(low.x, high.x));
+  hand->geometry.position.y += shift(a.y, b.y, std::min(low.y, high.y), std::max(low.y, high.y));
+}
+
 void PlaceHand(engine::GameObject* hand, engine::Vec2 at) {
-  if (hand != nullptr) hand->geometry.position = at;
+  if (hand == nullptr) return;
+  hand->geometry.position = at;
+  KeepOnScreen(hand);
 }
 
 }  // namespace
@@ -158,7 +183,9 @@ void FishingPlaceController::UpdateTutorial() {
   }
   if (offset != 0 && !bTutOpenInventary && !rodsOpen) {
     static constexpr std::array<float, ScreenRatioBands::kBandCount> kOpenRodY = {-850, -830, -760, -740, -660};
-    if (oTutHandOpenRod != nullptr) oTutHandOpenRod->geometry.position.y = ScreenRatioBands::Pick(ratio, kOpenRodY);
+    if (oTutHandOpenRod != nullptr) {
+      PlaceHand(oTutHandOpenRod, {oTutHandOpenRod->geometry.position.x, ScreenRatioBands::Pick(ratio, kOpenRodY)});
+    }
     if (panel != nullptr) panel->HideBigMessage();
     ShowHand(oTutHandOpenRod, true);
     bTutOpenInventary = true;

@@ -115,6 +115,7 @@ TEST(StaticCoverageOfNamedPictures, FlagsBackgroundsAndTheScreensPictures) {
     ExpectPicture(rod, assets::Kind::Frames);
   }
   ExpectPicture("psRest", assets::Kind::Particle);
+  ExpectPicture("psLevelUp", assets::Kind::Particle);
 }
 
 TEST(StaticCoverageOfNamedPictures, PrizePicturesHaveTheSizesTheBigMessageShowsThemAt) {
@@ -143,9 +144,13 @@ TEST(StaticCoverageOfNamedPictures, AnimationsCoverTheStatesTheFishingCodeSets) 
       for (const std::string& frame : a->frames) ExpectPicture(frame, assets::Kind::Frames);
     }
   }
-  const engine::ParticleInfo* rest = Manifest().Particle("psRest");
-  ASSERT_NE(rest, nullptr);
-  ExpectPicture(rest->sprite, assets::Kind::Particle);
+  for (const char* effect : {"psRest", "psLevelUp"}) {
+    const engine::ParticleInfo* look = Manifest().Particle(effect);
+    ASSERT_NE(look, nullptr) << effect;
+    EXPECT_GT(look->count, 0) << effect;
+    EXPECT_GT(look->lifetime, 0) << effect;
+    ExpectPicture(look->sprite, assets::Kind::Particle);
+  }
 }
 
 TEST(ArtRows, EveryFishIdHasExactlyOneArtRowInIdOrder) {
@@ -197,6 +202,14 @@ class SceneWalk : public qmtest::ShellTest {
   void CheckImages(const engine::GameObject& object, const std::string& scene) {
     if (object.IsDestroyed()) return;
     for (const auto& component : object.Components()) {
+      // A particle effect draws by its object's name: nothing at all without a look.
+      if (dynamic_cast<const engine::ParticleEffect*>(component.get()) != nullptr) {
+        const engine::ParticleInfo* look = Engine().Resources().Particle(object.Name());
+        EXPECT_NE(look, nullptr) << scene << ": the particle effect " << object.Path() << " has no look";
+        if (look != nullptr) {
+          EXPECT_NE(assets::FindPicture(look->sprite), nullptr) << scene << ": " << object.Path();
+        }
+      }
       const auto* image = dynamic_cast<const engine::Image*>(component.get());
       if (image == nullptr || image->sprite.empty()) continue;
       const auto t = object.CanvasTransform();

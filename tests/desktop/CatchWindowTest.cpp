@@ -14,6 +14,7 @@
 #include "fishing/FishingManager.h"
 #include "locations/LocationsData.h"
 #include "panel/PlayerPanelController.h"
+#include "rules/GameRandom.h"
 #include "shell/GameManager.h"
 
 namespace {
@@ -38,6 +39,13 @@ class CatchWindow : public qmtest::GameWindowFixture {
   }
 
   engine::GameObject& Place(const char* name) { return *App().Find("FishingPlace")->FindDescendant(name); }
+  // A mouse click at a canvas point.
+  void ClickAtCanvas(engine::Vec2 canvas) {
+    const engine::Vec2 at = App().CanvasToScreen(canvas);
+    Backend().QueuePointer({engine::PointerInput::Kind::Down, at});
+    Backend().QueuePointer({engine::PointerInput::Kind::Up, at});
+    App().RunFrame();
+  }
   FishingManager& Fishing() { return *FishingManager::Instance.Get(); }
 
   // A long name and a record catch, so every marker and button shows.
@@ -47,7 +55,12 @@ class CatchWindow : public qmtest::GameWindowFixture {
     user.UserStatistics->iTotalFishCount = 0;
     user.UserExp = ExpData::ExpList[static_cast<std::size_t>(user.UserLevel)];
     user.BonusDay = dailyBonus ? 0 : catch_rules::DayOfYear(App().Time().LocalNow());
-    PlayerPanelController::Instance->GetRod(Type::Feeder);
+    // As the player takes it: from the open rods tab, which then closes.
+    PlayerPanelController& panel = *PlayerPanelController::Instance.Get();
+    if (panel.openPanel != PlayerPanelController::PlayerPanel::Rods) {
+      panel.TogglePanel(PlayerPanelController::PlayerPanel::Rods);
+    }
+    panel.GetRod(Type::Feeder);
     FishingManager::ppFishType = FD::SUDAK;
     FishingManager::ppFishLenght = 64.2f;
     Fishing().RunCatchSequence();
@@ -89,6 +102,54 @@ TEST_F(CatchWindow, TheCatchsDialogsFitInEveryLanguage) {
                   Place("oAskRating").SetActive(true);
                 }),
                 testing::IsEmpty());
+  }
+}
+
+TEST_F(CatchWindow, KeepClickedThroughTheMousePutsTheFishIntoTheKeepnet) {
+  UseAspect(qmtest::kWindowAspects[1]);
+  ConfigData& user = GameManager::gUserData;
+  user.BonusDay = catch_rules::DayOfYear(App().Time().LocalNow());
+  user.UserExp = ExpData::ExpList[static_cast<std::size_t>(user.UserLevel)];
+  StaticUtils::UseRandomSeed(5);
+  // A whole catch by mouse: the rod from the rods tab, a click on the water,
+  // the reel button held through the fight, then "keep".
+  ClickMiddle(*App().Find("PlayerPanel/panelBottomIcons/btnRods"));
+  ClickMiddle(*App().Find("PlayerPanel/panelsArea/panelRods/oPanelRodFeeder/btnTakeRodFeeder"));
+  ASSERT_EQ(FishingManager::fishingState, State::RodTaked);
+  ClickAtCanvas({540, 670.0f / 1920.0f * App().CanvasSize().y});
+  for (int i = 0; i < 30 * 120 && FishingManager::fishingState != State::Bite; ++i) App().RunFrame();
+  ASSERT_EQ(FishingManager::fishingState, State::Bite);
+  const engine::Vec2 reel = App().CanvasToScreen(Place("btnKatuha").WorldPosition());
+  Backend().QueuePointer({engine::PointerInput::Kind::Down, reel});
+  for (int i = 0; i < 30 * 120 && FishingManager::fishingState == State::Bite; ++i) App().RunFrame();
+  Backend().QueuePointer({engine::PointerInput::Kind::Up, reel});
+  App().RunFrame();
+  ASSERT_TRUE(Place("oSuccessPanel").ActiveInHierarchy());
+  const int fish = FishingManager::ppFishType;
+  Click(Place("btnTakeFish"));
+  ASSERT_EQ(user.UserSadok->FishCount, 1);
+  EXPECT_EQ(user.UserSadok->aItems.at(0).FishId, fish);
+  EXPECT_EQ(user.UserSadok->aItems.at(0).Id, 1);
+  EXPECT_FALSE(Place("oSuccessPanel").ActiveInHierarchy());
+
+  // The button takes the click at every aspect, with the bait button beside it or the release button.
+  for (const qmtest::WindowAspect& aspect : qmtest::kWindowAspects) {
+    for (const float length : {12.5f, 64.2f}) {
+      UseAspect(aspect);
+      Reload();
+      Landed();
+      FishingManager::ppFishLenght = length;
+      if (length < 30) {
+        Fishing().ShowDoNazivkaButton();
+      } else {
+        Fishing().HideDoNazivkaButton();
+      }
+      App().RunFrame();
+      const int before = user.UserSadok->FishCount;
+      Click(Place("btnTakeFish"));
+      EXPECT_EQ(user.UserSadok->FishCount, before + 1) << aspect.name << " " << length;
+      EXPECT_FALSE(Place("oSuccessPanel").ActiveInHierarchy()) << aspect.name << " " << length;
+    }
   }
 }
 

@@ -47,7 +47,9 @@ inline void ResetFishingStatics() {
 
 class FishingPlace : public testing::Test {
  protected:
-  explicit FishingPlace(engine::ScreenInfo screen = {}) {
+  // `closeFirstHint`: close a new player's first hint at the water, as most
+  // tests want the water free; a walk through the tutorial keeps it.
+  explicit FishingPlace(engine::ScreenInfo screen = {}, bool closeFirstHint = true) {
     qmtest::ResetShellStatics();
     ResetFishingStatics();
     ConfigManager::SetDurableWrites(false);
@@ -66,7 +68,7 @@ class FishingPlace : public testing::Test {
     fm = FishingManager::Instance.Get();
     EXPECT_NE(fm, nullptr);
     // A new player's first hint covers the water until it is closed.
-    PlayerPanelController::Instance->HideBigMessage();
+    if (closeFirstHint) PlayerPanelController::Instance->HideBigMessage();
     GameManager::glMessage.clear();
   }
 

@@ -178,5 +178,75 @@ TEST_F(TallClocks, TheStayLabelMovesOffTheNotch) {
   EXPECT_EQ(Obj("oTimeLeft").geometry.position.x, -25);
 }
 
+// The two hands whose places follow the screen ratio, at one screen of each
+// band: the open-rod hand keeps its x over the rods button, and both lie
+// wholly on the canvas; on the shortest screens the given place would hang
+// off the edge, and the hand moves in just enough.
+struct RatioRow {
+  const char* name;
+  int width, height;
+  // Where the hands end up: the band's place, or moved onto the screen.
+  float openRodShownY;
+  engine::Vec2 takeOutShown;
+};
+
+class TutorialByRatio : public CatchPlace, public testing::WithParamInterface<RatioRow> {
+ protected:
+  TutorialByRatio()
+      : CatchPlace({GetParam().width, GetParam().height, {0, 0, static_cast<float>(GetParam().width),
+                                                           static_cast<float>(GetParam().height)}}) {}
+  // The hand's box on the canvas, origin bottom-left.
+  engine::Rect CanvasBox(const char* name) const {
+    const engine::GameObject& hand = Obj(name);
+    const engine::Rect r = hand.LocalRect();
+    const auto t = hand.CanvasTransform();
+    const engine::Vec2 a = t.Apply({r.x, r.y}), b = t.Apply({r.x + r.width, r.y + r.height});
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+  }
+  void ExpectOnCanvas(const char* name) const {
+    const engine::Rect box = CanvasBox(name);
+    const engine::Vec2 canvas = e.CanvasSize();
+    EXPECT_GE(box.x, 0) << name;
+    EXPECT_GE(box.y, 0) << name;
+    EXPECT_LE(box.x + box.width, canvas.x) << name;
+    EXPECT_LE(box.y + box.height, canvas.y) << name;
+  }
+};
+
+TEST_P(TutorialByRatio, TheHandsTakeTheirBandsPlaces) {
+  const RatioRow& row = GetParam();
+  FishingPlaceController& place = *FishingPlaceController::Instance.Get();
+  User().UserTutorial = true;
+  const float x = Obj("oTutHandOpenRod").geometry.position.x;
+  Obj("btnMoveScreenRight").GetComponent<engine::Button>()->Click();
+  place.UpdateTutorial();
+  ASSERT_TRUE(Active("oTutHandOpenRod"));
+  EXPECT_EQ(Obj("oTutHandOpenRod").geometry.position, (engine::Vec2{x, row.openRodShownY}));
+  ExpectOnCanvas("oTutHandOpenRod");
+  // Over the rods button, whatever the height.
+  const engine::GameObject& rods = *e.Find("PlayerPanel/panelBottomIcons/btnRods");
+  const engine::Rect r = rods.LocalRect();
+  const engine::Vec2 rodsCentre = rods.CanvasTransform().Apply({r.x + r.width / 2, r.y + r.height / 2});
+  const engine::Rect hand = CanvasBox("oTutHandOpenRod");
+  EXPECT_NEAR(hand.x + hand.width / 2, rodsCentre.x, 1);
+
+  User().UserSadok->FishCount = 1;
+  place.UpdateTutorial();
+  ASSERT_TRUE(Active("oTutHandTakeOut"));
+  EXPECT_EQ(Obj("oTutHandTakeOut").geometry.position, row.takeOutShown);
+  ExpectOnCanvas("oTutHandTakeOut");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bands, TutorialByRatio,
+    testing::Values(RatioRow{"ratio2_33", 1080, 2520, -850, {-400, -850}},
+                    RatioRow{"ratio2_22", 1080, 2400, -850, {-400, -850}},
+                    RatioRow{"ratio2_0", 1080, 2160, -830, {-400, -820}},
+                    RatioRow{"ratio1_78", 1080, 1920, -760, {-450, -750}},
+                    RatioRow{"ratio1_6", 1080, 1728, -740, {-450, -750}},
+                    // 720 above the bottom: -660 and -650 leave 60 and 70 below a 160 hand's centre.
+                    RatioRow{"ratio1_33", 1080, 1440, -640, {-460, -640}}),
+    [](const testing::TestParamInfo<RatioRow>& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace fishtest

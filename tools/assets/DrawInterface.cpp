@@ -786,6 +786,35 @@ void RestParticle(cairo_t* cr, const Picture& p) {
   cairo_fill(cr);
 }
 
+void LevelUpParticle(cairo_t* cr, const Picture& p) {
+  // A golden five-pointed star in a warm glow.
+  const double w = p.width, h = p.height, cx = w / 2, cy = h / 2;
+  cairo_pattern_t* g = cairo_pattern_create_radial(cx, cy, 0, cx, cy, w / 2);
+  cairo_pattern_add_color_stop_rgba(g, 0, 1, 0.95, 0.6, 0.9);
+  cairo_pattern_add_color_stop_rgba(g, 0.5, 1, 0.8, 0.2, 0.35);
+  cairo_pattern_add_color_stop_rgba(g, 1, 1, 0.7, 0.1, 0);
+  cairo_set_source(cr, g);
+  Circle(cr, cx, cy, w / 2);
+  cairo_fill(cr);
+  cairo_pattern_destroy(g);
+  const double outer = w * 0.36, inner = outer * 0.45;
+  for (int i = 0; i < 10; ++i) {
+    const double r = i % 2 == 0 ? outer : inner;
+    const double a = -M_PI / 2 + i * M_PI / 5;
+    if (i == 0) {
+      cairo_move_to(cr, cx + r * std::cos(a), cy + r * std::sin(a));
+    } else {
+      cairo_line_to(cr, cx + r * std::cos(a), cy + r * std::sin(a));
+    }
+  }
+  cairo_close_path(cr);
+  SetColor(cr, Hex(0xFFD23F));
+  cairo_fill_preserve(cr);
+  SetColor(cr, Hex(0xC98A00));
+  cairo_set_line_width(cr, 3);
+  cairo_stroke(cr);
+}
+
 }  // namespace
 
 void DrawInterface(cairo_t* cr, const Picture& p) {
@@ -807,6 +836,7 @@ void DrawInterface(cairo_t* cr, const Picture& p) {
     case Recipe::FloatFrame: return Float(cr, p);
     case Recipe::CastDot: return CastDot(cr, p);
     case Recipe::RestParticle: return RestParticle(cr, p);
+    case Recipe::LevelUpParticle: return LevelUpParticle(cr, p);
     default: throw std::runtime_error(p.name + ": no drawing for its recipe");
   }
 }

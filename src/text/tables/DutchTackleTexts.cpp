@@ -179,7 +179,7 @@ constexpr TextEntry kTackle[] = {
     {"SILIK_4", "Lucky Jon Minnow 10 gr"},
     {"SILIK_1_DESC", "Een zachte twister voor baars en snoekbaars."},
     {"SILIK_2_DESC", "Een zachte shad voor snoekbaars en snoek."},
-    {"SILIK_3_DESC", "Een zacht swimbait voor zwartbaars en snoek."},
+    {"SILIK_3_DESC", "Een zachte swimbait voor zwartbaars en snoek."},
     {"SILIK_4_DESC", "Een zachte minnow voor rovers vlak bij de bodem."},
 };
 

@@ -92,7 +92,7 @@ constexpr TextEntry kGame[] = {
     {"TOURNAMENT_FEMALE_NAMES", "Eszter,Anna,Katalin,Erika,Andrea,Éva,Timea,Zsuzsanna,Noémi,Anita"},
     {"TOURNAMENT_TRIP_END", "A kifizetett szállásod ezen a bázison hamarosan lejár. Hosszabbítsd meg, hogy versenyre nevezhess."},
     {"TOURNAMENT_NO_MONEY", "Nincs elég érméd a nevezési díjra."},
-    {"TOURNAMENT_THIS_IS_YOU", "Te"},
+    {"TOURNAMENT_THIS_IS_YOU", "Ez vagy te"},
     {"TOURNAMENT_ROW_BIGGEST", "{Name} — {Wht}"},
     {"TOURNAMENT_ROW_TOTAL_WEIGHT", "{Name} — {Wht} / {Cnt} db"},
     {"TOURNAMENT_ROW_TOTAL_COUNT", "{Name} — {Cnt} db"},

@@ -13,7 +13,7 @@ constexpr TextEntry kTackle[] = {
     {"TRANSPORT_NAME_1", "自転車"},
     {"TRANSPORT_NAME_2", "車"},
     {"TRANSPORT_NAME_3", "フォルクスワゴン・キャンパー"},
-    {"TRANSPORT_NAME_4", "セッスナ・スカイホーク"},
+    {"TRANSPORT_NAME_4", "セスナ・スカイホーク"},
     {"TRANSPORT_DESCRIPTION_1", "歩くより速く、乗るのにお金はかかりません。"},
     {"TRANSPORT_DESCRIPTION_2", "同じ地域のどのベースへも、すばやく無料で行けます。"},
     {"TRANSPORT_DESCRIPTION_3", "冷蔵庫とベッド付きのミニバス。宿泊費を払う必要がなくなります。"},

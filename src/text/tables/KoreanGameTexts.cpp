@@ -30,7 +30,7 @@ constexpr TextEntry kGame[] = {
     {"SETTINGS_MUSIC", "음악"},
     {"SETTINGS_VIBRO", "진동"},
     {"SETTINGS_COLOR_POINT", "캐스팅 표시 색상"},
-    {"SETTINGS_MIDDLE_PULL", "릴 버튼을 가운데에"},
+    {"SETTINGS_MIDDLE_PULL", "릴 버튼 가운데 배치"},
     {"SETTINGS_SPIN_SPEED", "릴 속도 버튼"},
     {"SETTINGS_METRIC_SYSTEM", "미터법 단위"},
 

@@ -66,7 +66,7 @@ constexpr TextEntry kInterface[] = {
     {"MSG_DO_HIDE_ROD_BEFORE", "Legg bort stangen først."},
     {"MSG_DO_USE_KATUHA_BEFORE", "Sveiv inn snøret først."},
     {"MSG_CANNOT_CHANGE_INVENTORY_NOW", "Du kan ikke endre dette mens kroken er i vannet."},
-    {"MSG_SELL_ALL_FISH", "Du har solgt all fisken.\n{1} mynter tjent."},
+    {"MSG_SELL_ALL_FISH", "Du har solgt all fisken.\nDu tjente {1} mynter."},
     {"MSG_FIRST_KLAD", "Du har funnet dine første perler! Bruk dem på ferdigheter i profilen din."},
     {"MSG_FISHING_FAIL", "Fisken slapp unna!"},
     {"MSG_NO_ONE_FEEDER_ROD", "Du har ingen feederstang."},

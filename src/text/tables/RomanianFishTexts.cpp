@@ -96,7 +96,7 @@ constexpr TextEntry kFish[] = {
     {"FISH_OKUN_B", "Biban alb"},
     {"FISH_SUDAK_KA", "Șalău canadian"},
     {"FISH_SIG_S", "Coregon de lac"},
-    {"FISH_CUKACAN", "Sucitor alb"},
+    {"FISH_CUKACAN", "Catostom alb"},
     {"FISH_BARABAN", "Tobă de apă dulce"},
     {"FISH_SOM_KANAL", "Somn de canal"},
     {"FISH_KRAPPI_CH", "Crappie negru"},
@@ -164,7 +164,7 @@ constexpr TextEntry kFish[] = {
     {"FISH_GOLEC_VARDEN", "Dolly Varden"},
     {"FISH_FOREL_LAKE", "Păstrăv de lac"},
     {"FISH_HARIUS_ARCTIC", "Lipan arctic"},
-    {"FISH_SOSUN", "Sucitor cu nas lung"},
+    {"FISH_SOSUN", "Catostom cu bot lung"},
     {"FISH_RAK_NORTH", "Rac nordic"},
     {"FISH_NINE_KOLUSHKA", "Ghidrin cu nouă spini"},
     {"FISH_SIG_ROUND", "Coregon rotund"},
@@ -179,7 +179,7 @@ constexpr TextEntry kFish[] = {
     {"FISH_RED_DRUM", "Tobă roșie"},
     {"FISH_SNOOK", "Snook comun"},
     {"FISH_BLUE_CRAB", "Crab albastru"},
-    {"FISH_KLAD_CHANCE", "Șansă de perle: {1}%, 1-{2} bucăți"},
+    {"FISH_KLAD_CHANCE", "Șansa de a găsi perle: {1}%, 1-{2} bucăți"},
 };
 
 }  // namespace

@@ -63,7 +63,7 @@ constexpr TextEntry kGame[] = {
     {"SHARE_GAME_TITLE", "Quillmere – joc de pescuit!"},
     {"SHARE_FISH_DESC", "🎣 Am prins un pește {1} cu lungimea de {2} și greutatea de {3} în jocul Quillmere\n"
                         "Descarcă gratuit simulatorul de pescuit plin de atmosferă pentru Android: " QM_STORE_ADDRESS},
-    {"SHARE_GAME_DESC", "🎣 Joc Quillmere – un simulator de pescuit plin de atmosferă!\n"
+    {"SHARE_GAME_DESC", "🎣 Mă joc Quillmere – un simulator de pescuit plin de atmosferă!\n"
                         "Descarcă-l gratuit pe Android: " QM_STORE_ADDRESS},
 
     {"TOURMAMENT_JOIN", "Participă"},
@@ -76,9 +76,9 @@ constexpr TextEntry kGame[] = {
     {"TOURNAMENT_AVAILABLE", "Turnee disponibile"},
     {"TOURNAMENT_CURRENT", "Turneul curent"},
     {"TOURNAMENT_RULES", "Taxa de participare la turneu este {1}. Dacă câștigi, primești {2}. În caz de egalitate, taxa se returnează.\n\nTurneul durează 4 ore de joc (aproximativ 17 minute în timp real). Timpul curge doar când ții lanseta în mână."},
-    {"TOURNAMENT_RULE_BIGGEST", "Scopul tău este să prinzi cel mai mare {1} posibil."},
-    {"TOURNAMENT_RULE_TOTAL_WEIGHT", "Scopul tău este să prinzi pești {1} cu cea mai mare greutate totală."},
-    {"TOURNAMENT_RULE_TOTAL_COUNT", "Scopul tău este să prinzi cât mai mulți pești {1}."},
+    {"TOURNAMENT_RULE_BIGGEST", "Scopul tău este să prinzi cel mai mare exemplar de {1} posibil."},
+    {"TOURNAMENT_RULE_TOTAL_WEIGHT", "Scopul tău este să prinzi exemplare de {1} cu cea mai mare greutate totală."},
+    {"TOURNAMENT_RULE_TOTAL_COUNT", "Scopul tău este să prinzi cât mai multe exemplare de {1}."},
     {"TOURNAMENTS_STAT", "Turnee: {1}  Victorii: {2}  Egaluri: {3}"},
     {"TOURNAMENTS_TIME_LEFT", "Timp rămas: {1} min {2} s"},
     {"TOURNAMENTS_YOU_WIN", "Felicitări, {1}! Victoria în turneu îți aduce {2}!"},

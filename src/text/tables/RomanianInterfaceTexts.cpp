@@ -236,7 +236,7 @@ constexpr TextEntry kInterface[] = {
     {"SHOP_TICKETS_13", "Bilete nr. 13"},
     {"SHOP_TICKETS_14", "Bilete nr. 14"},
     {"SHOP_ROD_DESC", "O lansetă pentru orice fel de pescuit."},
-    {"SHOP_DEPTH_DESC", "Arată adâncimea în care aterizează lansarea ta."},
+    {"SHOP_DEPTH_DESC", "Arată adâncimea locului unde cade aruncarea ta."},
     {"SHOP_CHAIR_DESC", "Scaun de pescuit premium"},
     {"SHOP_REPAIR_DESC", "Repară o lansetă sau mulinetă premium uzată."},
     {"SHOP_CAR_HINTDESC", "Un microbuz cu frigider și pat: dormi în el la orice bază și nu mai plătești niciodată cazarea."},

@@ -19,20 +19,25 @@
 #include "text/tables/HI.h"
 #include "text/tables/HR.h"
 #include "text/tables/HU.h"
+#include "text/tables/ID.h"
 #include "text/tables/IT.h"
 #include "text/tables/JP.h"
-#include "text/tables/PL.h"
+#include "text/tables/KK.h"
+#include "text/tables/KR.h"
 #include "text/tables/MS.h"
 #include "text/tables/NL.h"
 #include "text/tables/NO.h"
+#include "text/tables/PL.h"
 #include "text/tables/PT.h"
-#include "text/tables/KK.h"
-#include "text/tables/KR.h"
 #include "text/tables/RO.h"
 #include "text/tables/RU.h"
 #include "text/tables/SK.h"
+#include "text/tables/SV.h"
+#include "text/tables/TH.h"
 #include "text/tables/TL.h"
+#include "text/tables/TR.h"
 #include "text/tables/UA.h"
+#include "text/tables/VI.h"
 #include "text/tables/ZH.h"
 
 namespace {
@@ -59,20 +64,25 @@ constexpr std::array kTables = {
     RegisteredTable{"HI", &HI::dict},
     RegisteredTable{"HR", &HR::dict},
     RegisteredTable{"HU", &HU::dict},
+    RegisteredTable{"ID", &ID::dict},
     RegisteredTable{"IT", &IT::dict},
     RegisteredTable{"JP", &JP::dict},
-    RegisteredTable{"PL", &PL::dict},
+    RegisteredTable{"KK", &KK::dict},
+    RegisteredTable{"KR", &KR::dict},
     RegisteredTable{"MS", &MS::dict},
     RegisteredTable{"NL", &NL::dict},
     RegisteredTable{"NO", &NO::dict},
+    RegisteredTable{"PL", &PL::dict},
     RegisteredTable{"PT", &PT::dict},
-    RegisteredTable{"KK", &KK::dict},
-    RegisteredTable{"KR", &KR::dict},
     RegisteredTable{"RO", &RO::dict},
     RegisteredTable{"RU", &RU::dict},
     RegisteredTable{"SK", &SK::dict},
+    RegisteredTable{"SV", &SV::dict},
+    RegisteredTable{"TH", &TH::dict},
     RegisteredTable{"TL", &TL::dict},
+    RegisteredTable{"TR", &TR::dict},
     RegisteredTable{"UA", &UA::dict},
+    RegisteredTable{"VI", &VI::dict},
     RegisteredTable{"ZH", &ZH::dict},
 };
 

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "text/tables/TextTable.h"
+
+// The Swedish table.
+class SV {
+public:
+    SV() = delete;
+    static const TextDict& dict();
+};

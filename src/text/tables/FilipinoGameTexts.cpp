@@ -77,7 +77,7 @@ constexpr TextEntry kGame[] = {
     {"TOURNAMENT_CURRENT", "Kasalukuyang paligsahan"},
     {"TOURNAMENT_RULES", "Ang entry fee sa paligsahan ay {1}. Kapag nanalo ka, makakatanggap ka ng {2}. Kapag tabla, ibabalik ang entry fee.\n\nTumatagal ang paligsahan nang 4 na oras sa laro (mga 17 minuto sa totoong oras). Tumatakbo lang ang oras kapag hawak mo ang pamingwit."},
     {"TOURNAMENT_RULE_BIGGEST", "Ang layunin mo ay mahuli ang pinakamalaking {1}."},
-    {"TOURNAMENT_RULE_TOTAL_WEIGHT", "Ang layunin mo ay makahuli ng {1} na may pinakamabigat na kabuuang bigat."},
+    {"TOURNAMENT_RULE_TOTAL_WEIGHT", "Ang layunin mo ay makahuli ng {1} na may pinakamalaking kabuuang bigat."},
     {"TOURNAMENT_RULE_TOTAL_COUNT", "Ang layunin mo ay makahuli ng pinakamaraming {1}."},
     {"TOURNAMENTS_STAT", "Mga paligsahan: {1}  Panalo: {2}  Tabla: {3}"},
     {"TOURNAMENTS_TIME_LEFT", "Natitirang oras: {1} min {2} seg"},
@@ -175,7 +175,7 @@ constexpr TextEntry kGame[] = {
     {"PLAYER_NICKNAME", "Palayaw"},
     {"PLAYER_NICKNAME_LABEL", "Ilagay ang iyong palayaw"},
     {"PLAYER_NICKNAME_HINT", "Ipinapakita ang palayaw mo sa mga paligsahan."},
-    {"RATES_NOTICE", "Antas ng gantimpala\nx{1}"},
+    {"RATES_NOTICE", "Multiplier ng gantimpala\nx{1}"},
 };
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "fishing/FishingPlaceController.h"
 #include "panel/PlayerPanelController.h"
 #include "persistence/ConfigManager.h"
+#include "rules/Rounding.h"
 #include "rules/Trips.h"
 #include "shell/GameManager.h"
 #include "shell/ui/ScreenRatioBands.h"
@@ -141,7 +142,8 @@ void FishingPlaceController::UpdateSoups() {
     const float hours = static_cast<float>(seconds) / GameManager::SECONDS_ONE_GAME_HOUR;
     if (icons[i] != nullptr) {
       if (engine::GameObject* text = icons[i]->Find("Text")) {
-        text->GetComponent<engine::Label>()->text = std::to_string(static_cast<long long>(std::round(hours)));
+        // The nearest whole game hour, halves to even.
+        text->GetComponent<engine::Label>()->text = std::to_string(StaticUtils::RoundHalfToEven(hours));
       }
     }
     if (end < App().Time().LocalNow().ticks) {

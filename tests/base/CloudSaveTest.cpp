@@ -335,6 +335,23 @@ TEST_F(CloudSave, ARestoreWhoseWriteFailsPutsThePreviousRecordBack) {
   std::filesystem::remove(ConfigManager::GetConfigPath());
 }
 
+TEST_F(CloudSave, ARestoredRecordPastTheTutorialTakesTheTutorialHandAway) {
+  Launch();
+  ASSERT_TRUE(GameManager::gUserData.UserTutorial);
+  Open("2_FishingBase");
+  ASSERT_TRUE(Shown("FishingBase/panelLeft/oTutHandGoFish"));
+  ConfigData cloud = ConfigManager::UnZipData(CloudRecord());
+  cloud.UserTutorial = false;
+  cloud.UserStatistics.emplace().iTotalFishCount = 12;
+  StoreInCloud(ConfigManager::ZipData(cloud));
+  GameManager::glMessage.clear();
+  Ask(Kind::Restore);
+  Engine().RunForSeconds(1);
+  ASSERT_EQ(Message(), T("MSG_GAME_LOAD_SUCCESS"));
+  EXPECT_FALSE(Shown("FishingBase/panelLeft/oTutHandGoFish"));
+  EXPECT_FALSE(Shown("FishingBase/panelRight/oTutHandGoMarket"));
+}
+
 // ---- answers that arrive after the player left the base
 
 // Where the player is when a held restore is answered.

@@ -26,6 +26,29 @@ TEST_F(Clocks, FiveRepeatingTimersFromCreation) {
   }
 }
 
+// The five clocks start with the controller and first tick in the first
+// frame after the place's set-up: a visit shows its stay and darkness at once.
+TEST_F(Clocks, TheFirstTicksComeInTheFirstFrameAfterSetUp) {
+  User().UserCurrentBase = 3;
+  LocationsData::LoadCurrentLocation();
+  Stay() = 1000;
+  GameManager::SetGameDateTimeAt(23 * GameManager::CLOCK_SECONDS_GAME_HOUR + 10);  // 23:00, dark
+  ASSERT_GT(GameManager::GetDarkness(), 0);
+  GameManager::SwitchScene("2_FishingBase");
+  RunUntil([] { return Manager()->currentSceneName == "2_FishingBase" &&
+                       Manager()->sceneState == GameManager::SceneState::Run; });
+  GameManager::SwitchScene("3_FishingPlace");
+  RunUntil([] { return FishingPlaceController::Instance.Get() != nullptr; });
+  int frames = 0;
+  while (frames < 5 && !Active("oTimeLeft")) {
+    e.RunFrame();
+    ++frames;
+  }
+  EXPECT_LE(frames, 1);
+  EXPECT_EQ(PairText("oTimeLeft/txtTripTimeLeft"), StaticUtils::GetTimeLeftMessage(3, false));
+  EXPECT_FLOAT_EQ(Obj("oDarkness").GetComponent<engine::Image>()->color.a, GameManager::GetDarkness());
+}
+
 TEST_F(Clocks, AStayCountsDownWithARodOutAndAnEndedStayStaysEnded) {
   // A base without a house of the player's (home has one).
   User().UserCurrentBase = 3;

@@ -62,6 +62,19 @@ void PlaceHand(engine::GameObject* hand, engine::Vec2 at) {
   KeepOnScreen(hand);
 }
 
+// A hand below a button, pointing up: its fingertip just inside the button's
+// lower edge, so the finger does not cover the caption.
+void PointFromBelow(engine::GameObject* hand, const engine::GameObject* button) {
+  if (hand == nullptr || button == nullptr) return;
+  const engine::Rect r = button->LocalRect();
+  const engine::Vec2 bottom = button->CanvasTransform().Apply({r.x + r.width / 2, r.y});
+  const engine::Vec2 canvas = hand->App().CanvasSize();
+  // The picture's fingertip sits a little left of its middle, near its top.
+  const engine::Vec2 size = hand->geometry.size;
+  hand->geometry.position = {bottom.x + 0.04f * size.x - canvas.x / 2, bottom.y + 10 - 0.46f * size.y - canvas.y / 2};
+  KeepOnScreen(hand);
+}
+
 // The take-rod hand lies right of the open tab's take-rod button, its finger
 // (turned to the left) at the button's right edge.
 void PointAtTakeRod(engine::GameObject* hand, const PlayerPanelController& panel) {
@@ -231,6 +244,7 @@ void FishingPlaceController::UpdateTutorial() {
   }
   if (Shown(oSuccessPanel_) && !bTutTakeFish) {
     ShowHand(oTutHandPull, false);
+    PointFromBelow(oTutHandTakeFish, oSuccessPanel_->Find("btnTakeFish"));
     ShowHand(oTutHandTakeFish, true);
     bTutTakeFish = true;
   }

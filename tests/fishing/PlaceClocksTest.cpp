@@ -168,6 +168,17 @@ TEST_F(Clocks, TheTutorialHandsFollowThePlayer) {
   place.UpdateTutorial();
   EXPECT_FALSE(hand("oTutHandPull"));
   EXPECT_TRUE(hand("oTutHandTakeFish"));
+  // Below the keep button, pointing up at its lower edge, clear of its caption.
+  {
+    const engine::GameObject& keep = Obj("btnTakeFish");
+    const engine::Rect k = keep.LocalRect();
+    const engine::Vec2 low = keep.CanvasTransform().Apply({k.x + k.width / 2, k.y});
+    const engine::GameObject& take = Obj("oTutHandTakeFish");
+    const engine::Rect r = take.LocalRect();
+    const engine::Vec2 tip = take.CanvasTransform().Apply({r.x + 0.46f * r.width, r.y + 0.96f * r.height});
+    EXPECT_NEAR(tip.x, low.x, 1);
+    EXPECT_NEAR(tip.y, low.y + 10, 1);
+  }
 
   // 8. Kept, rod in hand: put it away.
   Obj("oSuccessPanel").SetActive(false);

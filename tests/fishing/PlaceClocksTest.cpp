@@ -204,16 +204,34 @@ TEST_F(Clocks, TheTutorialHandsFollowThePlayer) {
   EXPECT_FALSE(BigMessageShown());
 }
 
-// A 20:9 screen: the stay label moves off the notch.
-class TallClocks : public CatchPlace {
- protected:
-  TallClocks() : CatchPlace({1080, 2400, {0, 0, 1080, 2400}}) {}
+// The stay label's left edge by the screen's aspect class: moved off the
+// notch on tall screens, left where the layout puts it on the others.
+struct AspectRow {
+  const char* name;
+  int width, height;
+  GameManager::ScreenAspect aspect;
+  float timeLeftX;
 };
 
-TEST_F(TallClocks, TheStayLabelMovesOffTheNotch) {
-  ASSERT_EQ(GameManager::screenAspect, GameManager::ScreenAspect::Tall);
-  EXPECT_EQ(Obj("oTimeLeft").geometry.position.x, -25);
+class StayLabelByAspect : public CatchPlace, public testing::WithParamInterface<AspectRow> {
+ protected:
+  StayLabelByAspect()
+      : CatchPlace({GetParam().width, GetParam().height, {0, 0, static_cast<float>(GetParam().width),
+                                                           static_cast<float>(GetParam().height)}}) {}
+};
+
+TEST_P(StayLabelByAspect, TheStayLabelMovesOffTheNotch) {
+  ASSERT_EQ(GameManager::screenAspect, GetParam().aspect);
+  EXPECT_EQ(Obj("oTimeLeft").geometry.position.x, GetParam().timeLeftX);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Aspects, StayLabelByAspect,
+    testing::Values(AspectRow{"wide4_3", 1080, 1440, GameManager::ScreenAspect::Wide, 0},
+                    AspectRow{"normal16_9", 1080, 1920, GameManager::ScreenAspect::Normal, 0},
+                    AspectRow{"tall20_9", 1080, 2400, GameManager::ScreenAspect::Tall, -25},
+                    AspectRow{"extraTall22_9", 1080, 2640, GameManager::ScreenAspect::ExtraTall, -40}),
+    [](const testing::TestParamInfo<AspectRow>& info) { return std::string(info.param.name); });
 
 // The two hands whose places follow the screen ratio, at one screen of each
 // band: the open-rod hand keeps its x over the rods button, and both lie

@@ -14,6 +14,7 @@
 #include "persistence/ConfigManager.h"
 #include "rules/Trips.h"
 #include "shell/GameManager.h"
+#include "shell/ui/ScreenLayout.h"
 #include "shell/ui/ScreenRatioBands.h"
 
 namespace {
@@ -34,14 +35,13 @@ void ShowHand(engine::GameObject* hand, bool shown) {
 }
 
 // Nudges a hand by the least amount that keeps its picture wholly inside the
-// screen's safe area: on a short screen the bottom row's hands would hang
+// screen area: on a short screen the bottom row's hands would hang
 // off the edge at their places.
 void KeepOnScreen(engine::GameObject* hand) {
   if (hand == nullptr) return;
-  const engine::Engine& app = hand->App();
-  const engine::Rect safe = app.Screen().safeArea;
-  const engine::Vec2 low = app.ScreenToCanvas({safe.x, safe.y});
-  const engine::Vec2 high = app.ScreenToCanvas({safe.x + safe.width, safe.y + safe.height});
+  const engine::Rect area = ui::ScreenArea(hand->App());
+  const engine::Vec2 low{area.x, area.y};
+  const engine::Vec2 high{area.x + area.width, area.y + area.height};
   const engine::Rect r = hand->LocalRect();
   const auto t = hand->CanvasTransform();
   const engine::Vec2 a = t.Apply({r.x, r.y}), b = t.Apply({r.x + r.width, r.y + r.height});
@@ -55,9 +55,11 @@ void KeepOnScreen(engine::GameObject* hand) {
   hand->geometry.position.y += shift(a.y, b.y, std::min(low.y, high.y), std::max(low.y, high.y));
 }
 
+// The hands placed here point at the bottom row's buttons and at the rod-off
+// and reel buttons, which all stand above the banner's strip.
 void PlaceHand(engine::GameObject* hand, engine::Vec2 at) {
   if (hand == nullptr) return;
-  hand->geometry.position = at;
+  hand->geometry.position = {at.x, at.y + ui::BottomStrip(hand->App())};
   KeepOnScreen(hand);
 }
 

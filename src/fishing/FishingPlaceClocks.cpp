@@ -12,6 +12,7 @@
 #include "fishing/FishingPlaceController.h"
 #include "panel/PlayerPanelController.h"
 #include "persistence/ConfigManager.h"
+#include "rules/Rounding.h"
 #include "rules/Trips.h"
 #include "shell/GameManager.h"
 #include "shell/ui/ScreenLayout.h"
@@ -55,11 +56,46 @@ void KeepOnScreen(engine::GameObject* hand) {
   hand->geometry.position.y += shift(a.y, b.y, std::min(low.y, high.y), std::max(low.y, high.y));
 }
 
-// The hands placed here point at the bottom row's buttons and at the rod-off
-// and reel buttons, which all stand above the banner's strip.
 void PlaceHand(engine::GameObject* hand, engine::Vec2 at) {
   if (hand == nullptr) return;
-  hand->geometry.position = {at.x, at.y + ui::BottomStrip(hand->App())};
+  hand->geometry.position = at;
+  KeepOnScreen(hand);
+}
+
+// A hand at a bottom row's button, the rod-off or the reel button: these all
+// stand above the banner's strip, so the hand's place rises with it.
+void PlaceLowHand(engine::GameObject* hand, engine::Vec2 at) {
+  PlaceHand(hand, {at.x, at.y + (hand != nullptr ? ui::BottomStrip(hand->App()) : 0)});
+}
+
+// A hand below a button, pointing up: its fingertip just inside the button's
+// lower edge, so the finger does not cover the caption.
+void PointFromBelow(engine::GameObject* hand, const engine::GameObject* button) {
+  if (hand == nullptr || button == nullptr) return;
+  const engine::Rect r = button->LocalRect();
+  const engine::Vec2 bottom = button->CanvasTransform().Apply({r.x + r.width / 2, r.y});
+  const engine::Vec2 canvas = hand->App().CanvasSize();
+  // The picture's fingertip sits a little left of its middle, near its top.
+  const engine::Vec2 size = hand->geometry.size;
+  hand->geometry.position = {bottom.x + 0.04f * size.x - canvas.x / 2, bottom.y + 10 - 0.46f * size.y - canvas.y / 2};
+  KeepOnScreen(hand);
+}
+
+// The take-rod hand lies right of the open tab's take-rod button, its finger
+// (turned to the left) at the button's right edge.
+void PointAtTakeRod(engine::GameObject* hand, const PlayerPanelController& panel) {
+  if (hand == nullptr || hand->Parent() == nullptr) return;
+  const engine::GameObject* button = nullptr;
+  for (const engine::GameObject* b : {panel.btnTakeRodFeeder, panel.btnTakeRodPoplavok, panel.btnTakeRodSpinning}) {
+    if (b != nullptr && b->ActiveInHierarchy()) button = b;
+  }
+  if (button == nullptr) return;
+  const engine::Rect r = button->LocalRect();
+  const engine::Vec2 right = button->CanvasTransform().Apply({r.x + r.width, r.y + r.height / 2});
+  // The hand's root spans the canvas with its centre at the canvas centre.
+  const engine::Vec2 canvas = hand->App().CanvasSize();
+  const float half = hand->geometry.size.x / 2;
+  hand->geometry.position = {right.x + half - canvas.x / 2, right.y - canvas.y / 2};
   KeepOnScreen(hand);
 }
 
@@ -84,13 +120,15 @@ void FishingPlaceController::SetUpClocks() {
   oSoupAccuracy = find("oSoupAccuracy");
   oTimeLeft = find("oTimeLeft");
   if (oTimeLeft != nullptr) txtTripTimeLeft = FindLabelPair(*oTimeLeft, "txtTripTimeLeft");
-  oTutHandOpenRod = find("oTutHandOpenRod");
-  oTutHandTakeRod = find("oTutHandTakeRod");
-  oTutHandRodCast = find("oTutHandRodCast");
-  oTutHandPull = find("oTutHandPull");
-  oTutHandTakeFish = find("oTutHandTakeFish");
-  oTutRodOff = find("oTutRodOff");
-  oTutHandTakeOut = find("oTutHandTakeOut");
+  if (hints_ != nullptr) {
+    oTutHandOpenRod = hints_->Find("oTutHandOpenRod");
+    oTutHandTakeRod = hints_->Find("oTutHandTakeRod");
+    oTutHandRodCast = hints_->Find("oTutHandRodCast");
+    oTutHandPull = hints_->Find("oTutHandPull");
+    oTutHandTakeFish = hints_->Find("oTutHandTakeFish");
+    oTutRodOff = hints_->Find("oTutRodOff");
+    oTutHandTakeOut = hints_->Find("oTutHandTakeOut");
+  }
   oSuccessPanel_ = find("oSuccessPanel");
 
   // 1. The stay label moves off a notch on tall screens.
@@ -123,7 +161,8 @@ void FishingPlaceController::UpdateSoups() {
     const float hours = static_cast<float>(seconds) / GameManager::SECONDS_ONE_GAME_HOUR;
     if (icons[i] != nullptr) {
       if (engine::GameObject* text = icons[i]->Find("Text")) {
-        text->GetComponent<engine::Label>()->text = std::to_string(static_cast<long long>(std::round(hours)));
+        // The nearest whole game hour, halves to even.
+        text->GetComponent<engine::Label>()->text = std::to_string(StaticUtils::RoundHalfToEven(hours));
       }
     }
     if (end < App().Time().LocalNow().ticks) {
@@ -186,7 +225,7 @@ void FishingPlaceController::UpdateTutorial() {
   if (offset != 0 && !bTutOpenInventary && !rodsOpen) {
     static constexpr std::array<float, ScreenRatioBands::kBandCount> kOpenRodY = {-850, -830, -760, -740, -660};
     if (oTutHandOpenRod != nullptr) {
-      PlaceHand(oTutHandOpenRod, {oTutHandOpenRod->geometry.position.x, ScreenRatioBands::Pick(ratio, kOpenRodY)});
+      PlaceLowHand(oTutHandOpenRod, {oTutHandOpenRod->geometry.position.x, ScreenRatioBands::Pick(ratio, kOpenRodY)});
     }
     if (panel != nullptr) panel->HideBigMessage();
     ShowHand(oTutHandOpenRod, true);
@@ -194,6 +233,7 @@ void FishingPlaceController::UpdateTutorial() {
   }
   if (bTutOpenInventary && !bTutGetRod && rodsOpen) {
     ShowHand(oTutHandOpenRod, false);
+    PointAtTakeRod(oTutHandTakeRod, *panel);
     ShowHand(oTutHandTakeRod, true);
     bTutGetRod = true;
   }
@@ -204,26 +244,29 @@ void FishingPlaceController::UpdateTutorial() {
   }
   if (bTutDoCast && state == State::WaitingForBite) ShowHand(oTutHandRodCast, false);
   if (state == State::Bite && !bTutPullFish) {
-    PlaceHand(oTutHandPull, {left ? 410.0f : -410.0f, -576});
+    PlaceLowHand(oTutHandPull, {left ? 410.0f : -410.0f, -576});
     ShowHand(oTutHandPull, true);
     bTutPullFish = true;
   }
   if (Shown(oSuccessPanel_) && !bTutTakeFish) {
     ShowHand(oTutHandPull, false);
+    PointFromBelow(oTutHandTakeFish, oSuccessPanel_->Find("btnTakeFish"));
     ShowHand(oTutHandTakeFish, true);
     bTutTakeFish = true;
   }
   if (state == State::RodTaked && kept > 0) {
     ShowHand(oTutHandTakeFish, false);
-    PlaceHand(oTutRodOff, {left ? -400.0f : 400.0f, -550});
+    PlaceLowHand(oTutRodOff, {left ? -400.0f : 400.0f, -550});
     ShowHand(oTutRodOff, true);
   }
   if (state == State::NoRod && kept > 0) {
     if (panel != nullptr) panel->HideBigMessage();
     ShowHand(oTutRodOff, false);
+    // The way to the base is the top bar's first button: the hand takes its
+    // band's place measured up from the centre, below the button, pointing at it.
     static constexpr std::array<engine::Vec2, ScreenRatioBands::kBandCount> kTakeOut = {
-        engine::Vec2{-400, -850}, engine::Vec2{-400, -820}, engine::Vec2{-450, -750}, engine::Vec2{-450, -750},
-        engine::Vec2{-500, -650}};
+        engine::Vec2{-400, 850}, engine::Vec2{-400, 820}, engine::Vec2{-450, 750}, engine::Vec2{-450, 750},
+        engine::Vec2{-500, 650}};
     PlaceHand(oTutHandTakeOut, ScreenRatioBands::Pick(ratio, kTakeOut));
     ShowHand(oTutHandTakeOut, true);
   }

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "shell/ui/ScreenLayout.h"
 #include "CatchFixture.h"
 #include "rules/Trips.h"
 
@@ -136,7 +137,8 @@ TEST_F(Clocks, TheTutorialHandsFollowThePlayer) {
   ASSERT_NE(place.GetScreenOffset(), 0);
   place.UpdateTutorial();
   EXPECT_TRUE(hand("oTutHandOpenRod"));
-  EXPECT_EQ(Obj("oTutHandOpenRod").geometry.position.y, -760);
+  // The bottom row and its hands stand above the banner's strip.
+  EXPECT_EQ(Obj("oTutHandOpenRod").geometry.position.y, -760 + ui::BottomStrip(e));
   EXPECT_FALSE(BigMessageShown());
 
   // 3. The rods tab opened.
@@ -160,7 +162,7 @@ TEST_F(Clocks, TheTutorialHandsFollowThePlayer) {
   FishingManager::fishingState = State::Bite;
   place.UpdateTutorial();
   EXPECT_TRUE(hand("oTutHandPull"));
-  EXPECT_EQ(Obj("oTutHandPull").geometry.position, (engine::Vec2{410, -576}));
+  EXPECT_EQ(Obj("oTutHandPull").geometry.position, (engine::Vec2{410, -576 + ui::BottomStrip(e)}));
 
   // 7. Landed.
   FishingManager::fishingState = State::RodTaked;
@@ -186,7 +188,7 @@ TEST_F(Clocks, TheTutorialHandsFollowThePlayer) {
   place.UpdateTutorial();
   EXPECT_FALSE(hand("oTutHandTakeFish"));
   EXPECT_TRUE(hand("oTutRodOff"));
-  EXPECT_EQ(Obj("oTutRodOff").geometry.position, (engine::Vec2{-400, -550}));
+  EXPECT_EQ(Obj("oTutRodOff").geometry.position, (engine::Vec2{-400, -550 + ui::BottomStrip(e)}));
 
   // 9. Rod away: to the keepnet.
   fm->HideRod();
@@ -292,7 +294,8 @@ TEST_P(TutorialByRatio, TheHandsTakeTheirBandsPlaces) {
   Obj("btnMoveScreenRight").GetComponent<engine::Button>()->Click();
   place.UpdateTutorial();
   ASSERT_TRUE(Active("oTutHandOpenRod"));
-  EXPECT_EQ(Obj("oTutHandOpenRod").geometry.position, (engine::Vec2{x, row.openRodShownY}));
+  // Above the banner's strip, as the bottom row is.
+  EXPECT_EQ(Obj("oTutHandOpenRod").geometry.position, (engine::Vec2{x, row.openRodShownY + ui::BottomStrip(e)}));
   ExpectOnCanvas("oTutHandOpenRod");
   // Over the rods button, whatever the height.
   const engine::GameObject& rods = *e.Find("PlayerPanel/panelBottomIcons/btnRods");

@@ -8,6 +8,7 @@
 #include <set>
 #include <sstream>
 
+#include "shell/ui/ScreenLayout.h"
 #include "CatchFixture.h"
 #include "assets/AssetCatalog.h"
 #include "base/FishingBaseController.h"
@@ -317,7 +318,7 @@ TEST_F(FirstVisit, TheTutorialHintsComeInOrder) {
   Play("wait 1.1\n");
   EXPECT_EQ(up(), Hands{"oTutHandPull"});
   // The hand points at the reel button from below it, on the rod's side.
-  EXPECT_EQ(e.Find("FishingHints/oTutHandPull")->geometry.position, (engine::Vec2{410, -576}));
+  EXPECT_EQ(e.Find("FishingHints/oTutHandPull")->geometry.position, (engine::Vec2{410, -576 + ui::BottomStrip(e)}));
   Play(std::string("down ") + kReel + "\n");
   PlayUntil([] { return FishingManager::fishingState == State::RodTaked; }, 30 * 120);
   // The reel button goes with the landing, and the finger with it.

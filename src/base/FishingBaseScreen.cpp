@@ -322,6 +322,13 @@ void FishingBaseController::UpdatePage() {
   textBtnToMap.Write(T("MAP"), true);
   textBtnHelp.Write(T("HINTS"), true);
   textBtnLoad.Write(T("MSG_GAME_LOAD_BTN"), true);
+  // A restored record past the tutorial takes the hands of the one it replaced
+  // with it (the hands' own calls leave them once a fish has been caught).
+  if (!GameManager::gUserData.UserTutorial) {
+    for (engine::GameObject* hand : {oTutHandGoFish, oTutHandGoMarket}) {
+      if (hand != nullptr) hand->SetActive(false);
+    }
+  }
 }
 
 // ---- the refresh every second

@@ -8,6 +8,8 @@
 
 namespace catch_rules {
 
+int PearlPieces(int kladCount, bite::Draws& draws) { return kladCount <= 1 ? 1 : draws.Int(1, kladCount - 1); }
+
 int ExperienceWithRodBonus(int exp, bool feederRod) {
   if (feederRod || exp < 3) return exp;
   // Single precision: 300 x 0.33f lies just above 99, so it rounds up to 100.

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "engine/Clock.h"
+#include "fishing/BiteModel.h"
 
 namespace catch_rules {
 
@@ -26,6 +27,10 @@ float WearDivisor(int itemId, bool premium);
 
 // Wear in percent: a big fish counts five times a small one.
 float Wear(float countBig, float countSmall, int itemId, bool premium);
+
+// Pieces of a pearl find: drawn from 1 to KladCount - 1; a count of 0 or 1
+// gives one piece without a draw (the range would be inverted or empty).
+int PearlPieces(int kladCount, bite::Draws& draws);
 
 // The first pearl prize step above the last one paid that the pearls owned
 // have reached; 0 when none.

@@ -188,8 +188,7 @@ void FishingManager::CheckKlad(int FishId) {
   bite::Draws& draws = CatchDraws();
   const int chance = fish.KladChance + StaticUtils::GetPearlSkillLevel(user.SkillPearls);
   if (draws.Int(1, 100) >= chance) return;
-  // A catalog count of 0 or 1 gives one piece: the draw's range would be empty or inverted.
-  const int pieces = fish.KladCount <= 1 ? 1 : draws.Int(1, fish.KladCount - 1);
+  const int pieces = catch_rules::PearlPieces(fish.KladCount, draws);
   const int amount = pieces * user.UserRates;
   if (k_.txtKladAmount != nullptr) {
     if (auto* label = k_.txtKladAmount->GetComponent<engine::Label>()) label->text = std::to_string(amount);

@@ -22,6 +22,8 @@ using ui::kTopLeft;
 constexpr engine::Color kBlack{0, 0, 0, 0};
 // Texts on the light dialog panels.
 constexpr engine::Color kInk = ui::kDarkText;
+// The backing of a white label over the scene, as the panel's bars.
+constexpr engine::Color kDim{0.1f, 0.14f, 0.2f, 0.6f};
 
 // clang-format off
 constexpr ui::Element kCatchLayout[] = {
@@ -55,8 +57,9 @@ constexpr ui::Element kCatchLayout[] = {
     {"oSoupAccuracy",    "oSoups",               Kind::Image,    kCentre,   {240, 0},      {100, 100},   "sSAccuracy"},
     {"Text",             "oSoups/oSoupAccuracy", Kind::Label,    kCentre,   {0, -30},      {100, 40}},
 
-    // Its left edge moves by the screen's shape; the label keeps a margin.
-    {"oTimeLeft",        "",                     Kind::Panel,    kTopLeft,  {0, -460},     {560, 80},    {}, {1, 1, 1, 1}, 40,
+    // Its left edge moves by the screen's shape; the label keeps a margin. A
+    // dim strip behind the white label keeps it readable over a light sky.
+    {"oTimeLeft",        "",                     Kind::Image,    kTopLeft,  {0, -460},     {560, 80},    {}, kDim, 40,
      engine::TextAlign::Center, {0, 0.5f}},
     {"txtTripTimeLeft",  "oTimeLeft",            Kind::Text,     kCentre,   {30, 0},       {460, 70},    {}, {1, 1, 1, 1}, 36,
      engine::TextAlign::Left},
@@ -99,6 +102,7 @@ void BuildCatchElements(engine::GameObject& root) {
   }
   ui::Build(root, kCatchLayout);
   for (std::string_view path : kHiddenAtStart) ui::RequireObject(root, path).SetActive(false);
+  ui::Require<engine::Image>(root, "oTimeLeft").raycastTarget = false;
   // A short burst of stars over the success panel.
   ui::RequireObject(root, "psLevelUp").AddComponent<engine::ParticleEffect>().duration = 2;
 }

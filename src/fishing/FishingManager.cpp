@@ -14,6 +14,7 @@
 #include "persistence/ConfigManager.h"
 #include "rules/GameRandom.h"
 #include "shell/GameManager.h"
+#include "shell/ui/ScreenLayout.h"
 #include "shell/ui/ScreenRatioBands.h"
 #include "shell/ui/WorldUnits.h"
 
@@ -136,7 +137,8 @@ void FishingManager::SetUp() {
   if (auto* ps = find("psRest")) r_.psRest = ps->GetComponent<engine::ParticleEffect>();
 
   // 1. The rod-off button by the screen's shape.
-  rodOffBtnY = GameManager::fScreenRatio > 1.5f ? -600.0f : -540.0f;
+  // Above the banner's strip, as the panel's bottom row is.
+  rodOffBtnY = (GameManager::fScreenRatio > 1.5f ? -600.0f : -540.0f) + ui::BottomStrip(App());
   r_.btnRodOff->geometry.position = {-400, rodOffBtnY};
 
   // 2. Four bases have their shore further down the screen.

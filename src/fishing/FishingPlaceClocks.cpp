@@ -12,8 +12,10 @@
 #include "fishing/FishingPlaceController.h"
 #include "panel/PlayerPanelController.h"
 #include "persistence/ConfigManager.h"
+#include "rules/Rounding.h"
 #include "rules/Trips.h"
 #include "shell/GameManager.h"
+#include "shell/ui/ScreenLayout.h"
 #include "shell/ui/ScreenRatioBands.h"
 
 namespace {
@@ -34,14 +36,13 @@ void ShowHand(engine::GameObject* hand, bool shown) {
 }
 
 // Nudges a hand by the least amount that keeps its picture wholly inside the
-// screen's safe area: on a short screen the bottom row's hands would hang
+// screen area: on a short screen the bottom row's hands would hang
 // off the edge at their places.
 void KeepOnScreen(engine::GameObject* hand) {
   if (hand == nullptr) return;
-  const engine::Engine& app = hand->App();
-  const engine::Rect safe = app.Screen().safeArea;
-  const engine::Vec2 low = app.ScreenToCanvas({safe.x, safe.y});
-  const engine::Vec2 high = app.ScreenToCanvas({safe.x + safe.width, safe.y + safe.height});
+  const engine::Rect area = ui::ScreenArea(hand->App());
+  const engine::Vec2 low{area.x, area.y};
+  const engine::Vec2 high{area.x + area.width, area.y + area.height};
   const engine::Rect r = hand->LocalRect();
   const auto t = hand->CanvasTransform();
   const engine::Vec2 a = t.Apply({r.x, r.y}), b = t.Apply({r.x + r.width, r.y + r.height});
@@ -58,6 +59,25 @@ void KeepOnScreen(engine::GameObject* hand) {
 void PlaceHand(engine::GameObject* hand, engine::Vec2 at) {
   if (hand == nullptr) return;
   hand->geometry.position = at;
+  KeepOnScreen(hand);
+}
+
+// A hand at a bottom row's button, the rod-off or the reel button: these all
+// stand above the banner's strip, so the hand's place rises with it.
+void PlaceLowHand(engine::GameObject* hand, engine::Vec2 at) {
+  PlaceHand(hand, {at.x, at.y + (hand != nullptr ? ui::BottomStrip(hand->App()) : 0)});
+}
+
+// A hand below a button, pointing up: its fingertip just inside the button's
+// lower edge, so the finger does not cover the caption.
+void PointFromBelow(engine::GameObject* hand, const engine::GameObject* button) {
+  if (hand == nullptr || button == nullptr) return;
+  const engine::Rect r = button->LocalRect();
+  const engine::Vec2 bottom = button->CanvasTransform().Apply({r.x + r.width / 2, r.y});
+  const engine::Vec2 canvas = hand->App().CanvasSize();
+  // The picture's fingertip sits a little left of its middle, near its top.
+  const engine::Vec2 size = hand->geometry.size;
+  hand->geometry.position = {bottom.x + 0.04f * size.x - canvas.x / 2, bottom.y + 10 - 0.46f * size.y - canvas.y / 2};
   KeepOnScreen(hand);
 }
 
@@ -141,7 +161,8 @@ void FishingPlaceController::UpdateSoups() {
     const float hours = static_cast<float>(seconds) / GameManager::SECONDS_ONE_GAME_HOUR;
     if (icons[i] != nullptr) {
       if (engine::GameObject* text = icons[i]->Find("Text")) {
-        text->GetComponent<engine::Label>()->text = std::to_string(static_cast<long long>(std::round(hours)));
+        // The nearest whole game hour, halves to even.
+        text->GetComponent<engine::Label>()->text = std::to_string(StaticUtils::RoundHalfToEven(hours));
       }
     }
     if (end < App().Time().LocalNow().ticks) {
@@ -204,7 +225,7 @@ void FishingPlaceController::UpdateTutorial() {
   if (offset != 0 && !bTutOpenInventary && !rodsOpen) {
     static constexpr std::array<float, ScreenRatioBands::kBandCount> kOpenRodY = {-850, -830, -760, -740, -660};
     if (oTutHandOpenRod != nullptr) {
-      PlaceHand(oTutHandOpenRod, {oTutHandOpenRod->geometry.position.x, ScreenRatioBands::Pick(ratio, kOpenRodY)});
+      PlaceLowHand(oTutHandOpenRod, {oTutHandOpenRod->geometry.position.x, ScreenRatioBands::Pick(ratio, kOpenRodY)});
     }
     if (panel != nullptr) panel->HideBigMessage();
     ShowHand(oTutHandOpenRod, true);
@@ -223,18 +244,19 @@ void FishingPlaceController::UpdateTutorial() {
   }
   if (bTutDoCast && state == State::WaitingForBite) ShowHand(oTutHandRodCast, false);
   if (state == State::Bite && !bTutPullFish) {
-    PlaceHand(oTutHandPull, {left ? 410.0f : -410.0f, -576});
+    PlaceLowHand(oTutHandPull, {left ? 410.0f : -410.0f, -576});
     ShowHand(oTutHandPull, true);
     bTutPullFish = true;
   }
   if (Shown(oSuccessPanel_) && !bTutTakeFish) {
     ShowHand(oTutHandPull, false);
+    PointFromBelow(oTutHandTakeFish, oSuccessPanel_->Find("btnTakeFish"));
     ShowHand(oTutHandTakeFish, true);
     bTutTakeFish = true;
   }
   if (state == State::RodTaked && kept > 0) {
     ShowHand(oTutHandTakeFish, false);
-    PlaceHand(oTutRodOff, {left ? -400.0f : 400.0f, -550});
+    PlaceLowHand(oTutRodOff, {left ? -400.0f : 400.0f, -550});
     ShowHand(oTutRodOff, true);
   }
   if (state == State::NoRod && kept > 0) {

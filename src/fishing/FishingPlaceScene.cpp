@@ -146,6 +146,8 @@ void BuildFishingPlace(engine::Engine& engine) {
   find("WaterPanel")->geometry.position.y = -FishingPlaceWaterPanelDrop(GameManager::fScreenRatio);
   find("animatorPop")->AddComponent<engine::Animator>();
   find("btnKatuha")->AddComponent<ButtonKatuhaManager>();
+  // The reel button stands above the banner's strip, as the panel's bottom row does.
+  find("btnKatuha")->geometry.position.y += ui::BottomStrip(engine);
   find("psRest")->AddComponent<engine::ParticleEffect>().loop = true;
 
   for (const char* rodName : {"oRodFeeder", "oRodPoplavok", "oRodSpining"}) {

@@ -137,7 +137,8 @@ void MenuController::Start() {
 
 void MenuController::Update() {
   // The canvas's height follows the window's shape; the root stays over it.
-  ui::FitScreenRoot(Object());
+  // The menu keeps its own strip clear for the banner, so it spans the whole safe area.
+  ui::FitRootTo(Object(), ui::SafeArea(App()));
 }
 
 void MenuController::Bind(engine::Button* button, void (MenuController::*handler)()) {

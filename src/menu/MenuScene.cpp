@@ -5,6 +5,7 @@
 
 #include "engine/Engine.h"
 #include "menu/MenuController.h"
+#include "services/AdMediation.h"
 #include "shell/ui/FollowPath.h"
 #include "shell/ui/MovementPath.h"
 
@@ -57,6 +58,8 @@ constexpr float kButtonFont = 48;
 constexpr float kSocialStripY = 420;
 constexpr Vec2 kSocialButton{140, 140};
 constexpr float kSocialPitch = 180;
+
+static_assert(kBannerStripHeight >= ads::SizeOnCanvas(ads::AdSize::Banner).y, "the banner fits in the menu's strip");
 
 // The settings panel, modal, centred in the space above the banner strip.
 constexpr Vec2 kSettingsSize{900, 1180};
@@ -156,7 +159,8 @@ constexpr std::array<std::string_view, 3> kHiddenAtStart = {"oDarkBg", "oSetting
 }  // namespace
 
 void BuildMenuScene(engine::Engine& engine) {
-  engine::GameObject& root = ui::CreateScreenRoot(engine, kRootName);
+  engine::GameObject& root = engine.CreateObject(std::string(kRootName));
+  ui::FitRootTo(root, ui::SafeArea(engine));
   root.AddComponent<engine::Image>().color = kBackground;
   ui::Build(root, kLayout);
   for (std::string_view name : kHiddenAtStart) ui::RequireObject(root, name).SetActive(false);

@@ -14,7 +14,8 @@ class Engine;
 namespace menu {
 
 inline constexpr std::string_view kRootName = "Menu";
-// The strip at the bottom of the canvas that the banner advert covers.
+// The strip at the bottom of the canvas the menu keeps clear; the banner
+// advert lies in it.
 inline constexpr float kBannerStripHeight = 240;
 
 // Builds the root "Menu" over the safe area and puts the controller on it.

@@ -16,12 +16,32 @@
 #include <utility>
 #include <vector>
 
+#include "engine/Geometry.h"
+
 namespace ads {
 
 enum class AdType { Interstitial, Rewarded };
 
 // The service's banner sizes; the game uses only the standard one.
 enum class AdSize { Banner, AdaptiveBanner, MediumRectangle, Leaderboard };
+
+// The service counts its sizes in its own units; on the game's 1080-wide
+// canvas one of them is this many units. The standard 320 x 50 banner is
+// 840 x 132 there, its height rounded up to whole units.
+inline constexpr float kUnitsToCanvas = 2.625f;
+
+constexpr engine::Vec2 SizeOnCanvas(AdSize size) {
+  switch (size) {
+    case AdSize::Banner:
+    case AdSize::AdaptiveBanner:
+      break;
+    case AdSize::MediumRectangle:
+      return engine::Vec2{300, 250} * kUnitsToCanvas;
+    case AdSize::Leaderboard:
+      return engine::Vec2{728, 90} * kUnitsToCanvas;
+  }
+  return engine::Vec2{840, 132};
+}
 
 enum class AdPosition { TopCenter, TopLeft, TopRight, BottomCenter, BottomLeft, BottomRight, Center };
 

@@ -70,6 +70,11 @@ bool CASManager::IsWeakDevice(const engine::DeviceInfo& device) {
 
 bool CASManager::IsWeakDevice() const { return IsWeakDevice(App().Device()); }
 
+float CASManager::BannerStripHeight(const engine::DeviceInfo& device) {
+  if (!GameManager::gUserData.UserAds || IsWeakDevice(device)) return 0;
+  return ads::SizeOnCanvas(AdSize::Banner).y;
+}
+
 // ---- lifetime and start-up
 
 void CASManager::Awake() {

@@ -36,6 +36,10 @@ class CASManager final : public engine::Behaviour {
   // The device rule: true for a phone that gets no banner and no interstitial.
   static bool IsWeakDevice(const engine::DeviceInfo& device);
   bool IsWeakDevice() const;
+  // The canvas height of the strip at the bottom of the safe area that every
+  // screen leaves free for the banner: the standard banner's while this
+  // player gets banners (adverts on, a device that is not weak), else 0.
+  static float BannerStripHeight(const engine::DeviceInfo& device);
 
   // True when the manager exists; otherwise logs its warning.
   bool IsManagerReady();

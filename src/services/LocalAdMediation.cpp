@@ -13,10 +13,7 @@ using ads::AdType;
 
 namespace {
 
-// The service's own units are scaled by this onto the canvas: its standard
-// 320 x 50 banner becomes 840 x 132.
-constexpr float kUnitsToCanvas = 2.625f;
-constexpr engine::Vec2 kStandardBanner{840, 132};
+constexpr engine::Vec2 kStandardBanner = ads::SizeOnCanvas(AdSize::Banner);
 
 constexpr engine::Color kStrip{0.86f, 0.86f, 0.83f, 1};
 constexpr engine::Color kText{0.15f, 0.15f, 0.18f, 1};
@@ -41,29 +38,18 @@ constexpr ui::Element kBannerLayout[] = {
 };
 // clang-format on
 
-engine::Vec2 SizeOnCanvas(AdSize size) {
-  switch (size) {
-    case AdSize::Banner:
-    case AdSize::AdaptiveBanner:
-      return kStandardBanner;
-    case AdSize::MediumRectangle:
-      return engine::Vec2{300, 250} * kUnitsToCanvas;
-    case AdSize::Leaderboard:
-      return engine::Vec2{728, 90} * kUnitsToCanvas;
-  }
-  return kStandardBanner;
-}
-
 // The overlay root, made on first use and kept across scenes.
 engine::GameObject& Overlay() {
   engine::Engine& app = engine::Engine::Current();
   if (engine::GameObject* found = app.Find(LocalAdMediation::kOverlayName)) return *found;
-  engine::GameObject& root = ui::CreateScreenRoot(app, LocalAdMediation::kOverlayName);
+  // Over the whole safe area: the banner lies in the strip the screens leave free.
+  engine::GameObject& root = app.CreateObject(LocalAdMediation::kOverlayName);
+  ui::FitRootTo(root, ui::SafeArea(app));
   app.KeepAcrossScenes(root, LocalAdMediation::kOverlayDrawOrder);
   // Kept over the safe area when the window or the phone changes shape.
   engine::Handle<engine::GameObject> handle(&root);
   app.ScreenChanged().Add([handle] {
-    if (engine::GameObject* overlay = handle.Get()) ui::FitScreenRoot(*overlay);
+    if (engine::GameObject* overlay = handle.Get()) ui::FitRootTo(*overlay, ui::SafeArea(overlay->App()));
   });
   return root;
 }
@@ -75,7 +61,7 @@ class StandInBanner final : public ads::AdBannerView {
     if (engine::GameObject* old = overlay.Find("Banner")) overlay.App().Destroy(*old);
     ui::Build(overlay, kBannerLayout);
     engine::GameObject& strip = ui::RequireObject(overlay, "Banner");
-    strip.geometry.size = SizeOnCanvas(size);
+    strip.geometry.size = ads::SizeOnCanvas(size);
     ui::FindPair(overlay, "Banner/Label").Write("Advert (stand-in)", true);
     strip.SetActive(false);
     strip_ = engine::Handle<engine::GameObject>(&strip);

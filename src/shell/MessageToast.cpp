@@ -4,6 +4,7 @@
 
 #include "engine/Engine.h"
 #include "shell/GameManager.h"
+#include "shell/ui/ScreenLayout.h"
 #include "shell/ui/ScreenRatioBands.h"
 
 void MessageToast::Bind(engine::Image& background, engine::Image& picture, engine::Label* text,
@@ -37,7 +38,10 @@ engine::Sequence MessageToast::ShowAndHide(std::string text, bool shop) {
   if (background == nullptr || picture == nullptr) co_return;
 
   engine::GameObject& toast = background->Object();
-  toast.geometry.position = {0, VerticalPosition(shop, GameManager::fScreenRatio)};
+  // The heights suit a screen with no banner strip; under one the toast
+  // keeps its distance from the top (the shop's from the bottom).
+  const float strip = ui::BottomStrip(App());
+  toast.geometry.position = {0, VerticalPosition(shop, GameManager::fScreenRatio) + (shop ? strip : -strip) / 2};
   GameManager::LocalizeUniversal(text_.Get(), rtlText_.Get(), text, false);
   toast.SetActive(true);
 

@@ -11,8 +11,12 @@
 #include <string>
 
 #include "BaseFixture.h"
+#include "catalogs/RodData.h"
 #include "engine/DurableFile.h"
 #include "engine/Log.h"
+#include "fishing/FishingPlaceScene.h"
+#include "inventory/InventoryManager.h"
+#include "panel/PlayerPanelScene.h"
 #include "services/BackendSettings.h"
 #include "services/OnlineServices.h"
 #include "services/SaveManager.h"
@@ -329,6 +333,106 @@ TEST_F(CloudSave, ARestoreWhoseWriteFailsPutsThePreviousRecordBack) {
   EXPECT_EQ(Message(), T("MSG_GAME_LOAD_FAIL"));
   EXPECT_TRUE(engine::Log::Contains("SaveManager: cloud record refused: the restored record cannot be saved: "));
   std::filesystem::remove(ConfigManager::GetConfigPath());
+}
+
+TEST_F(CloudSave, ARestoredRecordPastTheTutorialTakesTheTutorialHandAway) {
+  Launch();
+  ASSERT_TRUE(GameManager::gUserData.UserTutorial);
+  Open("2_FishingBase");
+  ASSERT_TRUE(Shown("FishingBase/panelLeft/oTutHandGoFish"));
+  ConfigData cloud = ConfigManager::UnZipData(CloudRecord());
+  cloud.UserTutorial = false;
+  cloud.UserStatistics.emplace().iTotalFishCount = 12;
+  StoreInCloud(ConfigManager::ZipData(cloud));
+  GameManager::glMessage.clear();
+  Ask(Kind::Restore);
+  Engine().RunForSeconds(1);
+  ASSERT_EQ(Message(), T("MSG_GAME_LOAD_SUCCESS"));
+  EXPECT_FALSE(Shown("FishingBase/panelLeft/oTutHandGoFish"));
+  EXPECT_FALSE(Shown("FishingBase/panelRight/oTutHandGoMarket"));
+}
+
+// ---- answers that arrive after the player left the base
+
+// Where the player is when a held restore is answered.
+struct Elsewhere {
+  const char* name;
+  const char* script;       // from the base, after the load question was answered
+  const char* activeScene;  // the scene in view when the answer arrives
+};
+
+class RestoreAnsweredElsewhere : public CloudSave, public testing::WithParamInterface<Elsewhere> {
+ protected:
+  RestoreAnsweredElsewhere() {
+    // The fishing place as the game builds it: the water with the player panel and gear controller over it.
+    OnSceneBuilt("3_FishingPlace", [](engine::Engine& e) {
+      BuildFishingPlace(e);
+      PlayerPanelScene::Build(e);
+    });
+  }
+};
+
+TEST_P(RestoreAnsweredElsewhere, ChangesNothingAndSaysWhy) {
+  const Elsewhere& c = GetParam();
+  AtBase();
+  StoreInCloud(CloudRecord());
+  online_.cloud->Queue(BackendOp::GetUserData, FakeReply::Hold());
+  Ask(Kind::Restore);
+  Engine().RunForSeconds(1);
+  ASSERT_EQ(online_.cloud->HeldCount(), 1u);
+  ASSERT_TRUE(Run(c.script).ok);
+  ASSERT_EQ(Engine().ActiveSceneName(), c.activeScene);
+  ConfigManager::WaitForSave();
+  const std::string live = ConfigManager::ZipData(GameManager::gUserData);
+  const std::string file = SaveFile();
+  GameManager::glMessage.clear();
+  engine::Log::Clear();
+
+  online_.cloud->Release(0);
+  Engine().RunFrames(3);
+  EXPECT_EQ(ConfigManager::ZipData(GameManager::gUserData), live);
+  EXPECT_EQ(GameManager::gUserData.UserCurrentBase, 1);
+  ConfigManager::WaitForSave();
+  EXPECT_EQ(SaveFile(), file);
+  std::vector<std::string> messages;
+  for (const auto& m : GameManager::glMessage) messages.push_back(m.Text);
+  EXPECT_EQ(messages, std::vector<std::string>{T("MSG_GAME_LOAD_FAIL")});
+  EXPECT_TRUE(engine::Log::Contains("SaveManager: restore not applied: the base screen is not shown"))
+      << testing::PrintToString(engine::Log::Lines());
+  EXPECT_FALSE(Cloud().Busy());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, RestoreAnsweredElsewhere,
+    testing::Values(
+        Elsewhere{"atTheFishingPlace", "tap FishingBase/panelLeft/btnToFishingPlace\nwait 3\n", "3_FishingPlace"},
+        Elsewhere{"atHome", "tap FishingBase/panelLeft/btnToHome\nwait 3\n", "3_Home"},
+        // Still on screen, but the player has already chosen to go.
+        Elsewhere{"leavingTheBase", "tap FishingBase/panelLeft/btnToFishingPlace\n", "2_FishingBase"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A gear controller alive during a restore points into the record that was
+// replaced; it must resolve its gear afresh from the restored one.
+TEST_F(CloudSave, ARestoreMakesTheGearControllerLetGoOfTheReplacedRecordsGear) {
+  AtBase();
+  ConfigData cloud = ConfigManager::UnZipData(CloudRecord());
+  Rod& cloudRod = cloud.UserInventory->aRods.at(0);
+  ASSERT_EQ(cloudRod.Type, RodData::TypeFeeder);
+  cloudRod.Id = 2;  // another feeder rod than the live record's first
+  StoreInCloud(ConfigManager::ZipData(cloud));
+  InventoryManager& gear = Engine().CreateObject("Gear").AddComponent<InventoryManager>();
+  ASSERT_EQ(gear.GetActiveRodFeeder()->Id, 1);
+  ASSERT_NE(gear.GetActiveReelFeeder(), nullptr);
+
+  Ask(Kind::Restore);
+  Engine().RunForSeconds(1);
+  ASSERT_EQ(Message(), T("MSG_GAME_LOAD_SUCCESS"));
+  EXPECT_TRUE(gear.activeRodFeeder.Unresolved());
+  EXPECT_TRUE(gear.activeReelFeeder.Unresolved());
+  Inventory& restored = GameManager::gUserData.UserInventory.value();
+  EXPECT_EQ(gear.GetActiveRodFeeder(), &restored.aRods.at(0));
+  EXPECT_EQ(gear.GetActiveRodFeeder()->Id, 2);
+  EXPECT_EQ(gear.GetActiveReelFeeder(), &restored.aReels.at(0));
 }
 
 // ---- end to end over the local store

@@ -13,6 +13,8 @@
 #include "base/HomeController.h"
 #include "engine/Engine.h"
 #include "engine/Ui.h"
+#include "services/AnnouncementManager.h"
+#include "services/CASManager.h"
 #include "shell/GameManager.h"
 
 namespace {
@@ -74,6 +76,53 @@ TEST_F(BaseWindow, TheLargeGoodsDescriptionsOfChineseAndJapaneseStayInTheirBoxes
       EXPECT_THAT(qmtest::TextProblems(App(), Draw()), IsEmpty()) << "at " << offset;
       if (offset >= scroll.MaxScrollOffset()) break;
     }
+  }
+}
+
+// The announcement panel at the bottom of the base, in both of its shapes:
+// the long texts (one with the store's name put in) and each button's text.
+TEST_F(BaseWindow, TheAnnouncementPanelKeepsItsTextsInsideTheirBoxesEverywhere) {
+  struct Case {
+    AnnouncementManager::AnnouncementData data;
+    const char* button;  // the one shown
+  };
+  const Case cases[] = {
+      {{3, "dismissible", "ANNOUNCEMENT_3D_SOON", "ANNOUNCEMENT_OK", ""}, "btnOfferClose"},
+      {{4, "permanent", "ANNOUNCEMENT_3D_RELEASED", "ANNOUNCEMENT_DOWNLOAD", "https://example.org/get"}, "btnOfferShop"},
+  };
+  GameManager::gUserData.UserTutorial = false;
+  // The launch's own fetch ends first, so it cannot replace the one put in.
+  for (int i = 0; i < 15 && !AnnouncementManager::IsReady; ++i) App().RunForSeconds(1);
+  ASSERT_TRUE(AnnouncementManager::IsReady);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.data.mode);
+    AnnouncementManager::Current = std::make_shared<const AnnouncementManager::AnnouncementData>(c.data);
+    AnnouncementManager::IsReady = true;
+    GameManager::glMessage.clear();
+    GoTo("2_FishingBase");
+    const std::string button = std::string("FishingBase/panelOffer/") + c.button;
+    auto shown = [&] {
+      GameManager::glMessage.clear();
+      App().RunForSeconds(1);  // the top bar slides in
+      // The advert banner, once up, lies over this panel's button: a layout
+      // matter of the whole bottom strip, judged apart from these texts.
+      if (CASManager* ads = CASManager::Instance.Get()) ads->HideBanner();
+      App().RunFrame();
+      const engine::GameObject* panel = App().Find("FishingBase/panelOffer");
+      ASSERT_TRUE(panel != nullptr && panel->ActiveInHierarchy());
+      ASSERT_TRUE(App().Find(button)->ActiveInHierarchy());
+      std::string drawn;  // by the plain label or its right-to-left twin
+      for (const char* name : {"FishingBase/panelOffer/textOffer", "FishingBase/panelOffer/textOfferPro"}) {
+        const engine::GameObject* label = App().Find(name);
+        if (label->ActiveInHierarchy()) drawn += label->GetComponent<engine::Label>()->text;
+      }
+      EXPECT_FALSE(drawn.empty());
+      EXPECT_EQ(drawn.find("{0}"), std::string::npos);
+    };
+    shown();
+    Keep(std::string("announcement-") + c.data.mode);
+    EXPECT_THAT(CheckEverywhere(shown), IsEmpty());
+    GoTo("3_Home");
   }
 }
 

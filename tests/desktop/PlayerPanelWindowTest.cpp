@@ -15,7 +15,9 @@
 #include "catalogs/ExpData.h"
 #include "inventory/InventoryManager.h"
 #include "panel/PlayerPanelController.h"
+#include "services/CASManager.h"
 #include "shell/GameManager.h"
+#include "shell/ui/ScreenLayout.h"
 
 namespace {
 
@@ -163,7 +165,9 @@ TEST_F(PlayerPanelWindow, AWindowThatChangesShapeKeepsThePanelOverTheScreen) {
   for (const qmtest::WindowAspect& aspect : {qmtest::kWindowAspects[3], qmtest::kWindowAspects[0]}) {
     UseAspect(aspect);  // no rebuild: the panel refits itself
     App().RunFrame();
-    EXPECT_EQ(App().Find("PlayerPanel")->geometry.size.y, App().CanvasSize().y) << aspect.name;
+    // The whole canvas less the strip kept for the banner.
+    EXPECT_EQ(App().Find("PlayerPanel")->geometry.size.y, ui::ScreenArea(App()).height) << aspect.name;
+    EXPECT_EQ(ui::ScreenArea(App()).height, App().CanvasSize().y - CASManager::BannerStripHeight(App().Device()));
     EXPECT_THAT(qmtest::TextProblems(App(), Draw()), testing::IsEmpty()) << aspect.name;
   }
 }

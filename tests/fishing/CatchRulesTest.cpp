@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ScriptedDraws.h"
 #include "fishing/CatchRules.h"
 #include "services/ServiceSettings.h"
 
@@ -19,6 +20,24 @@ TEST(CatchRules, ExperienceGetsTheFloatAndSpinningBonusInSinglePrecision) {
                         {3, false, 4},   {2, false, 2},    {0, false, 0},     {100, false, 133}};  // 100 x 0.33f is exactly 33 in single precision
   for (const Case& c : cases) {
     EXPECT_EQ(ExperienceWithRodBonus(c.exp, c.feeder), c.expected) << c.exp << (c.feeder ? " feeder" : " float");
+  }
+}
+
+TEST(CatchRules, PearlPiecesDrawBelowTheCountAndOneWithoutARange) {
+  struct Case {
+    int kladCount;
+    float drawn;        // what the draw hands out, if asked
+    int expected;
+    const char* asked;  // the range asked for; "" for no draw
+  };
+  const Case cases[] = {{0, 5, 1, ""}, {1, 5, 1, ""}, {2, 1, 1, "int 1..1"}, {5, 4, 4, "int 1..4"},
+                        {5, 1, 1, "int 1..4"}};
+  for (const Case& c : cases) {
+    ScriptedDraws draws;
+    draws.Next(c.drawn);
+    EXPECT_EQ(PearlPieces(c.kladCount, draws), c.expected) << c.kladCount;
+    EXPECT_EQ(draws.asked, c.asked[0] == 0 ? std::vector<std::string>{} : std::vector<std::string>{c.asked})
+        << c.kladCount;
   }
 }
 

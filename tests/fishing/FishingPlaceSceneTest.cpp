@@ -6,6 +6,7 @@
 #include "FishingPlaceFixture.h"
 #include "catalogs/FD.h"
 #include "rules/UnitLabels.h"
+#include "shell/ui/ScreenLayout.h"
 #include "shell/ui/WorldUnits.h"
 
 namespace fishtest {
@@ -42,10 +43,13 @@ TEST_F(Scene, HoldsEveryElementTheControllersUse) {
             GameManager::GetTranslate("FISH_IN_THE_BUSKET"));
   EXPECT_EQ(Obj("oSleepPanel").Find("Header/Text")->GetComponent<engine::Label>()->text,
             GameManager::GetTranslate("LBL_YOU_ARE_REST"));
-  // 16:9 is the normal aspect class; the rod-off button sits at -600 above 1.5.
+  // 16:9 is the normal aspect class; the rod-off button sits at -600 above 1.5,
+  // raised with the reel button by the banner's strip.
   EXPECT_EQ(Obj("btnMoveScreenRight").geometry.position.x, 400);
   EXPECT_EQ(Obj("btnMoveScreenLeft").geometry.position.x, -400);
-  EXPECT_EQ(Obj("btnRodOff").geometry.position, (engine::Vec2{-400, -600}));
+  EXPECT_EQ(ui::BottomStrip(e), 132);
+  EXPECT_EQ(Obj("btnRodOff").geometry.position, (engine::Vec2{-400, -600 + 132}));
+  EXPECT_EQ(Obj("btnKatuha").geometry.position.y, -440 + 132);
 }
 
 // The dialogs are light panels: their own texts are dark to be read; the

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "shell/ui/ScreenLayout.h"
 #include "CatchFixture.h"
 #include "rules/Trips.h"
 
@@ -24,6 +25,29 @@ TEST_F(Clocks, FiveRepeatingTimersFromCreation) {
   for (const char* name : {"UpdateDarkness", "UpdateSoups", "UpdateTripTime", "UpdateTourTime", "UpdateTutorial"}) {
     EXPECT_TRUE(Place().IsInvoking(name)) << name;
   }
+}
+
+// The five clocks start with the controller and first tick in the first
+// frame after the place's set-up: a visit shows its stay and darkness at once.
+TEST_F(Clocks, TheFirstTicksComeInTheFirstFrameAfterSetUp) {
+  User().UserCurrentBase = 3;
+  LocationsData::LoadCurrentLocation();
+  Stay() = 1000;
+  GameManager::SetGameDateTimeAt(23 * GameManager::CLOCK_SECONDS_GAME_HOUR + 10);  // 23:00, dark
+  ASSERT_GT(GameManager::GetDarkness(), 0);
+  GameManager::SwitchScene("2_FishingBase");
+  RunUntil([] { return Manager()->currentSceneName == "2_FishingBase" &&
+                       Manager()->sceneState == GameManager::SceneState::Run; });
+  GameManager::SwitchScene("3_FishingPlace");
+  RunUntil([] { return FishingPlaceController::Instance.Get() != nullptr; });
+  int frames = 0;
+  while (frames < 5 && !Active("oTimeLeft")) {
+    e.RunFrame();
+    ++frames;
+  }
+  EXPECT_LE(frames, 1);
+  EXPECT_EQ(PairText("oTimeLeft/txtTripTimeLeft"), StaticUtils::GetTimeLeftMessage(3, false));
+  EXPECT_FLOAT_EQ(Obj("oDarkness").GetComponent<engine::Image>()->color.a, GameManager::GetDarkness());
 }
 
 TEST_F(Clocks, AStayCountsDownWithARodOutAndAnEndedStayStaysEnded) {
@@ -113,7 +137,8 @@ TEST_F(Clocks, TheTutorialHandsFollowThePlayer) {
   ASSERT_NE(place.GetScreenOffset(), 0);
   place.UpdateTutorial();
   EXPECT_TRUE(hand("oTutHandOpenRod"));
-  EXPECT_EQ(Obj("oTutHandOpenRod").geometry.position.y, -760);
+  // The bottom row and its hands stand above the banner's strip.
+  EXPECT_EQ(Obj("oTutHandOpenRod").geometry.position.y, -760 + ui::BottomStrip(e));
   EXPECT_FALSE(BigMessageShown());
 
   // 3. The rods tab opened.
@@ -137,7 +162,7 @@ TEST_F(Clocks, TheTutorialHandsFollowThePlayer) {
   FishingManager::fishingState = State::Bite;
   place.UpdateTutorial();
   EXPECT_TRUE(hand("oTutHandPull"));
-  EXPECT_EQ(Obj("oTutHandPull").geometry.position, (engine::Vec2{410, -576}));
+  EXPECT_EQ(Obj("oTutHandPull").geometry.position, (engine::Vec2{410, -576 + ui::BottomStrip(e)}));
 
   // 7. Landed.
   FishingManager::fishingState = State::RodTaked;
@@ -145,6 +170,17 @@ TEST_F(Clocks, TheTutorialHandsFollowThePlayer) {
   place.UpdateTutorial();
   EXPECT_FALSE(hand("oTutHandPull"));
   EXPECT_TRUE(hand("oTutHandTakeFish"));
+  // Below the keep button, pointing up at its lower edge, clear of its caption.
+  {
+    const engine::GameObject& keep = Obj("btnTakeFish");
+    const engine::Rect k = keep.LocalRect();
+    const engine::Vec2 low = keep.CanvasTransform().Apply({k.x + k.width / 2, k.y});
+    const engine::GameObject& take = Obj("oTutHandTakeFish");
+    const engine::Rect r = take.LocalRect();
+    const engine::Vec2 tip = take.CanvasTransform().Apply({r.x + 0.46f * r.width, r.y + 0.96f * r.height});
+    EXPECT_NEAR(tip.x, low.x, 1);
+    EXPECT_NEAR(tip.y, low.y + 10, 1);
+  }
 
   // 8. Kept, rod in hand: put it away.
   Obj("oSuccessPanel").SetActive(false);
@@ -152,7 +188,7 @@ TEST_F(Clocks, TheTutorialHandsFollowThePlayer) {
   place.UpdateTutorial();
   EXPECT_FALSE(hand("oTutHandTakeFish"));
   EXPECT_TRUE(hand("oTutRodOff"));
-  EXPECT_EQ(Obj("oTutRodOff").geometry.position, (engine::Vec2{-400, -550}));
+  EXPECT_EQ(Obj("oTutRodOff").geometry.position, (engine::Vec2{-400, -550 + ui::BottomStrip(e)}));
 
   // 9. Rod away: to the keepnet.
   fm->HideRod();
@@ -170,16 +206,34 @@ TEST_F(Clocks, TheTutorialHandsFollowThePlayer) {
   EXPECT_FALSE(BigMessageShown());
 }
 
-// A 20:9 screen: the stay label moves off the notch.
-class TallClocks : public CatchPlace {
- protected:
-  TallClocks() : CatchPlace({1080, 2400, {0, 0, 1080, 2400}}) {}
+// The stay label's left edge by the screen's aspect class: moved off the
+// notch on tall screens, left where the layout puts it on the others.
+struct AspectRow {
+  const char* name;
+  int width, height;
+  GameManager::ScreenAspect aspect;
+  float timeLeftX;
 };
 
-TEST_F(TallClocks, TheStayLabelMovesOffTheNotch) {
-  ASSERT_EQ(GameManager::screenAspect, GameManager::ScreenAspect::Tall);
-  EXPECT_EQ(Obj("oTimeLeft").geometry.position.x, -25);
+class StayLabelByAspect : public CatchPlace, public testing::WithParamInterface<AspectRow> {
+ protected:
+  StayLabelByAspect()
+      : CatchPlace({GetParam().width, GetParam().height, {0, 0, static_cast<float>(GetParam().width),
+                                                           static_cast<float>(GetParam().height)}}) {}
+};
+
+TEST_P(StayLabelByAspect, TheStayLabelMovesOffTheNotch) {
+  ASSERT_EQ(GameManager::screenAspect, GetParam().aspect);
+  EXPECT_EQ(Obj("oTimeLeft").geometry.position.x, GetParam().timeLeftX);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Aspects, StayLabelByAspect,
+    testing::Values(AspectRow{"wide4_3", 1080, 1440, GameManager::ScreenAspect::Wide, 0},
+                    AspectRow{"normal16_9", 1080, 1920, GameManager::ScreenAspect::Normal, 0},
+                    AspectRow{"tall20_9", 1080, 2400, GameManager::ScreenAspect::Tall, -25},
+                    AspectRow{"extraTall22_9", 1080, 2640, GameManager::ScreenAspect::ExtraTall, -40}),
+    [](const testing::TestParamInfo<AspectRow>& info) { return std::string(info.param.name); });
 
 // The two hands whose places follow the screen ratio, at one screen of each
 // band: the open-rod hand keeps its x over the rods button, and both lie
@@ -240,7 +294,8 @@ TEST_P(TutorialByRatio, TheHandsTakeTheirBandsPlaces) {
   Obj("btnMoveScreenRight").GetComponent<engine::Button>()->Click();
   place.UpdateTutorial();
   ASSERT_TRUE(Active("oTutHandOpenRod"));
-  EXPECT_EQ(Obj("oTutHandOpenRod").geometry.position, (engine::Vec2{x, row.openRodShownY}));
+  // Above the banner's strip, as the bottom row is.
+  EXPECT_EQ(Obj("oTutHandOpenRod").geometry.position, (engine::Vec2{x, row.openRodShownY + ui::BottomStrip(e)}));
   ExpectOnCanvas("oTutHandOpenRod");
   // Over the rods button, whatever the height.
   const engine::GameObject& rods = *e.Find("PlayerPanel/panelBottomIcons/btnRods");

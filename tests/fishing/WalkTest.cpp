@@ -8,6 +8,7 @@
 #include <set>
 #include <sstream>
 
+#include "shell/ui/ScreenLayout.h"
 #include "CatchFixture.h"
 #include "assets/AssetCatalog.h"
 #include "base/FishingBaseController.h"
@@ -190,6 +191,75 @@ TEST_F(Walk, ALevelTwoFeederCatchAboveFortyCentimetresKeptAndBackAgain) {
   ExpectOnlyCatalogueArt();
 }
 
+// A day's first catch that finishes a task and brings level 4: the daily
+// bonus and the task panel over the success panel, each closed by its own
+// button as a player taps them; then the keep brings the rating dialog,
+// whose first answer asks the second question.
+TEST_F(Walk, ADaysFirstCatchFinishesATaskAndLevelsUpThenTheRatingAsks) {
+  ConfigData& user = User();
+  user.UserTutorial = false;
+  user.UserLevel = 3;
+  user.UserExp = ExpData::ExpList[4] - 1;
+  user.UserStatistics->iTotalFishCount = 20;
+  user.BonusDay = 0;
+  user.UserCurrentBase = 3;
+  LocationsData::LoadCurrentLocation();
+  ConfigManager::SetDurableWrites(true);
+  Play("tap PlayerPanel/panelBottomIcons/btnRods\n"
+       "tap PlayerPanel/panelsArea/panelRods/oPanelRodFeeder/btnTakeRodFeeder\n"
+       "seed 277\n"
+       "tap-at 540 700\n"
+       "wait 1\n");
+  ASSERT_EQ(FishingManager::fishingState, State::WaitingForBite);
+  // The task this player took at the base: one fish of the species on the line.
+  Quest task;
+  task.BaseId = 3;
+  task.TargetFish = FishingManager::ppFishType;
+  task.TargetCount = 1;
+  task.PrizeMoney = 100;
+  user.UserQuest = std::vector<Quest>{task};
+  const float money = user.UserMoney;
+  PlayUntil([] { return FishingManager::fishingState == State::Bite; }, 30 * 120);
+  Reel();
+  ASSERT_EQ(FishingManager::fishingState, State::RodTaked) << "the fish was not landed";
+
+  Play("expect-active FishingPlace/oSuccessPanel\n"
+       "expect-active FishingPlace/oQuest\n"
+       "expect-active FishingPlace/oDailyBonus\n"
+       "expect-hidden FishingPlace/oAskRating\n"
+       "expect-text FishingPlace/oQuest/Title \"" + GameManager::GetTranslate("LBL_QUEST_COMPLETE") + "\"\n"
+       // The bonus lies on top; its button, then the task's.
+       "tap FishingPlace/oDailyBonus/Button\n"
+       "expect-hidden FishingPlace/oDailyBonus\n"
+       "tap FishingPlace/oQuest/btnOk\n"
+       "expect-hidden FishingPlace/oQuest\n"
+       "expect-active FishingPlace/oSuccessPanel\n");
+  EXPECT_EQ(user.UserLevel, 4);
+  EXPECT_TRUE(user.UserQuest->empty());
+  EXPECT_EQ(user.BonusAmount, 1);
+  // The task's prize, the day's first coin and the new level's.
+  EXPECT_FLOAT_EQ(user.UserMoney, money + 100 + 1 + 4);
+  EXPECT_TRUE(Played("AddCoins@1.000000"));
+
+  Play("tap FishingPlace/oSuccessPanel/btnTakeFish\n"
+       "expect-active FishingPlace/oAskRating\n"
+       "expect-text FishingPlace/oAskRating/Title \"" + GameManager::GetTranslate("LBL_RATE_1") + "\"\n"
+       "tap FishingPlace/oAskRating/btnOk\n"
+       "expect-active FishingPlace/oAskRating\n"
+       "expect-text FishingPlace/oAskRating/Title \"" + GameManager::GetTranslate("LBL_RATE_2") + "\"\n"
+       "expect-text FishingPlace/oAskRating/btnNo/Text \"" + GameManager::GetTranslate("LBL_RATE_LATER") + "\"\n"
+       "tap FishingPlace/oAskRating/btnNo\n"
+       "expect-hidden FishingPlace/oAskRating\n");
+  EXPECT_TRUE(Played("Accept@1.000000"));
+  EXPECT_FALSE(user.UserRatedUs);
+  const ConfigData disk = OnDisk();
+  EXPECT_EQ(disk.UserLevel, 4);
+  EXPECT_TRUE(disk.UserQuest && disk.UserQuest->empty());
+  EXPECT_EQ(disk.BonusDay, catch_rules::DayOfYear(e.Time().LocalNow()));
+  ASSERT_TRUE(disk.UserSadok);
+  EXPECT_EQ(disk.UserSadok->aItems.size(), 1u);
+}
+
 // A new player's first visit: the hints come one by one as the player
 // scrolls, opens the rods tab, takes the rod, casts, reels, keeps the fish
 // and puts the rod away.
@@ -248,7 +318,7 @@ TEST_F(FirstVisit, TheTutorialHintsComeInOrder) {
   Play("wait 1.1\n");
   EXPECT_EQ(up(), Hands{"oTutHandPull"});
   // The hand points at the reel button from below it, on the rod's side.
-  EXPECT_EQ(e.Find("FishingHints/oTutHandPull")->geometry.position, (engine::Vec2{410, -576}));
+  EXPECT_EQ(e.Find("FishingHints/oTutHandPull")->geometry.position, (engine::Vec2{410, -576 + ui::BottomStrip(e)}));
   Play(std::string("down ") + kReel + "\n");
   PlayUntil([] { return FishingManager::fishingState == State::RodTaked; }, 30 * 120);
   // The reel button goes with the landing, and the finger with it.

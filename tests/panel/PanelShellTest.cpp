@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "shell/ui/ScreenLayout.h"
 #include "catalogs/ExpData.h"
 #include "panel/PanelFixture.h"
 
@@ -152,7 +153,8 @@ TEST_F(PanelScene, AQueuedMessageShowsTheToastAndTheMessagesButton) {
   GameManager::CreateMessage("Keepnet is full");
   EXPECT_TRUE(Shown("messageBg"));
   EXPECT_EQ(TextAt("messageBg/message"), "Keepnet is full");
-  EXPECT_EQ(At("messageBg").geometry.position.y, 700);
+  // 700 below the top of a screen with no banner strip.
+  EXPECT_EQ(At("messageBg").geometry.position.y, 700 - ui::BottomStrip(Engine()) / 2);
   EXPECT_TRUE(Shown("panelBottomIcons/btnMessages"));
   EXPECT_EQ(TextAt("panelBottomIcons/btnMessages/Text"), "1");
   Engine().RunForSeconds(14);

@@ -16,6 +16,7 @@
 #include "services/ScriptedAdMediation.h"
 #include "services/ServiceSettings.h"
 #include "shell/GameManager.h"
+#include "shell/ui/ScreenLayout.h"
 #include "support/FakeAdverts.h"
 #include "support/FreshUserData.h"
 #include "support/HeadlessEngine.h"
@@ -110,6 +111,38 @@ TEST(DeviceRule, WeakPhonesAreKnownByModelMemoryAndParts) {
     EXPECT_EQ(CASManager::IsWeakDevice(device), c.weak) << c.what;
   }
   EXPECT_FALSE(CASManager::IsWeakDevice(engine::DeviceInfo{}));  // the headless defaults are an ordinary phone
+}
+
+// ---- the strip kept for the banner
+
+TEST(BannerStrip, ScreensLeaveTheBannersHeightFreeAtTheBottomOnlyWhileBannersCanShow) {
+  struct Case {
+    const char* what;
+    bool adverts;
+    const char* model;
+    float strip;
+  };
+  const Case cases[] = {
+      {"adverts on", true, "Pixel", 132},
+      {"adverts off", false, "Pixel", 0},
+      {"a weak phone", true, "Infinix HOT 30", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    qmtest::KeptUserData kept;
+    GameManager::gUserData.UserAds = c.adverts;
+    engine::DeviceInfo device = qmtest::HeadlessEngine::DefaultDevice();
+    device.model = c.model;
+    qmtest::HeadlessEngine headless(device);
+    engine::Engine& app = headless.Engine();
+    headless.Backend().SetScreen({1080, 1620, engine::Rect{0, 60, 1080, 1500}});
+    EXPECT_EQ(CASManager::BannerStripHeight(app.Device()), c.strip);
+    const engine::Rect safe = ui::SafeArea(app);
+    EXPECT_EQ(safe, (engine::Rect{0, 60, 1080, 1500}));
+    engine::GameObject& root = ui::CreateScreenRoot(app, "Screen");
+    EXPECT_EQ(root.geometry.position, (engine::Vec2{0, 60 + c.strip}));
+    EXPECT_EQ(root.geometry.size, (engine::Vec2{1080, 1500 - c.strip}));
+  }
 }
 
 // ---- start-up

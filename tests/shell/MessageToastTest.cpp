@@ -64,6 +64,7 @@ INSTANTIATE_TEST_SUITE_P(Ratios, ToastPlace,
                                          PlaceCase{false, 1.33f, 585}));
 
 TEST_F(Toast, FadesInWaitsAndHides) {
+  User().UserAds = false;  // no banner strip; the strip's shift is told below
   toast_->Show("Keepnet is full", false);
   EXPECT_TRUE(Shown());
   EXPECT_EQ(label_->text, "Keepnet is full");
@@ -79,8 +80,25 @@ TEST_F(Toast, FadesInWaitsAndHides) {
   EXPECT_FLOAT_EQ(backgroundImage_->Alpha(), 0);
 }
 
+// Under the banner's strip (132 units with adverts on) the screen's root is
+// that much shorter and its centre half of it higher: the toast keeps its
+// distance from the top, the shop's toast its distance from the bottom.
+TEST_F(Toast, UnderTheBannerStripItKeepsItsDistanceFromItsEdge) {
+  struct Case {
+    bool adverts;
+    bool shop;
+    float y;
+  };
+  for (const Case& c : {Case{false, false, 700}, Case{true, false, 634}, Case{false, true, -702}, Case{true, true, -636}}) {
+    User().UserAds = c.adverts;
+    toast_->Show("Keepnet is full", c.shop);
+    EXPECT_EQ(backgroundImage_->Object().geometry.position.y, c.y) << "adverts " << c.adverts << ", shop " << c.shop;
+  }
+}
+
 TEST_F(Toast, BeginnersReadItForFifteenSeconds) {
   User().UserLevel = 1;
+  User().UserAds = false;
   toast_->Show("Welcome", true);
   EXPECT_EQ(backgroundImage_->Object().geometry.position.y, -702);
   Run(15.5);

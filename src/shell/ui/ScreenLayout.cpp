@@ -1,9 +1,11 @@
 #include "shell/ui/ScreenLayout.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
 #include "engine/Engine.h"
+#include "services/CASManager.h"
 
 namespace ui {
 
@@ -49,16 +51,31 @@ engine::GameObject& CreateScreenRoot(engine::Engine& engine, std::string_view na
   return root;
 }
 
-void FitScreenRoot(engine::GameObject& root) {
-  const engine::Engine& engine = root.App();
+engine::Rect SafeArea(const engine::Engine& engine) {
   const engine::Rect safe = engine.Screen().safeArea;
   const engine::Vec2 low = engine.ScreenToCanvas({safe.x, safe.y});
   const engine::Vec2 high = engine.ScreenToCanvas({safe.x + safe.width, safe.y + safe.height});
+  return {low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
+engine::Rect ScreenArea(const engine::Engine& engine) {
+  engine::Rect area = SafeArea(engine);
+  const float strip = std::min(CASManager::BannerStripHeight(engine.Device()), area.height);
+  area.y += strip;
+  area.height -= strip;
+  return area;
+}
+
+float BottomStrip(const engine::Engine& engine) { return SafeArea(engine).height - ScreenArea(engine).height; }
+
+void FitRootTo(engine::GameObject& root, const engine::Rect& area) {
   root.geometry.anchor = {0, 0};
   root.geometry.pivot = {0, 0};
-  root.geometry.position = low;
-  root.geometry.size = high - low;
+  root.geometry.position = {area.x, area.y};
+  root.geometry.size = {area.width, area.height};
 }
+
+void FitScreenRoot(engine::GameObject& root) { FitRootTo(root, ScreenArea(root.App())); }
 
 void Build(engine::GameObject& root, std::span<const Element> table) {
   for (const Element& e : table) {

@@ -57,9 +57,19 @@ inline constexpr engine::Vec2 kBottomLeft{0, 0};
 inline constexpr engine::Vec2 kBottomRight{1, 0};
 inline constexpr engine::Color kDarkText{0.2f, 0.2f, 0.2f, 1};
 
-// A root object named `name` over the screen's safe area, in canvas units.
+// The screen's safe area in canvas units (origin bottom-left).
+engine::Rect SafeArea(const engine::Engine& engine);
+// Where the game's screens lie: the safe area less the strip at its bottom
+// kept free for the banner advert while banners are shown.
+engine::Rect ScreenArea(const engine::Engine& engine);
+// The height of that strip, 0 while no banner can show.
+float BottomStrip(const engine::Engine& engine);
+// Sets a root's anchor, pivot, position and size to cover `area`.
+void FitRootTo(engine::GameObject& root, const engine::Rect& area);
+
+// A root object named `name` over the screen area, in canvas units.
 engine::GameObject& CreateScreenRoot(engine::Engine& engine, std::string_view name);
-// Puts a screen root over the safe area again (after the window changed shape).
+// Puts a screen root over the screen area again (after the window changed shape).
 void FitScreenRoot(engine::GameObject& root);
 
 // Builds every row under `root`; throws std::logic_error for a parent path

@@ -184,6 +184,11 @@ FakeOnlineServices::FakeOnlineServices() {
   OnlineServices::Use([fake = signIn] { return fake->NewSignIn(); }, [fake = cloud] { return fake->NewClient(); });
 }
 
-FakeOnlineServices::~FakeOnlineServices() { OnlineServices::Use(nullptr, nullptr); }
+FakeOnlineServices::~FakeOnlineServices() {
+  OnlineServices::Use(nullptr, nullptr);
+  // A test may end with calls still held: their answers own the fakes, so drop them here.
+  signIn->DropHeld();
+  cloud->DropHeld();
+}
 
 }  // namespace services

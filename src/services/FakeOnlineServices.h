@@ -58,6 +58,8 @@ class FakeCloud : public std::enable_shared_from_this<FakeCloud> {
   void Release(std::size_t index = 0, std::optional<BackendErrorKind> failure = std::nullopt);
 
   std::unique_ptr<CloudBackend> NewClient();
+  // Forgets the calls still held; their answers hold the fake, so they would keep it alive.
+  void DropHeld() { held_.clear(); }
 
  private:
   friend class FakeCloudClient;
@@ -100,6 +102,8 @@ class FakeSignIn : public std::enable_shared_from_this<FakeSignIn> {
   void ReleaseOldest();
 
   std::unique_ptr<GameServicesSignIn> NewSignIn();
+  // Forgets the calls still held; their answers hold the fake, so they would keep it alive.
+  void DropHeld() { held_.clear(); }
 
  private:
   friend class FakeSignInClient;

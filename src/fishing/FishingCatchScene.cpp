@@ -6,6 +6,8 @@
 
 #include "fishing/FishingPlaceScene.h"
 
+#include <string>
+
 #include "engine/Engine.h"
 #include "engine/Media.h"
 #include "shell/ui/ScreenLayout.h"
@@ -18,23 +20,25 @@ using ui::kTop;
 using ui::kTopLeft;
 
 constexpr engine::Color kBlack{0, 0, 0, 0};
+// Texts on the light dialog panels.
+constexpr engine::Color kInk = ui::kDarkText;
 
 // clang-format off
 constexpr ui::Element kCatchLayout[] = {
     // name              parent                  kind            anchor     position       size          picture
     {"imgIsGross",       "oSuccessPanel",        Kind::Image,    kCentre,   {-360, 360},   {130, 130},   "sPrizeFishType"},
     {"imgIsKlad",        "oSuccessPanel",        Kind::Image,    kCentre,   {-60, -160},   {64, 64},     "sPearl"},
-    {"txtKladAmount",    "oSuccessPanel/imgIsKlad", Kind::Label, kCentre,   {110, 0},      {120, 80}},
+    {"txtKladAmount",    "oSuccessPanel/imgIsKlad", Kind::Label, kCentre,   {110, 0},      {120, 80},    {}, kInk},
 
-    {"Title",            "oQuest",               Kind::Text,     kCentre,   {0, 200},      {760, 80}},
+    {"Title",            "oQuest",               Kind::Text,     kCentre,   {0, 200},      {760, 80},    {}, kInk},
     {"TargetImage",      "oQuest",               Kind::Image,    kCentre,   {-290, 75},    {200, 100}},
-    {"TargetText",       "oQuest",               Kind::Text,     kCentre,   {90, 75},      {540, 110}},
+    {"TargetText",       "oQuest",               Kind::Text,     kCentre,   {90, 75},      {540, 110},   {}, kInk},
     {"PrizeImage",       "oQuest",               Kind::Image,    kCentre,   {-290, -50},   {100, 100}},
-    {"PrizeText",        "oQuest",               Kind::Text,     kCentre,   {90, -50},     {540, 100}},
+    {"PrizeText",        "oQuest",               Kind::Text,     kCentre,   {90, -50},     {540, 100},   {}, kInk},
 
-    {"Text",             "oDailyBonus",          Kind::Text,     kCentre,   {0, 60},       {760, 260}},
+    {"Text",             "oDailyBonus",          Kind::Text,     kCentre,   {0, 60},       {760, 260},   {}, kInk},
 
-    {"Title",            "oAskRating",           Kind::Text,     kCentre,   {0, 110},      {760, 220}},
+    {"Title",            "oAskRating",           Kind::Text,     kCentre,   {0, 110},      {760, 220},   {}, kInk},
     {"btnOk",            "oAskRating",           Kind::Button,   kCentre,   {-190, -160},  {340, 130},   "Button"},
     {"btnNo",            "oAskRating",           Kind::Button,   kCentre,   {190, -160},   {340, 130},   "Button"},
 
@@ -58,25 +62,28 @@ constexpr ui::Element kCatchLayout[] = {
      engine::TextAlign::Left},
 
     {"psLevelUp",        "",                     Kind::Panel,    kCentre,   {0, 200},      {600, 600}},
+};
 
+// The tutorial's hint hands, on a root of their own that lies above the
+// player panel: a hand points at the panel's buttons and its rods tab too.
+constexpr ui::Element kHintLayout[] = {
     {"oTutHandOpenRod",  "",                     Kind::Image,    kCentre,   {-268, -760},  {160, 160},   "sTutHand"},
-    {"oTutHandTakeRod",  "",                     Kind::Image,    kCentre,   {300, -300},   {160, 160},   "sTutHand"},
+    // Beside the rods tab's take-rod button, pointing at it; its place is set when it shows.
+    {"oTutHandTakeRod",  "",                     Kind::Image,    kCentre,   {360, -600},   {160, 160},   "sTutHand"},
     {"oTutHandRodCast",  "",                     Kind::Image,    kCentre,   {0, -100},     {160, 160},   "sTutHand"},
     {"oTutHandPull",     "",                     Kind::Image,    kCentre,   {410, -576},   {160, 160},   "sTutHand"},
     {"oTutHandTakeFish", "",                     Kind::Image,    kCentre,   {144, -300},   {160, 160},   "sTutHand"},
     {"oTutRodOff",       "",                     Kind::Image,    kCentre,   {-400, -550},  {160, 160},   "sTutHand"},
-    {"oTutHandTakeOut",  "",                     Kind::Image,    kCentre,   {-450, -750},  {160, 160},   "sTutHand"},
+    {"oTutHandTakeOut",  "",                     Kind::Image,    kCentre,   {-450, 750},   {160, 160},   "sTutHand"},
 };
+
+// The picture points up; these hands lie above what they point at.
+constexpr std::string_view kPointingDown[] = {"oTutHandOpenRod", "oTutRodOff"};
 // clang-format on
 
 constexpr std::string_view kHiddenAtStart[] = {
     "oSuccessPanel/imgIsGross", "oSuccessPanel/imgIsKlad", "oSoups/oSoupPower", "oSoups/oSoupExp",
-    "oSoups/oSoupLuck",         "oSoups/oSoupBodrost",     "oSoups/oSoupAccuracy", "oTimeLeft",
-    "oTutHandOpenRod",          "oTutHandTakeRod",         "oTutHandRodCast",  "oTutHandPull",
-    "oTutHandTakeFish",         "oTutRodOff",              "oTutHandTakeOut"};
-
-constexpr std::string_view kSeeThrough[] = {"oTutHandOpenRod", "oTutHandTakeRod",  "oTutHandRodCast", "oTutHandPull",
-                                            "oTutHandTakeFish", "oTutRodOff", "oTutHandTakeOut"};
+    "oSoups/oSoupLuck",         "oSoups/oSoupBodrost",     "oSoups/oSoupAccuracy", "oTimeLeft"};
 
 }  // namespace
 
@@ -91,8 +98,22 @@ void BuildCatchElements(engine::GameObject& root) {
     image.raycastTarget = false;
   }
   ui::Build(root, kCatchLayout);
-  for (std::string_view path : kSeeThrough) ui::Require<engine::Image>(root, path).raycastTarget = false;
   for (std::string_view path : kHiddenAtStart) ui::RequireObject(root, path).SetActive(false);
   // A short burst of stars over the success panel.
   ui::RequireObject(root, "psLevelUp").AddComponent<engine::ParticleEffect>().duration = 2;
+}
+
+engine::GameObject& BuildHintHands(engine::Engine& engine) {
+  engine::GameObject& root = engine.CreateObject(std::string(kHintRootName));
+  root.geometry.size = engine.CanvasSize();
+  ui::Build(root, kHintLayout);
+  for (const ui::Element& hand : kHintLayout) {
+    engine::GameObject& o = ui::RequireObject(root, hand.name);
+    // Taps go through to what the hand points at.
+    o.GetComponent<engine::Image>()->raycastTarget = false;
+    o.SetActive(false);
+  }
+  for (std::string_view name : kPointingDown) ui::RequireObject(root, name).geometry.scale.y = -1;
+  ui::RequireObject(root, "oTutHandTakeRod").geometry.rotation = 90;
+  return root;
 }

@@ -61,6 +61,24 @@ void PlaceHand(engine::GameObject* hand, engine::Vec2 at) {
   KeepOnScreen(hand);
 }
 
+// The take-rod hand lies right of the open tab's take-rod button, its finger
+// (turned to the left) at the button's right edge.
+void PointAtTakeRod(engine::GameObject* hand, const PlayerPanelController& panel) {
+  if (hand == nullptr || hand->Parent() == nullptr) return;
+  const engine::GameObject* button = nullptr;
+  for (const engine::GameObject* b : {panel.btnTakeRodFeeder, panel.btnTakeRodPoplavok, panel.btnTakeRodSpinning}) {
+    if (b != nullptr && b->ActiveInHierarchy()) button = b;
+  }
+  if (button == nullptr) return;
+  const engine::Rect r = button->LocalRect();
+  const engine::Vec2 right = button->CanvasTransform().Apply({r.x + r.width, r.y + r.height / 2});
+  // The hand's root spans the canvas with its centre at the canvas centre.
+  const engine::Vec2 canvas = hand->App().CanvasSize();
+  const float half = hand->geometry.size.x / 2;
+  hand->geometry.position = {right.x + half - canvas.x / 2, right.y - canvas.y / 2};
+  KeepOnScreen(hand);
+}
+
 }  // namespace
 
 void FishingPlaceController::StartClocks() {
@@ -82,13 +100,15 @@ void FishingPlaceController::SetUpClocks() {
   oSoupAccuracy = find("oSoupAccuracy");
   oTimeLeft = find("oTimeLeft");
   if (oTimeLeft != nullptr) txtTripTimeLeft = FindLabelPair(*oTimeLeft, "txtTripTimeLeft");
-  oTutHandOpenRod = find("oTutHandOpenRod");
-  oTutHandTakeRod = find("oTutHandTakeRod");
-  oTutHandRodCast = find("oTutHandRodCast");
-  oTutHandPull = find("oTutHandPull");
-  oTutHandTakeFish = find("oTutHandTakeFish");
-  oTutRodOff = find("oTutRodOff");
-  oTutHandTakeOut = find("oTutHandTakeOut");
+  if (hints_ != nullptr) {
+    oTutHandOpenRod = hints_->Find("oTutHandOpenRod");
+    oTutHandTakeRod = hints_->Find("oTutHandTakeRod");
+    oTutHandRodCast = hints_->Find("oTutHandRodCast");
+    oTutHandPull = hints_->Find("oTutHandPull");
+    oTutHandTakeFish = hints_->Find("oTutHandTakeFish");
+    oTutRodOff = hints_->Find("oTutRodOff");
+    oTutHandTakeOut = hints_->Find("oTutHandTakeOut");
+  }
   oSuccessPanel_ = find("oSuccessPanel");
 
   // 1. The stay label moves off a notch on tall screens.
@@ -192,6 +212,7 @@ void FishingPlaceController::UpdateTutorial() {
   }
   if (bTutOpenInventary && !bTutGetRod && rodsOpen) {
     ShowHand(oTutHandOpenRod, false);
+    PointAtTakeRod(oTutHandTakeRod, *panel);
     ShowHand(oTutHandTakeRod, true);
     bTutGetRod = true;
   }
@@ -219,9 +240,11 @@ void FishingPlaceController::UpdateTutorial() {
   if (state == State::NoRod && kept > 0) {
     if (panel != nullptr) panel->HideBigMessage();
     ShowHand(oTutRodOff, false);
+    // The way to the base is the top bar's first button: the hand takes its
+    // band's place measured up from the centre, below the button, pointing at it.
     static constexpr std::array<engine::Vec2, ScreenRatioBands::kBandCount> kTakeOut = {
-        engine::Vec2{-400, -850}, engine::Vec2{-400, -820}, engine::Vec2{-450, -750}, engine::Vec2{-450, -750},
-        engine::Vec2{-500, -650}};
+        engine::Vec2{-400, 850}, engine::Vec2{-400, 820}, engine::Vec2{-450, 750}, engine::Vec2{-450, 750},
+        engine::Vec2{-500, 650}};
     PlaceHand(oTutHandTakeOut, ScreenRatioBands::Pick(ratio, kTakeOut));
     ShowHand(oTutHandTakeOut, true);
   }

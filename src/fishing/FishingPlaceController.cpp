@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Engine.h"
+#include "fishing/FishingPlaceScene.h"
 #include "shell/GameManager.h"
 #include "shell/ui/WorldUnits.h"
 
@@ -25,6 +26,7 @@ void FishingPlaceController::Awake() {
 void FishingPlaceController::Start() {
   if (Instance.Get() != this) return;
   if (GameManager::GetCurrentSceneName() != GameManager::SCENE_FISHING_PLACE) return;
+  hints_ = &BuildHintHands(App());
   SetUpClocks();
   GameManager::glMessage.clear();
   if (ImgBg == nullptr) return;

@@ -84,4 +84,6 @@ class FishingPlaceController : public engine::Behaviour {
   void SetUpClocks();
   float offset_ = 0;
   engine::GameObject* oSuccessPanel_ = nullptr;
+  // The hint hands' own root, above the player panel.
+  engine::GameObject* hints_ = nullptr;
 };

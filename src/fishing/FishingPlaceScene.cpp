@@ -25,6 +25,9 @@ namespace {
 using ui::Kind;
 using ui::kCentre;
 
+// Texts on the light dialog panels.
+constexpr engine::Color kInk = ui::kDarkText;
+
 // clang-format off
 // Every element, parent rows first; positions from the centre of the parent.
 constexpr ui::Element kLayout[] = {
@@ -60,23 +63,23 @@ constexpr ui::Element kLayout[] = {
     {"btnKatuha",          "",                           Kind::Tappable, kCentre, {360, -440},  {220, 220},   "BtnKatuha"},
 
     {"oRepair",            "",                           Kind::Image,    kCentre, {0, 100},     {860, 560},   "Panel"},
-    {"txtRepairHeader",    "oRepair",                    Kind::Text,     kCentre, {0, 200},     {780, 80}},
-    {"txtRepair",          "oRepair",                    Kind::Text,     kCentre, {0, 30},      {780, 220}},
+    {"txtRepairHeader",    "oRepair",                    Kind::Text,     kCentre, {0, 200},     {780, 80},    {}, kInk},
+    {"txtRepair",          "oRepair",                    Kind::Text,     kCentre, {0, 30},      {780, 220},   {}, kInk},
     {"btnCloseRepair",     "oRepair",                    Kind::Tappable, kCentre, {0, -190},    {200, 120},   "BtnClose"},
 
     {"oSuccessPanel",      "",                           Kind::Image,    kCentre, {0, 80},      {940, 900},   "Panel"},
     {"imgFish",            "oSuccessPanel",              Kind::Image,    kCentre, {0, 230},     {520, 260}},
-    {"txtFish",            "oSuccessPanel",              Kind::Text,     kCentre, {0, 40},      {880, 90}},
-    {"txtFishComment",     "oSuccessPanel",              Kind::Text,     kCentre, {0, -50},     {880, 80}},
+    {"txtFish",            "oSuccessPanel",              Kind::Text,     kCentre, {0, 40},      {880, 90},    {}, kInk},
+    {"txtFishComment",     "oSuccessPanel",              Kind::Text,     kCentre, {0, -50},     {880, 80},    {}, kInk},
     {"btnTakeFish",        "oSuccessPanel",              Kind::Button,   kCentre, {144, -300},  {373, 130},   "Button"},
     {"btnOutFish",         "oSuccessPanel",              Kind::Button,   kCentre, {-230, -300}, {300, 130},   "Button"},
     {"btnDoNazivka",       "oSuccessPanel",              Kind::Button,   kCentre, {-190, -300}, {300, 130},   "Button"},
-    {"Image",              "oSuccessPanel/btnDoNazivka", Kind::Image,    kCentre, {-100, 0},    {90, 90}},
+    {"Image",              "oSuccessPanel/btnDoNazivka", Kind::Image,    kCentre, {-100, 0},    {80, 80}},
     {"btnShareFish",       "oSuccessPanel",              Kind::Tappable, kCentre, {360, 360},   {130, 130},   "BtnShare"},
 
     {"oSleepPanel",        "",                           Kind::Image,    kCentre, {0, 100},     {820, 460},   "Panel"},
     {"Header",             "oSleepPanel",                Kind::Panel,    kCentre, {0, 120},     {760, 100}},
-    {"Text",               "oSleepPanel/Header",         Kind::Text,     kCentre, {0, 0},       {760, 100}},
+    {"Text",               "oSleepPanel/Header",         Kind::Text,     kCentre, {0, 0},       {760, 100},   {}, kInk},
     {"btnStopRest",        "oSleepPanel",                Kind::Tappable, kCentre, {0, -120},    {200, 120},   "BtnClose"},
     {"psRest",             "oSleepPanel",                Kind::Panel,    kCentre, {0, 0},       {0, 0}},
     {"oQuest",             "",                           Kind::Image,    kCentre, {0, 100},     {820, 520},   "Panel"},
@@ -152,6 +155,14 @@ void BuildFishingPlace(engine::Engine& engine) {
     source.loop = true;
     rod.AddComponent<RodObject>().handler = rod.Find("ReelHandle");
     rod.Find("ReelHandle")->AddComponent<engine::Animator>();
+  }
+
+  // The bait button's caption keeps clear of its picture at the left end.
+  for (const char* pair : {"Text", "TextPro"}) {
+    if (engine::GameObject* caption = find("btnDoNazivka")->Find(pair)) {
+      caption->geometry.position.x += 45;
+      caption->geometry.size.x -= 100;
+    }
   }
 
   BuildCatchElements(root);

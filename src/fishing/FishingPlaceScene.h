@@ -1,6 +1,8 @@
 #pragma once
 // The fishing place scene's builder.
 
+#include <string_view>
+
 namespace engine {
 class Engine;
 class GameObject;
@@ -16,3 +18,8 @@ float FishingPlaceWaterPanelDrop(float screenRatio);
 // The catch's and the place clocks' elements, added under the scene's root
 // after its own (FishingCatchScene.cpp).
 void BuildCatchElements(engine::GameObject& root);
+
+// The root of the tutorial's hint hands, made when the place sets up, after
+// the player panel, so the hands lie above it (FishingCatchScene.cpp).
+inline constexpr std::string_view kHintRootName = "FishingHints";
+engine::GameObject& BuildHintHands(engine::Engine& engine);

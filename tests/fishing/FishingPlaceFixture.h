@@ -91,8 +91,10 @@ class FishingPlace : public testing::Test {
   }
   void Seconds(double s) { e.RunForSeconds(s); }
 
+  // An object of the scene, or one of the hint hands on their own root.
   engine::GameObject& Obj(const char* name) const {
     engine::GameObject* o = e.Find("FishingPlace")->FindDescendant(name);
+    if (o == nullptr && e.Find("FishingHints") != nullptr) o = e.Find("FishingHints")->Find(name);
     if (o == nullptr) throw std::logic_error(std::string("no ") + name);
     return *o;
   }

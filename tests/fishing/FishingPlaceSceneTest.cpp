@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <sstream>
 
 #include "FishingPlaceFixture.h"
@@ -45,6 +46,26 @@ TEST_F(Scene, HoldsEveryElementTheControllersUse) {
   EXPECT_EQ(Obj("btnMoveScreenRight").geometry.position.x, 400);
   EXPECT_EQ(Obj("btnMoveScreenLeft").geometry.position.x, -400);
   EXPECT_EQ(Obj("btnRodOff").geometry.position, (engine::Vec2{-400, -600}));
+}
+
+// The dialogs are light panels: their own texts are dark to be read; the
+// captions of the buttons on them lie on the buttons' pictures.
+TEST_F(Scene, TextsOnTheLightDialogsAreDark) {
+  int checked = 0;
+  const std::function<void(const engine::GameObject&)> walk = [&](const engine::GameObject& o) {
+    if (o.GetComponent<engine::Button>() != nullptr) return;
+    if (const auto* label = o.GetComponent<engine::Label>()) {
+      const engine::Color c = label->color;
+      EXPECT_LT(0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b, 0.4f) << o.Path();
+      ++checked;
+    }
+    for (std::size_t i = 0; i < o.ChildCount(); ++i) walk(o.Child(i));
+  };
+  for (const char* dialog : {"oSuccessPanel", "oQuest", "oDailyBonus", "oAskRating", "oRepair", "oSleepPanel"}) {
+    ASSERT_EQ(Obj(dialog).GetComponent<engine::Image>()->sprite, "Panel") << dialog;
+    walk(Obj(dialog));
+  }
+  EXPECT_GE(checked, 12);
 }
 
 TEST_F(Scene, TheArrowsScrollTheBackgroundWithinItsLimits) {

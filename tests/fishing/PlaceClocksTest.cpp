@@ -6,6 +6,9 @@
 #include "CatchFixture.h"
 #include "rules/Trips.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace fishtest {
 namespace {
 
@@ -157,7 +160,7 @@ TEST_F(Clocks, TheTutorialHandsFollowThePlayer) {
   place.UpdateTutorial();
   EXPECT_FALSE(hand("oTutRodOff"));
   EXPECT_TRUE(hand("oTutHandTakeOut"));
-  EXPECT_EQ(Obj("oTutHandTakeOut").geometry.position, (engine::Vec2{-450, -750}));
+  EXPECT_EQ(Obj("oTutHandTakeOut").geometry.position, (engine::Vec2{-450, 750}));
   EXPECT_FALSE(BigMessageShown());
 
   // Nothing at all once the tutorial is over.
@@ -203,6 +206,22 @@ class TutorialByRatio : public CatchPlace, public testing::WithParamInterface<Ra
     const engine::Vec2 a = t.Apply({r.x, r.y}), b = t.Apply({r.x + r.width, r.y + r.height});
     return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
   }
+  // Where the hand's finger points: the picture's fingertip, turned and
+  // mirrored with the hand.
+  engine::Vec2 Tip(const char* name) const {
+    const engine::GameObject& hand = Obj(name);
+    const engine::Rect r = hand.LocalRect();
+    return hand.CanvasTransform().Apply({r.x + 0.46f * r.width, r.y + 0.96f * r.height});
+  }
+  // Canvas units from a point to an element's rectangle (0 inside it).
+  float Distance(engine::Vec2 p, const engine::GameObject& target) const {
+    const engine::Rect r = target.LocalRect();
+    const auto t = target.CanvasTransform();
+    const engine::Vec2 a = t.Apply({r.x, r.y}), b = t.Apply({r.x + r.width, r.y + r.height});
+    const float dx = std::max({std::min(a.x, b.x) - p.x, 0.0f, p.x - std::max(a.x, b.x)});
+    const float dy = std::max({std::min(a.y, b.y) - p.y, 0.0f, p.y - std::max(a.y, b.y)});
+    return std::hypot(dx, dy);
+  }
   void ExpectOnCanvas(const char* name) const {
     const engine::Rect box = CanvasBox(name);
     const engine::Vec2 canvas = e.CanvasSize();
@@ -229,23 +248,43 @@ TEST_P(TutorialByRatio, TheHandsTakeTheirBandsPlaces) {
   const engine::Vec2 rodsCentre = rods.CanvasTransform().Apply({r.x + r.width / 2, r.y + r.height / 2});
   const engine::Rect hand = CanvasBox("oTutHandOpenRod");
   EXPECT_NEAR(hand.x + hand.width / 2, rodsCentre.x, 1);
+  // Its finger, turned down, points at the button: on it, or above it on the
+  // tallest screens, whose places lie higher up.
+  const engine::Vec2 tip = Tip("oTutHandOpenRod");
+  EXPECT_LT(tip.y, hand.y + hand.height / 2) << "the finger points up";
+  EXPECT_LE(Distance(tip, rods), 200);
+
+  // The rods tab open: the finger at the take-rod button.
+  PlayerPanelController& panel = *PlayerPanelController::Instance.Get();
+  panel.TogglePanel(PlayerPanelController::PlayerPanel::Rods);
+  place.UpdateTutorial();
+  ASSERT_TRUE(Active("oTutHandTakeRod"));
+  ExpectOnCanvas("oTutHandTakeRod");
+  EXPECT_LE(Distance(Tip("oTutHandTakeRod"), *panel.btnTakeRodFeeder), 10);
+  panel.TogglePanel(PlayerPanelController::PlayerPanel::Rods);
 
   User().UserSadok->FishCount = 1;
   place.UpdateTutorial();
   ASSERT_TRUE(Active("oTutHandTakeOut"));
   EXPECT_EQ(Obj("oTutHandTakeOut").geometry.position, row.takeOutShown);
   ExpectOnCanvas("oTutHandTakeOut");
+  // Pointing up at the way to the base, from a little below it.
+  const engine::GameObject& toBase = *e.Find("PlayerPanel/oTopBar/btnToBase");
+  const engine::Rect out = CanvasBox("oTutHandTakeOut");
+  EXPECT_GT(Tip("oTutHandTakeOut").y, out.y + out.height / 2) << "the finger points down";
+  EXPECT_LE(Distance(Tip("oTutHandTakeOut"), toBase), 200);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Bands, TutorialByRatio,
-    testing::Values(RatioRow{"ratio2_33", 1080, 2520, -850, {-400, -850}},
-                    RatioRow{"ratio2_22", 1080, 2400, -850, {-400, -850}},
-                    RatioRow{"ratio2_0", 1080, 2160, -830, {-400, -820}},
-                    RatioRow{"ratio1_78", 1080, 1920, -760, {-450, -750}},
-                    RatioRow{"ratio1_6", 1080, 1728, -740, {-450, -750}},
-                    // 720 above the bottom: -660 and -650 leave 60 and 70 below a 160 hand's centre.
-                    RatioRow{"ratio1_33", 1080, 1440, -640, {-460, -640}}),
+    testing::Values(RatioRow{"ratio2_33", 1080, 2520, -850, {-400, 850}},
+                    RatioRow{"ratio2_22", 1080, 2400, -850, {-400, 850}},
+                    RatioRow{"ratio2_0", 1080, 2160, -830, {-400, 820}},
+                    RatioRow{"ratio1_78", 1080, 1920, -760, {-450, 750}},
+                    RatioRow{"ratio1_6", 1080, 1728, -740, {-450, 750}},
+                    // 720 each way from the centre: -660 and 650 leave 60 and 70 to the edge beside a
+                    // 160 hand's centre, and -500 leaves 40 to the left.
+                    RatioRow{"ratio1_33", 1080, 1440, -640, {-460, 640}}),
     [](const testing::TestParamInfo<RatioRow>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -207,12 +207,19 @@ TEST_F(FirstVisit, TheTutorialHintsComeInOrder) {
   const auto up = [&] {
     std::vector<std::string> shown;
     for (const char* hand : hands) {
-      const engine::GameObject* o = e.Find(std::string("FishingPlace/") + hand);
+      const engine::GameObject* o = e.Find(std::string("FishingHints/") + hand);
       if (o->ActiveInHierarchy() && o->GetComponent<engine::Image>()->Enabled()) shown.push_back(hand);
     }
     return shown;
   };
   using Hands = std::vector<std::string>;
+  // The hands lie above the player panel, whose rods tab and buttons they point at.
+  const std::vector<engine::GameObject*> roots = e.RootsInDrawOrder();
+  const auto at = [&](const char* name) {
+    return std::find_if(roots.begin(), roots.end(), [&](engine::GameObject* r) { return r->Name() == name; });
+  };
+  ASSERT_NE(at("FishingHints"), roots.end());
+  EXPECT_GT(at("FishingHints"), at("PlayerPanel"));
 
   Play(std::string("expect-active PlayerPanel/panelBigMessage\n") +
        "expect-text PlayerPanel/panelBigMessage/txtBigMessage \"" + hint + "\"\n"
@@ -241,7 +248,7 @@ TEST_F(FirstVisit, TheTutorialHintsComeInOrder) {
   Play("wait 1.1\n");
   EXPECT_EQ(up(), Hands{"oTutHandPull"});
   // The hand points at the reel button from below it, on the rod's side.
-  EXPECT_EQ(e.Find("FishingPlace/oTutHandPull")->geometry.position, (engine::Vec2{410, -576}));
+  EXPECT_EQ(e.Find("FishingHints/oTutHandPull")->geometry.position, (engine::Vec2{410, -576}));
   Play(std::string("down ") + kReel + "\n");
   PlayUntil([] { return FishingManager::fishingState == State::RodTaked; }, 30 * 120);
   // The reel button goes with the landing, and the finger with it.

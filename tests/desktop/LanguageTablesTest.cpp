@@ -227,10 +227,12 @@ TEST(HebrewLines, TripNoticeNumbersKeepTheirDigitsAndTheMarksShowNothing) {
   const std::size_t fortyThree = shown.find(U"43\u05BE");
   // Read from the right the hour comes first, so it stands right of the minutes;
   // each number sits on the maqaf that joins it to its word.
+  const std::size_t one = shown.find(U"1\u05BE");
   EXPECT_EQ(shown.find(U"34"), std::u32string::npos) << EncodeUtf8(shown);
   ASSERT_NE(fortyThree, std::u32string::npos) << EncodeUtf8(shown);
-  ASSERT_NE(shown.find(U" 1\u05BE"), std::u32string::npos) << EncodeUtf8(shown);
-  EXPECT_LT(fortyThree, shown.find(U" 1\u05BE"));
+  ASSERT_NE(one, std::u32string::npos) << EncodeUtf8(shown);
+  EXPECT_TRUE(one == 0 || shown[one - 1] < U'0' || shown[one - 1] > U'9') << EncodeUtf8(shown);
+  EXPECT_LT(fortyThree, one);
 
   // Drawn in the Hebrew face, the marks take no width and leave no ink.
   TextRenderer renderer(nullptr);

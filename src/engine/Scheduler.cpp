@@ -205,20 +205,8 @@ void Scheduler::RunSequences(std::int64_t frame) {
   const std::size_t count = sequences_.size();
   for (std::size_t i = 0; i < count; ++i) {
     Running entry = sequences_[i];  // copy: resuming may grow the vector
-    auto& state = *entry.state;
-    if (state.finished || state.stopped || state.running) continue;
-    Component* owner = entry.owner.Get();
-    if (owner == nullptr || !owner->Object().ActiveInHierarchy()) {
-      state.stopped = true;
-      continue;
-    }
-    if (!Ready(entry, frame)) continue;
-    try {
-      Resume(entry);
-    } catch (...) {
-      Sweep();
-      throw;
-    }
+    if (!Resumable(entry) || !Ready(entry, frame)) continue;
+    ResumeSweepingOnThrow(entry);
   }
   Sweep();
 }
@@ -237,21 +225,30 @@ void Scheduler::RunEndOfFrame() {
     if (s.state->wait.kind == detail::WaitState::Kind::EndOfFrame) waiting.push_back(s);
   }
   for (auto& entry : waiting) {
-    auto& state = *entry.state;
-    if (state.finished || state.stopped || state.running) continue;
-    Component* owner = entry.owner.Get();
-    if (owner == nullptr || !owner->Object().ActiveInHierarchy()) {
-      state.stopped = true;
-      continue;
-    }
-    try {
-      Resume(entry);
-    } catch (...) {
-      Sweep();
-      throw;
-    }
+    if (Resumable(entry)) ResumeSweepingOnThrow(entry);
   }
   Sweep();
+}
+
+bool Scheduler::Resumable(Running& entry) {
+  auto& state = *entry.state;
+  if (state.finished || state.stopped || state.running) return false;
+  // A sequence whose owner is gone or inactive stops, as the owner's own would.
+  Component* owner = entry.owner.Get();
+  if (owner == nullptr || !owner->Object().ActiveInHierarchy()) {
+    state.stopped = true;
+    return false;
+  }
+  return true;
+}
+
+void Scheduler::ResumeSweepingOnThrow(Running& entry) {
+  try {
+    Resume(entry);
+  } catch (...) {
+    Sweep();
+    throw;
+  }
 }
 
 void Scheduler::Sweep() {

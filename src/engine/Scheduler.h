@@ -84,6 +84,9 @@ class Scheduler {
 
   double Now(bool realTime) const;
   void Resume(Running& entry);
+  bool Resumable(Running& entry);
+  // Resumes `entry`; a throw from inside it leaves the lists swept before it goes on.
+  void ResumeSweepingOnThrow(Running& entry);
   static void Destroy(Running& entry);
   bool Ready(const Running& entry, std::int64_t frame) const;
 

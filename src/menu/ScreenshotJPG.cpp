@@ -80,30 +80,39 @@ void ScreenshotJPG::SaveShownScreen() {
   Log::Write("Screenshot saved (JPG): " + file.string());
 }
 
+namespace {
+
+// Where target pixel `i` of `count` samples a source row or column of `size`
+// pixels: the two neighbours and the weight of the higher one.
+struct SamplePoint {
+  int low;
+  int high;
+  float fraction;
+};
+
+SamplePoint SampleAt(int i, int count, int size) {
+  // The sample point is the target pixel's lower-left corner; the source's
+  // pixel centres lie half a pixel in.
+  const float t = static_cast<float>(i) * (1.0f / static_cast<float>(count));
+  const float at = std::clamp(t * static_cast<float>(size) - 0.5f, 0.0f, static_cast<float>(size - 1));
+  const int low = static_cast<int>(at);
+  return {low, std::min(low + 1, size - 1), at - static_cast<float>(low)};
+}
+
+}  // namespace
+
 engine::RgbImage ScreenshotJPG::ResizeTextureBilinear(const engine::RgbImage& source, int newWidth, int newHeight) {
   engine::RgbImage target;
   target.width = newWidth;
   target.height = newHeight;
   target.rgb.resize(static_cast<std::size_t>(newWidth) * newHeight * 3);
   if (source.width < 1 || source.height < 1) return target;
-  const float stepU = 1.0f / static_cast<float>(newWidth);
-  const float stepV = 1.0f / static_cast<float>(newHeight);
-  const float maxX = static_cast<float>(source.width - 1);
-  const float maxY = static_cast<float>(source.height - 1);
   for (int y = 0; y < newHeight; ++y) {
-    // The sample point is the target pixel's lower-left corner; the source's
-    // pixel centres lie half a pixel in.
-    const float v = static_cast<float>(y) * stepV;
-    const float sy = std::clamp(v * static_cast<float>(source.height) - 0.5f, 0.0f, maxY);
-    const int y0 = static_cast<int>(sy);
-    const int y1 = std::min(y0 + 1, source.height - 1);
-    const float fy = sy - static_cast<float>(y0);
+    const SamplePoint v = SampleAt(y, newHeight, source.height);
     for (int x = 0; x < newWidth; ++x) {
-      const float u = static_cast<float>(x) * stepU;
-      const float sx = std::clamp(u * static_cast<float>(source.width) - 0.5f, 0.0f, maxX);
-      const int x0 = static_cast<int>(sx);
-      const int x1 = std::min(x0 + 1, source.width - 1);
-      const float fx = sx - static_cast<float>(x0);
+      const SamplePoint u = SampleAt(x, newWidth, source.width);
+      const int x0 = u.low, x1 = u.high, y0 = v.low, y1 = v.high;
+      const float fx = u.fraction, fy = v.fraction;
       const std::uint8_t* a = source.At(x0, y0);
       const std::uint8_t* b = source.At(x1, y0);
       const std::uint8_t* c = source.At(x0, y1);

@@ -70,7 +70,7 @@ void SaveManager::InitSaveProgressInternal(bool isBackground, bool isSilent) {
 void SaveManager::Enqueue(Request request) {
   if (!request.background) HideButtons();
   if (!inFlight_) {
-    Start(request);
+    StartRequest(request);
     return;
   }
   // The buttons are hidden during a foreground request, so at most one waits.
@@ -81,7 +81,7 @@ void SaveManager::Enqueue(Request request) {
   waiting_ = request;
 }
 
-void SaveManager::Start(Request request) {
+void SaveManager::StartRequest(Request request) {
   inFlight_ = true;
   backgroundMode = request.background;
   silentSave = request.silent;
@@ -108,7 +108,7 @@ void SaveManager::Finish() {
   if (waiting_) {
     const Request next = *waiting_;
     waiting_.reset();
-    Start(next);
+    StartRequest(next);
   }
 }
 

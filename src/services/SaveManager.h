@@ -56,7 +56,7 @@ class SaveManager : public engine::Behaviour {
 
   void InitSaveProgressInternal(bool isBackground, bool isSilent);
   void Enqueue(Request request);
-  void Start(Request request);
+  void StartRequest(Request request);
   void Finish();
   // What a request does once signed in.
   void Proceed();

@@ -88,7 +88,9 @@ TEST_P(Outcomes, MessageButtonsRecordAndLogAsTheTableSays) {
   StoreInCloud(CloudRecord());
   c.script(online_);
   Ask(c.kind);
-  if (c.kind != Kind::Silent) EXPECT_FALSE(ButtonsAnswer());
+  if (c.kind != Kind::Silent) {
+    EXPECT_FALSE(ButtonsAnswer());
+  }
   Engine().RunForSeconds(1);
   EXPECT_EQ(Message(), *c.message == '\0' ? "" : T(c.message));
   EXPECT_TRUE(ButtonsAnswer());

@@ -151,7 +151,9 @@ const TextDict& TurkishStandIn() {
 // The night line's yes and no are lower-cased by the game language's rules,
 // whatever the device's language: Turkish "HAYIR" reads "hayır", never "hayir".
 TEST_F(HelpPages, TheFishCardsYesAndNoAreLowerCasedInTheGamesLanguage) {
-  if (FindTextTable("TR") == nullptr) ASSERT_TRUE(RegisterTextTable("TR", &TurkishStandIn));
+  if (FindTextTable("TR") == nullptr) {
+    ASSERT_TRUE(RegisterTextTable("TR", &TurkishStandIn));
+  }
   ASSERT_EQ(*FindTextTable("TR")->Find("NO"), "HAYIR");
   ASSERT_EQ(*FindTextTable("TR")->Find("YES"), "EVET");
   struct Case {

@@ -66,7 +66,9 @@ TEST_F(AdStandInWindow, TheBannerSitsAtTheBottomAndTheVideoAboveEverythingUntilC
   const auto* screen = ImageAt(withVideo, "AdStandIn/FullScreen");
   ASSERT_NE(screen, nullptr);
   for (const auto& image : withVideo.images) {
-    if (image.path.rfind("AdStandIn/", 0) != 0) EXPECT_LT(image.order, screen->order) << image.path;
+    if (image.path.rfind("AdStandIn/", 0) != 0) {
+      EXPECT_LT(image.order, screen->order) << image.path;
+    }
   }
   EXPECT_TRUE(withVideo.canvas.Intersect(screen->box).Width() >= withVideo.canvas.Width() - 1);
 

@@ -268,7 +268,9 @@ TEST(HebrewLines, CountInBracketsShowsTheBracketsMirrored) {
   const auto lines = LayoutText(DecodeUtf8(count), BaseDirection::RightToLeft, 0, measure);
   ASSERT_EQ(lines.size(), 1u);
   for (const TextRun& run : lines[0].runs) {
-    if (run.text.find_first_of(U"()") != std::u32string::npos) EXPECT_TRUE(run.rightToLeft) << EncodeUtf8(run.text);
+    if (run.text.find_first_of(U"()") != std::u32string::npos) {
+      EXPECT_TRUE(run.rightToLeft) << EncodeUtf8(run.text);
+    }
   }
   // The opening bracket, first in reading order, stands at the right end, the
   // count inside in its own order.

@@ -89,7 +89,9 @@ TEST_F(Casting, RefusalsInOrderWithTheirSoundsAndMessages) {
     EXPECT_EQ(GameManager::glMessage.front().Text, GameManager::GetTranslate(c.key));
     const auto& played = e.Sound().Played();
     EXPECT_EQ(played.size() - playedBefore, c.tap ? 1u : 0u);
-    if (c.tap) EXPECT_EQ(played.back(), "Tap@1.000000");
+    if (c.tap) {
+      EXPECT_EQ(played.back(), "Tap@1.000000");
+    }
     // Nothing used.
     EXPECT_EQ(User().UserInventory->aNazhivka, before.aNazhivka);
     EXPECT_EQ(User().UserInventory->aPrikorm, before.aPrikorm);

@@ -326,7 +326,7 @@ TEST_F(DailyBonus, NoBonusInTheTutorialAndOnlinePrizesOnFives) {
 }
 
 TEST_F(Catch, TournamentScoreOnlyForItsFishAtItsBase) {
-  const auto start = [this](int type) {
+  const auto start = [](int type) {
     CurrentTour tour;
     tour.EndTime = 10000;
     tour.FishId = FD::SUDAK;

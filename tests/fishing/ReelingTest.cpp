@@ -100,7 +100,9 @@ TEST_F(Reeling, StrikeWindowByLevelAndTheFloatsSinking) {
     EXPECT_TRUE(fm->Obj("animatorPop")->GetComponent<engine::Animator>()->GetBool("MultiDown"));
     Seconds(7);
     EXPECT_EQ(FishingManager::fishingState, c.missed ? State::PullEmpty : State::Bite);
-    if (c.missed) EXPECT_TRUE(fm->Obj("animatorPop")->GetComponent<engine::Animator>()->GetBool("IdleLie"));
+    if (c.missed) {
+      EXPECT_TRUE(fm->Obj("animatorPop")->GetComponent<engine::Animator>()->GetBool("IdleLie"));
+    }
     FishingManager::fishingState = State::PullEmpty;
     Hold(true);
     RunUntil([] { return FishingManager::fishingState == State::RodTaked; }, 2000);

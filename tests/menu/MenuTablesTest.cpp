@@ -83,7 +83,9 @@ TEST_F(MenuTest, ThePressesThatMatter) {
     EXPECT_EQ(GameManager::gUserData.UserLanguage, c.to);
     EXPECT_EQ(SpriteAt("oPanelButtons/btnLang/imgFlag"), c.flag);
     EXPECT_EQ(ConfigManager::SaveCount(), saves + 1);
-    if (c.to) EXPECT_EQ(ConfigManager::ReadFromFile().UserLanguage, c.to);
+    if (c.to) {
+      EXPECT_EQ(ConfigManager::ReadFromFile().UserLanguage, c.to);
+    }
   }
 }
 
@@ -161,8 +163,12 @@ TEST_F(MenuTest, LabelOffsetsByLanguage) {
       GameManager::gUserData.UserLanguage = code;
       Menu().UpdatePage();
     }
-    if (!c.plain.empty()) EXPECT_EQ(read(""), c.plain);
-    if (!c.rtl.empty()) EXPECT_EQ(read("Pro"), c.rtl);
+    if (!c.plain.empty()) {
+      EXPECT_EQ(read(""), c.plain);
+    }
+    if (!c.rtl.empty()) {
+      EXPECT_EQ(read("Pro"), c.rtl);
+    }
   }
 }
 

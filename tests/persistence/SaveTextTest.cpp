@@ -133,7 +133,7 @@ TEST(SaveStrings, IllFormedUtf8BecomesReplacementCharacters) {
   };
   for (const auto& c : cases) {
     EXPECT_EQ(JsonString(c.text), c.json);
-    EXPECT_NO_THROW((void)nlohmann::json::parse(JsonString(c.text)));
+    EXPECT_TRUE(nlohmann::json::accept(JsonString(c.text))) << c.json;
   }
 }
 

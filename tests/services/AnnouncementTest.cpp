@@ -126,7 +126,9 @@ TEST_P(FailureTable, EveryEventLogsAndKeepsWhatTheTableSays) {
                            "[Announcement] Invalid", "[Announcement] JSON error", "[Announcement] Loaded"}) {
     const bool loginFails = c.login && c.login->kind != FakeReply::Kind::Succeed;
     if (loginFails && std::string(line) == "[Announcement] Login error") continue;
-    if (std::string(c.logged).rfind(line, 0) != 0) EXPECT_FALSE(engine::Log::Contains(line)) << line;
+    if (std::string(c.logged).rfind(line, 0) != 0) {
+      EXPECT_FALSE(engine::Log::Contains(line)) << line;
+    }
   }
   EXPECT_EQ(CurrentId(), c.current);
   const std::string cache = Prefs().GetString(AnnouncementManager::CacheKey);

@@ -99,7 +99,9 @@ TEST_P(TableSwitches, BuildEachLanguageOnceAtItsFirstLookup) {
         EXPECT_EQ(TextTableBuilds(code), 1);
         // Back in a language read before: the table built first, not a new one.
         const auto [seen, first] = firstRead.try_emplace(code, &name);
-        if (!first) EXPECT_EQ(&name, seen->second);
+        if (!first) {
+          EXPECT_EQ(&name, seen->second);
+        }
         for (const auto& [other, builds] : others) {
             EXPECT_EQ(TextTableBuilds(other), builds) << "a lookup in " << code << " built the table of " << other;
         }
@@ -121,7 +123,9 @@ TEST_F(TableBuilds, SwitchingBackAndForthBuildsEachLanguageOnce) {
 
     const std::string& german = TextLookup::Translate("DE", "LANG_NAME");
     EXPECT_EQ(TextTableBuilds("DE"), 1);
-    if (greekFresh) EXPECT_EQ(TextTableBuilds("EL"), 0) << "a German lookup built the Greek table";
+    if (greekFresh) {
+      EXPECT_EQ(TextTableBuilds("EL"), 0) << "a German lookup built the Greek table";
+    }
 
     TextLookup::Translate("EL", "LANG_NAME");
     EXPECT_EQ(TextTableBuilds("EL"), 1);

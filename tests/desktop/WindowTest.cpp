@@ -226,6 +226,24 @@ TEST_F(Window, ResizeReachesTheEngineAsAScreenChange) {
   }
 }
 
+TEST_F(Window, AGrownWindowIsDrawnWholeInTheFirstPictureAfterTheResize) {
+  // The window system takes a new size later than it is asked for; a picture
+  // read at once must not show what was in the grown part before.
+  backend_->ResizeWindow(600, 800);
+  for (int i = 0; i < 100 && App().Screen().height != 800; ++i) App().RunFrame();
+  const auto before = shots_.Path() / "before-growing.png";
+  ASSERT_TRUE(backend_->SaveScreenshot(App(), before));
+  const SDL_Color canvas = Shot(before).At(300, 400);
+
+  backend_->ResizeWindow(600, 1100);
+  const auto grown = shots_.Path() / "grown.png";
+  ASSERT_TRUE(backend_->SaveScreenshot(App(), grown));
+  const Shot shot(grown);
+  ASSERT_TRUE(shot.Ok());
+  ASSERT_EQ(shot.Height(), 1100);
+  EXPECT_EQ(shot.Ink({0, 0, 600, 300}, canvas), 0) << "the grown top of the window holds stale pixels";
+}
+
 TEST_F(Window, EscapeIsTheBackKeyAndClosingQuits) {
   App().RunFrame();
   backend_->QueueBack();

@@ -451,7 +451,25 @@ void DesktopBackend::QueueQuit() {
   SDL_PushEvent(&e);
 }
 
-void DesktopBackend::ResizeWindow(int width, int height) { SDL_SetWindowSize(impl_->window, width, height); }
+void DesktopBackend::ResizeWindow(int width, int height) {
+  SDL_SetWindowSize(impl_->window, width, height);
+  // The window system answers a resize later; until its size-changed event is
+  // taken in, the renderer still draws into the old surface and the grown part
+  // of the window holds whatever was there. Take it in before the next frame.
+  for (int i = 0; i < 100; ++i) {
+    SDL_PumpEvents();
+    int w = 0, h = 0;
+    SDL_GetWindowSize(impl_->window, &w, &h);
+    if (w == width && h == height) break;
+    SDL_Delay(5);
+  }
+  SDL_PumpEvents();
+  // A GL driver takes the drawable's new size at a buffer swap: present once so
+  // the next frame (and a picture read from it) covers the whole window.
+  SDL_SetRenderDrawColor(impl_->renderer, 0, 0, 0, 0xFF);
+  SDL_RenderClear(impl_->renderer);
+  SDL_RenderPresent(impl_->renderer);
+}
 
 void DesktopBackend::RecordDrawing(bool on) { impl_->drawer->SetRecording(on); }
 

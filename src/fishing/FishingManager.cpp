@@ -9,12 +9,12 @@
 #include "engine/Log.h"
 #include "fishing/FishingGear.h"
 #include "fishing/FishingPlaceController.h"
+#include "fishing/FishingPlaceScene.h"
 #include "locations/LocationsData.h"
 #include "panel/PlayerPanelController.h"
 #include "persistence/ConfigManager.h"
 #include "rules/GameRandom.h"
 #include "shell/GameManager.h"
-#include "shell/ui/ScreenLayout.h"
 #include "shell/ui/ScreenRatioBands.h"
 #include "shell/ui/WorldUnits.h"
 
@@ -136,9 +136,9 @@ void FishingManager::SetUp() {
   r_.txtFishCommentPro = LabelOf(find("txtFishCommentPro"));
   if (auto* ps = find("psRest")) r_.psRest = ps->GetComponent<engine::ParticleEffect>();
 
-  // 1. The rod-off button by the screen's shape.
-  // Above the banner's strip, as the panel's bottom row is.
-  rodOffBtnY = (GameManager::fScreenRatio > 1.5f ? -600.0f : -540.0f) + ui::BottomStrip(App());
+  // 1. The rod-off button by the screen's shape, clear of the panel's bottom row.
+  rodOffBtnY = FishingPlaceRodOffY(GameManager::fScreenRatio) +
+               FishingPlaceRodOffLift(App(), GameManager::fScreenRatio);
   r_.btnRodOff->geometry.position = {-400, rodOffBtnY};
 
   // 2. Four bases have their shore further down the screen.

@@ -10,6 +10,7 @@
 #include "engine/Engine.h"
 #include "fishing/FishingManager.h"
 #include "fishing/FishingPlaceController.h"
+#include "fishing/FishingPlaceScene.h"
 #include "panel/PlayerPanelController.h"
 #include "persistence/ConfigManager.h"
 #include "rules/Rounding.h"
@@ -62,8 +63,9 @@ void PlaceHand(engine::GameObject* hand, engine::Vec2 at) {
   KeepOnScreen(hand);
 }
 
-// A hand at a bottom row's button, the rod-off or the reel button: these all
-// stand above the banner's strip, so the hand's place rises with it.
+// A hand at a bottom row's button: the row stands above the banner's strip,
+// so the hand's place rises with it (the rod-off and reel hands rise with
+// their buttons instead).
 void PlaceLowHand(engine::GameObject* hand, engine::Vec2 at) {
   PlaceHand(hand, {at.x, at.y + (hand != nullptr ? ui::BottomStrip(hand->App()) : 0)});
 }
@@ -244,7 +246,7 @@ void FishingPlaceController::UpdateTutorial() {
   }
   if (bTutDoCast && state == State::WaitingForBite) ShowHand(oTutHandRodCast, false);
   if (state == State::Bite && !bTutPullFish) {
-    PlaceLowHand(oTutHandPull, {left ? 410.0f : -410.0f, -576});
+    PlaceHand(oTutHandPull, {left ? 410.0f : -410.0f, -576 + FishingPlaceReelLift(App())});
     ShowHand(oTutHandPull, true);
     bTutPullFish = true;
   }
@@ -256,7 +258,7 @@ void FishingPlaceController::UpdateTutorial() {
   }
   if (state == State::RodTaked && kept > 0) {
     ShowHand(oTutHandTakeFish, false);
-    PlaceLowHand(oTutRodOff, {left ? -400.0f : 400.0f, -550});
+    PlaceHand(oTutRodOff, {left ? -400.0f : 400.0f, -550 + FishingPlaceRodOffLift(App(), ratio)});
     ShowHand(oTutRodOff, true);
   }
   if (state == State::NoRod && kept > 0) {

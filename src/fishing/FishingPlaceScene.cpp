@@ -5,6 +5,7 @@
 
 #include "fishing/FishingPlaceScene.h"
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <string>
@@ -15,6 +16,7 @@
 #include "fishing/FishingManager.h"
 #include "fishing/FishingPlaceController.h"
 #include "fishing/GestureManager.h"
+#include "panel/PlayerPanelLayout.h"
 #include "shell/GameManager.h"
 #include "shell/ui/ScreenLayout.h"
 #include "shell/ui/ScreenRatioBands.h"
@@ -27,6 +29,17 @@ using ui::kCentre;
 
 // Texts on the light dialog panels.
 constexpr engine::Color kInk = ui::kDarkText;
+
+// The buttons at the bottom of the place: the rod-off button stands lower on
+// screens taller than 3:2. On short screens both rise just enough to keep
+// this gap above the player panel's bottom row, so a tap meant for one never
+// lands on the other.
+constexpr float kRodOffTallY = -600;
+constexpr float kRodOffShortY = -540;
+constexpr float kRodOffSize = 150;
+constexpr float kReelY = -440;
+constexpr float kReelSize = 220;
+constexpr float kBottomRowClearance = 10;
 
 // clang-format off
 // Every element, parent rows first; positions from the centre of the parent.
@@ -59,8 +72,8 @@ constexpr ui::Element kLayout[] = {
     {"btnRepair",          "",                           Kind::Tappable, kCentre, {-400, 450},  {140, 140},   "BtnRepair"},
     {"btnSleepInCar",      "",                           Kind::Button,   kCentre, {0, 140},     {420, 130},   "Button"},
     {"btnMoveFishToCar",   "",                           Kind::Button,   kCentre, {0, -20},     {420, 130},   "Button"},
-    {"btnRodOff",          "",                           Kind::Tappable, kCentre, {-400, -600}, {150, 150},   "BtnRodOff"},
-    {"btnKatuha",          "",                           Kind::Tappable, kCentre, {360, -440},  {220, 220},   "BtnKatuha"},
+    {"btnRodOff",          "",                           Kind::Tappable, kCentre, {-400, kRodOffTallY}, {kRodOffSize, kRodOffSize}, "BtnRodOff"},
+    {"btnKatuha",          "",                           Kind::Tappable, kCentre, {360, kReelY}, {kReelSize, kReelSize}, "BtnKatuha"},
 
     {"oRepair",            "",                           Kind::Image,    kCentre, {0, 100},     {860, 560},   "Panel"},
     {"txtRepairHeader",    "oRepair",                    Kind::Text,     kCentre, {0, 200},     {780, 80},    {}, kInk},
@@ -106,12 +119,28 @@ constexpr std::string_view kSeeThrough[] = {"imgCastPoint", "animatorPop", "oRod
 // markers sit on the rows that a touch at them resolves to.
 constexpr std::array<float, 5> kWaterPanelDrop = {215, 225, 241, 265, 295};
 
+// How far a button at canvas y `y` (from the centre) of height `height`
+// rises: by the banner's strip, as the panel's bottom row does, and further
+// where the row's top (with the gap) would still reach its lower edge.
+float LowButtonLift(const engine::Engine& engine, float y, float height) {
+  const float rowTop = ui::ScreenArea(engine).y + PlayerPanelLayout::kBottomRowHeight + kBottomRowClearance;
+  const float lowerEdge = engine.CanvasSize().y / 2 + y - height / 2;
+  return std::max(ui::BottomStrip(engine), rowTop - lowerEdge);
+}
 
 }  // namespace
 
 float FishingPlaceWaterPanelDrop(float screenRatio) {
   return ScreenRatioBands::Pick(screenRatio, kWaterPanelDrop);
 }
+
+float FishingPlaceRodOffY(float screenRatio) { return screenRatio > 1.5f ? kRodOffTallY : kRodOffShortY; }
+
+float FishingPlaceRodOffLift(const engine::Engine& engine, float screenRatio) {
+  return LowButtonLift(engine, FishingPlaceRodOffY(screenRatio), kRodOffSize);
+}
+
+float FishingPlaceReelLift(const engine::Engine& engine) { return LowButtonLift(engine, kReelY, kReelSize); }
 
 void BuildFishingPlace(engine::Engine& engine) {
   const engine::Vec2 canvas = engine.CanvasSize();
@@ -146,8 +175,7 @@ void BuildFishingPlace(engine::Engine& engine) {
   find("WaterPanel")->geometry.position.y = -FishingPlaceWaterPanelDrop(GameManager::fScreenRatio);
   find("animatorPop")->AddComponent<engine::Animator>();
   find("btnKatuha")->AddComponent<ButtonKatuhaManager>();
-  // The reel button stands above the banner's strip, as the panel's bottom row does.
-  find("btnKatuha")->geometry.position.y += ui::BottomStrip(engine);
+  find("btnKatuha")->geometry.position.y += FishingPlaceReelLift(engine);
   find("psRest")->AddComponent<engine::ParticleEffect>().loop = true;
 
   for (const char* rodName : {"oRodFeeder", "oRodPoplavok", "oRodSpining"}) {

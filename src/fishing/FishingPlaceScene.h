@@ -15,6 +15,14 @@ void BuildFishingPlace(engine::Engine& engine);
 // canvas centre at a screen ratio (height / width).
 float FishingPlaceWaterPanelDrop(float screenRatio);
 
+// The rod-off button's canvas y at a screen ratio, before its lift.
+float FishingPlaceRodOffY(float screenRatio);
+// How far the rod-off and the reel button stand above their places: the
+// banner's strip, and on short screens as much more as keeps them clear of
+// the player panel's bottom row. The hints that point at them rise alike.
+float FishingPlaceRodOffLift(const engine::Engine& engine, float screenRatio);
+float FishingPlaceReelLift(const engine::Engine& engine);
+
 // The catch's and the place clocks' elements, added under the scene's root
 // after its own (FishingCatchScene.cpp).
 void BuildCatchElements(engine::GameObject& root);

@@ -83,7 +83,7 @@ void PlayerPanelController::Awake() {
 
 void PlayerPanelController::Update() {
   // The canvas's height follows the window's shape; the panel stays over the safe area.
-  if (found_) PlayerPanelScene::Fit(Object());
+  if (found_) PlayerPanelScene::Fit(Object(), bigMessagePlace_);
 }
 
 void PlayerPanelController::FindElements() {
@@ -488,7 +488,7 @@ void PlayerPanelController::ShowBigMessage(const std::string& sMessage, int type
   if (type == MESSAGE_TYPE_DEFAULT) {
     imgBigMessage->sprite = spriteBigMessage;
     txtBMassageCnt->Object().SetActive(false);
-    if (sMessage == T("MSG_TUTORIAL_MOVE_SCREEN")) panelBigMessage->geometry.position = kTutorialBigMessagePosition;
+    if (sMessage == T("MSG_TUTORIAL_MOVE_SCREEN")) bigMessagePlace_ = kTutorialBigMessagePosition;
   } else if (type >= MESSAGE_TYPE_PRIZE_FISH && type <= MESSAGE_TYPE_PRIZE_RELEASE) {
     const int counters[6] = {user.UserPrizeFish,   user.UserPrizeCount,  user.UserPrizeQuest,
                              user.UserPrizePearls, user.UserPrizeOnline, user.UserPrizeRelease};
@@ -501,6 +501,7 @@ void PlayerPanelController::ShowBigMessage(const std::string& sMessage, int type
     txtBMassageCnt->fontSize = look.fontSize;
     counter.geometry.position = {look.x, look.y};
   }
+  PlayerPanelScene::Fit(Object(), bigMessagePlace_);
   panelBigMessage->SetActive(true);
 }
 

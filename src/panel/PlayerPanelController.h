@@ -120,6 +120,8 @@ class PlayerPanelController : public engine::Behaviour {
 
   MessageToast* toast_ = nullptr;
   bool found_ = false;
+  // Where the big message is asked to stand; the fit keeps it between the bars.
+  engine::Vec2 bigMessagePlace_{0, 0};
 
  public:
   // Scene elements, found once at creation (null in a panel made without a

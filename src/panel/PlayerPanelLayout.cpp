@@ -471,7 +471,7 @@ Table MakeRows() {
                kToastInk});
 
   // ---- big message, over everything
-  r.push_back({"", "panelBigMessage", Kind::Picture, At::Centre, 0, 0, 960, 1100, "sWindowBg", 34, TextAlign::Center,
+  r.push_back({"", "panelBigMessage", Kind::Picture, At::Centre, 0, 0, kBigMessageWidth, kBigMessageHeight, "sWindowBg", 34, TextAlign::Center,
                kWhite, true, false});
   const char* X = "panelBigMessage";
   r.push_back({X, "lblBigMessage", Kind::Pair, At::Top, 0, -30, 760, 80, "", 40, TextAlign::Center, kInk});

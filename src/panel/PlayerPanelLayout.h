@@ -21,6 +21,10 @@ inline constexpr float kBottomRowHeight = 180;
 inline constexpr float kPanelWidth = 1040;
 inline constexpr float kPanelHeight = 1240;
 inline constexpr float kPanelGap = 10;
+// The big message's design size; it is scaled down, and moved in, to lie
+// between the bars on short screens.
+inline constexpr float kBigMessageWidth = 960;
+inline constexpr float kBigMessageHeight = 1100;
 
 std::span<const ui::Element> Rows();
 // Paths below the root of the elements hidden until the panel shows them.

@@ -23,7 +23,7 @@ engine::GameObject& Build(engine::Engine& engine) {
   return root;
 }
 
-void Fit(engine::GameObject& root) {
+void Fit(engine::GameObject& root, engine::Vec2 bigMessagePlace) {
   using namespace PlayerPanelLayout;
   ui::FitScreenRoot(root);
   // The pull-up panels fill the room between the bars, scaled down on short screens.
@@ -32,6 +32,17 @@ void Fit(engine::GameObject& root) {
   const float room = root.geometry.size.y - kTopBarHeight - kBottomRowHeight - 2 * kPanelGap;
   const float scale = std::clamp(room / kPanelHeight, 0.1f, 1.0f);
   panels->geometry.scale = {scale, scale};
+
+  // The big message, over everything, would otherwise reach under the bars
+  // (and the banner's strip below them) on short screens.
+  engine::GameObject* big = root.Find("panelBigMessage");
+  if (big == nullptr) return;
+  const float bigScale = std::clamp(room / kBigMessageHeight, 0.1f, 1.0f);
+  big->geometry.scale = {bigScale, bigScale};
+  const float half = root.geometry.size.y / 2;
+  const float lowest = -half + kBottomRowHeight + kPanelGap + kBigMessageHeight * bigScale / 2;
+  const float highest = half - kTopBarHeight - kPanelGap - kBigMessageHeight * bigScale / 2;
+  big->geometry.position = {bigMessagePlace.x, std::clamp(bigMessagePlace.y, lowest, std::max(lowest, highest))};
 }
 
 }  // namespace PlayerPanelScene

@@ -4,6 +4,8 @@
 // all their elements, into the scene being built. The fishing place, home,
 // map, market and shop scenes call it from their own builders.
 
+#include "engine/Geometry.h"
+
 namespace engine {
 class Engine;
 class GameObject;
@@ -17,7 +19,10 @@ namespace PlayerPanelScene {
 engine::GameObject& Build(engine::Engine& engine);
 
 // Puts the panel's root over the safe area again and rescales the pull-up
-// panels to the room between the bars (the window may have changed shape).
-void Fit(engine::GameObject& root);
+// panels and the big message to the room between the bars (the window may
+// have changed shape). The big message keeps `bigMessagePlace` (its position
+// from the root's centre) where that lies between the bars, else the nearest
+// place that does.
+void Fit(engine::GameObject& root, engine::Vec2 bigMessagePlace = {0, 0});
 
 }  // namespace PlayerPanelScene

@@ -6,12 +6,18 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "GameWindowFixture.h"
+#include "fishing/FishingManager.h"
+#include "locations/LocationsData.h"
 #include "panel/PlayerPanelController.h"
+#include "shell/GameManager.h"
 #include "services/CASManager.h"
 #include "services/LocalAdMediation.h"
 
@@ -21,6 +27,29 @@ using engine::desktop::DrawnFrame;
 using engine::desktop::PixelRect;
 
 constexpr float kSlack = 1;  // pixels a rounded edge may touch the banner by
+
+// An object's rectangle on the canvas (origin bottom-left).
+engine::Rect CanvasRect(const engine::GameObject& object) {
+  const engine::Rect r = object.LocalRect();
+  const auto t = object.CanvasTransform();
+  const engine::Vec2 a = t.Apply({r.x, r.y}), b = t.Apply({r.x + r.width, r.y + r.height});
+  return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+}
+
+bool Tappable(const engine::GameObject& o) {
+  return o.GetComponent<engine::Button>() != nullptr || o.GetComponent<engine::Slider>() != nullptr ||
+         o.GetComponent<engine::TextInput>() != nullptr || o.GetComponent<engine::ScrollList>() != nullptr;
+}
+
+// Every shown element under `root` that takes taps.
+void CollectTappable(const engine::GameObject& root, const std::string& path,
+                     std::vector<std::pair<std::string, engine::Rect>>& out) {
+  if (!root.ActiveInHierarchy()) return;
+  if (Tappable(root)) out.emplace_back(path, CanvasRect(root));
+  for (std::size_t i = 0; i < root.ChildCount(); ++i) {
+    CollectTappable(root.Child(i), path + "/" + std::string(root.Child(i).Name()), out);
+  }
+}
 
 class BannerStripWindow : public qmtest::GameWindowFixture {
  protected:
@@ -99,6 +128,81 @@ TEST_F(BannerStripWindow, AtTheWaterARealClickOnTheRodsButtonOpensTheRodsTabOver
   ASSERT_FALSE(panel.panelRods->ActiveInHierarchy());
   Click(*panel.btnRods);
   EXPECT_TRUE(panel.panelRods->ActiveInHierarchy());
+}
+
+// With a rod taken and the line out, the place's own buttons at the bottom
+// (rod off, reel) stand clear of the panel's bottom row at every aspect, so a
+// tap on either lands on what the player aimed at; the big message, plain or
+// the tutorial's lowered one, lies between the top bar and the bottom row.
+TEST_F(BannerStripWindow, TheRodButtonsClearTheBottomRowAndTheBigMessageLiesBetweenTheBars) {
+  ConfigData& user = GameManager::gUserData;
+  user.UserTutorial = false;
+  user.UserStatistics->iTotalFishCount = 3;
+  user.SkillFastRod = 100;  // the rod-off button stays up while the line is out
+  LocationsData::LoadCurrentLocation();
+  GoTo("3_FishingPlace");
+  BringUpTheBanner();
+  if (HasFatalFailure()) return;
+
+  const auto overlaps = [this](const std::string& when) {
+    std::vector<std::pair<std::string, engine::Rect>> place, row;
+    CollectTappable(*App().Find("FishingPlace"), "FishingPlace", place);
+    CollectTappable(*App().Find("PlayerPanel/panelBottomIcons"), "PlayerPanel/panelBottomIcons", row);
+    std::vector<std::string> found;
+    for (const auto& [a, ra] : place) {
+      for (const auto& [b, rb] : row) {
+        const float w = std::min(ra.x + ra.width, rb.x + rb.width) - std::max(ra.x, rb.x);
+        const float h = std::min(ra.y + ra.height, rb.y + rb.height) - std::max(ra.y, rb.y);
+        if (w > 0.5f && h > 0.5f) found.push_back(when + ": " + a + " over " + b);
+      }
+    }
+    return found;
+  };
+  const auto tap = [this](engine::Vec2 canvas) {
+    const engine::Vec2 at = App().CanvasToScreen(canvas);
+    Backend().QueuePointer({engine::PointerInput::Kind::Down, at});
+    Backend().QueuePointer({engine::PointerInput::Kind::Up, at});
+    App().RunFrame();
+  };
+
+  for (const qmtest::WindowAspect& aspect : qmtest::kWindowAspects) {
+    SCOPED_TRACE(aspect.name);
+    UseAspect(aspect);
+    Reload();
+    ASSERT_TRUE(BannerUp());
+    PlayerPanelController& panel = *PlayerPanelController::Instance.Get();
+    const std::string shape = std::to_string(aspect.width) + "x" + std::to_string(aspect.height);
+    // A cast into each half: the rod stands on the other side, the buttons with it.
+    for (const float x : {800.0f, 280.0f}) {
+      Click(*panel.btnRods);
+      ClickMiddle(*App().Find("PlayerPanel/panelsArea/panelRods/oPanelRodFeeder/btnTakeRodFeeder"));
+      ASSERT_EQ(FishingManager::fishingState, FishingManager::FishingState::RodTaked);
+      ASSERT_TRUE(App().Find("FishingPlace")->FindDescendant("btnRodOff")->ActiveInHierarchy());
+      EXPECT_THAT(overlaps("rod taken"), testing::IsEmpty());
+      tap({x, 670.0f / 1920.0f * App().CanvasSize().y});
+      App().RunForSeconds(1);
+      ASSERT_EQ(FishingManager::fishingState, FishingManager::FishingState::WaitingForBite);
+      ASSERT_TRUE(App().Find("FishingPlace")->FindDescendant("btnKatuha")->ActiveInHierarchy());
+      EXPECT_THAT(overlaps("line out at x " + std::to_string(int(x))), testing::IsEmpty());
+      Draw(ShotFile("rod-buttons-" + shape + "-" + std::to_string(int(x))));
+      ClickMiddle(*App().Find("FishingPlace")->FindDescendant("btnRodOff"));
+      ASSERT_EQ(FishingManager::fishingState, FishingManager::FishingState::NoRod);
+    }
+
+    const float below = CanvasRect(*App().Find("PlayerPanel/oTopBar")).y;
+    const engine::Rect row = CanvasRect(*App().Find("PlayerPanel/panelBottomIcons"));
+    const std::string texts[] = {"A plain message", GameManager::GetTranslate("MSG_TUTORIAL_MOVE_SCREEN")};
+    for (const std::string& text : texts) {
+      SCOPED_TRACE(text);
+      panel.ShowBigMessage(text, 0);
+      App().RunFrame();
+      const engine::Rect big = CanvasRect(*panel.panelBigMessage);
+      EXPECT_GE(big.y, row.y + row.height);
+      EXPECT_LE(big.y + big.height, below);
+      Draw(ShotFile("big-message-" + shape + (&text == texts ? "-plain" : "-lowered")));
+      panel.HideBigMessage();
+    }
+  }
 }
 
 }  // namespace

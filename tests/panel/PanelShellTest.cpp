@@ -240,9 +240,16 @@ TEST_F(PanelScene, AnUnknownTypeKeepsThePictureAndCounterOfTheMessageBefore) {
   EXPECT_EQ(At("panelBigMessage/imgBigMessage").GetComponent<engine::Image>()->sprite, "aPrizes3");
   EXPECT_EQ(TextAt("panelBigMessage/imgBigMessage/txtBMassageCnt"), "3");
   // The tutorial's screen-move message sits lower; a plain message keeps the earlier size.
+  // With the banner's strip kept free the screen is 132 units shorter: the
+  // message then stands as low as keeps it 10 units above the bottom row.
   panel_->ShowBigMessage(T("MSG_TUTORIAL_MOVE_SCREEN"), 0);
-  EXPECT_EQ(At("panelBigMessage").geometry.position.y, -180);
+  ASSERT_EQ(Engine().Find("PlayerPanel")->geometry.size.y, 1920 - 132);
+  EXPECT_EQ(At("panelBigMessage").geometry.position.y, -(1920 - 132) / 2 + 180 + 10 + 1100 / 2);
   EXPECT_EQ(At("panelBigMessage/imgBigMessage").geometry.size.x, 100);
+  GameManager::gUserData.UserAds = false;
+  Engine().RunFrame();
+  EXPECT_EQ(At("panelBigMessage").geometry.position.y, -180);
+  EXPECT_EQ(At("panelBigMessage").geometry.scale.y, 1);
   Script("tap PlayerPanel/panelBigMessage/btnCloseBigMessage\nexpect-hidden PlayerPanel/panelBigMessage\n");
 }
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -147,6 +148,19 @@ TEST_F(LanguageTexts, TheLevelUpLineGluesTheLevelBetweenItsTwoTexts) {
               "bonificación!");
 }
 
+// The callers' joins over the Russian texts, as its table's examples give them.
+TEST_F(LanguageTexts, RussianJoinsReadAsOneLine) {
+    const auto text = [](const char* key) { return TextOf("RU", key).value_or("<missing " + std::string(key) + ">"); };
+    EXPECT_EQ(text("MSG_LEVEL_UP") + "5" + "! " + text("MSG_LEVEL_UP_BONUS"),
+              "Поздравляем! Ваш разряд рыбака увеличился до 5! И Вы получаете столько же бонусных монет!");
+    // One blank before "Суп": the question's own trailing one.
+    EXPECT_EQ(text("SOUP_USE_CONFIRM") + text("SOUP") + " \"" + text("SOUP_POWER") + "\"? " + text("SHOP_SOUP_POWER_DESC"),
+              "Вы действительно хотите съесть Суп \"Сила\"? Легче вытаскивать крупную рыбу. Действует 1 игровой день.");
+    const std::string views = FillPlaceholders(text("ADS_VIEW_LEFT"), {{"{1}", "3"}});
+    EXPECT_EQ(views.substr(0, views.find('\n')), "или ещё 3");
+    EXPECT_EQ(std::count(views.begin(), views.end(), '\n'), 2);
+}
+
 TEST_F(LanguageTexts, TournamentStatisticsKeepTheirTwoBlanks) {
     const auto stat = TextOf("FR", "TOURNAMENTS_STAT");
     ASSERT_TRUE(stat);
@@ -173,7 +187,7 @@ TEST_F(LanguageTexts, TheCatchLineNamesThePlayerFirst) {
 }
 
 TEST_F(LanguageTexts, TheClockPutsTheWeekdayWhereTheLanguageReadsIt) {
-    for (const char* code : {"ES", "AR"}) {
+    for (const char* code : {"ES", "AR", "ID", "IW"}) {
         if (FindTextTable(code) == nullptr) {
             GTEST_SKIP() << code << " has no table yet; the clock reads the table itself";
         }
@@ -186,6 +200,14 @@ TEST_F(LanguageTexts, TheClockPutsTheWeekdayWhereTheLanguageReadsIt) {
     Speak("AR");
     const std::string arabic = GameManager::GetGameTime(true, false);
     EXPECT_EQ(arabic, *TextOf("AR", "DAY_THURDAY") + ", 07:40");
+    GameManager::iGameHours = 8;
+    GameManager::sGameMinutes = "10";
+    GameManager::iGameDayOfWeek = 1;
+    Speak("ID");
+    EXPECT_EQ(GameManager::GetGameTime(true, false), "08:10, Senin");
+    // Hebrew reads the short day name first, one letter and the geresh.
+    Speak("IW");
+    EXPECT_EQ(GameManager::GetGameTime(true, true), "\u05D1\u05F3, 08:10");
     GameManager::iGameHours = 0;
     GameManager::sGameMinutes.clear();
     GameManager::iGameDayOfWeek = 0;

@@ -181,6 +181,7 @@ void PlayerPanelController::FindElements() {
   const LabelPair message = FindPair("messageBg/message");
   toast_->Bind(*toast.GetComponent<engine::Image>(), ui::Require<engine::Image>(toast, "Image"),
                message.text, message.rtlText);
+  toast_->KeepBelowTop(PlayerPanelLayout::kTopBarHeight);
   found_ = true;
 }
 

@@ -1,5 +1,6 @@
 #include "shell/MessageToast.h"
 
+#include <algorithm>
 #include <array>
 
 #include "engine/Engine.h"
@@ -41,7 +42,13 @@ engine::Sequence MessageToast::ShowAndHide(std::string text, bool shop) {
   // The heights suit a screen with no banner strip; under one the toast
   // keeps its distance from the top (the shop's from the bottom).
   const float strip = ui::BottomStrip(App());
-  toast.geometry.position = {0, VerticalPosition(shop, GameManager::fScreenRatio) + (shop ? strip : -strip) / 2};
+  float y = VerticalPosition(shop, GameManager::fScreenRatio) + (shop ? strip : -strip) / 2;
+  // The heights by ratio band leave a short screen's top bar under the toast:
+  // there it comes down just below the bar.
+  if (const engine::GameObject* parent = toast.Parent(); parent != nullptr && !shop && keepBelowTop_ > 0) {
+    y = std::min(y, parent->geometry.size.y / 2 - keepBelowTop_ - toast.geometry.size.y / 2);
+  }
+  toast.geometry.position = {0, y};
   GameManager::LocalizeUniversal(text_.Get(), rtlText_.Get(), text, false);
   toast.SetActive(true);
 

@@ -28,6 +28,10 @@ class MessageToast : public engine::Behaviour {
 
   void Show(const std::string& text, bool shop);
 
+  // The band of this height at the top of the toast's parent (a bar of the
+  // screen) that the toast never covers.
+  void KeepBelowTop(float height) { keepBelowTop_ = height; }
+
   // The vertical anchored position for the shop, or for a screen ratio.
   static float VerticalPosition(bool shop, float screenRatio);
 
@@ -40,4 +44,5 @@ class MessageToast : public engine::Behaviour {
   engine::Handle<engine::Label> text_;
   engine::Handle<engine::Label> rtlText_;
   engine::SequenceHandle running_;
+  float keepBelowTop_ = 0;
 };

@@ -96,6 +96,29 @@ TEST_F(Toast, UnderTheBannerStripItKeepsItsDistanceFromItsEdge) {
   }
 }
 
+// A short screen's band height would put the toast over the top bar: it comes
+// down just below the bar; a tall screen keeps its height, and the shop's toast
+// at the bottom is not moved.
+TEST_F(Toast, OnAShortScreenItStaysBelowTheTopBar) {
+  struct Case {
+    float ratio;
+    float parentHeight;
+    bool shop;
+    float y;
+  };
+  User().UserAds = false;
+  engine::GameObject& toast = backgroundImage_->Object();
+  toast.geometry.size = {1040, 120};
+  toast_->KeepBelowTop(200);
+  for (const Case& c : {Case{4.0f / 3.0f, 1440, false, 720 - 200 - 60}, Case{16.0f / 9.0f, 1920, false, 700},
+                        Case{4.0f / 3.0f, 1440, true, -702}}) {
+    GameManager::fScreenRatio = c.ratio;
+    toast.Parent()->geometry.size = {1080, c.parentHeight};
+    toast_->Show("Keepnet is full", c.shop);
+    EXPECT_EQ(toast.geometry.position.y, c.y) << "ratio " << c.ratio << ", shop " << c.shop;
+  }
+}
+
 TEST_F(Toast, BeginnersReadItForFifteenSeconds) {
   User().UserLevel = 1;
   User().UserAds = false;

@@ -40,6 +40,9 @@ constexpr float kRodOffSize = 150;
 constexpr float kReelY = -440;
 constexpr float kReelSize = 220;
 constexpr float kBottomRowClearance = 10;
+// The bait button's caption moves right and narrows, clear of its picture.
+constexpr float kBaitCaptionShift = 45;
+constexpr float kBaitCaptionNarrowing = 100;
 
 // clang-format off
 // Every element, parent rows first; positions from the centre of the parent.
@@ -190,8 +193,8 @@ void BuildFishingPlace(engine::Engine& engine) {
   // The bait button's caption keeps clear of its picture at the left end.
   for (const char* pair : {"Text", "TextPro"}) {
     if (engine::GameObject* caption = find("btnDoNazivka")->Find(pair)) {
-      caption->geometry.position.x += 45;
-      caption->geometry.size.x -= 100;
+      caption->geometry.position.x += kBaitCaptionShift;
+      caption->geometry.size.x -= kBaitCaptionNarrowing;
     }
   }
 

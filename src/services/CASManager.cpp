@@ -36,20 +36,28 @@ constexpr std::array<WeakWords, 3> kWeakDeviceWords{{
 constexpr int kAlwaysWeakMemoryMB = 1200;
 constexpr int kWeakWithPartsMemoryMB = 2000;
 
-std::string Lower(std::string_view text) {
-  std::string lower(text);
-  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return lower;
+// Whether `text` holds `word` (lower case) in any letter case. The screens
+// ask for the banner's strip every frame, so this allocates nothing.
+bool ContainsAnyCase(std::string_view text, std::string_view word) {
+  if (word.empty() || word.size() > text.size()) return false;
+  const auto lower = [](char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); };
+  for (std::size_t at = 0; at + word.size() <= text.size(); ++at) {
+    if (std::equal(word.begin(), word.end(), text.begin() + static_cast<std::ptrdiff_t>(at),
+                   [&](char w, char t) { return w == lower(t); })) {
+      return true;
+    }
+  }
+  return false;
 }
 
 bool Matches(const engine::DeviceInfo& device, DeviceText which) {
-  const std::string text = Lower(which == DeviceText::Processor  ? device.processorType
-                                 : which == DeviceText::Graphics ? device.graphicsDeviceName
-                                                                 : device.model);
+  const std::string_view text = which == DeviceText::Processor  ? device.processorType
+                                : which == DeviceText::Graphics ? device.graphicsDeviceName
+                                                                : device.model;
   for (const auto& row : kWeakDeviceWords) {
     if (row.text != which) continue;
     for (std::string_view word : row.words) {
-      if (!word.empty() && text.find(word) != std::string::npos) return true;
+      if (ContainsAnyCase(text, word)) return true;
     }
   }
   return false;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "assets/LookPictures.h"
 #include "catalogs/BusketData.h"
 #include "catalogs/ChairData.h"
 #include "catalogs/FD.h"
@@ -201,7 +202,7 @@ Built Build() {
       {"panelMessage", 192, 192, 0xF4EAD2, 0x8A6A44, 0, {56, 56, 56, 56}},
       {"panelOffer", 192, 192, 0xF4EAD2, 0x8A6A44, 0, {56, 56, 56, 56}},
       {"panelQuest", 192, 192, 0xFFF6E0, 0xB08A3A, 0, {56, 56, 56, 56}},
-      {"oBtnBG", 192, 192, 0x2E4A5E, 0x16283A, 0, {56, 56, 56, 56}},
+      {"oBtnBG", 192, 192, 0xF4E4C4, 0x6A4424, 0, {56, 56, 56, 56}},
       {"oPanelHints", 192, 192, 0xF4EAD2, 0x6A4A2A, 0, {56, 56, 56, 56}},
       {"panelKitchen", 192, 192, 0xE8D8B8, 0x6A4A2A, 0, {56, 56, 56, 56}},
       {"oKitchenMessage", 160, 120, 0x1E2A34, 0x0A1218, 0, {44, 44, 44, 44}},
@@ -248,6 +249,7 @@ Built Build() {
     p.push_back(Picture{s.name, Kind::Panel, s.w, s.h, Recipe::Panel, 0, s.face, s.rim,
                         static_cast<std::uint32_t>(s.look), s.border});
   }
+  AddLookPictures(p);
 
   // Prize pictures in the sizes the big message shows them at, and the
   // plain big-message picture.
@@ -280,11 +282,12 @@ Built Build() {
       {"btnWwwHints", 160, 160, 8, 0x6DBE45},
   };
   for (const SymbolSpec& s : symbols) add(s.name, Kind::Icon, s.w, s.h, Recipe::SymbolButton, s.symbol, s.face);
-  // Plain symbols: the panel's bottom icons, the level star, the pearl, the map marker.
+  // Plain symbols: the panel's bottom icons and the level star (the pearl, the
+  // envelope and the map pin are the look's, in LookPictures.cpp).
   const SymbolSpec icons[] = {
       {"sIconPerson", 205, 200, 20, 0}, {"sIconRods", 205, 200, 21, 0},  {"sIconInventory", 205, 200, 22, 0},
-      {"sIconSadok", 205, 200, 23, 0},  {"sIconQuest", 205, 200, 24, 0}, {"sIconMessages", 205, 200, 25, 0},
-      {"sLevelStar", 160, 160, 26, 0},  {"sPearl", 64, 64, 27, 0},       {"sMapMarker", 128, 128, 28, 0},
+      {"sIconSadok", 205, 200, 23, 0},  {"sIconQuest", 205, 200, 24, 0},
+      {"sLevelStar", 160, 160, 26, 0},
   };
   for (const SymbolSpec& s : icons) add(s.name, Kind::Icon, s.w, s.h, Recipe::Symbol, s.symbol);
   for (int world = 1; world <= 2; ++world) {

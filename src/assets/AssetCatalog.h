@@ -36,8 +36,11 @@ enum class Recipe {
   Fish, Rod, Reel, Lure, Bait, Groundbait, Chair, Basket, Transport, Single,
   Flag, FishingBackdrop, SceneBackdrop, Logo, Panel, Prize, PrizeBadge, BigMessage,
   SymbolButton, Symbol, MapField, HintHand, Gauge, GaugeNeedle, TravelIcon, Switch, RodFrame,
-  FloatFrame, ReelHandleFrame, CastDot, RestParticle, LevelUpParticle,
+  FloatFrame, ReelHandleFrame, CastDot, RestParticle, LevelUpParticle, LookIcon,
 };
+
+// The pictures of the LookIcon recipe, by `id`.
+enum class LookIcon { Coin, Pearl, Envelope, Pin, Bubble };
 
 struct NineSlice {
   int left = 0, bottom = 0, right = 0, top = 0;  // border widths in pixels

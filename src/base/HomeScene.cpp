@@ -14,19 +14,19 @@ using engine::TextAlign;
 constexpr engine::Color kInk = kDarkText;
 constexpr engine::Color kWhite{1, 1, 1, 1};
 constexpr engine::Color kDim{0, 0, 0, 0.6f};
+constexpr engine::Color kFloor{0.42f, 0.27f, 0.13f, 1};
 
 // Canvas units; the canvas is 1080 wide and 1440 to 2520 high. The player
 // panel lies over the screen, so everything here sits in the room it
 // leaves, from 4:3 up.
 constexpr float kTopClear = PanelRoom::kTop + 20;
-constexpr float kBottomClear = PanelRoom::kBottom;
 constexpr float kFull = 2600;
 constexpr float kButtonW = 760;
 constexpr float kButtonH = 140;
 constexpr float kGap = 30;
 constexpr float kBoxW = 900;
 constexpr float kBoxH = 840;  // the most it takes: four buttons under the stay line
-constexpr float kBoxTop = (kBottomClear - kTopClear) / 2 + kBoxH / 2;  // its top edge, from the middle
+constexpr float kBoxTop = kTopClear + 10;  // its top edge, below the top bar
 constexpr float kButtonsTop = 160;
 constexpr float kBoxBottomMargin = 40;
 constexpr float kSoupH = 140;
@@ -35,14 +35,17 @@ constexpr float kStripH = 120;
 constexpr float kSoupTop = kTopClear + kStripH + 15;  // below the kitchen's message strip
 constexpr float kBackSize = 120;
 constexpr float kButtonText = 46;
-const engine::Color kRoom{0.86f, 0.78f, 0.66f, 1};
 
 const Element kLayout[] = {
-    {"oBackground", "", Kind::Image, kCentre, {0, 0}, {1080, kFull}, "homeBackground", kRoom, 40, engine::TextAlign::Center, kCentre},
+    // The room stands on the screen's bottom edge, so its bench and kitchen
+    // stay clear of the panel's bottom row at every aspect.
+    {"oBackground", "", Kind::Image, kBottom, {0, 0}, {1080, kFull}, "homeBackground", kWhite, 40, engine::TextAlign::Center, kBottom},
+    // The floor goes on under the banner advert's strip, below the screen's area.
+    {"oFloorBelow", "oBackground", Kind::Image, kBottom, {0, 0}, {1080, kFull}, {}, kFloor, 40, engine::TextAlign::Center, kTop},
 
-    // The middle: the stay line between the close button and the climate
-    // unit, then the buttons, stacked so one the set-up hides leaves no gap.
-    {"oBtnBG", "", Kind::Image, kCentre, {0, kBoxTop}, {kBoxW, kBoxH}, "oBtnBG", {1, 1, 1, 0.85f}, 40, engine::TextAlign::Center, kTop},
+    // The board on the wall: the stay line between the close button and the
+    // climate unit, then the buttons, stacked so one the set-up hides leaves no gap.
+    {"oBtnBG", "", Kind::Image, kTop, {0, -kBoxTop}, {kBoxW, kBoxH}, "oBtnBG", kWhite, 40, engine::TextAlign::Center, kTop},
     {"txtTripTimeToEnd", "oBtnBG", Kind::Text, kTop, {0, -25}, {600, 110}, {}, kInk, 38, engine::TextAlign::Center, kTop},
     {"oKlima", "oBtnBG", Kind::Image, kTopRight, {-20, -20}, {120, 120}, "oKlima", kWhite, 40, engine::TextAlign::Center, kTopRight},
     {"Buttons", "oBtnBG", Kind::Panel, kTop, {0, -kButtonsTop}, {kButtonW, 0}, {}, {1, 1, 1, 1}, 40, engine::TextAlign::Center, kTop},
@@ -55,8 +58,8 @@ const Element kLayout[] = {
     {"txtHousePrice", "oBtnBG/Buttons/btnBuyThisHouse", Kind::Label, kRight, {-20, 0}, {200, 120}, {}, kInk, kButtonText, engine::TextAlign::Right, kRight},
     {"btnToKitchen", "oBtnBG/Buttons", Kind::Tappable, kTop, {0, 0}, {kButtonW, kButtonH}, "btnToKitchen", {1, 1, 1, 1}, 40, engine::TextAlign::Center, kTop},
     {"Text", "oBtnBG/Buttons/btnToKitchen", Kind::Text, kCentre, {0, 0}, {720, 120}, {}, kInk, kButtonText, engine::TextAlign::Center, kCentre},
-    // Over the box's top-left corner, so it hides on its own while resting.
-    {"btnClose", "", Kind::Tappable, kCentre, {-kBoxW / 2 + 80, kBoxTop - 80}, {120, 120}, "btnClose", {1, 1, 1, 1}, 40, engine::TextAlign::Center, kCentre},
+    // Inside the board's top-left corner, beside the stay line.
+    {"btnClose", "", Kind::Tappable, kTop, {-kBoxW / 2 + 80, -kBoxTop - 80}, {120, 120}, "btnClose", {1, 1, 1, 1}, 40, engine::TextAlign::Center, kCentre},
     {"psRest", "", Kind::Panel, kCentre, {0, 0}, {kBoxW, kBoxH}, {}, {1, 1, 1, 1}, 40, engine::TextAlign::Center, kCentre},
 
     // The kitchen covers the screen between the panel's bars.
@@ -92,7 +95,7 @@ void BuildHomeScene(engine::Engine& engine) {
   engine::GameObject& root = CreateScreenRoot(engine, "Home");
   Build(root, kLayout);
   RequireObject(root, "oBtnBG/Buttons").AddComponent<engine::VerticalLayout>().spacing = kGap;
-  for (std::string_view path : {"oBackground", "oBtnBG", "oBtnBG/oKlima"}) {
+  for (std::string_view path : {"oBackground", "oBackground/oFloorBelow", "oBtnBG", "oBtnBG/oKlima"}) {
     RequireObject(root, path).GetComponent<engine::Image>()->raycastTarget = false;
   }
   for (const char* soup : {"btnDoEPower", "btnDoEBodrost", "btnDoELucky", "btnDoEClever", "btnDoAccuracy"}) {

@@ -25,20 +25,24 @@ constexpr engine::Color kBackground{0.8f, 0.87f, 0.9f, 1};
 constexpr engine::Color kHeader{0.85f, 0.93f, 0.98f, 1};
 constexpr engine::Color kLine{0.2f, 0.35f, 0.6f, 1};
 constexpr engine::Color kModeButton{1, 1, 1, 1};
-constexpr engine::Color kStartButton{0.45f, 0.8f, 0.4f, 1};
+constexpr engine::Color kPicture{1, 1, 1, 1};
 constexpr engine::Vec2 kBottomPivot{0.5f, 0};
 constexpr engine::Vec2 kModeSize{140, 140};
 constexpr float kModeY = 80;
+constexpr engine::Color kPinInk{0.1f, 0.1f, 0.12f, 1};
+constexpr engine::Color kPinRim{1, 1, 1, 1};
+constexpr float kPinRimWidth = 0.16f;
+constexpr float kPinNumberSpill = 6;  // two wide digits may reach the head's rim
 
 // Markers, map field and moving icon are placed by the builder (the field's
 // place depends on its scale); the rest of the screen is this table.
 const ui::Element kLayout[] = {
     {"Background", "", Kind::Backdrop, ui::kCentre, {}, {}, {}, kBackground},
     {"oPanelIcon", "", Kind::Image, ui::kTop, {0, kHeaderY}, {1080, kHeaderHeight}, {}, kHeader},
-    {"btnWorld", "", Kind::Tappable, ui::kTop, {-115, kHeaderY}, {820, 150}, {}, {1, 1, 1, 0}},
+    {"btnWorld", "", Kind::Tappable, ui::kTop, {-115, kHeaderY}, {820, 150}, "sBtnSky"},
     {"txtWorldName", "btnWorld", Kind::Text, ui::kCentre, {0, 34}, {800, 66}, {}, ui::kDarkText, 46},
     {"txtWorldNameComment", "btnWorld", Kind::Text, ui::kCentre, {0, -36}, {800, 56}, {}, ui::kDarkText, 32},
-    {"btnClose", "", Kind::Button, ui::kTopRight, {-115, kHeaderY}, {200, 130}, {}, {0.95f, 0.6f, 0.5f, 1}, 40},
+    {"btnClose", "", Kind::Button, ui::kTopRight, {-115, kHeaderY}, {200, 130}, "Button", kPicture, 40},
     {"MapField", "", Kind::Image, ui::kTop, {}, kFieldSize, "sMapWorld1"},
     {"uiLine", "MapField", Kind::Image, ui::kCentre, {}, {0, kLineThickness}, {}, kLine},
     {"oInfoBoard", "", Kind::Image, ui::kBottom, {0, kBottomReserve}, {1040, kBoardHeight}, {}, kBoard, 40,
@@ -53,7 +57,7 @@ const ui::Element kLayout[] = {
     {"btnGoCar", "oInfoBoard", Kind::Tappable, ui::kBottom, {-140, kModeY}, kModeSize, "sCar", kModeButton},
     // The plane is offered only where the other three are not, so it takes the walk's place.
     {"btnGoAir", "oInfoBoard", Kind::Tappable, ui::kBottom, {-440, kModeY}, kModeSize, "sAir", kModeButton},
-    {"btnStartGo", "oInfoBoard", Kind::Button, ui::kBottom, {270, kModeY}, {460, 140}, {}, kStartButton, 52},
+    {"btnStartGo", "oInfoBoard", Kind::Button, ui::kBottom, {270, kModeY}, {460, 140}, "sBtnGreen", kPicture, 52},
     {"oMoving", "", Kind::Image, ui::kBottom, {0, kBottomReserve}, {1040, kBoardHeight}, {}, kBoard, 40,
      engine::TextAlign::Center, kBottomPivot},
     {"txtMoveStatus", "oMoving", Kind::Text, ui::kCentre, {}, {1000, 80}, {}, ui::kDarkText, 52},
@@ -79,9 +83,22 @@ void Build(engine::Engine& engine) {
     const std::string name = "btnLocation" + std::to_string(k + 1);
     const ui::Element marker[] = {
         {name, "MapField", Kind::Button, ui::kCentre, kMarkers[k], {kMarkerSize, kMarkerSize}, "sMapMarker",
-         {1, 1, 1, 1}, 30},
+         {1, 1, 1, 1}, kPinFont},
     };
     ui::Build(root, marker);
+    // The number sits in the pin's head, dark with a light rim, so it reads
+    // on a pin of any colour and on the map around it.
+    engine::GameObject& pin = ui::RequireObject(field, name);
+    for (const char* label : {"Text", "TextPro"}) {
+      engine::GameObject& number = ui::RequireObject(pin, label);
+      number.geometry.position = {0, kPinHeadRise};
+      number.geometry.size = {kPinHead + kPinNumberSpill, kMarkerSize};  // a line of the font is taller than the head
+      auto& text = *number.GetComponent<engine::Label>();
+      text.color = kPinInk;
+      text.outlineColor = kPinRim;
+      text.outlineWidth = kPinRimWidth;
+      text.bestFit = false;
+    }
   }
   const ui::Element icon[] = {
       {"oMoveObj", "MapField", Kind::Image, ui::kCentre, {}, {48, 48}, "sWalk"},

@@ -36,7 +36,12 @@ namespace MapScene {
 inline constexpr std::array<engine::Vec2, 7> kMarkers{{
     {-190, -120}, {-142, -156}, {2, -64}, {170, 150}, {-155, 0}, {-1, 132}, {194, -8}}};
 inline constexpr engine::Vec2 kFieldSize{480, 400};
-inline constexpr float kMarkerSize = 55;
+inline constexpr float kMarkerSize = 60;
+// The pin's round head, where its number sits: its width and its centre's
+// rise above the marker's centre (as the pin picture draws it).
+inline constexpr float kPinHead = 0.68f * kMarkerSize;
+inline constexpr float kPinHeadRise = 0.12f * kMarkerSize;
+inline constexpr float kPinFont = 28;
 inline constexpr float kLineThickness = 6;
 
 // Canvas units per map unit: 2, or less where the screen is too short for it.

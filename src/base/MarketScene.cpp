@@ -22,8 +22,7 @@ constexpr engine::Color kBackground{0.93f, 0.9f, 0.82f, 1};
 constexpr engine::Color kHeader{0.99f, 0.93f, 0.8f, 1};
 constexpr engine::Color kList{1, 1, 1, 0.35f};
 constexpr engine::Color kRow{0.97f, 0.97f, 0.95f, 1};
-constexpr engine::Color kSell{0.45f, 0.8f, 0.4f, 1};
-constexpr engine::Color kVideo{1, 0.8f, 0.35f, 1};
+constexpr engine::Color kPicture{1, 1, 1, 1};  // a picture shown as drawn
 constexpr engine::Color kDim{0, 0, 0, 0.6f};
 constexpr engine::Color kWindow{0.98f, 0.97f, 0.93f, 1};
 constexpr engine::Vec2 kTopPivot{0.5f, 1};
@@ -33,15 +32,15 @@ const ui::Element kLayout[] = {
     {"Background", "", Kind::Backdrop, ui::kCentre, {}, {}, {}, kBackground},
     {"oPanelIcon", "", Kind::Image, ui::kTop, {0, kHeaderY}, {1080, 140}, {}, kHeader},
     {"txtMarketHeader", "", Kind::Text, ui::kTop, {-110, kHeaderY}, {760, 90}, {}, ui::kDarkText, 56},
-    {"btnCloseMarket", "", Kind::Button, ui::kTopRight, {-115, kHeaderY}, {200, 120}, {}, {0.95f, 0.6f, 0.5f, 1}, 40},
+    {"btnCloseMarket", "", Kind::Button, ui::kTopRight, {-115, kHeaderY}, {200, 120}, "Button", kPicture, 40},
     {"txtMarketComment", "", Kind::Text, ui::kTop, {0, -(kTopReserve + 195)}, {1000, 100}, {}, ui::kDarkText, 34},
     {"MarketList", "", Kind::Image, ui::kTop, {0, -kListTop}, {1040, 0}, {}, kList, 40, engine::TextAlign::Center,
      kTopPivot},
     {"marketWrap", "MarketList", Kind::Panel, ui::kTop, {}, {1000, 0}, {}, {}, 40, engine::TextAlign::Center,
      kTopPivot},
     {"txtNoMarketItem", "", Kind::Text, ui::kCentre, {0, 100}, {1000, 100}, {}, ui::kDarkText, 44},
-    {"btnSaleAll", "", Kind::Button, ui::kBottom, {-262, kButtonsY}, {510, 150}, {}, kSell, 38},
-    {"btnSaleAllAds", "", Kind::Button, ui::kBottom, {262, kButtonsY}, {510, 150}, "sVideo", kVideo, 38},
+    {"btnSaleAll", "", Kind::Button, ui::kBottom, {-262, kButtonsY}, {510, 150}, "sBtnGreen", kPicture, 38},
+    {"btnSaleAllAds", "", Kind::Button, ui::kBottom, {262, kButtonsY}, {510, 150}, "sVideo", kPicture, 38},
     {"oTutHand", "", Kind::Image, ui::kBottom, {-262, kButtonsY + 150}, {140, 140}, "sTutHand"},
     {"oConfirmWindows", "", Kind::Panel, ui::kCentre, {}, {900, 820}},
     {"bg_layer", "oConfirmWindows", Kind::Backdrop, ui::kCentre, {}, {}, {}, kDim},
@@ -53,10 +52,10 @@ const ui::Element kLayout[] = {
      ui::kDarkText, 36},
     {"Price", "oConfirmWindows/bg_layer/bg_panel", Kind::Label, ui::kCentre, {0, -135}, {400, 70}, {},
      ui::kDarkText, 48},
-    {"btnYes", "oConfirmWindows/bg_layer/bg_panel", Kind::Button, ui::kBottom, {-220, 110}, {360, 140}, {}, kSell,
+    {"btnYes", "oConfirmWindows/bg_layer/bg_panel", Kind::Button, ui::kBottom, {-220, 110}, {360, 140}, "sBtnGreen", kPicture,
      44},
-    {"btnNo", "oConfirmWindows/bg_layer/bg_panel", Kind::Button, ui::kBottom, {220, 110}, {360, 140}, {},
-     {0.9f, 0.9f, 0.9f, 1}, 44},
+    {"btnNo", "oConfirmWindows/bg_layer/bg_panel", Kind::Button, ui::kBottom, {220, 110}, {360, 140}, "sBtnGrey",
+     kPicture, 44},
 };
 
 // One row of the list, 1000 x 150: picture, name and size on the left, price on the right.

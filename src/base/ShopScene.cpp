@@ -20,15 +20,12 @@ constexpr float kListTop = 120;  // below the buy list's title
 constexpr float kSellRowHeight = 200;
 constexpr engine::Color kBackground{0.88f, 0.92f, 0.88f, 1};
 constexpr engine::Color kHeader{0.8f, 0.9f, 0.8f, 1};
-constexpr engine::Color kPart{1, 1, 1, 1};
-constexpr engine::Color kTab{1, 1, 1, 1};
+constexpr engine::Color kPicture{1, 1, 1, 1};  // a picture shown as drawn
+constexpr engine::Color kTab = kPicture;
 constexpr engine::Color kList{1, 1, 1, 0.35f};
 constexpr engine::Color kRow{0.98f, 0.98f, 0.96f, 1};
-constexpr engine::Color kVideo{1, 0.8f, 0.35f, 1};
 constexpr engine::Color kDim{0, 0, 0, 0.6f};
 constexpr engine::Color kWindow{0.98f, 0.97f, 0.93f, 1};
-constexpr engine::Color kYes{0.45f, 0.8f, 0.4f, 1};
-constexpr engine::Color kNo{0.9f, 0.9f, 0.9f, 1};
 constexpr engine::Vec2 kTopPivot{0.5f, 1};
 constexpr engine::Vec2 kLeft{0, 0.5f};
 constexpr engine::Vec2 kRight{1, 0.5f};
@@ -39,27 +36,27 @@ const ui::Element kLayout[] = {
     {"Background", "", Kind::Backdrop, ui::kCentre, {}, {}, {}, kBackground},
     {"oPanelIcon", "", Kind::Image, ui::kTop, {0, kHeaderY}, {1080, 140}, {}, kHeader},
     {"txtHeader", "", Kind::Text, ui::kTop, {-110, kHeaderY}, {760, 90}, {}, ui::kDarkText, 56},
-    {"btnCloseShop", "", Kind::Button, ui::kTopRight, {-115, kHeaderY}, {200, 120}, {}, {0.95f, 0.6f, 0.5f, 1}, 40},
+    {"btnCloseShop", "", Kind::Button, ui::kTopRight, {-115, kHeaderY}, {200, 120}, "Button", kPicture, 40},
     {"btnBuy", "", Kind::Button, ui::kTop, {-255, kTabsY}, {500, 120}, "sTabBuyActive", kTab, 44},
     {"btnSell", "", Kind::Button, ui::kTop, {255, kTabsY}, {500, 120}, "sTabSellInactive", kTab, 44},
 
     {"oPanelShopPart", "", Kind::Panel, ui::kTop, {0, -kContentTop}, {1040, 620}, {}, {}, 40,
      engine::TextAlign::Center, kTopPivot},
-    {"btnBuyPremium", "oPanelShopPart", Kind::Button, ui::kTop, {-kPartColumn, -75}, kPartButton, {}, kVideo, 40},
-    {"btnBuyNazhivka", "oPanelShopPart", Kind::Button, ui::kTop, {kPartColumn, -75}, kPartButton, {}, kPart, 40},
-    {"btnBuyRods", "oPanelShopPart", Kind::Button, ui::kTop, {-kPartColumn, -230}, kPartButton, {}, kPart, 40},
-    {"btnBuyReels", "oPanelShopPart", Kind::Button, ui::kTop, {kPartColumn, -230}, kPartButton, {}, kPart, 40},
-    {"btnBuyOther", "oPanelShopPart", Kind::Button, ui::kTop, {-kPartColumn, -385}, kPartButton, {}, kPart, 40},
-    {"btnBuyLure", "oPanelShopPart", Kind::Button, ui::kTop, {kPartColumn, -385}, kPartButton, {}, kPart, 40},
-    {"btnBuyTransport", "oPanelShopPart", Kind::Button, ui::kTop, {kPartColumn, -385}, kPartButton, {}, kPart, 40},
-    {"btnShowVideoAds", "oPanelShopPart", Kind::Button, ui::kTop, {0, -540}, {980, 130}, "sVideo", kVideo, 40},
+    {"btnBuyPremium", "oPanelShopPart", Kind::Button, ui::kTop, {-kPartColumn, -75}, kPartButton, "Button", kPicture, 40},
+    {"btnBuyNazhivka", "oPanelShopPart", Kind::Button, ui::kTop, {kPartColumn, -75}, kPartButton, "sBtnCream", kPicture, 40},
+    {"btnBuyRods", "oPanelShopPart", Kind::Button, ui::kTop, {-kPartColumn, -230}, kPartButton, "sBtnCream", kPicture, 40},
+    {"btnBuyReels", "oPanelShopPart", Kind::Button, ui::kTop, {kPartColumn, -230}, kPartButton, "sBtnCream", kPicture, 40},
+    {"btnBuyOther", "oPanelShopPart", Kind::Button, ui::kTop, {-kPartColumn, -385}, kPartButton, "sBtnCream", kPicture, 40},
+    {"btnBuyLure", "oPanelShopPart", Kind::Button, ui::kTop, {kPartColumn, -385}, kPartButton, "sBtnCream", kPicture, 40},
+    {"btnBuyTransport", "oPanelShopPart", Kind::Button, ui::kTop, {kPartColumn, -385}, kPartButton, "sBtnCream", kPicture, 40},
+    {"btnShowVideoAds", "oPanelShopPart", Kind::Button, ui::kTop, {0, -540}, {980, 130}, "sVideo", kPicture, 40},
     {"imgPrize", "oPanelShopPart", Kind::Image, ui::kTop, {-420, -540}, {120, 120}},
     {"txtMsgAfterVideoAds", "oPanelShopPart", Kind::Text, ui::kTop, {70, -540}, {820, 130}, {}, ui::kDarkText, 34},
 
     {"oPanelBuy", "", Kind::Panel, ui::kTop, {0, -kContentTop}, {1040, 0}, {}, {}, 40, engine::TextAlign::Center,
      kTopPivot},
     {"txtShopPartName", "oPanelBuy", Kind::Text, ui::kTop, {-130, -55}, {760, 90}, {}, ui::kDarkText, 46},
-    {"btnBack", "oPanelBuy", Kind::Button, ui::kTopRight, {-120, -55}, {220, 110}, {}, kNo, 40},
+    {"btnBack", "oPanelBuy", Kind::Button, ui::kTopRight, {-120, -55}, {220, 110}, "sBtnGrey", kPicture, 40},
     {"BuyList", "oPanelBuy", Kind::Image, ui::kTop, {0, -kListTop}, {1040, 0}, {}, kList, 40,
      engine::TextAlign::Center, kTopPivot},
     {"buyWrap", "oPanelBuy/BuyList", Kind::Panel, ui::kTop, {}, {1000, 0}, {}, {}, 40, engine::TextAlign::Center,
@@ -81,8 +78,8 @@ const ui::Element kLayout[] = {
     {"Comment", "oConfirmWin/bg_panel", Kind::Text, ui::kCentre, {0, -30}, {840, 150}, {}, ui::kDarkText, 32},
     {"Coins", "oConfirmWin/bg_panel", Kind::Image, ui::kCentre, {-90, -170}, {64, 64}, "sMoney"},
     {"Price", "oConfirmWin/bg_panel", Kind::Label, ui::kCentre, {40, -170}, {200, 70}, {}, ui::kDarkText, 48},
-    {"btnConfirmYes", "oConfirmWin/bg_panel", Kind::Button, ui::kBottom, {-220, 110}, {360, 140}, {}, kYes, 44},
-    {"btnConfirmNo", "oConfirmWin/bg_panel", Kind::Button, ui::kBottom, {220, 110}, {360, 140}, {}, kNo, 44},
+    {"btnConfirmYes", "oConfirmWin/bg_panel", Kind::Button, ui::kBottom, {-220, 110}, {360, 140}, "sBtnGreen", kPicture, 44},
+    {"btnConfirmNo", "oConfirmWin/bg_panel", Kind::Button, ui::kBottom, {220, 110}, {360, 140}, "sBtnGrey", kPicture, 44},
 };
 
 // A buy row, 1000 x 280: picture on the left, title and description, the

@@ -398,6 +398,14 @@ void Engine::HandlePointer(const PointerInput& input) {
   }
 }
 
+const GameObject* Engine::HeldButton() const {
+  if (!press_.down || press_.dragging) return nullptr;
+  const GameObject* held = press_.pressTarget.Get();
+  if (held == nullptr || held->GetComponent<Button>() == nullptr) return nullptr;
+  if (NearestWith<PointerHandler>(HitTest(press_.lastCanvas)) != held) return nullptr;
+  return held;
+}
+
 void Engine::FlushDestroyed() {
   // Callbacks may ask for more destruction; keep going until none is left.
   while (!pendingObjects_.empty() || !pendingComponents_.empty()) {

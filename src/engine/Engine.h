@@ -185,6 +185,9 @@ class Engine {
   GameObject* FindByName(std::string_view name) const;
   // The topmost hit target under a canvas point, or nullptr.
   GameObject* HitTest(Vec2 canvas) const;
+  // The button held down under the pointer, which a renderer draws pressed;
+  // null while nothing is held, once the press became a drag or moved off it.
+  const GameObject* HeldButton() const;
 
   // ---- scenes
   void RegisterScene(std::string name, SceneBuilder builder);

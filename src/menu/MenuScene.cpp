@@ -35,7 +35,6 @@ using ui::kTopRight;
 constexpr Vec2 kNone{0, 0};  // a path and its points have no size
 
 constexpr Color kBackground{0.07f, 0.22f, 0.28f, 1};
-constexpr Color kButton{0.95f, 0.66f, 0.22f, 1};
 constexpr Color kButtonText{0.13f, 0.09f, 0.05f, 1};
 constexpr Color kCornerText{0.85f, 0.92f, 0.95f, 1};
 constexpr Color kSheet{0.95f, 0.94f, 0.89f, 1};
@@ -97,14 +96,14 @@ constexpr std::array kLayout = {
     Element{"buttonsStartPath",  "buttonsPath",                Panel,     kCentre,       {kButtonsStartX, kButtonsCentreY},  kNone},
     Element{"buttonsEndPath",    "buttonsPath",                Panel,     kCentre,       {0, kButtonsCentreY},               kNone},
     Element{"oPanelButtons",     "",                           Panel,     kCentre,       {kButtonsStartX, kButtonsCentreY},  kButtonsPanel},
-    Element{"btnPlay",           "oPanelButtons",              Tappable,  kTop,          {0, 0},                             kButtonSize,     "",                  kButton,      40,        TextAlign::Center,      kTop},
+    Element{"btnPlay",           "oPanelButtons",              Tappable,  kTop,          {0, 0},                             kButtonSize,     "Button",                  kPicture,      40,        TextAlign::Center,      kTop},
     Element{"textBtnPlay",       "oPanelButtons/btnPlay",      Text,      kBottom,       {0, 60},                            kButtonLabel,    "",                  kButtonText,  kButtonFont},
-    Element{"btnLang",           "oPanelButtons",              Tappable,  kTop,          {0, -kButtonPitch},                 kButtonSize,     "",                  kButton,      40,        TextAlign::Center,      kTop},
+    Element{"btnLang",           "oPanelButtons",              Tappable,  kTop,          {0, -kButtonPitch},                 kButtonSize,     "Button",                  kPicture,      40,        TextAlign::Center,      kTop},
     Element{"imgFlag",           "oPanelButtons/btnLang",      Image,     kLeft,         {18, 0},                            {110, 74},       "flagGb",            kPicture,     40,        TextAlign::Center,      kLeft},
     Element{"textBtnLang",       "oPanelButtons/btnLang",      Text,      kBottom,       {kLanguageLabelX, 60},              kLanguageLabel,  "",                  kButtonText,  kButtonFont},
-    Element{"btnSettings",       "oPanelButtons",              Tappable,  kTop,          {0, -2 * kButtonPitch},             kButtonSize,     "",                  kButton,      40,        TextAlign::Center,      kTop},
+    Element{"btnSettings",       "oPanelButtons",              Tappable,  kTop,          {0, -2 * kButtonPitch},             kButtonSize,     "Button",                  kPicture,      40,        TextAlign::Center,      kTop},
     Element{"textBtnSettings",   "oPanelButtons/btnSettings",  Text,      kBottom,       {0, 60},                            kButtonLabel,    "",                  kButtonText,  kButtonFont},
-    Element{"btnExit",           "oPanelButtons",              Tappable,  kTop,          {0, -3 * kButtonPitch},             kButtonSize,     "",                  kButton,      40,        TextAlign::Center,      kTop},
+    Element{"btnExit",           "oPanelButtons",              Tappable,  kTop,          {0, -3 * kButtonPitch},             kButtonSize,     "Button",                  kPicture,      40,        TextAlign::Center,      kTop},
     Element{"textBtnExit",       "oPanelButtons/btnExit",      Text,      kBottom,       {0, 60},                            kButtonLabel,    "",                  kButtonText,  kButtonFont},
 
     Element{"socialPath",        "",                           Panel,     kBottom,       {0, kSocialStripY},                 kNone},

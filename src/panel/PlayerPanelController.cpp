@@ -11,6 +11,7 @@
 #include "catalogs/ExpData.h"
 #include "engine/Engine.h"
 #include "inventory/InventoryManager.h"
+#include "shell/ui/Badge.h"
 #include "shell/ui/ScreenLayout.h"
 #include "panel/PanelText.h"
 #include "panel/PlayerPanelLayout.h"
@@ -251,8 +252,9 @@ void PlayerPanelController::BindButtons() {
   Bind("panelBottomIcons/btnQuest", [this] {
     TogglePanel(GameManager::gUserData.TourPageSelected ? PlayerPanel::Tournaments : PlayerPanel::Quest);
   });
+  // The envelope stays in the row while its panel is open; its count is read.
   Bind("panelBottomIcons/btnMessages", [this] {
-    btnMessages->SetActive(false);
+    if (engine::GameObject* badge = btnMessages->Find("Text")) ui::SetBadge(*badge, "");
     TogglePanel(PlayerPanel::Messages);
   });
   for (const char* close : {"panelsArea/panelPersona/btnClosePerson", "panelsArea/panelSadok/btnCloseSadok",
@@ -426,10 +428,10 @@ void PlayerPanelController::UpdateClockAndStats() {
 
 void PlayerPanelController::SetBadge(engine::GameObject* button, const std::string& label) {
   if (button == nullptr) return;
-  engine::GameObject* text = button->Find("Text");
-  if (text == nullptr) return;
-  text->GetComponent<engine::Label>()->text = label;
-  text->SetActive(!label.empty() && GameManager::gUserData.UserBtnSpinSpeed);
+  engine::GameObject* badge = button->Find("Text");
+  if (badge == nullptr) return;
+  ui::SetBadge(*badge, label);
+  badge->SetActive(!label.empty() && GameManager::gUserData.UserBtnSpinSpeed);
 }
 
 void PlayerPanelController::UpdateQuestButton(const std::string& label) { SetBadge(btnQuest, label); }
@@ -445,10 +447,7 @@ void PlayerPanelController::ShowMessage(const std::string& text, bool shop) {
 void PlayerPanelController::ShowMessagesButton() {
   if (btnMessages == nullptr) return;
   btnMessages->SetActive(true);
-  if (engine::GameObject* text = btnMessages->Find("Text")) {
-    text->GetComponent<engine::Label>()->text = std::to_string(GameManager::glMessage.size());
-    text->SetActive(true);
-  }
+  if (engine::GameObject* badge = btnMessages->Find("Text")) ui::SetBadge(*badge, std::to_string(GameManager::glMessage.size()));
 }
 
 void PlayerPanelController::UpdateMessages() {

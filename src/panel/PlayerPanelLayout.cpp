@@ -428,7 +428,8 @@ Table MakeRows() {
   r.push_back({B, "btnToBase", Kind::Button, At::TopLeft, 20, -20, 130, 130, "sBtnToBase"});
   r.push_back({B, "oLevelBg", Kind::Picture, At::TopLeft, 165, -20, 130, 130, "sLevelStar"});
   r.push_back({B, "lblTopLevel", Kind::Label, At::TopLeft, 165, -20, 130, 130, "", 44, TextAlign::Center, kWhite});
-  r.push_back({B, "lblTopMoney", Kind::Label, At::TopLeft, 320, -20, 380, 60, "", 38, TextAlign::Left, kWhite});
+  r.push_back({B, "oTopCoin", Kind::Picture, At::TopLeft, 320, -22, 56, 56, "sCoin"});
+  r.push_back({B, "lblTopMoney", Kind::Label, At::TopLeft, 386, -20, 314, 60, "", 38, TextAlign::Left, kWhite});
   r.push_back({B, "labelTime", Kind::Pair, At::TopRight, -20, -20, 340, 60, "", 36, TextAlign::Right, kWhite});
   r.push_back({B, "oTirednessFrame", Kind::Picture, At::TopLeft, 320, -92, 560, 44, "sBarFrame", 34,
                TextAlign::Center, engine::Color{0, 0, 0, 0.5f}});
@@ -451,14 +452,10 @@ Table MakeRows() {
   {
     const char* buttons[] = {"btnPersona", "btnRods", "btnInventory", "btnSadok", "btnQuest", "btnMessages"};
     const char* sprites[] = {"sIconPerson", "sIconRods", "sIconInventory", "sIconSadok", "sIconQuest", "sIconMessages"};
-    static std::deque<std::string> paths;
+    // The rods, keepnet, tasks and messages buttons carry a badge "Text" (the scene's builder adds them).
     for (int i = 0; i < 6; ++i) {
       r.push_back({"panelBottomIcons", buttons[i], Kind::Button, At::BottomLeft, 12 + i * 178.0f, 10, 164, 160,
                    sprites[i]});
-      if (i == 0 || i == 2) continue;
-      paths.push_back(std::string("panelBottomIcons/") + buttons[i]);
-      r.push_back({paths.back().c_str(), "Text", Kind::Label, At::TopRight, 0, 0, 90, 50, "", 30, TextAlign::Center,
-                   engine::Color{1, 0.85f, 0.2f, 1}, false, false});
     }
   }
 

@@ -1,11 +1,14 @@
 #include "panel/PlayerPanelScene.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/Engine.h"
 #include "inventory/InventoryManager.h"
 #include "panel/PlayerPanelController.h"
 #include "panel/PlayerPanelLayout.h"
+#include "shell/ui/Badge.h"
+#include "shell/ui/HideWhileShown.h"
 #include "shell/ui/ScreenLayout.h"
 
 namespace PlayerPanelScene {
@@ -15,8 +18,19 @@ engine::GameObject& Build(engine::Engine& engine) {
   engine::GameObject& root = ui::CreateScreenRoot(engine, kRoot);
   ui::Build(root, Rows());
   for (const std::string& path : HiddenAtStart()) ui::RequireObject(root, path).SetActive(false);
+  for (const char* icon : {"btnRods", "btnSadok", "btnQuest", "btnMessages"}) {
+    ui::AddBadge(ui::RequireObject(root, std::string("panelBottomIcons/") + icon), "Text");
+  }
   // The toast shows over the screen for a few seconds; touches go through it.
   for (const char* path : {"messageBg", "messageBg/Image"}) ui::Require<engine::Image>(root, path).raycastTarget = false;
+  // The big message lies over the pull-up panels: its close button is the one shown.
+  std::vector<engine::GameObject*> closes;
+  for (const char* close : {"panelsArea/panelPersona/btnClosePerson", "panelsArea/panelSadok/btnCloseSadok",
+                            "panelsArea/panelRods/btnCloseInventoryRods", "panelsArea/panelInventory/btnCloseInventory",
+                            "panelsArea/panelMessages/btnCloseMessages"}) {
+    closes.push_back(&ui::RequireObject(root, close));
+  }
+  ui::RequireObject(root, "panelBigMessage").AddComponent<ui::HideWhileShown>(closes);
   Fit(root);
   root.AddComponent<InventoryManager>();
   root.AddComponent<PlayerPanelController>();

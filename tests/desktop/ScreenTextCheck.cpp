@@ -49,6 +49,16 @@ void CollectLabels(const engine::GameObject& object, std::vector<const engine::L
   for (std::size_t i = 0; i < object.ChildCount(); ++i) CollectLabels(object.Child(i), out);
 }
 
+// Whether the place where two texts meet is hidden, on the earlier one's
+// side, by a window drawn between them (the later text lies on that window).
+bool CoveredBetween(const DrawnText& a, const DrawnText& b, const PixelRect& both, const DrawnFrame& frame) {
+  const auto first = std::min(a.order, b.order), last = std::max(a.order, b.order);
+  return std::any_of(frame.images.begin(), frame.images.end(), [&](const engine::desktop::DrawnImage& image) {
+    return image.order > first && image.order < last && image.alpha >= kCoverAlpha &&
+           image.box.Intersect(image.clip).Holds(both);
+  });
+}
+
 }  // namespace
 
 std::vector<std::string> TextProblems(const engine::Engine& engine, const DrawnFrame& frame) {
@@ -81,7 +91,7 @@ std::vector<std::string> TextProblems(const engine::Engine& engine, const DrawnF
   for (std::size_t i = 0; i < held.size(); ++i) {
     for (std::size_t j = i + 1; j < held.size(); ++j) {
       const PixelRect both = held[i]->ink.Intersect(held[j]->ink);
-      if (both.Width() > kSlack && both.Height() > kSlack) {
+      if (both.Width() > kSlack && both.Height() > kSlack && !CoveredBetween(*held[i], *held[j], both, frame)) {
         problems.push_back(held[i]->path + ": text \"" + held[i]->text + "\" overlaps " + held[j]->path + " (\"" +
                            held[j]->text + "\") at " + Describe(both));
       }

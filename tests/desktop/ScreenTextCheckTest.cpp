@@ -76,6 +76,20 @@ TEST_F(TextCheck, OverlappingTextsAreFoundButNotUnderADialogsBackdrop) {
   EXPECT_THAT(Problems(), IsEmpty());
 }
 
+TEST_F(TextCheck, ATextPartlyUnderAWindowMeetsTheWindowsTitleOnlyWhereTheWindowHidesIt) {
+  Text("Under", {0, 400}, {900, 100}, "Kitchen and the soups");
+  // A window over the text's right half, and its title over the text.
+  GameObject& window = Box("Window", {200, 0}, {600, 900});
+  window.AddComponent<engine::Image>().color = engine::Color{1, 1, 1, 1};
+  Text("Title", {0, 400}, {560, 100}, "A message", &window);
+  EXPECT_THAT(Problems(), IsEmpty());
+  // Without the window between them the two texts meet in the open.
+  window.GetComponent<engine::Image>()->color.a = 0;
+  const auto problems = Problems();
+  ASSERT_EQ(problems.size(), 1u);
+  EXPECT_THAT(problems[0], HasSubstr("Under: text \"Kitchen and the soups\" overlaps Window/Title"));
+}
+
 TEST_F(TextCheck, TextOffTheCanvasIsCutAndALabelThatDrewNothingIsFound) {
   Text("Low", {0, -955}, {900, 100}, "Half under the bottom edge");
   auto problems = Problems();

@@ -203,6 +203,33 @@ TEST_F(Window, PicturesFromTheAssetFolderAndPlaceholdersForTheRest) {
   EXPECT_EQ(again.Ink({b.x0 + 20, b.y0 + 30, b.x1 - 20, b.y1 - 30}, tint), 0);
 }
 
+TEST_F(Window, AHeldButtonIsDrawnAShadeDarkerUntilItIsLetGo) {
+  GameObject& b = App().CreateObject("Held");
+  b.geometry.size = {400, 200};
+  b.AddComponent<engine::Image>().color = {1, 1, 1, 1};
+  b.AddComponent<engine::Button>();
+  App().RunFrame();
+  const PixelBox box = BoxOf(b);
+  const int x = (box.x0 + box.x1) / 2, y = (box.y0 + box.y1) / 2;
+  const engine::Rect r = b.LocalRect();
+  const engine::Vec2 at = App().CanvasToScreen(b.CanvasTransform().Apply({r.x + r.width / 2, r.y + r.height / 2}));
+  const auto file = shots_.Path() / "held.png";
+  auto centre = [&] {
+    EXPECT_TRUE(backend_->SaveScreenshot(App(), file));
+    const Shot shot(file);
+    return shot.Ok() ? shot.At(x, y).r : -1;
+  };
+  EXPECT_EQ(centre(), 255);
+  backend_->QueuePointer({engine::PointerInput::Kind::Down, at});
+  App().RunFrame();
+  const int held = centre();
+  EXPECT_GT(held, 150);
+  EXPECT_LT(held, 230);
+  backend_->QueuePointer({engine::PointerInput::Kind::Up, at});
+  App().RunFrame();
+  EXPECT_EQ(centre(), 255);
+}
+
 TEST_F(Window, ResizeReachesTheEngineAsAScreenChange) {
   int changes = 0;
   App().ScreenChanged().Add([&] { ++changes; });

@@ -127,6 +127,33 @@ TEST_F(Pointer, DragHandledByAListCancelsTheButtonsClick) {
   EXPECT_EQ(clicks, 0);
 }
 
+TEST_F(Pointer, AButtonIsHeldWhileThePressStaysOnItAndNotOnceItIsADragOrLetGo) {
+  auto& b = Panel("button", {540, 960}, {300, 200});
+  b.AddComponent<engine::Button>();
+  auto& card = Panel("card", {200, 300}, {200, 200});
+  card.AddComponent<Probe>(log, "card");  // takes presses, but is no button
+  EXPECT_EQ(e.HeldButton(), nullptr);
+  Queue(PointerInput::Kind::Down, {540, 960});
+  h.Frames(1);
+  EXPECT_EQ(e.HeldButton(), &b);
+  Queue(PointerInput::Kind::Move, {545, 962});  // a tremble under the drag threshold
+  h.Frames(1);
+  EXPECT_EQ(e.HeldButton(), &b);
+  Queue(PointerInput::Kind::Up, {545, 962});
+  h.Frames(1);
+  EXPECT_EQ(e.HeldButton(), nullptr);
+  Queue(PointerInput::Kind::Down, {540, 960});
+  Queue(PointerInput::Kind::Move, {540, 1100});  // a drag away
+  h.Frames(1);
+  EXPECT_EQ(e.HeldButton(), nullptr);
+  Queue(PointerInput::Kind::Up, {540, 1100});
+  Queue(PointerInput::Kind::Down, {200, 300});
+  h.Frames(1);
+  EXPECT_EQ(e.HeldButton(), nullptr);
+  Queue(PointerInput::Kind::Up, {200, 300});
+  h.Frames(1);
+}
+
 TEST_F(Pointer, NonInteractableButtonIgnoresTaps) {
   auto& b = Panel("b", {540, 960}, {200, 100});
   auto& button = b.AddComponent<engine::Button>();

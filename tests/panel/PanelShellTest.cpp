@@ -253,6 +253,28 @@ TEST_F(PanelScene, AnUnknownTypeKeepsThePictureAndCounterOfTheMessageBefore) {
   Script("tap PlayerPanel/panelBigMessage/btnCloseBigMessage\nexpect-hidden PlayerPanel/panelBigMessage\n");
 }
 
+TEST_F(PanelScene, TheBigMessageOverThePersonPanelShowsTheOnlyCloseButtonAndTheEnvelopeStaysWhileItsPanelIsOpen) {
+  Enter();
+  panel_->TogglePanel(Panel::Persona);
+  EXPECT_TRUE(Shown("panelsArea/panelPersona/btnClosePerson"));
+  panel_->ShowBigMessage("Well done", 0);
+  EXPECT_TRUE(Shown("panelBigMessage/btnCloseBigMessage"));
+  EXPECT_FALSE(Shown("panelsArea/panelPersona/btnClosePerson"));
+  Script("tap PlayerPanel/panelBigMessage/btnCloseBigMessage\n");
+  EXPECT_TRUE(Shown("panelsArea/panelPersona/btnClosePerson"));
+  Script("tap PlayerPanel/panelsArea/panelPersona/btnClosePerson\n");
+
+  GameManager::gUserData.UserLevel = 1;
+  GameManager::CreateMessage("Keepnet is full");
+  EXPECT_TRUE(Shown("panelBottomIcons/btnMessages/Text"));
+  Script("tap PlayerPanel/panelBottomIcons/btnMessages\n");
+  EXPECT_EQ(panel_->openPanel, Panel::Messages);
+  EXPECT_TRUE(Shown("panelBottomIcons/btnMessages"));
+  EXPECT_FALSE(Shown("panelBottomIcons/btnMessages/Text"));  // read
+  Script("tap PlayerPanel/panelBottomIcons/btnMessages\n");
+  EXPECT_EQ(panel_->openPanel, Panel::None);
+}
+
 // ---- the way back and taking a rod
 
 struct WayBackCase {

@@ -351,9 +351,9 @@ void Symbol(cairo_t* cr, int symbol, double s, Rgb ink) {
       stroke();
       break;
     }
-    case 7: case 25: {  // a letter
+    case 7: {  // a letter
       RoundedRect(cr, s * 0.22, s * 0.3, s * 0.56, s * 0.4, s * 0.04);
-      fill(symbol == 25 ? Hex(0xFFFFFF) : Hex(0xFFF6E0));
+      fill(Hex(0xFFF6E0));
       cairo_move_to(cr, s * 0.24, s * 0.32);
       cairo_line_to(cr, s * 0.5, s * 0.52);
       cairo_line_to(cr, s * 0.76, s * 0.32);
@@ -450,24 +450,6 @@ void Symbol(cairo_t* cr, int symbol, double s, Rgb ink) {
       cairo_close_path(cr);
       fill(Hex(palette::kGold));
       Gleam(cr, s * 0.1, s * 0.1, s * 0.8, s * 0.8, 0.4);
-      break;
-    }
-    case 27: {  // a pearl
-      Circle(cr, s * 0.5, s * 0.5, s * 0.4);
-      fill(Hex(0xF4F0FA));
-      Gleam(cr, s * 0.1, s * 0.1, s * 0.8, s * 0.8, 0.8);
-      break;
-    }
-    case 28: {  // a map pin
-      cairo_new_path(cr);
-      cairo_move_to(cr, s * 0.5, s * 0.95);
-      cairo_curve_to(cr, s * 0.2, s * 0.6, s * 0.15, s * 0.4, s * 0.2, s * 0.3);
-      cairo_arc(cr, s * 0.5, s * 0.35, s * 0.3, M_PI * 0.85, M_PI * 2.15);
-      cairo_curve_to(cr, s * 0.85, s * 0.4, s * 0.8, s * 0.6, s * 0.5, s * 0.95);
-      cairo_close_path(cr);
-      fill(Hex(palette::kRed));
-      Circle(cr, s * 0.5, s * 0.35, s * 0.12);
-      fill(Hex(0xFFFFFF));
       break;
     }
     default:

@@ -445,8 +445,14 @@ void SceneBackdrop(cairo_t* cr, int w, int h, int which) {
           Line(cr, x, y, x + 4, y - 24, Hex(pal::kGrassDark), 4);
         }
       } else {
-        // A little boat on the lake.
+        // A little boat out on the lake, off to the right and near the far
+        // shore, so the menu's buttons below it never cover it.
         const double by = horizon + 110;
+        cairo_save(cr);
+        cairo_translate(cr, 560, horizon);
+        cairo_scale(cr, 0.7, 0.7);
+        cairo_translate(cr, -560, -horizon);
+        cairo_translate(cr, 240, -60);
         cairo_new_path(cr);
         cairo_move_to(cr, 380, by);
         cairo_line_to(cr, 700, by);
@@ -456,33 +462,14 @@ void SceneBackdrop(cairo_t* cr, int w, int h, int which) {
         FillShaded(cr, Hex(0xA85A30), by, by + 60, c.o);
         Line(cr, 560, by, 580, by - 180, Hex(pal::kInk), 5);
         Line(cr, 580, by - 180, 760, by - 60, Hex(pal::kInk), 2);
+        cairo_restore(cr);
         cairo_rectangle(cr, 0, h - 320, w, 320);
         FillShaded(cr, Hex(pal::kGrass), h - 320, h, c.o);
       }
       break;
     }
-    case 2: {  // home: inside a log cabin
-      cairo_rectangle(cr, 0, 0, w, h);
-      FillFlat(cr, Hex(0xA8743E), 0);
-      for (double y = 0; y < h; y += 90) {
-        RoundedRect(cr, -20, y + 4, w + 40, 82, 40);
-        FillShaded(cr, Hex(0xB8844A), y, y + 86, c.o);
-      }
-      RoundedRect(cr, 240, c.Up(1700), 600, 460, 20);
-      FillFlat(cr, Hex(0x6A4424), c.o * 2);
-      RoundedRect(cr, 270, c.Up(1670), 540, 400, 10);
-      FillFlat(cr, Hex(0x9FD4EE), c.o);
-      Line(cr, 540, c.Up(1670), 540, c.Up(1270), Hex(0x6A4424), 18);
-      Line(cr, 270, c.Up(1470), 810, c.Up(1470), Hex(0x6A4424), 18);
-      cairo_rectangle(cr, 0, c.Up(420), w, 420);
-      FillShaded(cr, Hex(0x7A4E28), c.Up(420), h, c.o);
-      for (double x = 0; x < w; x += 135) Line(cr, x, c.Up(420), x, h, Hex(0x5A3418), 4);
-      RoundedRect(cr, 140, c.Up(700), 800, 70, 20);  // a table
-      FillShaded(cr, Hex(0x8A5A30), c.Up(700), c.Up(630), c.o);
-      Line(cr, 220, c.Up(630), 220, c.Up(430), Hex(0x5A3418), 24);
-      Line(cr, 860, c.Up(630), 860, c.Up(430), Hex(0x5A3418), 24);
-      break;
-    }
+    case 2:  // home: inside a log cabin
+      return DrawHomeRoom(cr, w, h);
     case 3: {  // map: a sheet of old paper
       cairo_rectangle(cr, 0, 0, w, h);
       FillFlat(cr, Hex(0xE8D8B0), 0);

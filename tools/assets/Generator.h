@@ -18,6 +18,8 @@ void DrawItem(cairo_t* cr, const assets::Picture& picture);        // gear, bait
 void DrawFlag(cairo_t* cr, int w, int h, const std::string& sprite);
 void DrawBackdrop(cairo_t* cr, const assets::Picture& picture);    // every background and the logo
 void DrawInterface(cairo_t* cr, const assets::Picture& picture);   // panels, icons, frames, particles
+void DrawLook(cairo_t* cr, const assets::Picture& picture);        // coin, pearl, envelope, map pin, badge
+void DrawHomeRoom(cairo_t* cr, int w, int h);                      // the home's room, stood on its bottom edge
 
 // The fishing places' water maps, by location id (1-14): depth per cell, -1 land.
 struct WaterMap {

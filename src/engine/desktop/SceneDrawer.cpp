@@ -17,6 +17,7 @@ namespace engine::desktop {
 namespace {
 
 constexpr int kCornerSize = 128;
+constexpr float kPressedShade = 0.78f;  // a held button's picture, of its colour
 constexpr SDL_FRect kWholeTexture{0, 0, 1, 1};
 
 SDL_Color ToSdl(Color c) {
@@ -268,7 +269,11 @@ const std::string& SceneDrawer::ShownSprite(const GameObject& object, const Imag
 
 void SceneDrawer::DrawImage(const Image& image, const std::string& sprite, const Affine& toCanvas, const Rect& rect,
                             bool caption) {
-  const Color color = image.color;
+  Color color = image.color;
+  // A held button sinks a shade, so a tap is seen before it is let go.
+  if (engine_ != nullptr && &image.Object() == engine_->HeldButton()) {
+    color = Color{color.r * kPressedShade, color.g * kPressedShade, color.b * kPressedShade, color.a};
+  }
   if (recording_) {
     frame_.images.push_back(DrawnImage{image.Object().Path(), sprite, WindowBox(toCanvas, rect), clip_, color.a, order_++});
   }

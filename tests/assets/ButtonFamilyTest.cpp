@@ -1,0 +1,126 @@
+// One family of buttons: every button of every scene and panel, shown or
+// hidden, wears one of the game's button pictures (a nine-slice button or
+// tab) or an icon of the set, never a plain rectangle of colour or a panel's
+// picture. The walk names each offender by its path.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "assets/AssetCatalog.h"
+#include "engine/ScriptDriver.h"
+#include "shell/GameManager.h"
+#include "shell/GameSetup.h"
+#include "shell/ShellFixture.h"
+#include "support/HeadlessEngine.h"
+
+namespace {
+
+// A picture drawn with every channel at least this is shown as drawn.
+constexpr float kUntinted = 0.99f;
+
+// Why the picture of a button is not of the family, or "" when it is.
+std::string WhyNotOfTheFamily(const engine::Image* image) {
+  if (image == nullptr) return "has no picture";
+  if (image->sprite.empty()) return "is a plain fill";
+  const assets::Picture* p = assets::FindPicture(image->sprite);
+  if (p == nullptr) return "shows \"" + image->sprite + "\", which has no art";
+  if (p->kind == assets::Kind::Background) return "wears the background \"" + p->name + "\"";
+  if (p->kind != assets::Kind::Panel) return "";  // an icon of the set, which a screen may tint to mark a choice
+  if (!p->border.Any()) return "wears \"" + p->name + "\", which does not stretch";
+  // A tint repaints a button's face and rim into one flat colour.
+  const engine::Color c = image->color;
+  if (c.r < kUntinted || c.g < kUntinted || c.b < kUntinted) return "tints \"" + p->name + "\" a flat colour";
+  return "";
+}
+
+// Every button below `object` whose picture is not of the family.
+void CollectFlatButtons(const engine::GameObject& object, std::vector<std::string>& out) {
+  if (object.IsDestroyed()) return;
+  if (object.GetComponent<engine::Button>() != nullptr) {
+    const std::string why = WhyNotOfTheFamily(object.GetComponent<engine::Image>());
+    if (!why.empty()) out.push_back(object.Path() + " " + why);
+  }
+  for (std::size_t i = 0; i < object.ChildCount(); ++i) CollectFlatButtons(object.Child(i), out);
+}
+
+std::vector<std::string> FlatButtons(engine::Engine& e) {
+  std::vector<std::string> out;
+  for (std::size_t i = 0; i < e.RootCount(); ++i) CollectFlatButtons(e.Root(i), out);
+  return out;
+}
+
+std::string Joined(const std::vector<std::string>& lines) {
+  std::string all;
+  for (const std::string& line : lines) all += "\n  " + line;
+  return all;
+}
+
+TEST(ButtonFamilyCheck, CatchesFlatTintedAndPicturelessButtonsAndPassesTheFamily) {
+  qmtest::HeadlessEngine h;
+  engine::GameObject& root = h.Engine().CreateObject("Screen");
+  struct Case {
+    const char* name;
+    const char* sprite;  // nullptr: no image at all
+    bool flat;
+  };
+  const Case cases[] = {
+      {"btnFlat", "", true},          {"btnCard", "sCardBg", false}, {"btnBare", nullptr, true},
+      {"btnBackdrop", "bgMap", true}, {"btnNoArt", "nothing", true},  {"btnTinted", "Button", true}, {"btnGold", "Button", false},
+      {"btnTab", "sTabBuyActive", false}, {"btnIcon", "sBtnClose", false},
+  };
+  for (const Case& c : cases) {
+    engine::GameObject& b = root.CreateChild(c.name);
+    if (c.sprite != nullptr) {
+      auto& image = b.AddComponent<engine::Image>(c.sprite);
+      if (std::string_view(c.name) == "btnTinted") image.color = {0.3f, 0.8f, 0.3f, 1};
+    }
+    b.AddComponent<engine::Button>();
+  }
+  // A button deep under a hidden panel is found too.
+  engine::GameObject& hidden = root.CreateChild("oHidden");
+  hidden.SetActive(false);
+  hidden.CreateChild("btnDeep").AddComponent<engine::Image>("");
+  hidden.Child(0).AddComponent<engine::Button>();
+  std::vector<std::string> expected;
+  for (const Case& c : cases) {
+    if (c.flat) expected.push_back(std::string("Screen/") + c.name);
+  }
+  expected.push_back("Screen/oHidden/btnDeep");
+  const std::vector<std::string> found = FlatButtons(h.Engine());
+  ASSERT_EQ(found.size(), expected.size()) << Joined(found);
+  for (std::size_t i = 0; i < found.size(); ++i) {
+    EXPECT_EQ(found[i].substr(0, expected[i].size() + 1), expected[i] + " ") << found[i];
+  }
+}
+
+class ButtonFamilyWalk : public qmtest::ShellTest {
+ protected:
+  ButtonFamilyWalk() {
+    std::string why;
+    EXPECT_TRUE(Engine().Resources().LoadManifest(QM_ASSET_DIR, &why)) << why;
+    shell::SetUpGame(Engine());
+  }
+};
+
+TEST_F(ButtonFamilyWalk, EveryButtonOfEverySceneAndPanelWearsAPictureOfTheFamily) {
+  GameManager* manager = nullptr;
+  for (int i = 0; i < 60 && manager == nullptr; ++i) {
+    Engine().RunFrame();
+    manager = GameManager::Instance.Get();
+  }
+  ASSERT_NE(manager, nullptr);
+  RunUntilResting(*manager, "1_Menu");
+  // Money to fill the shop's and the market's lists with rows of their own buttons.
+  GameManager::gUserData.UserMoney = 100000;
+  for (const char* scene : qmtest::kAllScenes) {
+    GoTo(*manager, scene);
+    Engine().RunForSeconds(2);
+    const std::vector<std::string> flat = FlatButtons(Engine());
+    EXPECT_TRUE(flat.empty()) << scene << ":" << Joined(flat);
+  }
+}
+
+}  // namespace

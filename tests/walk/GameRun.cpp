@@ -136,16 +136,31 @@ bool GameRun::Reel(double seconds) {
   return FishingManager::fishingState == State::RodTaked && Active("FishingPlace/oSuccessPanel");
 }
 
-void GameRun::HoldUntilTheLineBreaks() {
+bool GameRun::HoldUntilTheLineBreaks() {
   Play(std::string("down ") + kReel);
-  PlayUntil([] { return FishingManager::fishingState != State::Bite; }, 120, "the line to part");
+  PlayUntil([] { return FishingManager::fishingState != State::Bite; }, 240, "the fight to end");
+  const bool broke = FishingManager::fishingState == State::PullEmpty;
+  // The empty line comes in while the reel is held.
+  if (broke) PlayUntil([] { return FishingManager::fishingState == State::RodTaked; }, 120, "the empty line in");
   if (E().Find(kReel)->ActiveInHierarchy()) Play(std::string("up ") + kReel);
+  return broke;
 }
 
 bool GameRun::CastAndLand(int x, int y, double biteSeconds) {
   Play("tap-at " + std::to_string(x) + " " + std::to_string(y) + "\nwait 1");
-  if (FishingManager::fishingState != State::WaitingForBite) {
-    throw std::runtime_error("the cast did not reach the water");
+  const State cast = FishingManager::fishingState;
+  if (cast != State::WaitingForBite && cast != State::WaitingForStrike) {
+    throw std::runtime_error("the cast did not reach the water (state " + std::to_string(static_cast<int>(cast)) + ")");
+  }
+  if (FishingManager::fishingType == FishingManager::FishingType::Spinning) {
+    // The lure is reeled in until a fish takes it.
+    Play(std::string("down ") + kReel);
+    PlayUntil([] { return FishingManager::fishingState == State::Bite || FishingManager::fishingState == State::RodTaked; },
+              biteSeconds, "a strike on the lure");
+    if (FishingManager::fishingState == State::RodTaked) {
+      if (E().Find(kReel)->ActiveInHierarchy()) Play(std::string("up ") + kReel);
+      return false;
+    }
   }
   PlayUntil([] { return FishingManager::fishingState == State::Bite; }, biteSeconds, "a bite");
   return Reel();

@@ -51,8 +51,9 @@ class GameRun : public testing::Test {
   // Frames until `done` (at most `seconds` of game time); throws when not reached.
   void PlayUntil(const std::function<bool()>& done, double seconds, const std::string& what);
   bool Reel(double seconds = 240);
-  // Holds the reel with the needle in the red until the line parts.
-  void HoldUntilTheLineBreaks();
+  // Holds the reel through the fight, the needle let into the red; true
+  // when the line parted (and the empty line is in), false when the fish was landed.
+  bool HoldUntilTheLineBreaks();
   // Casts at the point, waits for the bite and lands the fish; false when it got away.
   bool CastAndLand(int x, int y, double biteSeconds = 600);
 

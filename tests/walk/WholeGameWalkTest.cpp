@@ -5,8 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <iostream>
+
 #include "GameRun.h"
 #include "persistence/ConfigManager.h"
+#include "rules/Keepnet.h"
 
 namespace walk {
 namespace {
@@ -120,6 +123,77 @@ class Walk : public GameRun {
     Play("tap Menu/oPanelButtons/btnPlay\n"
          "wait 2\n");
   }
+
+  // Takes the rod of the panel's tab, as the rods button and the take button do.
+  void TakeRod(const char* tab, const char* card, const char* take) {
+    Play("tap " + P + "panelBottomIcons/btnRods\n"
+         "tap " + Rods + tab + "\n"
+         "tap " + Rods + card + "/" + take + "\n"
+         "expect-hidden " + P + "panelsArea/panelRods\n");
+    ASSERT_EQ(FishingManager::fishingState, State::RodTaked);
+  }
+  void TakeFeeder() { TakeRod("btnRodFeeder", "oPanelRodFeeder", "btnTakeRodFeeder"); }
+  void TakeFloat() { TakeRod("btnRodBobber", "oPanelRodBobber", "btnTakeRodPoplavok"); }
+  void TakeSpinning() { TakeRod("btnRodSpinning", "oPanelRodSpinning", "btnTakeRodSpinning"); }
+
+  // Casts until a fish is landed, at most `tries` times.
+  void LandOne(int tries = 6) {
+    for (int i = 0; i < tries; ++i) {
+      if (CastAndLand(540, 700)) return;
+      Play("wait 1");
+    }
+    FAIL() << "no fish landed in " << tries << " casts";
+  }
+  void Keep() {
+    const int before = User().UserSadok->FishCount;
+    CloseBigMessages();
+    Play("tap FishingPlace/oSuccessPanel/btnTakeFish\n"
+         "expect-hidden FishingPlace/oSuccessPanel\n");
+    EXPECT_EQ(User().UserSadok->FishCount, before + 1);
+  }
+  void CloseBigMessages() {
+    for (int i = 0; i < 5 && Active(P + "panelBigMessage"); ++i) {
+      Play("tap " + P + "panelBigMessage/btnCloseBigMessage\nwait 1.1");
+    }
+  }
+
+  // ---- chapter 3: the fishing place with each rod
+  void Fishing() {
+    Play("tap FishingBase/panelLeft/btnToFishingPlace\n"
+         "wait 2\n");
+    CloseBigMessages();
+    // The float rod: a catch kept.
+    TakeFloat();
+    EXPECT_EQ(FishingManager::fishingType, FishingManager::FishingType::Poplavok);
+    LandOne();
+    Keep();
+    // The spinning rod.
+    Play("tap FishingPlace/btnRodOff");
+    TakeSpinning();
+    EXPECT_EQ(FishingManager::fishingType, FishingManager::FishingType::Spinning);
+    LandOne(10);
+    Keep();
+    // The feeder: a small one turned into bait.
+    Play("tap FishingPlace/btnRodOff");
+    TakeFeeder();
+    int baits = 0;
+    for (int i = 0; i < 12 && baits == 0; ++i) {
+      LandOne();
+      CloseBigMessages();
+      if (Active("FishingPlace/oSuccessPanel/btnDoNazivka")) {
+        const std::size_t kinds = User().UserInventory->aNazhivka.size();
+        Play("tap FishingPlace/oSuccessPanel/btnDoNazivka\n"
+             "expect-hidden FishingPlace/oSuccessPanel\n");
+        EXPECT_GE(User().UserInventory->aNazhivka.size(), kinds);
+        ++baits;
+      } else {
+        Keep();
+      }
+    }
+    EXPECT_EQ(baits, 1);
+    Play("tap FishingPlace/btnRodOff");
+    std::cerr << "fish " << User().UserSadok->FishCount << " full " << StaticUtils::GetSadokFullness() << " money " << User().UserMoney << " lvl " << User().UserLevel << "\n";
+  }
 };
 
 TEST_F(Walk, C1TheMenuSoundLanguagesAndExit) {
@@ -130,6 +204,12 @@ TEST_F(Walk, C1TheMenuSoundLanguagesAndExit) {
 TEST_F(Walk, C2TheBaseTutorialToTheFirstSale) {
   Menu();
   Tutorial();
+}
+
+TEST_F(Walk, C3TheFishingPlaceWithEachRod) {
+  Menu();
+  Tutorial();
+  Fishing();
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 
 #include "fishing/FishingPlaceFixture.h"
 #include "persistence/ConfigManager.h"
-#include "shell/GameSetup.h"
+#include "GameSetup.h"
 #include "shell/ShellFixture.h"
 #include "support/HeadlessEngine.h"
 
@@ -66,7 +66,7 @@ void GameRun::Start() {
   backend_ = new engine::HeadlessBackend();
   engine_ = std::make_unique<engine::Engine>(engine::EngineOptions{folder_.Path(), std::move(device)},
                                              std::unique_ptr<engine::Backend>(backend_));
-  shell::SetUpGame(*engine_);
+  quillmere::SetUpGame(*engine_);
   for (int i = 0; i < 300 && !(Resting() && Scene() == GameManager::SCENE_MENU); ++i) engine_->RunFrame();
   if (!(Resting() && Scene() == GameManager::SCENE_MENU)) throw std::runtime_error("the menu never came to rest");
   if (starts_ > 0) {

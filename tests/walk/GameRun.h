@@ -57,6 +57,12 @@ class GameRun : public testing::Test {
   // Casts at the point, waits for the bite and lands the fish; false when it got away.
   bool CastAndLand(int x, int y, double biteSeconds = 600);
 
+  // A finger put on the object, moved `dy` canvas units up (down when
+  // negative) and lifted, as a list is scrolled.
+  void Swipe(const engine::GameObject& object, float dy);
+  // A tap at the middle of the object, for rows whose names repeat.
+  void TapOn(const engine::GameObject& object);
+
   // The save file as the game's reader gives it, once every save is written.
   static ConfigData OnDisk();
   // The live record and the save agree on what the player owns and has done.

@@ -9,7 +9,12 @@
 
 #include "GameRun.h"
 #include "persistence/ConfigManager.h"
+#include "catalogs/PrikormData.h"
+#include "engine/Log.h"
+#include "rules/Counters.h"
+#include "services/CASManager.h"
 #include "rules/Keepnet.h"
+#include "text/FillPlaceholders.h"
 
 namespace walk {
 namespace {
@@ -192,7 +197,112 @@ class Walk : public GameRun {
     }
     EXPECT_EQ(baits, 1);
     Play("tap FishingPlace/btnRodOff");
-    std::cerr << "fish " << User().UserSadok->FishCount << " full " << StaticUtils::GetSadokFullness() << " money " << User().UserMoney << " lvl " << User().UserLevel << "\n";
+  }
+
+  // Float fishing at the water until `enough` holds or the keepnet is full.
+  void FishUntil(const std::function<bool()>& enough, int most = 60) {
+    TakeFloat();
+    for (int i = 0; i < most && !enough() && StaticUtils::GetSadokFullness() < 100; ++i) {
+      if (User().UserTiredness >= 100) break;
+      if (CastAndLand(540, 700)) Keep();
+    }
+    Play("tap FishingPlace/btnRodOff");
+  }
+  void ToBase() {
+    Play("tap PlayerPanel/oTopBar/btnToBase\n"
+         "wait 2\n");
+    ASSERT_EQ(Scene(), "2_FishingBase");
+  }
+
+  // ---- chapter 4: the market, selling all plainly and through a rewarded video
+  void Market() {
+    ToBase();
+    Play("tap FishingBase/panelRight/btnToMarket\n"
+         "wait 2\n");
+    Play("expect-active Market/btnSaleAllAds\n");
+    const int kept = User().UserSadok->FishCount;
+    ASSERT_GT(kept, 0);
+    const float money = User().UserMoney;
+    Play("tap Market/btnSaleAllAds\n"
+         "wait 0.5\n"
+         "expect-active AdStandIn/FullScreen/WatchedToTheEnd\n"
+         "tap AdStandIn/FullScreen/WatchedToTheEnd\n"
+         "wait 2\n");
+    EXPECT_EQ(Scene(), "2_FishingBase");
+    EXPECT_GT(User().UserMoney, money);
+    EXPECT_EQ(User().UserSadok->FishCount, 0);
+    const float afterVideo = User().UserMoney;
+    // Back to the water for the next catch, then a plain sale.
+    Play("tap FishingBase/panelLeft/btnToFishingPlace\n"
+         "wait 2\n");
+    FishUntil([] { return StaticUtils::GetSadokFullness() >= 60; });
+    ToBase();
+    Play("tap FishingBase/panelRight/btnToMarket\n"
+         "wait 2\n"
+         "tap Market/btnSaleAll\n"
+         "wait 2\n");
+    EXPECT_EQ(Scene(), "2_FishingBase");
+    EXPECT_GT(User().UserMoney, afterVideo);
+    EXPECT_EQ(User().UserSadok->FishCount, 0);
+  }
+
+  // ---- chapter 5: the shop
+  void Shop() {
+    const std::string wrap = "Shop/oPanelBuy/BuyList/buyWrap";
+    Play("tap FishingBase/panelLeft/btnToShop\n"
+         "wait 2\n"
+         // A reward row while the videos watched are short of its count: a
+         // tap buys nothing and the row says how many are left.
+         "tap Shop/oPanelShopPart/btnBuyPremium\n"
+         "expect-active " + wrap + "/item_4\n");
+    const ConfigData before = User();
+    const int left = ConfigManager::iCountAdsViewForOneDollar - User().UserVideoAdsCnt;
+    ASSERT_GT(left, 0);
+    EXPECT_EQ(Text(wrap + "/item_4/AdsCount"), FillPlaceholders(T("ADS_VIEW_LEFT"), {{"{1}", std::to_string(left)}}));
+    Play("tap " + wrap + "/item_4\n"
+         "expect-hidden Shop/oConfirmWin\n");
+    EXPECT_EQ(User().UserRepairKitCount, before.UserRepairKitCount);
+    EXPECT_FLOAT_EQ(User().UserMoney, before.UserMoney);
+
+    // A groundbait: the rows after the baits, scrolled to.
+    Play("tap Shop/oPanelBuy/btnBack\n"
+         "tap Shop/oPanelShopPart/btnBuyNazhivka\n");
+    engine::GameObject& rows = *E().Find(wrap);
+    const std::size_t first = rows.ChildCount() - PrikormData::Table::Count;
+    engine::GameObject& universal = rows.Child(first);
+    // Each swipe starts on the lowest row still above the middle of the list.
+    for (int i = 0; i < 40 && universal.WorldPosition().y < 700; ++i) {
+      const engine::GameObject* start = &rows.Child(0);
+      for (std::size_t r = 0; r < rows.ChildCount(); ++r) {
+        if (rows.Child(r).WorldPosition().y > 800) start = &rows.Child(r);
+      }
+      Swipe(*start, 500);
+    }
+    const int groundbait = StaticUtils::GetPrikormCount(1);
+    const float money = User().UserMoney;
+    TapOn(universal);
+    Play("expect-active Shop/oConfirmWin\n"
+         "tap Shop/oConfirmWin/bg_panel/btnConfirmYes\n");
+    EXPECT_GT(StaticUtils::GetPrikormCount(1), groundbait);
+    EXPECT_FLOAT_EQ(User().UserMoney, money - PrikormData::PrikormArray.ById(1).BasePrice);
+    EXPECT_EQ(StaticUtils::GetPrikormCount(1), [] {
+      int n = 0;
+      for (const Prikorm& p : OnDisk().UserInventory->aPrikorm) n += p.Id == 1 ? p.Count : 0;
+      return n;
+    }());
+
+    // A lure: the first on the list of those not owned.
+    Play("tap Shop/oPanelBuy/btnBack\n"
+         "tap Shop/oPanelShopPart/btnBuyLure\n");
+    const std::size_t lures = User().UserInventory->aLure.size();
+    const std::string lure = E().Find(wrap)->Child(0).Path();
+    Play("tap " + lure + "\n"
+         "expect-active Shop/oConfirmWin\n"
+         "tap Shop/oConfirmWin/bg_panel/btnConfirmYes\n");
+    EXPECT_EQ(User().UserInventory->aLure.size(), lures + 1);
+    Play("tap Shop/btnCloseShop\n"
+         "wait 2\n");
+    EXPECT_EQ(Scene(), "2_FishingBase");
   }
 };
 
@@ -210,6 +320,21 @@ TEST_F(Walk, C3TheFishingPlaceWithEachRod) {
   Menu();
   Tutorial();
   Fishing();
+}
+
+TEST_F(Walk, C4TheMarketPlainAndThroughAVideo) {
+  Menu();
+  Tutorial();
+  Fishing();
+  Market();
+}
+
+TEST_F(Walk, C5TheShopBuysAndARewardRowRefused) {
+  Menu();
+  Tutorial();
+  Fishing();
+  Market();
+  Shop();
 }
 
 }  // namespace

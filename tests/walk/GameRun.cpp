@@ -163,12 +163,10 @@ bool GameRun::HoldUntilTheLineBreaks() {
   return broke;
 }
 
-bool GameRun::CastAndLand(int x, int y, double biteSeconds) {
+GameRun::Outcome GameRun::Fish(int x, int y, double biteSeconds) {
   Play("tap-at " + std::to_string(x) + " " + std::to_string(y) + "\nwait 1");
   const State cast = FishingManager::fishingState;
-  if (cast != State::WaitingForBite && cast != State::WaitingForStrike) {
-    throw std::runtime_error("the cast did not reach the water (state " + std::to_string(static_cast<int>(cast)) + ")");
-  }
+  if (cast != State::WaitingForBite && cast != State::WaitingForStrike) return Outcome::Refused;
   if (FishingManager::fishingType == FishingManager::FishingType::Spinning) {
     // The lure is reeled in until a fish takes it.
     Play(std::string("down ") + kReel);
@@ -176,11 +174,20 @@ bool GameRun::CastAndLand(int x, int y, double biteSeconds) {
               biteSeconds, "a strike on the lure");
     if (FishingManager::fishingState == State::RodTaked) {
       if (E().Find(kReel)->ActiveInHierarchy()) Play(std::string("up ") + kReel);
-      return false;
+      return Outcome::Lost;
     }
   }
   PlayUntil([] { return FishingManager::fishingState == State::Bite; }, biteSeconds, "a bite");
-  return Reel();
+  return Reel() ? Outcome::Landed : Outcome::Lost;
+}
+
+bool GameRun::CastAndLand(int x, int y, double biteSeconds) {
+  const Outcome outcome = Fish(x, y, biteSeconds);
+  if (outcome == Outcome::Refused) {
+    throw std::runtime_error("the cast was refused (state " +
+                             std::to_string(static_cast<int>(FishingManager::fishingState)) + ")");
+  }
+  return outcome == Outcome::Landed;
 }
 
 namespace {
@@ -229,6 +236,7 @@ void GameRun::ExpectSavedIsLive(const std::string& where) {
     const std::int64_t saved = disk.UserTripEndTimeList[i];
     if (left > 0 && saved >= left) live.UserTripEndTimeList[i] = saved;
   }
+  live.UserMoney = disk.UserMoney;  // held against each other above
   // Fatigue asks only for a deferred save, and the tournament's clock runs in memory.
   live.UserTiredness = disk.UserTiredness;
   if (live.currentTour && disk.currentTour && disk.currentTour->EndTime >= live.currentTour->EndTime) {
@@ -243,8 +251,9 @@ void GameRun::ExpectSavedIsLive(const std::string& where) {
   ConfigData saved = disk;
   WithoutCatalogCopies(live);
   WithoutCatalogCopies(saved);
-  const std::string a = ConfigManager::ZipData(live);
-  const std::string b = ConfigManager::ZipData(saved);
+  // Each side once through the file's own text form, so floats are cut alike.
+  const std::string a = ConfigManager::ZipData(ConfigManager::UnZipData(ConfigManager::ZipData(live)));
+  const std::string b = ConfigManager::ZipData(ConfigManager::UnZipData(ConfigManager::ZipData(saved)));
   EXPECT_EQ(a == b, true) << where << FirstDifference(a, b);
 }
 

@@ -152,9 +152,23 @@ class Walk : public GameRun {
   void Keep() {
     const int before = User().UserSadok->FishCount;
     CloseBigMessages();
+    CloseDialogs();
     Play("tap FishingPlace/oSuccessPanel/btnTakeFish\n"
          "expect-hidden FishingPlace/oSuccessPanel\n");
     EXPECT_EQ(User().UserSadok->FishCount, before + 1);
+  }
+  // The daily bonus, the task panel and the rating dialog, each closed by its own button.
+  void CloseDialogs() {
+    if (Active("FishingPlace/oDailyBonus")) Play("tap FishingPlace/oDailyBonus/Button");
+    if (Active("FishingPlace/oQuest")) {
+      ++tasksDone_;
+      Play("tap FishingPlace/oQuest/btnOk");
+    }
+    if (Active("FishingPlace/oAskRating")) Play("tap FishingPlace/oAskRating/btnNo");
+    CloseAdverts();
+  }
+  void CloseAdverts() {
+    if (Active("AdStandIn/FullScreen/Close")) Play("tap AdStandIn/FullScreen/Close\nwait 0.2");
   }
   void CloseBigMessages() {
     for (int i = 0; i < 5 && Active(P + "panelBigMessage"); ++i) {
@@ -246,9 +260,102 @@ class Walk : public GameRun {
     EXPECT_EQ(User().UserSadok->FishCount, 0);
   }
 
+  // ---- the fishing loop: a session at the water until the keepnet is
+  // full or the angler too tired, the catch sold, a rest at home when tired.
+  bool Cast() {
+    Play("tap-at 540 700\nwait 1");
+    return FishingManager::fishingState == State::WaitingForBite ||
+           FishingManager::fishingState == State::WaitingForStrike;
+  }
+  void Session() {
+    Play("tap FishingBase/panelLeft/btnToFishingPlace\n"
+         "wait 2\n");
+    CloseBigMessages();
+    TakeSpinning();
+    for (int i = 0; i < 80; ++i) {
+      GameManager::glMessage.clear();
+      const int level = User().UserLevel;
+      const Outcome outcome = Fish(540, 700);
+      if (outcome == Outcome::Refused) {
+        // A refusal says why, and the rod stays in hand.
+        EXPECT_EQ(FishingManager::fishingState, State::RodTaked);
+        if (StaticUtils::GetSadokFullness() >= 100) {
+          EXPECT_TRUE(Told("MSG_SADOK_IS_FULL"));
+          ++fullRefusals_;
+        } else {
+          EXPECT_GE(User().UserTiredness, 100);
+          EXPECT_TRUE(Told("MSG_FULL_TIREDNESS"));
+          ++tiredRefusals_;
+        }
+        break;
+      }
+      if (outcome == Outcome::Landed) {
+        if (User().UserLevel == 5 && level == 4) {
+          EXPECT_TRUE(Active(P + "panelBigMessage"));
+          EXPECT_EQ(Text(P + "panelBigMessage/txtBigMessage"), T("MSG_LEVELUP_5"));
+          sawLevelFive_ = true;
+        }
+        Keep();
+      }
+    }
+    Play("tap FishingPlace/btnRodOff");
+    ToBase();
+    if (User().UserSadok->FishCount > 0) {
+      const float money = User().UserMoney;
+      Play("tap FishingBase/panelRight/btnToMarket\n"
+           "wait 2\n"
+           "tap Market/btnSaleAll\n"
+           "wait 2\n");
+      EXPECT_GT(User().UserMoney, money);
+      ASSERT_EQ(Scene(), "2_FishingBase");
+    }
+    if (User().UserTiredness >= 100) RestAtHome();
+    TakeATask();
+  }
+  void RestAtHome() {
+    Play("tap FishingBase/panelLeft/btnToHome\n"
+         "wait 2\n");
+    Play("tap Home/oBtnBG/Buttons/btnRest\n"
+         "expect-hidden Home/btnClose\n");
+    PlayUntil([] { return User().UserTiredness <= 0; }, 300, "a rest at home");
+    ++rests_;
+    EXPECT_EQ(OnDisk().UserTiredness, 0);
+    // Rested, the angler walks back to the base.
+    Play("wait 2\n");
+    ASSERT_EQ(Scene(), "2_FishingBase");
+    EXPECT_TRUE(Told("MSG_TIREDNESS_ABSENT"));
+  }
+  // A task on offer at the base is taken.
+  void TakeATask() {
+    if (!Active("FishingBase/panelLeft/btnQuest") || (User().UserQuest && !User().UserQuest->empty())) return;
+    Play("tap FishingBase/panelLeft/btnQuest\nwait 0.5");
+    CloseAdverts();
+    if (!Active("FishingBase/panelQuest/btnQuestAccept")) return;
+    Play("tap FishingBase/panelQuest/btnQuestAccept\nwait 0.5");
+    ASSERT_TRUE(User().UserQuest && !User().UserQuest->empty());
+    ++tasksTaken_;
+  }
+  int tasksTaken_ = 0, tasksDone_ = 0, rests_ = 0, fullRefusals_ = 0, tiredRefusals_ = 0;
+  bool sawLevelFive_ = false;
+
+  // ---- chapter 6: the fishing loop until level 5
+  void ToLevelFive() {
+    for (int round = 0; round < 60 && User().UserLevel < 5; ++round) Session();
+    ASSERT_EQ(User().UserLevel, 5);
+    EXPECT_TRUE(sawLevelFive_);
+    // On the way: a full keepnet and a tired angler each refused a cast, and a rest at home.
+    EXPECT_GT(fullRefusals_, 0);
+    EXPECT_GT(tiredRefusals_, 0);
+    EXPECT_EQ(rests_, tiredRefusals_);
+    EXPECT_GT(tasksTaken_, 0);
+  }
+
   // ---- chapter 5: the shop
   void Shop() {
     const std::string wrap = "Shop/oPanelBuy/BuyList/buyWrap";
+    // Coins enough for a groundbait and a spinner first.
+    for (int i = 0; i < 10 && User().UserMoney < 5; ++i) Session();
+    ASSERT_GE(User().UserMoney, 5);
     Play("tap FishingBase/panelLeft/btnToShop\n"
          "wait 2\n"
          // A reward row while the videos watched are short of its count: a
@@ -285,11 +392,10 @@ class Walk : public GameRun {
          "tap Shop/oConfirmWin/bg_panel/btnConfirmYes\n");
     EXPECT_GT(StaticUtils::GetPrikormCount(1), groundbait);
     EXPECT_FLOAT_EQ(User().UserMoney, money - PrikormData::PrikormArray.ById(1).BasePrice);
-    EXPECT_EQ(StaticUtils::GetPrikormCount(1), [] {
-      int n = 0;
-      for (const Prikorm& p : OnDisk().UserInventory->aPrikorm) n += p.Id == 1 ? p.Count : 0;
-      return n;
-    }());
+    const ConfigData disk = OnDisk();
+    int onDisk = 0;
+    for (const Prikorm& p : disk.UserInventory->aPrikorm) onDisk += p.Id == 1 ? p.Count : 0;
+    EXPECT_EQ(StaticUtils::GetPrikormCount(1), onDisk);
 
     // A lure: the first on the list of those not owned.
     Play("tap Shop/oPanelBuy/btnBack\n"
@@ -335,6 +441,15 @@ TEST_F(Walk, C5TheShopBuysAndARewardRowRefused) {
   Fishing();
   Market();
   Shop();
+}
+
+TEST_F(Walk, C6TheFishingLoopToLevelFive) {
+  Menu();
+  Tutorial();
+  Fishing();
+  Market();
+  Shop();
+  ToLevelFive();
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <iostream>
 
 #include "GameRun.h"
@@ -350,6 +352,216 @@ class Walk : public GameRun {
     EXPECT_GT(tasksTaken_, 0);
   }
 
+  // ---- chapter 7: the map, a bike, a stay that runs out, a walk home
+  void Travel() {
+    ASSERT_EQ(Scene(), "2_FishingBase");
+    ASSERT_GE(User().UserMoney, 70);
+    // A bike from the shop's other goods.
+    Play("tap FishingBase/panelLeft/btnToShop\n"
+         "wait 2\n"
+         "tap Shop/oPanelShopPart/btnBuyOther\n"
+         "tap Shop/oPanelBuy/BuyList/buyWrap/SHID_CAR1\n"
+         "tap Shop/oConfirmWin/bg_panel/btnConfirmYes\n"
+         "tap Shop/btnCloseShop\n"
+         "wait 2\n");
+    ASSERT_EQ(User().UserProperty->TransportId, 1);
+    const float money = User().UserMoney;
+    const std::string board = "Map/oInfoBoard/";
+    // A base above the angler's level is refused for the level; a taxi to
+    // the lake of level 5 for the fare; then the bike, paying the stay.
+    Play("tap FishingBase/panelRight/btnToMap\n"
+         "wait 2\n"
+         "tap Map/MapField/btnLocation3\n"
+         "tap " + board + "btnStartGo\n"
+         "expect-text " + board + "textComment " + Quoted(T("LBL_NO_ENOUGH_LEVEL")) + "\n"
+         "tap Map/MapField/btnLocation2\n"
+         "tap " + board + "btnGoCar\n"
+         "tap " + board + "btnStartGo\n"
+         "expect-text " + board + "textComment " + Quoted(T("LBL_NO_MONEY_FOR_TRIP")) + "\n");
+    EXPECT_FLOAT_EQ(User().UserMoney, money);
+    EXPECT_EQ(User().UserCurrentBase, 1);
+    Play("tap " + board + "btnGoBike\n"
+         "tap " + board + "btnStartGo\n");
+    PlayUntil([this] { return Scene() == "2_FishingBase"; }, 600, "the ride's end");
+    Play("wait 1");
+    ASSERT_EQ(User().UserCurrentBase, 2);
+    EXPECT_FLOAT_EQ(User().UserMoney, money - 10);
+    EXPECT_EQ(User().UserTripEndTimeList[1], GameManager::SECONDS_ONE_GAME_DAY);
+    EXPECT_EQ(OnDisk().UserTripEndTimeList[1], GameManager::SECONDS_ONE_GAME_DAY);
+    // The stay runs while a rod is out; the angler waits it out with the rod in hand.
+    Play("tap FishingBase/panelLeft/btnToFishingPlace\n"
+         "wait 2\n");
+    CloseBigMessages();
+    TakeSpinning();
+    PlayUntil([] { return GameManager::gUserData.UserTripEndTimeList[1] < 0; }, GameManager::SECONDS_ONE_GAME_DAY + 60,
+              "the stay's end");
+    EXPECT_EQ(OnDisk().UserTripEndTimeList[1], -1);
+    Play("wait 5.1\n"
+         "expect-active FishingPlace/oTimeLeft\n"
+         "expect-text FishingPlace/oTimeLeft/txtTripTimeLeft " + Quoted(T("MSG_TRIP_FINISHED")) + "\n");
+    GameManager::glMessage.clear();
+    EXPECT_EQ(Fish(540, 700), Outcome::Refused);
+    EXPECT_TRUE(Told("MSG_CONTINUE_TRIP"));
+    // Quit here and start again: the ended stay comes back as it was saved.
+    Restart();
+    EXPECT_EQ(User().UserTripEndTimeList[1], -1);
+    EXPECT_EQ(User().UserCurrentBase, 2);
+    Play("tap Menu/oPanelButtons/btnPlay\n"
+         "wait 2\n"
+         "tap FishingBase/panelLeft/btnToFishingPlace\n"
+         "wait 2\n");
+    CloseBigMessages();
+    TakeSpinning();
+    GameManager::glMessage.clear();
+    EXPECT_EQ(Fish(540, 700), Outcome::Refused);
+    EXPECT_TRUE(Told("MSG_CONTINUE_TRIP"));
+    Play("tap FishingPlace/btnRodOff");
+    ToBase();
+    // A walk home, free of charge; leaving turns the ended stay back to none.
+    const float before = User().UserMoney;
+    Play("tap FishingBase/panelRight/btnToMap\n"
+         "wait 2\n"
+         "tap Map/MapField/btnLocation1\n"
+         "tap " + board + "btnGoWalk\n"
+         "tap " + board + "btnStartGo\n");
+    PlayUntil([this] { return Scene() == "2_FishingBase"; }, 900, "the walk's end");
+    Play("wait 1");
+    EXPECT_EQ(User().UserCurrentBase, 1);
+    EXPECT_FLOAT_EQ(User().UserMoney, before);
+    EXPECT_EQ(User().UserTripEndTimeList[1], 0);
+  }
+
+  // ---- chapter 8: the cloud copy, the announcement, the back key, a tournament
+  void CloseBaseMessages() {
+    for (int i = 0; i < 20 && Active("FishingBase/panelMessage"); ++i) {
+      Play("tap FishingBase/panelMessage/btnCloseMessage\nwait 0.2");
+    }
+  }
+  void Services() {
+    ASSERT_EQ(Scene(), "2_FishingBase");
+    CloseBaseMessages();
+    // The cloud copy: saved, then a purchase, then the copy loaded back over it.
+    Play("tap FishingBase/panelRight/btnSave\n"
+         "wait 3\n");
+    EXPECT_TRUE(Told("MSG_GAME_SAVE_SUCCESS"));
+    const ConfigData saved = User();
+    Play("tap FishingBase/panelLeft/btnToShop\n"
+         "wait 2\n"
+         "tap Shop/oPanelShopPart/btnBuyNazhivka\n"
+         "tap Shop/oPanelBuy/BuyList/buyWrap/item_1\n"
+         "tap Shop/oConfirmWin/bg_panel/btnConfirmYes\n"
+         "tap Shop/btnCloseShop\n"
+         "wait 2\n");
+    ASSERT_LT(User().UserMoney, saved.UserMoney);
+    CloseBaseMessages();
+    GameManager::glMessage.clear();
+    Play("tap FishingBase/panelRight/btnLoad\n"
+         "expect-active FishingBase/oConfirmLoad\n"
+         "tap FishingBase/oConfirmLoad/btnLoadYes\n"
+         "wait 3\n");
+    EXPECT_TRUE(Told("MSG_GAME_LOAD_SUCCESS"));
+    EXPECT_NEAR(User().UserMoney, saved.UserMoney, 0.01);
+    EXPECT_EQ(StaticUtils::GetNazhivkaCount(1), [&] {
+      int n = 0;
+      for (const Nazhivka& b : saved.UserInventory->aNazhivka) n += b.Id == 1 ? b.Count : 0;
+      return n;
+    }());
+    EXPECT_NEAR(OnDisk().UserMoney, saved.UserMoney, 0.01);
+    CloseBaseMessages();
+
+    // The back key: each screen of the base back to it, the base to the menu.
+    for (const char* button : {"panelLeft/btnToShop", "panelLeft/btnToHome", "panelRight/btnToMarket",
+                               "panelRight/btnToMap", "panelLeft/btnToFishingPlace"}) {
+      Play(std::string("tap FishingBase/") + button + "\nwait 2");
+      ASSERT_NE(Scene(), "2_FishingBase") << button;
+      CloseBigMessages();
+      Play("back\nwait 2");
+      EXPECT_EQ(Scene(), "2_FishingBase") << "the back key from the screen of " << button;
+      CloseBaseMessages();
+    }
+    // With a rod out the fishing place keeps the angler and says why.
+    Play("tap FishingBase/panelLeft/btnToFishingPlace\nwait 2");
+    TakeSpinning();
+    GameManager::glMessage.clear();
+    Play("back\nwait 1");
+    EXPECT_EQ(Scene(), "3_FishingPlace");
+    EXPECT_TRUE(Told("MSG_DO_HIDE_ROD_BEFORE"));
+    Play("tap FishingPlace/btnRodOff\nback\nwait 2");
+    EXPECT_EQ(Scene(), "2_FishingBase");
+    CloseBaseMessages();
+    Play("back\nwait 2");
+    EXPECT_EQ(Scene(), "1_Menu");
+
+    // The announcement the operator publishes, shown at the next start and dismissed for good.
+    std::filesystem::create_directories(DataFolder() / "cloud" / "5E1F3");
+    {
+      std::ofstream out(DataFolder() / "cloud" / "5E1F3" / "title-data.json");
+      out << R"({"AnnouncementV2": "{\"googleplay\":{\"id\":3,\"mode\":\"dismissible\",\"textKey\":\"ANNOUNCEMENT_3D_SOON\",\"buttonKey\":\"ANNOUNCEMENT_OK\",\"url\":\"\"}}"})";
+    }
+    Restart();
+    Play("wait 4\n"
+         "tap Menu/oPanelButtons/btnPlay\n"
+         "wait 2\n");
+    CloseBaseMessages();
+    Play("wait 1.5\n"
+         "expect-active FishingBase/panelOffer\n"
+         "tap FishingBase/panelOffer/btnOfferClose\n"
+         "expect-hidden FishingBase/panelOffer\n");
+    Restart();
+    Play("wait 4\n"
+         "tap Menu/oPanelButtons/btnPlay\n"
+         "wait 2\n");
+    CloseBaseMessages();
+    Play("wait 1.5\n"
+         "expect-hidden FishingBase/panelOffer\n");
+  }
+
+  void Tournament() {
+    const std::string tour = P + "panelsArea/panelPersona/oPersonToutnament/";
+    Play("tap FishingBase/panelLeft/btnToFishingPlace\n"
+         "wait 2\n");
+    CloseBigMessages();
+    const float money = User().UserMoney;
+    const int fee = 2 * User().UserLevel;
+    ASSERT_GE(money, fee);
+    Play("tap " + P + "panelBottomIcons/btnPersona\n"
+         "tap " + P + "panelsArea/panelPersona/btnPersonaTournament\n"
+         "expect-active " + tour + "oTourAvailListPanel\n"
+         "tap " + tour + "oTourAvailListPanel/btnTourJoin3\n"
+         "tap " + tour + "oTourMessage/btnTourConfirmMessage\n"
+         "expect-active " + tour + "oTourCurrentPanel\n"
+         "tap " + P + "panelsArea/panelPersona/btnClosePerson\n");
+    ASSERT_TRUE(User().currentTour.has_value());
+    EXPECT_FLOAT_EQ(User().UserMoney, money - fee);
+    EXPECT_TRUE(OnDisk().currentTour.has_value());
+    const int total = User().TourTotal, wins = User().TourWin, ties = User().TourTie, level = User().UserLevel;
+    // Fishing on until the clock, which runs while a rod is out, ends it.
+    TakeSpinning();
+    for (int i = 0; i < 400 && User().currentTour; ++i) {
+      if (StaticUtils::GetSadokFullness() >= 100 || User().UserTiredness >= 100 ||
+          Fish(540, 700) == Outcome::Refused) {
+        Play("wait 5");
+      } else if (Active("FishingPlace/oSuccessPanel")) {
+        Keep();
+      }
+    }
+    ASSERT_FALSE(User().currentTour.has_value()) << "the tournament never ended";
+    EXPECT_EQ(User().TourTotal, total + 1);
+    // Paid by the result: twice the fee for a win, the fee back for a tie, nothing else.
+    const float levelBonus = static_cast<float>((level + 1 + User().UserLevel) * (User().UserLevel - level) / 2);
+    const float paid = User().UserMoney - (money - fee) - levelBonus;
+    if (User().TourWin > wins) {
+      EXPECT_FLOAT_EQ(paid, 2.0f * fee);
+    } else if (User().TourTie > ties) {
+      EXPECT_FLOAT_EQ(paid, static_cast<float>(fee));
+    } else {
+      EXPECT_FLOAT_EQ(paid, 0);
+    }
+    EXPECT_EQ(OnDisk().TourTotal, total + 1);
+    Play("tap FishingPlace/btnRodOff");
+    ToBase();
+  }
+
   // ---- chapter 5: the shop
   void Shop() {
     const std::string wrap = "Shop/oPanelBuy/BuyList/buyWrap";
@@ -450,6 +662,27 @@ TEST_F(Walk, C6TheFishingLoopToLevelFive) {
   Market();
   Shop();
   ToLevelFive();
+}
+
+TEST_F(Walk, C7TheMapABikeAStayThatRunsOutAndAWalkHome) {
+  Menu();
+  Tutorial();
+  Fishing();
+  Market();
+  Shop();
+  ToLevelFive();
+  Travel();
+}
+
+TEST_F(Walk, C8TheCloudCopyTheAnnouncementTheBackKeyAndATournament) {
+  Menu();
+  Tutorial();
+  Fishing();
+  Market();
+  Shop();
+  ToLevelFive();
+  Services();
+  Tournament();
 }
 
 }  // namespace

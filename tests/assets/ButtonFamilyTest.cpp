@@ -12,7 +12,7 @@
 #include "assets/AssetCatalog.h"
 #include "engine/ScriptDriver.h"
 #include "shell/GameManager.h"
-#include "shell/GameSetup.h"
+#include "GameSetup.h"
 #include "shell/ShellFixture.h"
 #include "support/HeadlessEngine.h"
 
@@ -101,7 +101,7 @@ class ButtonFamilyWalk : public qmtest::ShellTest {
   ButtonFamilyWalk() {
     std::string why;
     EXPECT_TRUE(Engine().Resources().LoadManifest(QM_ASSET_DIR, &why)) << why;
-    shell::SetUpGame(Engine());
+    quillmere::SetUpGame(Engine());
   }
 };
 

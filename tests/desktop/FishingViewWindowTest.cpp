@@ -21,7 +21,7 @@
 #include "panel/PlayerPanelController.h"
 #include "persistence/ConfigManager.h"
 #include "shell/GameManager.h"
-#include "shell/GameSetup.h"
+#include "GameSetup.h"
 #include "shell/ShellFixture.h"
 #include "support/FreshUserData.h"
 
@@ -53,7 +53,7 @@ class FishingViewWindow : public qmtest::WindowFixture {
     ASSERT_TRUE(engine_->Resources().LoadManifest(QM_ASSET_DIR, &why)) << why;
     Backend().SetPresenting(false);
     Backend().SetFixedStep(true);
-    shell::SetUpGame(App());
+    quillmere::SetUpGame(App());
     RunUntilResting("1_Menu");
     ConfigData& user = GameManager::gUserData;
     user.UserTutorial = false;

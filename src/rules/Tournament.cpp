@@ -10,6 +10,7 @@
 
 #include "persistence/ConfigManager.h"
 #include "rules/GameRandom.h"
+#include "rules/RunningSums.h"
 #include "rules/TourStandingsBoard.h"
 #include "rules/TournamentDraws.h"
 #include "rules/UnitLabels.h"
@@ -80,7 +81,7 @@ void GenerateTournament(int iTourType) {
   tour.Bot4 = TourMember{female[1], 0, 0};
   data.currentTour = std::move(tour);
 
-  data.UserMoney -= static_cast<float>(data.currentTour->Fee);
+  data.UserMoney = LessAmount(data.UserMoney, static_cast<float>(data.currentTour->Fee));
   ConfigManager::SaveConfig();
   TournamentDraws::InitTourBotsSchedule(&*data.currentTour, false);
 }

@@ -301,6 +301,7 @@ class Walk : public GameRun {
       }
     }
     Play("tap FishingPlace/btnRodOff");
+    ReleaseTowardsThePrize();
     ToBase();
     if (User().UserSadok->FishCount > 0) {
       const float money = User().UserMoney;
@@ -314,6 +315,29 @@ class Walk : public GameRun {
     if (User().UserTiredness >= 100) RestAtHome();
     TakeATask();
   }
+  // Kept fish let go from the keepnet panel until the tenth release pays its prize.
+  void ReleaseTowardsThePrize() {
+    const std::string net = P + "panelsArea/panelSadok/";
+    Play("tap " + P + "panelBottomIcons/btnSadok");
+    while (User().UserStatistics->iTotalFishReleased < 10 && User().UserSadok->FishCount > 0) {
+      const int released = User().UserStatistics->iTotalFishReleased;
+      const float money = User().UserMoney;
+      Play("tap " + net + "sadokWrap/Content/Row0\n"
+           "tap " + net + "ConfirmWindow/bg_layer/bg_panel/btnConfirmYes\n");
+      ASSERT_EQ(User().UserStatistics->iTotalFishReleased, released + 1);
+      if (released + 1 == 10) {
+        EXPECT_TRUE(Active(P + "panelBigMessage"));
+        EXPECT_FLOAT_EQ(User().UserMoney, money + 1);
+        EXPECT_EQ(User().UserPrizeRelease, 10);
+        EXPECT_EQ(OnDisk().UserPrizeRelease, 10);
+        releasePrize_ = true;
+        CloseBigMessages();
+      }
+    }
+    if (Active(P + "panelsArea/panelSadok")) Play("tap " + P + "panelBottomIcons/btnSadok");
+  }
+  bool releasePrize_ = false;
+
   void RestAtHome() {
     Play("tap FishingBase/panelLeft/btnToHome\n"
          "wait 2\n");
@@ -350,6 +374,7 @@ class Walk : public GameRun {
     EXPECT_GT(tiredRefusals_, 0);
     EXPECT_EQ(rests_, tiredRefusals_);
     EXPECT_GT(tasksTaken_, 0);
+    EXPECT_TRUE(releasePrize_);
   }
 
   // ---- chapter 7: the map, a bike, a stay that runs out, a walk home
@@ -388,11 +413,34 @@ class Walk : public GameRun {
     EXPECT_FLOAT_EQ(User().UserMoney, money - 10);
     EXPECT_EQ(User().UserTripEndTimeList[1], GameManager::SECONDS_ONE_GAME_DAY);
     EXPECT_EQ(OnDisk().UserTripEndTimeList[1], GameManager::SECONDS_ONE_GAME_DAY);
-    // The stay runs while a rod is out; the angler waits it out with the rod in hand.
+    // The predators' lake: the reel held through the fight with the needle
+    // in the red, until a line parts.
     Play("tap FishingBase/panelLeft/btnToFishingPlace\n"
          "wait 2\n");
     CloseBigMessages();
     TakeSpinning();
+    bool broke = false;
+    for (int i = 0; i < 30 && !broke && StaticUtils::GetSadokFullness() < 100; ++i) {
+      const int caught = User().UserStatistics->iTotalFishCount;
+      GameManager::glMessage.clear();
+      Play("tap-at 540 700\nwait 1\n"
+           "down FishingPlace/btnKatuha");
+      PlayUntil([] { return FishingManager::fishingState == State::Bite || FishingManager::fishingState == State::RodTaked; },
+                600, "a strike on the lure");
+      if (FishingManager::fishingState == State::RodTaked) {
+        if (Active("FishingPlace/btnKatuha")) Play("up FishingPlace/btnKatuha");
+        continue;
+      }
+      broke = HoldUntilTheLineBreaks();
+      if (broke) {
+        EXPECT_TRUE(Told("MSG_FISHING_FAIL"));
+        EXPECT_EQ(User().UserStatistics->iTotalFishCount, caught);
+      } else {
+        Keep();
+      }
+    }
+    EXPECT_TRUE(broke) << "no line parted";
+    // The stay runs while a rod is out; the angler waits it out with the rod in hand.
     PlayUntil([] { return GameManager::gUserData.UserTripEndTimeList[1] < 0; }, GameManager::SECONDS_ONE_GAME_DAY + 60,
               "the stay's end");
     EXPECT_EQ(OnDisk().UserTripEndTimeList[1], -1);

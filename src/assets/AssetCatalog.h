@@ -36,7 +36,8 @@ enum class Recipe {
   Fish, Rod, Reel, Lure, Bait, Groundbait, Chair, Basket, Transport, Single,
   Flag, FishingBackdrop, SceneBackdrop, Logo, Panel, Prize, PrizeBadge, BigMessage,
   SymbolButton, Symbol, MapField, HintHand, Gauge, GaugeNeedle, TravelIcon, Switch, RodFrame,
-  FloatFrame, ReelHandleFrame, CastDot, RestParticle, LevelUpParticle, LookIcon,
+  FloatFrame, ReelHandleFrame, CastDot, RestParticle, LevelUpParticle,
+  CastFlight, SplashFrame, LookIcon,
 };
 
 // The pictures of the LookIcon recipe, by `id`.

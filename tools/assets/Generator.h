@@ -18,6 +18,7 @@ void DrawItem(cairo_t* cr, const assets::Picture& picture);        // gear, bait
 void DrawFlag(cairo_t* cr, int w, int h, const std::string& sprite);
 void DrawBackdrop(cairo_t* cr, const assets::Picture& picture);    // every background and the logo
 void DrawInterface(cairo_t* cr, const assets::Picture& picture);   // panels, icons, frames, particles
+void DrawFishingPlace(cairo_t* cr, const assets::Picture& picture);  // the cast's flight and splash, the water's life
 void DrawLook(cairo_t* cr, const assets::Picture& picture);        // coin, pearl, envelope, map pin, badge
 void DrawHomeRoom(cairo_t* cr, int w, int h);                      // the home's room, stood on its bottom edge
 

@@ -20,7 +20,6 @@ constexpr float kHeaderHeight = 160;
 constexpr float kBoardHeight = 440;
 constexpr float kGap = 10;
 constexpr float kHeaderY = -(kTopReserve + kHeaderHeight / 2);
-constexpr engine::Color kBoard{0.96f, 0.95f, 0.9f, 0.94f};
 constexpr engine::Color kBackground{0.8f, 0.87f, 0.9f, 1};
 constexpr engine::Color kHeader{0.85f, 0.93f, 0.98f, 1};
 constexpr engine::Color kLine{0.2f, 0.35f, 0.6f, 1};
@@ -45,7 +44,7 @@ const ui::Element kLayout[] = {
     {"btnClose", "", Kind::Button, ui::kTopRight, {-115, kHeaderY}, {200, 130}, "Button", kPicture, 40},
     {"MapField", "", Kind::Image, ui::kTop, {}, kFieldSize, "sMapWorld1"},
     {"uiLine", "MapField", Kind::Image, ui::kCentre, {}, {0, kLineThickness}, {}, kLine},
-    {"oInfoBoard", "", Kind::Image, ui::kBottom, {0, kBottomReserve}, {1040, kBoardHeight}, {}, kBoard, 40,
+    {"oInfoBoard", "", Kind::Image, ui::kBottom, {0, kBottomReserve}, {1040, kBoardHeight}, "sWindowBg", kPicture, 40,
      engine::TextAlign::Center, kBottomPivot},
     {"textTitle", "oInfoBoard", Kind::Text, ui::kTop, {0, -38}, {1000, 64}, {}, ui::kDarkText, 44},
     {"textDayCost", "oInfoBoard", Kind::Text, ui::kTop, {0, -96}, {1000, 48}, {}, ui::kDarkText, 34},
@@ -58,7 +57,7 @@ const ui::Element kLayout[] = {
     // The plane is offered only where the other three are not, so it takes the walk's place.
     {"btnGoAir", "oInfoBoard", Kind::Tappable, ui::kBottom, {-440, kModeY}, kModeSize, "sAir", kModeButton},
     {"btnStartGo", "oInfoBoard", Kind::Button, ui::kBottom, {270, kModeY}, {460, 140}, "sBtnGreen", kPicture, 52},
-    {"oMoving", "", Kind::Image, ui::kBottom, {0, kBottomReserve}, {1040, kBoardHeight}, {}, kBoard, 40,
+    {"oMoving", "", Kind::Image, ui::kBottom, {0, kBottomReserve}, {1040, kBoardHeight}, "sWindowBg", kPicture, 40,
      engine::TextAlign::Center, kBottomPivot},
     {"txtMoveStatus", "oMoving", Kind::Text, ui::kCentre, {}, {1000, 80}, {}, ui::kDarkText, 52},
 };

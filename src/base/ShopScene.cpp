@@ -76,7 +76,7 @@ const ui::Element kLayout[] = {
     {"Text", "oConfirmWin/bg_panel", Kind::Text, ui::kTop, {0, -70}, {840, 90}, {}, ui::kDarkText, 44},
     {"Image", "oConfirmWin/bg_panel", Kind::Image, ui::kCentre, {0, 175}, {240, 220}},
     {"Comment", "oConfirmWin/bg_panel", Kind::Text, ui::kCentre, {0, -30}, {840, 150}, {}, ui::kDarkText, 32},
-    {"Coins", "oConfirmWin/bg_panel", Kind::Image, ui::kCentre, {-90, -170}, {64, 64}, "sMoney"},
+    {"Coins", "oConfirmWin/bg_panel", Kind::Image, ui::kCentre, {-90, -170}, {64, 64}, "sCoin"},
     {"Price", "oConfirmWin/bg_panel", Kind::Label, ui::kCentre, {40, -170}, {200, 70}, {}, ui::kDarkText, 48},
     {"btnConfirmYes", "oConfirmWin/bg_panel", Kind::Button, ui::kBottom, {-220, 110}, {360, 140}, "sBtnGreen", kPicture, 44},
     {"btnConfirmNo", "oConfirmWin/bg_panel", Kind::Button, ui::kBottom, {220, 110}, {360, 140}, "sBtnGrey", kPicture, 44},
@@ -89,7 +89,7 @@ const ui::Element kBuyRow[] = {
     {"Title", "", Kind::Text, kLeft, {570, 90}, {680, 60}, {}, ui::kDarkText, 40, engine::TextAlign::Left},
     {"Description", "", Kind::Text, kLeft, {570, 10}, {680, 80}, {}, ui::kDarkText, 30, engine::TextAlign::Left},
     {"AdsCount", "", Kind::Text, kRight, {-150, -85}, {280, 100}, {}, ui::kDarkText, 24, engine::TextAlign::Right},
-    {"imgCoin", "", Kind::Image, kRight, {-200, -92}, {56, 56}, "sMoney"},
+    {"imgCoin", "", Kind::Image, kRight, {-200, -92}, {56, 56}, "sCoin"},
     {"Price", "", Kind::Label, kRight, {-95, -92}, {140, 56}, {}, ui::kDarkText, 24, engine::TextAlign::Left},
     {"PriceReal", "", Kind::Text, kRight, {-150, -92}, {280, 60}, {}, ui::kDarkText, 21, engine::TextAlign::Right},
 };

@@ -192,7 +192,12 @@ void PlayerPanelController::Start() {
   BindButtons();
   // 2. the bottom row only where the player fishes or rests
   const std::string scene = GameManager::GetCurrentSceneName();
-  panelBottomIcons->SetActive(scene == GameManager::SCENE_FISHING_PLACE || scene == GameManager::SCENE_HOME);
+  const bool bottomRow = scene == GameManager::SCENE_FISHING_PLACE || scene == GameManager::SCENE_HOME;
+  panelBottomIcons->SetActive(bottomRow);
+  // Without the row the recent messages take its place, leaving the screen its height.
+  for (engine::Label* recent : {txtLastMessages, txtLastMessagesPro}) {
+    recent->Object().geometry.position.y = bottomRow ? PlayerPanelLayout::kRecentMessagesY : PlayerPanelLayout::kRecentMessagesLowY;
+  }
   // 3. _txtExpValue was found with the other elements.
   // 4. the release confirmation
   const LabelPair confirm = FindPair("panelsArea/panelSadok/ConfirmWindow/bg_layer/bg_panel/Text");

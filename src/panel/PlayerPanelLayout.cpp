@@ -443,7 +443,7 @@ Table MakeRows() {
   r.push_back({B, "txtExpTop", Kind::Label, At::TopLeft, 890, -146, 170, 44, "", 30, TextAlign::Left, kWhite});
 
   // ---- recent messages, above the bottom row
-  r.push_back({"", "txtLastMessages", Kind::Pair, At::Bottom, 0, kBottomRowHeight + 10, 1040, 140, "", 26,
+  r.push_back({"", "txtLastMessages", Kind::Pair, At::Bottom, 0, kRecentMessagesY, 1040, kRecentMessagesHeight, "", 26,
                TextAlign::LowerLeft, kWhite});
 
   // ---- bottom row (placed above the safe area's bottom by the builder)

@@ -21,6 +21,11 @@ inline constexpr float kBottomRowHeight = 180;
 inline constexpr float kPanelWidth = 1040;
 inline constexpr float kPanelHeight = 1240;
 inline constexpr float kPanelGap = 10;
+// The recent messages: above the bottom row where it shows, at the bottom
+// edge where it does not (map, market, shop).
+inline constexpr float kRecentMessagesHeight = 140;
+inline constexpr float kRecentMessagesY = kBottomRowHeight + 10;
+inline constexpr float kRecentMessagesLowY = 10;
 // The big message's design size; it is scaled down, and moved in, to lie
 // between the bars on short screens.
 inline constexpr float kBigMessageWidth = 960;

@@ -376,11 +376,14 @@ void SceneDrawer::DrawLabel(const Label& label, const Affine& toCanvas, const Re
   style.bold = label.bold;
   style.rightToLeft = label.rightToLeft;
   style.language = label.language;
-  style.pixelSize = std::clamp(static_cast<int>(std::lround(label.fontSize * ppu)), 1, 512);
+  // The floor holds on the canvas, so a label in a scaled-down group is drawn no smaller either.
+  const int floor = FloorPixels();
+  style.pixelSize = std::clamp(std::max(static_cast<int>(std::lround(label.fontSize * ppu)), floor), 1, 512);
   style.maxWidth = rect.width > 0 ? static_cast<int>(std::ceil(rect.width * ppu)) : 0;
   const int alignment = static_cast<int>(label.alignment);
   if (label.bestFit && rect.width > 0 && rect.height > 0) {
-    const int smallest = std::clamp(static_cast<int>(std::lround(label.minFontSize * ppu)), 1, style.pixelSize);
+    const int smallest =
+        std::clamp(std::max(static_cast<int>(std::lround(label.minFontSize * ppu)), floor), 1, style.pixelSize);
     style.pixelSize = BestFitSize(style, alignment, smallest, toCanvas, rect, ppu);
   }
   const PlacedText placed = PlaceText(style, alignment, toCanvas, rect, ppu);
@@ -403,9 +406,14 @@ void SceneDrawer::DrawLabel(const Label& label, const Affine& toCanvas, const Re
   Quad(placed.image.texture, toCanvas, placed.where, kWholeTexture, label.color);
   if (recording_) {
     frame_.texts.push_back(DrawnText{&label, label.Object().Path(), label.text, WindowBox(toCanvas, rect),
-                                     WindowBox(toCanvas, placed.where), clip_,
+                                     WindowBox(toCanvas, placed.ink), clip_,
                                      static_cast<float>(style.pixelSize), order_++});
   }
+}
+
+int SceneDrawer::FloorPixels() const {
+  // A hair under the exact product, so 28 units at a whole-pixel scale stay that pixel size.
+  return std::max(1, static_cast<int>(std::ceil(kTextFloor * viewport_.Scale() - 0.01f)));
 }
 
 int SceneDrawer::BestFitSize(TextStyle style, int alignment, int smallest, const Affine& toCanvas,
@@ -413,8 +421,11 @@ int SceneDrawer::BestFitSize(TextStyle style, int alignment, int smallest, const
   auto fits = [&](int size) {
     style.pixelSize = size;
     const PlacedText placed = PlaceText(style, alignment, toCanvas, rect, pixelsPerUnit);
-    // Half a unit of slack: the picture's size is rounded to whole pixels.
-    return placed.where.width <= rect.width + 0.5f && placed.where.height <= rect.height + 0.5f;
+    // The letters must fit, not the fonts' line boxes around them; half a
+    // unit of slack: the picture's size is rounded to whole pixels.
+    const Rect& ink = placed.ink;
+    return ink.x >= rect.x - 0.5f && ink.x + ink.width <= rect.x + rect.width + 0.5f && ink.y >= rect.y - 0.5f &&
+           ink.y + ink.height <= rect.y + rect.height + 0.5f;
   };
   int hi = style.pixelSize;
   if (fits(hi)) return hi;
@@ -432,7 +443,7 @@ void SceneDrawer::DrawTextInput(const TextInput& input, const Affine& toCanvas, 
   const float ppu = viewport_.Scale() * std::hypot(toCanvas.a, toCanvas.b);
   TextStyle style;
   style.text = input.Text() + (input.Focused() ? "|" : "");
-  style.pixelSize = std::clamp(static_cast<int>(rect.height * ppu * 0.5f), 1, 512);
+  style.pixelSize = std::clamp(std::max(static_cast<int>(rect.height * ppu * 0.5f), FloorPixels()), 1, 512);
   DrawText(style, static_cast<int>(TextAlign::Left), Color{0.1f, 0.1f, 0.12f, 1}, toCanvas, rect, ppu);
 }
 
@@ -453,7 +464,15 @@ SceneDrawer::PlacedText SceneDrawer::PlaceText(const TextStyle& base, int alignm
   const float h = static_cast<float>(image.height) * k / (ppuY > 0 ? ppuY : pixelsPerUnit);
   const float x = column == 0 ? rect.x : column == 1 ? rect.x + (rect.width - w) / 2 : rect.x + rect.width - w;
   const float y = row == 0 ? rect.y + rect.height - h : row == 1 ? rect.y + (rect.height - h) / 2 : rect.y;
-  return PlacedText{image, Rect{x, y, w, h}};
+  Rect ink{x, y, w, h};
+  if (image.inkRight > image.inkLeft && image.width > 0 && image.height > 0) {
+    const float sx = w / static_cast<float>(image.width);
+    const float sy = h / static_cast<float>(image.height);
+    ink = Rect{x + static_cast<float>(image.inkLeft) * sx, y + static_cast<float>(image.height - image.inkBottom) * sy,
+               static_cast<float>(image.inkRight - image.inkLeft) * sx,
+               static_cast<float>(image.inkBottom - image.inkTop) * sy};
+  }
+  return PlacedText{image, Rect{x, y, w, h}, ink};
 }
 
 void SceneDrawer::DrawText(const TextStyle& base, int alignment, Color color, const Affine& toCanvas,

@@ -27,7 +27,6 @@
 #include "shell/ui/TextRoom.h"
 #include "text/FillPlaceholders.h"
 #include "text/Languages.h"
-#include "text/Utf8.h"
 
 namespace {
 
@@ -40,7 +39,7 @@ const std::string& T(std::string_view key) { return GameManager::GetTranslate(ke
 
 constexpr float kRowW = 1000;
 // Body texts keep the body floor; a row grows to hold its text at that size.
-constexpr float kBodySize = engine::kBodyTextFloor;
+constexpr float kBodySize = 34;
 constexpr float kLocInfoTop = 116;
 constexpr float kLocInfoW = 960;
 constexpr float kFishDescTop = 110;
@@ -82,7 +81,6 @@ constexpr float kGoodsH = 340;
 // ZH and JP draw the description at a fixed large size without best fit:
 // the row grows with the text, its glyphs about one size wide each.
 constexpr float kCjkDescSize = 75;
-constexpr float kCjkLineH = 105;
 constexpr float kGoodsDescTop = 125;
 constexpr float kGoodsDescW = 780;
 const Element kGoodsRow[] = {
@@ -142,24 +140,6 @@ constexpr Goods kGoods[] = {
     {"sSAccuracy", "SHOP_SOUP_ACCURACY", "SHOP_SOUP_ACCURACY_DESC"},
 };
 
-// Lines a text takes at the large CJK size in the description's width.
-float CjkLines(std::string_view text) {
-  const auto perLine = static_cast<std::size_t>(kGoodsDescW / kCjkDescSize);
-  std::size_t lines = 1;
-  std::size_t inLine = 0;
-  for (std::size_t at = 0; at < text.size();) {
-    const std::size_t step = std::max<std::size_t>(1, Utf8SequenceLength(text, at));
-    if (text[at] == '\n') {
-      ++lines;
-      inLine = 0;
-    } else if (++inLine > perLine) {
-      ++lines;
-      inLine = 1;
-    }
-    at += step;
-  }
-  return static_cast<float>(lines);
-}
 
 std::string GoodsPicture(std::string_view picture) {
   if (picture == "transport:3") return GameManager::GetTransportSprite(3);
@@ -368,7 +348,7 @@ void FishingBaseController::GenegateHintPremium(const std::string& sprite, std::
   const std::string& description = T(descKey);
   const bool cjk = IsCjkLanguage();
   float descH = ui::RoomFor(description, kBodySize, kGoodsDescW, kGoodsH - kGoodsDescTop);
-  if (cjk) descH = std::max(descH, CjkLines(description) * kCjkLineH + 20);
+  if (cjk) descH = std::max(descH, ui::TextHeight(description, kCjkDescSize, kGoodsDescW) + 20);
   engine::GameObject& row = NewRow(kGoodsDescTop + descH);
   Build(row, kGoodsRow);
   ShowPicture(row, "Image", sprite);

@@ -39,6 +39,7 @@ constexpr float kSoupStep = kSoupH + kSoupGap;
 constexpr float kSoupNameH = 60;
 constexpr float kSoupMargin = 6;
 constexpr int kSoupCount = 5;
+constexpr float kSoupTextSize = 34;
 constexpr float kStripH = 120;
 constexpr float kSoupTop = kTopClear + kStripH + 15;  // below the kitchen's message strip
 constexpr float kBackSize = 120;
@@ -91,7 +92,7 @@ const Element kLayout[] = {
 // Each soup button: its title over its description.
 const Element kSoupParts[] = {
     {"Name", "", Kind::Text, kTop, {0, -kSoupMargin}, {940, kSoupNameH}, {}, kInk, 42, engine::TextAlign::Center, kTop},
-    {"Text", "", Kind::Text, kBottom, {0, kSoupMargin}, {940, 68}, {}, kInk, engine::kBodyTextFloor, engine::TextAlign::Center, kBottom},
+    {"Text", "", Kind::Text, kBottom, {0, kSoupMargin}, {940, 68}, {}, kInk, kSoupTextSize, engine::TextAlign::Center, kBottom},
 };
 
 }  // namespace

@@ -25,7 +25,7 @@ struct LabelStyle {
   bool bold = false;
   engine::Color color;
   bool bestFit = false;
-  float minFontSize = engine::kTextFloor;
+  float minFontSize = 10;
   engine::Color outlineColor{0, 0, 0, 1};
   float outlineWidth = 0;
 };

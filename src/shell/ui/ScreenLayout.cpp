@@ -15,12 +15,13 @@ LabelStyle StyleOf(const Element& e) {
   return {e.fontSize, e.align, false, e.kind == Kind::Button ? kDarkText : e.color};
 }
 
-// A longer translation shrinks to its box instead of spilling out of it,
-// down to the text floor and no further: below it the layout must give room.
+constexpr float kSmallestFontShare = 0.45f;
+
+// A longer translation shrinks to its box instead of spilling out of it.
 void FitToBox(const LabelPair& pair) {
   for (engine::Label* label : {pair.text, pair.rtlText}) {
     label->bestFit = true;
-    label->minFontSize = engine::kTextFloor;
+    label->minFontSize = label->fontSize * kSmallestFontShare;
   }
 }
 
@@ -102,7 +103,7 @@ void Build(engine::GameObject& root, std::span<const Element> table) {
         label.alignment = style.alignment;
         label.color = style.color;
         label.bestFit = true;
-        label.minFontSize = engine::kTextFloor;
+        label.minFontSize = label.fontSize * kSmallestFontShare;
         break;
       }
       case Kind::Button: {

@@ -141,6 +141,12 @@ class FishingManager : public engine::Behaviour, public FishingRunState {
 
   // ---- casting
   void FishingCast(float coord_x, float coord_y);
+  // Seconds from the cast to the splash on a water row (the far rows take longer).
+  static double SplashDelay(int mapY);
+  // The last cast, for the view that shows it flying: the game time it left
+  // the rod (below 0 before the first) and how long it flies.
+  double castStartedAt = -1;
+  double castFlightSeconds = 0;
   bool IsNeedRepair();
   void PrikormConsumption();
   void BaitConsumption();

@@ -246,6 +246,13 @@ TEST(CommandLineFaults, AreRefusedWithTheirReason) {
   EXPECT_THROW(parse({"--frames", "-1"}), std::invalid_argument);
   EXPECT_THROW(parse({"--data-dir", ""}), std::invalid_argument);
   EXPECT_THROW(parse({"--window"}), std::invalid_argument);
+  for (const char* size : {"540", "540x", "x960", "0x960", "540x-960", "540x960x2", "wide", "99999x960"}) {
+    EXPECT_THROW(parse({"--window", size}), std::invalid_argument) << size;
+  }
+  const auto sized = parse({"--window", "432x1008"});
+  EXPECT_EQ(sized.windowWidth, 432);
+  EXPECT_EQ(sized.windowHeight, 1008);
+  EXPECT_EQ(parse({}).windowWidth, 0);
   EXPECT_THROW(parse({"--seed", "-4"}), std::invalid_argument);
   EXPECT_THROW(parse({"--seed", "0x10"}), std::invalid_argument);
   EXPECT_THROW(parse({"--seed"}), std::invalid_argument);

@@ -23,6 +23,8 @@ constexpr engine::Color kFloor{0.42f, 0.27f, 0.13f, 1};
 // panel lies over the screen, so everything here sits in the room it
 // leaves, from 4:3 up.
 constexpr float kTopClear = PanelRoom::kTop + 20;
+// The home shows the bottom row, with the recent messages above it.
+constexpr float kBottomClear = PlayerPanelLayout::kRecentMessagesY + PlayerPanelLayout::kRecentMessagesHeight;
 constexpr float kFull = 2600;
 constexpr float kButtonW = 760;
 constexpr float kButtonH = 140;

@@ -4,7 +4,9 @@
 #include <stdexcept>
 
 #include "fishing/FishingPlaceFixture.h"
+#include "base/FishingBaseController.h"
 #include "persistence/ConfigManager.h"
+#include "services/CASManager.h"
 #include "GameSetup.h"
 #include "shell/ShellFixture.h"
 #include "support/HeadlessEngine.h"
@@ -46,6 +48,8 @@ void WithoutCatalogCopies(ConfigData& data) {
 
 }  // namespace
 
+void FreshProcess();
+
 GameRun::GameRun() {
   engine::Log::SetEcho(false);
   Start();
@@ -53,13 +57,26 @@ GameRun::GameRun() {
 
 GameRun::~GameRun() {
   if (engine_) Stop();
+  FreshProcess();
+}
+
+// What a new process starts with: the run-long statics a start sets up once.
+void FreshProcess() {
   qmtest::ResetShellStatics();
   fishtest::ResetFishingStatics();
+  CASManager::_initialized = false;
+  FishingBaseController::FishIdTourBiggest = FishingBaseController::FishIdTourWeight =
+      FishingBaseController::FishIdTourCount = 0;
+  for (auto* times : {&FishingBaseController::Bot1BiteTimes, &FishingBaseController::Bot2BiteTimes,
+                      &FishingBaseController::Bot3BiteTimes, &FishingBaseController::Bot4BiteTimes}) {
+    times->reset();
+  }
+  FishingBaseController::Bot1BiteIndex = FishingBaseController::Bot2BiteIndex = FishingBaseController::Bot3BiteIndex =
+      FishingBaseController::Bot4BiteIndex = 0;
 }
 
 void GameRun::Start() {
-  qmtest::ResetShellStatics();
-  fishtest::ResetFishingStatics();
+  FreshProcess();
   engine::Log::Clear();
   engine::DeviceInfo device = qmtest::HeadlessEngine::DefaultDevice();
   device.uniqueId.clear();  // made in the data folder, as a first start does
@@ -146,12 +163,10 @@ bool GameRun::HoldUntilTheLineBreaks() {
   return broke;
 }
 
-bool GameRun::CastAndLand(int x, int y, double biteSeconds) {
+GameRun::Outcome GameRun::Fish(int x, int y, double biteSeconds) {
   Play("tap-at " + std::to_string(x) + " " + std::to_string(y) + "\nwait 1");
   const State cast = FishingManager::fishingState;
-  if (cast != State::WaitingForBite && cast != State::WaitingForStrike) {
-    throw std::runtime_error("the cast did not reach the water (state " + std::to_string(static_cast<int>(cast)) + ")");
-  }
+  if (cast != State::WaitingForBite && cast != State::WaitingForStrike) return Outcome::Refused;
   if (FishingManager::fishingType == FishingManager::FishingType::Spinning) {
     // The lure is reeled in until a fish takes it.
     Play(std::string("down ") + kReel);
@@ -159,11 +174,45 @@ bool GameRun::CastAndLand(int x, int y, double biteSeconds) {
               biteSeconds, "a strike on the lure");
     if (FishingManager::fishingState == State::RodTaked) {
       if (E().Find(kReel)->ActiveInHierarchy()) Play(std::string("up ") + kReel);
-      return false;
+      return Outcome::Lost;
     }
   }
   PlayUntil([] { return FishingManager::fishingState == State::Bite; }, biteSeconds, "a bite");
-  return Reel();
+  return Reel() ? Outcome::Landed : Outcome::Lost;
+}
+
+bool GameRun::CastAndLand(int x, int y, double biteSeconds) {
+  const Outcome outcome = Fish(x, y, biteSeconds);
+  if (outcome == Outcome::Refused) {
+    throw std::runtime_error("the cast was refused (state " +
+                             std::to_string(static_cast<int>(FishingManager::fishingState)) + ")");
+  }
+  return outcome == Outcome::Landed;
+}
+
+namespace {
+// Where the driver aims at an object: the middle of its box.
+engine::Vec2 Centre(const engine::GameObject& object) {
+  const engine::Rect r = object.LocalRect();
+  return object.CanvasTransform().Apply({r.x + r.width / 2, r.y + r.height / 2});
+}
+}  // namespace
+
+void GameRun::Swipe(const engine::GameObject& object, float dy) {
+  const engine::Vec2 from = Centre(object);
+  backend_->QueuePointer({engine::PointerInput::Kind::Down, engine_->CanvasToScreen(from)});
+  constexpr int kSteps = 6;
+  for (int i = 1; i <= kSteps; ++i) {
+    const engine::Vec2 at{from.x, from.y + dy * static_cast<float>(i) / kSteps};
+    backend_->QueuePointer({engine::PointerInput::Kind::Move, engine_->CanvasToScreen(at)});
+  }
+  backend_->QueuePointer({engine::PointerInput::Kind::Up, engine_->CanvasToScreen({from.x, from.y + dy})});
+  Play("frames 2");
+}
+
+void GameRun::TapOn(const engine::GameObject& object) {
+  const engine::Vec2 at = Centre(object);
+  Play("tap-at " + std::to_string(at.x) + " " + std::to_string(at.y));
 }
 
 ConfigData GameRun::OnDisk() {
@@ -174,8 +223,9 @@ ConfigData GameRun::OnDisk() {
 void GameRun::ExpectSavedIsLive(const std::string& where) {
   ++screenChecks_;
   const ConfigData disk = OnDisk();
-  // The file keeps coins to the cent.
-  EXPECT_NEAR(disk.UserMoney, User().UserMoney, 0.006) << where;
+  // The file keeps coins cut to the cent.
+  EXPECT_LE(disk.UserMoney, User().UserMoney + 0.0001f) << where;
+  EXPECT_GT(disk.UserMoney, User().UserMoney - 0.01f) << where;
   EXPECT_EQ(disk.UserLevel, User().UserLevel) << where;
   EXPECT_EQ(disk.UserExp, User().UserExp) << where;
   // The stays count down in memory and are written with the next save: the
@@ -186,16 +236,24 @@ void GameRun::ExpectSavedIsLive(const std::string& where) {
     const std::int64_t saved = disk.UserTripEndTimeList[i];
     if (left > 0 && saved >= left) live.UserTripEndTimeList[i] = saved;
   }
+  live.UserMoney = disk.UserMoney;  // held against each other above
   // Fatigue asks only for a deferred save, and the tournament's clock runs in memory.
   live.UserTiredness = disk.UserTiredness;
   if (live.currentTour && disk.currentTour && disk.currentTour->EndTime >= live.currentTour->EndTime) {
     live.currentTour->EndTime = disk.currentTour->EndTime;
   }
+  // The fishing place carries the pearls owned into the statistics in
+  // memory on arrival; the saved pearls give the same figure again.
+  if (live.UserStatistics && disk.UserStatistics && disk.UserStatistics->iTotalPearls == 0 &&
+      live.UserStatistics->iTotalPearls == static_cast<int>(disk.UserKladSum)) {
+    live.UserStatistics->iTotalPearls = 0;
+  }
   ConfigData saved = disk;
   WithoutCatalogCopies(live);
   WithoutCatalogCopies(saved);
-  const std::string a = ConfigManager::ZipData(live);
-  const std::string b = ConfigManager::ZipData(saved);
+  // Each side once through the file's own text form, so floats are cut alike.
+  const std::string a = ConfigManager::ZipData(ConfigManager::UnZipData(ConfigManager::ZipData(live)));
+  const std::string b = ConfigManager::ZipData(ConfigManager::UnZipData(ConfigManager::ZipData(saved)));
   EXPECT_EQ(a == b, true) << where << FirstDifference(a, b);
 }
 

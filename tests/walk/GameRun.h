@@ -54,8 +54,18 @@ class GameRun : public testing::Test {
   // Holds the reel through the fight, the needle let into the red; true
   // when the line parted (and the empty line is in), false when the fish was landed.
   bool HoldUntilTheLineBreaks();
-  // Casts at the point, waits for the bite and lands the fish; false when it got away.
+  // Casts at the point, waits for the bite (a spinner reeled in until a
+  // strike) and fights the fish.
+  enum class Outcome { Refused, Landed, Lost };
+  Outcome Fish(int x, int y, double biteSeconds = 600);
+  // As Fish, throwing on a refused cast; false when the fish got away.
   bool CastAndLand(int x, int y, double biteSeconds = 600);
+
+  // A finger put on the object, moved `dy` canvas units up (down when
+  // negative) and lifted, as a list is scrolled.
+  void Swipe(const engine::GameObject& object, float dy);
+  // A tap at the middle of the object, for rows whose names repeat.
+  void TapOn(const engine::GameObject& object);
 
   // The save file as the game's reader gives it, once every save is written.
   static ConfigData OnDisk();

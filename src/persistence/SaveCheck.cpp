@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <initializer_list>
 #include <limits>
 #include <string>
 #include <type_traits>
@@ -106,18 +107,31 @@ class Repairer {
   void DropUnknown(const std::string& list, List& items, long long count) {
     bool dropped = false;
     for (std::size_t i = 0; i < items.size();) {
-      const long long id = items[i].Id;
-      if (id >= 1 && id <= count) {
+      if (!AnyOutside(Item(list, i), {{".Id", items[i].Id, count}}, "no entry")) {
         ++i;
         continue;
       }
-      Note(Item(list, i) + ".Id", Text(id), "no entry",
-           Item(list, i) + ".Id " + Text(id) + " is outside 1 to " + Text(count));
       items.erase(i);
       dropped = true;
     }
     if (!dropped) return;
     for (std::size_t i = 0; i < items.size(); ++i) items[i].InvId = static_cast<std::int32_t>(i + 1);
+  }
+  struct Id {
+    const char* member;
+    long long value;
+    long long count;  // the table's ids run 1 to count
+  };
+  // Notes the first of `ids` outside its table, `used` taking its place;
+  // false when every one is in range.
+  bool AnyOutside(const std::string& at, std::initializer_list<Id> ids, const char* used) {
+    for (const Id& id : ids) {
+      if (id.value >= 1 && id.value <= id.count) continue;
+      const std::string field = at + id.member;
+      Note(field, Text(id.value), used, field + " " + Text(id.value) + " is outside 1 to " + Text(id.count));
+      return true;
+    }
+    return false;
   }
   void Note(const std::string& field, std::string found, std::string used, std::string problem) {
     repairs_.push_back({field, std::move(found), std::move(used), std::move(problem)});
@@ -218,9 +232,7 @@ class Repairer {
     auto& species = statistics.aFishStatistics;
     for (std::size_t i = 0; i < species.size();) {
       const std::string at = Item("UserStatistics.aFishStatistics", i);
-      const long long id = species[i].FishId;
-      if (id < 1 || id > kSpecies) {
-        Note(at + ".FishId", Text(id), "no entry", at + ".FishId " + Text(id) + " is outside 1 to " + Text(kSpecies));
+      if (AnyOutside(at, {{".FishId", species[i].FishId, kSpecies}}, "no entry")) {
         species.erase(species.begin() + static_cast<std::ptrdiff_t>(i));
         continue;
       }
@@ -259,13 +271,10 @@ class Repairer {
     Range("UserProperty.TransportId", property.TransportId, 0, kTransports, 0);
     auto& houses = property.HouseLocationIds;
     for (std::size_t i = 0; i < houses.size();) {
-      if (houses[i] >= 1 && houses[i] <= kLocations) {
+      if (!AnyOutside(Item("UserProperty.HouseLocationIds", i), {{"", houses[i], kLocations}}, "no entry")) {
         ++i;
         continue;
       }
-      const std::string at = Item("UserProperty.HouseLocationIds", i);
-      Note(at, Text(static_cast<long long>(houses[i])), "no entry",
-           at + " " + Text(static_cast<long long>(houses[i])) + " is outside 1 to " + Text(kLocations));
       houses.erase(houses.begin() + static_cast<std::ptrdiff_t>(i));
     }
 
@@ -273,13 +282,7 @@ class Repairer {
     for (std::size_t i = 0; i < quests.size();) {
       Quest& quest = quests[i];
       const std::string at = Item("UserQuest", i);
-      const bool baseKnown = quest.BaseId >= 1 && quest.BaseId <= kLocations;
-      const bool fishKnown = quest.TargetFish >= 1 && quest.TargetFish <= kSpecies;
-      if (!baseKnown || !fishKnown) {
-        const char* member = baseKnown ? ".TargetFish" : ".BaseId";
-        const long long value = baseKnown ? quest.TargetFish : quest.BaseId;
-        const long long high = baseKnown ? kSpecies : kLocations;
-        Note(at + member, Text(value), "no task", at + member + " " + Text(value) + " is outside 1 to " + Text(high));
+      if (AnyOutside(at, {{".BaseId", quest.BaseId, kLocations}, {".TargetFish", quest.TargetFish, kSpecies}}, "no task")) {
         quests.erase(quests.begin() + static_cast<std::ptrdiff_t>(i));
         continue;
       }
@@ -291,14 +294,8 @@ class Repairer {
     // A tournament counts as running only with a species; FishId 0 is none.
     if (data_.currentTour && data_.currentTour->FishId != 0) {
       CurrentTour& tour = *data_.currentTour;
-      const bool fishKnown = tour.FishId >= 1 && tour.FishId <= kSpecies;
-      const bool baseKnown = tour.BaseId >= 1 && tour.BaseId <= kLocations;
-      if (!fishKnown || !baseKnown) {
-        const char* member = fishKnown ? "currentTour.BaseId" : "currentTour.FishId";
-        const long long value = fishKnown ? tour.BaseId : tour.FishId;
-        const long long high = fishKnown ? kLocations : kSpecies;
-        Note(member, Text(value), "no tournament",
-             std::string(member) + " " + Text(value) + " is outside 1 to " + Text(high));
+      if (AnyOutside("currentTour", {{".FishId", tour.FishId, kSpecies}, {".BaseId", tour.BaseId, kLocations}},
+                     "no tournament")) {
         tour = CurrentTour{};
       }
     }

@@ -15,6 +15,9 @@ using engine::TextAlign;
 
 constexpr engine::Color kInk = kDarkText;
 constexpr engine::Color kWhite{1, 1, 1, 1};
+constexpr engine::Color kSkyInk = kWhite;
+constexpr engine::Color kSkyRim{0.08f, 0.12f, 0.18f, 1};
+constexpr float kSkyRimWidth = 0.12f;
 constexpr engine::Color kDim{0, 0, 0, 0.6f};
 
 // Canvas units. The canvas is 1080 wide and 1440 (4:3) to 2520 (21:9) high;
@@ -173,6 +176,16 @@ void BuildFishingBaseScene(engine::Engine& engine) {
   engine::GameObject& root = CreateScreenRoot(engine, "FishingBase");
   Build(root, kLayout);
   for (std::string_view path : kNoTouch) RequireObject(root, path).GetComponent<engine::Image>()->raycastTarget = false;
+  // The base's name and the clock stand on the sky, light by day and dark
+  // under the night's shade: white letters on a dark rim read on both.
+  for (const char* name : {"labelBaseName", "labelDateTime"}) {
+    const LabelPair pair = FindPair(RequireObject(root, "panelTop"), name);
+    for (engine::Label* label : {pair.text, pair.rtlText}) {
+      label->color = kSkyInk;
+      label->outlineColor = kSkyRim;
+      label->outlineWidth = kSkyRimWidth;
+    }
+  }
   // The help panel is as tall as the screen, so what hangs from its edges
   // sits inside it; its page list is a scrolling view between the top and
   // the comment line.

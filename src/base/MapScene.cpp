@@ -41,7 +41,7 @@ const ui::Element kLayout[] = {
     {"btnWorld", "", Kind::Tappable, ui::kTop, {-115, kHeaderY}, {820, 150}, "sBtnSky"},
     {"txtWorldName", "btnWorld", Kind::Text, ui::kCentre, {0, 34}, {800, 66}, {}, ui::kDarkText, 46},
     {"txtWorldNameComment", "btnWorld", Kind::Text, ui::kCentre, {0, -36}, {800, 56}, {}, ui::kDarkText, 32},
-    {"btnClose", "", Kind::Button, ui::kTopRight, {-115, kHeaderY}, {200, 130}, "Button", kPicture, 40},
+    {"btnClose", "", Kind::Button, ui::kTopRight, {-135, kHeaderY}, {250, 130}, "Button", kPicture, 40},
     {"MapField", "", Kind::Image, ui::kTop, {}, kFieldSize, "sMapWorld1"},
     {"uiLine", "MapField", Kind::Image, ui::kCentre, {}, {0, kLineThickness}, {}, kLine},
     {"oInfoBoard", "", Kind::Image, ui::kBottom, {0, kBottomReserve}, {1040, kBoardHeight}, "sWindowBg", kPicture, 40,

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "GameWindowFixture.h"
 #include "base/FishingBaseController.h"
@@ -54,6 +55,34 @@ TEST_F(BaseWindow, TheBaseScreenAndItsHelpPagesFitEveryAspectInEveryLanguage) {
                 }),
                 IsEmpty());
   }
+}
+
+// The base's name and clock stand on the sky: readable by day and under the
+// night's shade at its strongest, at every aspect, in the scripts that draw
+// them widest and tallest.
+TEST_F(BaseWindow, TheBasesNameAndClockReadOnTheSkyByDayAndAtNight) {
+  GameManager::gUserData.UserTutorial = false;
+  GoTo("2_FishingBase");
+  App().RunForSeconds(1);
+  const auto kept = GameManager::gUserData.UserLanguage;
+  for (const qmtest::WindowAspect& aspect : qmtest::kWindowAspects) {
+    UseAspect(aspect);
+    for (const char* code : {"EN", "AR", "JP", "TH", "DE"}) {
+      GameManager::gUserData.UserLanguage = code;
+      Reload();
+      App().RunForSeconds(1);
+      for (const float darkness : {0.0f, 0.75f}) {
+        App().Find("FishingBase/oDarkness")->GetComponent<engine::Image>()->color.a = darkness;
+        const auto file = shots_.Path() / "under.png";
+        std::vector<std::string> sky;
+        for (const std::string& p : ContrastProblemsOfTheWindow(file)) {
+          if (p.rfind("FishingBase/panelTop/label", 0) == 0) sky.push_back(p);
+        }
+        EXPECT_THAT(sky, IsEmpty()) << aspect.name << " " << code << " darkness " << darkness;
+      }
+    }
+  }
+  GameManager::gUserData.UserLanguage = kept;
 }
 
 // Chinese and Japanese draw the goods descriptions large without best fit;

@@ -11,7 +11,9 @@
 #include <memory>
 
 #include "GameSetup.h"
+#include "ScreenContrast.h"
 #include "ScreenTextCheck.h"
+#include "Shot.h"
 #include "VirtualDisplay.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -46,6 +48,17 @@ class WindowFixture : public ::testing::Test {
   void TearDown() override { engine_.reset(); }
 
   engine::Engine& App() { return *engine_; }
+
+  static void HideLabels(engine::GameObject& object, std::vector<engine::Label*>& hidden) {
+    for (const auto& c : object.Components()) {
+      auto* label = dynamic_cast<engine::Label*>(c.get());
+      if (label != nullptr && label->Enabled()) {
+        label->SetEnabled(false);
+        hidden.push_back(label);
+      }
+    }
+    for (std::size_t i = 0; i < object.ChildCount(); ++i) HideLabels(object.Child(i), hidden);
+  }
   engine::DesktopBackend& Backend() { return *backend_; }
 
   // Resizes the window and runs frames until the engine's screen has the new size.
@@ -69,6 +82,22 @@ class WindowFixture : public ::testing::Test {
     }
     backend_->RecordDrawing(false);
     return backend_->LastDrawn();
+  }
+
+  // The contrast rule of the audit on the window as it is now: drawn once with
+  // the record on, then again with every label hidden, to `file`, for what
+  // lies under each text.
+  std::vector<std::string> ContrastProblemsOfTheWindow(const std::filesystem::path& file) {
+    const engine::desktop::DrawnFrame frame = Draw();
+    const std::vector<AuditedLabel> labels = AuditLabels(App(), frame);
+    std::vector<engine::Label*> hidden;
+    for (std::size_t i = 0; i < App().RootCount(); ++i) HideLabels(App().Root(i), hidden);
+    const bool saved = backend_->SaveScreenshot(App(), file);
+    for (engine::Label* label : hidden) label->SetEnabled(true);
+    EXPECT_TRUE(saved);
+    const Shot under(file);
+    if (!under.Ok()) return {"the window could not be read back"};
+    return ContrastProblems(labels, under);
   }
 
   // A press and release at the middle of the element, through SDL's mouse events.

@@ -177,14 +177,14 @@ void BuildFishingBaseScene(engine::Engine& engine) {
   Build(root, kLayout);
   for (std::string_view path : kNoTouch) RequireObject(root, path).GetComponent<engine::Image>()->raycastTarget = false;
   // The base's name and the clock stand on the sky, light by day and dark
-  // under the night's shade: white letters on a dark rim read on both.
+  // under the night's shade: letters on a rim of the opposite lightness read
+  // on both (the right-to-left twins keep the white rim the screen gives them).
   for (const char* name : {"labelBaseName", "labelDateTime"}) {
     const LabelPair pair = FindPair(RequireObject(root, "panelTop"), name);
-    for (engine::Label* label : {pair.text, pair.rtlText}) {
-      label->color = kSkyInk;
-      label->outlineColor = kSkyRim;
-      label->outlineWidth = kSkyRimWidth;
-    }
+    pair.text->color = kSkyInk;
+    pair.text->outlineColor = kSkyRim;
+    pair.text->outlineWidth = kSkyRimWidth;
+    pair.rtlText->color = kSkyRim;
   }
   // The help panel is as tall as the screen, so what hangs from its edges
   // sits inside it; its page list is a scrolling view between the top and

@@ -346,6 +346,8 @@ Built Build() {
     }
     out.animations.push_back(std::move(anim));
   }
+  // The bubble behind a count on the bottom row's icons.
+  add("sBadge", Kind::Icon, 84, 50, Recipe::BadgeBubble);
   // The rings that come and go on every fishing place's water.
   add("WaterRipple", Kind::Particle, 64, 20, Recipe::WaterRipple);
   add("psRest", Kind::Particle, 96, 96, Recipe::RestParticle);

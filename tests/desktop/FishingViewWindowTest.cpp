@@ -5,6 +5,7 @@
 // folder's tests/, and each is measured: the line's own pixels where the
 // drawing put it, the float's bright tip, the frames the animators chose.
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -42,6 +43,8 @@ class FishingViewWindow : public qmtest::WindowFixture {
     engine::Log::Clear();
     qmtest::ResetShellStatics();
     ConfigManager::SetDurableWrites(false);
+    FishingManager::fishingState = State::NoRod;
+    FishingManager::fishingType = Type::Feeder;
     engine::DesktopOptions options;
     options.assetFolder = QM_ASSET_DIR;
     options.windowWidth = 540;
@@ -104,7 +107,9 @@ class FishingViewWindow : public qmtest::WindowFixture {
   // The first rod through the panel's buttons, as a player takes it.
   void TakeFeeder() {
     ClickMiddle(*App().Find("PlayerPanel/panelBottomIcons/btnRods"));
+    App().RunFrames(10);  // the tab comes up
     ClickMiddle(*App().Find("PlayerPanel/panelsArea/panelRods/oPanelRodFeeder/btnTakeRodFeeder"));
+    ASSERT_EQ(FishingManager::fishingState, State::RodTaked);
     ASSERT_EQ(FishingManager::fishingType, Type::Feeder);
   }
   // Another through the panel's take-rod step.
@@ -136,6 +141,8 @@ class FishingViewWindow : public qmtest::WindowFixture {
     look.frame = Draw(file);
     look.shot = std::make_unique<Shot>(file);
     EXPECT_TRUE(look.shot->Ok()) << name;
+    // Every text of the state passes the label audit.
+    EXPECT_THAT(qmtest::TextProblems(App(), look.frame), testing::IsEmpty()) << name;
     return look;
   }
   static const DrawnLine* LineOf(const DrawnFrame& frame) {

@@ -8,7 +8,7 @@ namespace {
 
 constexpr float kFontShare = 0.62f;   // of the bubble's height
 constexpr float kDigitShare = 0.5f;   // a digit's width, of the bubble's height
-constexpr float kInset = 0.4f;        // how far the bubble's centre sits inside the corner, of its height
+constexpr float kInset = 2;          // canvas units between the bubble and its icon's edges
 constexpr engine::Color kInk{1, 1, 1, 1};
 constexpr engine::Color kRim{0.45f, 0.06f, 0.03f, 1};
 
@@ -17,8 +17,9 @@ constexpr engine::Color kRim{0.45f, 0.06f, 0.03f, 1};
 engine::GameObject& AddBadge(engine::GameObject& icon, const std::string& name, float height) {
   engine::GameObject& badge = icon.CreateChild(name);
   badge.geometry.anchor = {1, 1};
-  badge.geometry.pivot = {0.5f, 0.5f};
-  badge.geometry.position = {-height * kInset, -height * kInset};
+  // Held by its right edge, inside the icon's corner, so a longer count widens it inward.
+  badge.geometry.pivot = {1, 1};
+  badge.geometry.position = {-kInset, -kInset};
   badge.geometry.size = {height, height};
   auto& bubble = badge.AddComponent<engine::Image>("sBadge");
   bubble.raycastTarget = false;  // a tap on the bubble is a tap on its icon

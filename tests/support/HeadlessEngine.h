@@ -1,7 +1,8 @@
 #pragma once
 
 // A headless engine over a temporary data folder, for tests of engine users.
-// The backend stays reachable to queue input and read what was recorded.
+// The backend stays reachable to queue input and read what was recorded, and
+// the engine keeps the record of shown pictures for tests to read.
 
 #include <memory>
 
@@ -20,6 +21,7 @@ class HeadlessEngine {
                 std::unique_ptr<engine::Backend>(backend_)) {
     engine::Log::SetEcho(false);
     engine::Log::Clear();
+    engine_.KeepShownSprites();
   }
 
   static engine::DeviceInfo DefaultDevice() {

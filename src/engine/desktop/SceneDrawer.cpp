@@ -10,6 +10,7 @@
 #include "engine/Log.h"
 #include "engine/Media.h"
 #include "engine/Object.h"
+#include "engine/ScrollClip.h"
 #include "engine/Ui.h"
 
 namespace engine::desktop {
@@ -117,6 +118,7 @@ void SceneDrawer::Draw(const Engine& engine, const Viewport& viewport) {
                             static_cast<float>(viewport.x + viewport.width),
                             static_cast<float>(viewport.y + viewport.height)};
   clip_ = frame_.canvas;
+  cutting_ = false;
   order_ = 0;
   for (const GameObject* root : engine.RootsInDrawOrder()) DrawObject(*root);
   text_.EndFrame();
@@ -144,10 +146,13 @@ void SceneDrawer::DrawObject(const GameObject& object) {
     }
   }
 
-  // A scrolling list or view shows its rows only inside its own box.
-  const bool clips = object.GetComponent<ScrollList>() != nullptr || object.GetComponent<ScrollView>() != nullptr;
+  // A scrolling list or view shows its rows only inside its own box, and
+  // draws none of those that lie wholly outside it.
+  const bool clips = CutsChildren(object);
   SDL_Rect saved{};
   const PixelRect savedClip = clip_;
+  const Rect savedCanvasClip = canvasClip_;
+  const bool wasCutting = cutting_;
   const bool wasClipped = SDL_RenderIsClipEnabled(renderer_) == SDL_TRUE;
   if (clips) {
     if (wasClipped) SDL_RenderGetClipRect(renderer_, &saved);
@@ -157,11 +162,30 @@ void SceneDrawer::DrawObject(const GameObject& object) {
     if (wasClipped) SDL_IntersectRect(&box, &saved, &box);
     SDL_RenderSetClipRect(renderer_, &box);
     clip_ = clip_.Intersect(b);
+    const Rect own = CanvasBounds(toCanvas, rect);
+    if (cutting_) {
+      const float x0 = std::max(own.x, canvasClip_.x), y0 = std::max(own.y, canvasClip_.y);
+      const float x1 = std::min(own.x + own.width, canvasClip_.x + canvasClip_.width);
+      const float y1 = std::min(own.y + own.height, canvasClip_.y + canvasClip_.height);
+      canvasClip_ = Rect{x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+    } else {
+      canvasClip_ = own;
+    }
+    cutting_ = true;
   }
-  for (std::size_t i = 0; i < object.ChildCount(); ++i) DrawObject(object.Child(i));
+  for (std::size_t i = 0; i < object.ChildCount(); ++i) {
+    const GameObject& child = object.Child(i);
+    if (cutting_ && child.ActiveSelf() && !child.IsDestroyed() &&
+        WhollyOutside(CanvasBounds(child.CanvasTransform(), child.LocalRect()), canvasClip_)) {
+      continue;
+    }
+    DrawObject(child);
+  }
   if (clips) {
     SDL_RenderSetClipRect(renderer_, wasClipped ? &saved : nullptr);
     clip_ = savedClip;
+    canvasClip_ = savedCanvasClip;
+    cutting_ = wasCutting;
   }
 }
 

@@ -173,9 +173,11 @@ void SceneDrawer::DrawObject(const GameObject& object) {
     }
     cutting_ = true;
   }
+  // A recording frame passes over none, so its record keeps every row with
+  // the clip that cut it, as the tests read it.
   for (std::size_t i = 0; i < object.ChildCount(); ++i) {
     const GameObject& child = object.Child(i);
-    if (cutting_ && child.ActiveSelf() && !child.IsDestroyed() &&
+    if (cutting_ && !recording_ && child.ActiveSelf() && !child.IsDestroyed() &&
         WhollyOutside(CanvasBounds(child.CanvasTransform(), child.LocalRect()), canvasClip_)) {
       continue;
     }

@@ -3,9 +3,11 @@
 // A headless engine over a temporary data folder, for tests of engine users.
 // The backend stays reachable to queue input and read what was recorded, and
 // the engine keeps the record of shown pictures for tests to read.
+// The screens are linked to the layers below them, as the game's set-up does.
 
 #include <memory>
 
+#include "GameSetup.h"
 #include "engine/Engine.h"
 #include "engine/HeadlessBackend.h"
 #include "engine/Log.h"
@@ -22,6 +24,7 @@ class HeadlessEngine {
     engine::Log::SetEcho(false);
     engine::Log::Clear();
     engine_.KeepShownSprites();
+    quillmere::LinkScreens();
   }
 
   static engine::DeviceInfo DefaultDevice() {

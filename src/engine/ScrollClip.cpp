@@ -15,14 +15,7 @@ long CountFrom(const GameObject& object, const Affine& toCanvas, const Rect& cli
   bool innerClipped = clipped;
   if (CutsChildren(object)) {
     const Rect box = CanvasBounds(toCanvas, object.LocalRect());
-    if (clipped) {
-      const float x0 = std::max(box.x, clip.x), y0 = std::max(box.y, clip.y);
-      const float x1 = std::min(box.x + box.width, clip.x + clip.width);
-      const float y1 = std::min(box.y + box.height, clip.y + clip.height);
-      inner = Rect{x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
-    } else {
-      inner = box;
-    }
+    inner = clipped ? CutTo(box, clip) : box;
     innerClipped = true;
   }
   for (std::size_t i = 0; i < object.ChildCount(); ++i) {
@@ -53,6 +46,13 @@ Rect CanvasBounds(const Affine& toCanvas, const Rect& rect) {
     y1 = std::max(y1, p.y);
   }
   return Rect{x0, y0, x1 - x0, y1 - y0};
+}
+
+Rect CutTo(const Rect& box, const Rect& clip) {
+  const float x0 = std::max(box.x, clip.x), y0 = std::max(box.y, clip.y);
+  const float x1 = std::min(box.x + box.width, clip.x + clip.width);
+  const float y1 = std::min(box.y + box.height, clip.y + clip.height);
+  return Rect{x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
 }
 
 bool WhollyOutside(const Rect& box, const Rect& clip) {

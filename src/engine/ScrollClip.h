@@ -20,6 +20,9 @@ bool CutsChildren(const GameObject& object);
 // The canvas bounds of `rect` (in the frame `toCanvas` maps from), axis-aligned.
 Rect CanvasBounds(const Affine& toCanvas, const Rect& rect);
 
+// What of `box` lies inside `clip` (empty, at the nearest corner, when nothing does).
+Rect CutTo(const Rect& box, const Rect& clip);
+
 // Whether canvas bounds `box` lie wholly outside the canvas area `clip`; one
 // that touches its edge counts as inside, for the pixels rounding gives it.
 bool WhollyOutside(const Rect& box, const Rect& clip);

@@ -166,14 +166,7 @@ void SceneDrawer::DrawObject(const GameObject& object) {
     SDL_RenderSetClipRect(renderer_, &box);
     clip_ = clip_.Intersect(b);
     const Rect own = CanvasBounds(toCanvas, rect);
-    if (cutting_) {
-      const float x0 = std::max(own.x, canvasClip_.x), y0 = std::max(own.y, canvasClip_.y);
-      const float x1 = std::min(own.x + own.width, canvasClip_.x + canvasClip_.width);
-      const float y1 = std::min(own.y + own.height, canvasClip_.y + canvasClip_.height);
-      canvasClip_ = Rect{x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
-    } else {
-      canvasClip_ = own;
-    }
+    canvasClip_ = cutting_ ? CutTo(own, canvasClip_) : own;
     cutting_ = true;
   }
   // A recording frame passes over none, so its record keeps every row with

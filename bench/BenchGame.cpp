@@ -53,6 +53,12 @@ void DrawWindowFrames(benchmark::State& state, engine::Engine& engine) {
   options.windowWidth = 540;
   options.windowHeight = 960;
   options.audio = false;
+  // The art's sizes and animations known, as the window's game knows them.
+  std::string why;
+  if (!engine.Resources().LoadManifest(QM_ASSET_DIR, &why)) {
+    state.SkipWithError(why.c_str());
+    return;
+  }
   engine::DesktopBackend window(options);
   // The first draw loads the pictures and lays out the texts.
   window.Present(engine);

@@ -13,7 +13,7 @@
 #include <string>
 
 #include "Shot.h"
-#include "WindowFixture.h"
+#include "GameWindowFixture.h"
 #include "catalogs/FD.h"
 #include "engine/Media.h"
 #include "fishing/FishingManager.h"
@@ -21,11 +21,7 @@
 #include "fishing/FishingPlaceView.h"
 #include "locations/LocationsData.h"
 #include "panel/PlayerPanelController.h"
-#include "persistence/ConfigManager.h"
 #include "shell/GameManager.h"
-#include "GameSetup.h"
-#include "shell/ShellFixture.h"
-#include "support/FreshUserData.h"
 
 namespace {
 
@@ -35,61 +31,33 @@ using qmtest::Shot;
 using State = FishingManager::FishingState;
 using Type = FishingManager::FishingType;
 
-class FishingViewWindow : public qmtest::WindowFixture {
+class FishingViewWindow : public qmtest::GameWindowFixture {
  protected:
+  std::filesystem::path AssetFolder() const override { return QM_ASSET_DIR; }
   void SetUp() override {
-    ASSERT_TRUE(display_->Ok()) << display_->Error();
-    engine::Log::SetEcho(false);
-    engine::Log::Clear();
-    qmtest::ResetShellStatics();
-    ConfigManager::SetDurableWrites(false);
     FishingManager::fishingState = State::NoRod;
     FishingManager::fishingType = Type::Feeder;
-    engine::DesktopOptions options;
-    options.assetFolder = QM_ASSET_DIR;
-    options.windowWidth = 540;
-    options.windowHeight = 960;
-    options.audio = false;
-    auto backend = std::make_unique<engine::DesktopBackend>(options);
-    backend_ = backend.get();
-    engine_ = std::make_unique<engine::Engine>(engine::EngineOptions{data_.Path(), {}}, std::move(backend));
+    qmtest::GameWindowFixture::SetUp();
+    if (HasFatalFailure()) return;
     std::string why;
-    ASSERT_TRUE(engine_->Resources().LoadManifest(QM_ASSET_DIR, &why)) << why;
-    Backend().SetPresenting(false);
-    Backend().SetFixedStep(true);
-    quillmere::SetUpGame(App());
-    RunUntilResting("1_Menu");
+    ASSERT_TRUE(App().Resources().LoadManifest(QM_ASSET_DIR, &why)) << why;
+    UseAspect({"16:9 large", 540, 960});
     ConfigData& user = GameManager::gUserData;
     user.UserTutorial = Tutorial();
     user.UserStatistics->iTotalFishCount = 3;
     LocationsData::LoadCurrentLocation();
-    GameManager::SwitchScene("3_FishingPlace");
-    RunUntilResting("3_FishingPlace");
+    GoTo("3_FishingPlace");
     view_ = App().Find("FishingPlace")->GetComponent<FishingPlaceView>();
   }
   void TearDown() override {
     ButtonKatuhaManager::_pressed = false;
     FishingManager::fishingState = State::NoRod;
-    engine_.reset();
-    qmtest::ResetShellStatics();
-    ConfigManager::SetDurableWrites(true);
+    qmtest::GameWindowFixture::TearDown();
   }
 
   // Whether the visit runs the first-run tutorial; past it by default.
   virtual bool Tutorial() const { return false; }
 
-  void RunUntilResting(const std::string& scene) {
-    for (int i = 0; i < 200; ++i) {
-      GameManager* manager = GameManager::Instance.Get();
-      if (manager != nullptr && manager->currentSceneName == scene &&
-          manager->sceneState == GameManager::SceneState::Run && manager->nextSceneName == scene) {
-        App().RunFrame();
-        return;
-      }
-      App().RunFrame();
-    }
-    FAIL() << "scene " << scene << " did not come to rest";
-  }
   template <class Done>
   void RunUntil(Done done, int maxFrames) {
     for (int i = 0; i < maxFrames && !done(); ++i) App().RunFrame();
@@ -216,7 +184,6 @@ class FishingViewWindow : public qmtest::WindowFixture {
   }
 
   FishingPlaceView* view_ = nullptr;
-  qmtest::KeptUserData kept_;
 };
 
 TEST_F(FishingViewWindow, ThePlayerSeesTheCastTheLineTheBiteAndTheFight) {

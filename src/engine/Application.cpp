@@ -91,7 +91,9 @@ int RunApplication(const LaunchOptions& options, DeviceInfo device, const std::f
     // Both backends take the clips' lengths from the manifest, so a clip
     // ends at the same moment with and without a window.
     if (std::string why; !engine.Resources().LoadManifest(assets, &why)) {
-      err << "quillmere: " << why << "; pictures are placeholders and clips are silent\n";
+      const std::string line = why + "; pictures are placeholders and clips are silent";
+      err << "quillmere: " << line << "\n";
+      Log::Write("Assets: " + line);
     }
     setUp(engine);
     auto finish = [&](int code) {

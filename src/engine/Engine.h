@@ -124,7 +124,7 @@ class Engine {
   // Durable file replacement off the game thread.
   BackgroundWriter& Writer() { return writer_; }
 
-  // Hands an https, http or mailto address to the system; anything else is
+  // Hands an address to the system when IsOpenableAddress takes it; anything else is
   // refused (logged, false returned) and never reaches the platform.
   bool OpenAddress(std::string_view address);
   void Vibrate();

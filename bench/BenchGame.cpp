@@ -1,8 +1,8 @@
 #include "BenchGame.h"
+#include "GameSetup.h"
 
 #include "persistence/ConfigManager.h"
 #include "shell/GameManager.h"
-#include "shell/GameSetup.h"
 
 namespace qmbench {
 
@@ -16,7 +16,7 @@ qmtest::HeadlessEngine& Headless() {
 
 engine::Engine& GameIn(const std::string& scene) {
   static const bool setUp = [] {
-    shell::SetUpGame(Headless().Engine());
+    quillmere::SetUpGame(Headless().Engine());
     Headless().Frames(10);
     return true;
   }();

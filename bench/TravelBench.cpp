@@ -6,12 +6,12 @@
 
 #include <string>
 
+#include "GameSetup.h"
 #include "base/MarketController.h"
 #include "base/ShopController.h"
 #include "engine/Engine.h"
 #include "persistence/ConfigManager.h"
 #include "shell/GameManager.h"
-#include "shell/GameSetup.h"
 #include "BenchGame.h"
 
 namespace {

@@ -3,12 +3,12 @@
 #include <memory>
 #include <stdexcept>
 
+#include "GameSetup.h"
 #include "GameVersion.h"
 #include "engine/Application.h"
 #include "engine/DataFolder.h"
 #include "engine/Engine.h"
 #include "engine/desktop/DesktopBackend.h"
-#include "shell/GameSetup.h"
 
 int main(int argc, char** argv) {
   engine::LaunchOptions options;
@@ -30,5 +30,5 @@ int main(int argc, char** argv) {
     window.assetFolder = assets;
     return std::unique_ptr<engine::Backend>(std::make_unique<engine::DesktopBackend>(std::move(window)));
   };
-  return engine::RunApplication(options, std::move(device), shell::SetUpGame, std::cout, std::cerr, openWindow);
+  return engine::RunApplication(options, std::move(device), quillmere::SetUpGame, std::cout, std::cerr, openWindow);
 }

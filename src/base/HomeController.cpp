@@ -9,6 +9,7 @@
 #include "locations/LocationsData.h"
 #include "persistence/ConfigManager.h"
 #include "rules/NumberFormat.h"
+#include "rules/RunningSums.h"
 #include "rules/Trips.h"
 #include "shell/AudioManager.h"
 #include "shell/GameManager.h"
@@ -217,7 +218,7 @@ void HomeController::ContinueTrip() {
   }
   Play("AddCoins");
   StaticUtils::AddTrip(base);
-  data.UserMoney -= price;
+  data.UserMoney = StaticUtils::LessAmount(data.UserMoney, price);
   ConfigManager::SaveConfig();
   txtTripTimeToEnd.Write(StaticUtils::GetTimeLeftMessage(base, true), false);
 }
@@ -233,7 +234,7 @@ void HomeController::BuyHouse() {
     return;
   }
   Play("AddCoins");
-  data.UserMoney -= fHousePrice;
+  data.UserMoney = StaticUtils::LessAmount(data.UserMoney, fHousePrice);
   if (!data.UserProperty) data.UserProperty.emplace();
   data.UserProperty->HouseLocationIds.push_back(data.UserCurrentBase);
   oConfirmWin->SetActive(false);
@@ -340,10 +341,7 @@ void HomeController::_deleteOneSmallestFish(int iFishId, bool isZachet) {
   // The check counts trophies by length, the removal by the trophy flag; an
   // old record can make them disagree, and then nothing is taken.
   if (kept == nullptr) return;
-  const SadokItem removed = *kept;
-  std::erase_if(holder->aItems, [&](const SadokItem& item) { return item.Id == removed.Id; });
-  holder->FishCount -= 1;
-  holder->FishLenghtSum -= removed.FishLenght;
+  StaticUtils::TakeKeptFish(*holder, kept->Id);
 }
 
 void HomeController::_deleteFish(int iFishId, int Count, bool isZachet) {

@@ -9,6 +9,7 @@
 #include "locations/LocationsData.h"
 #include "persistence/ConfigManager.h"
 #include "rules/NumberFormat.h"
+#include "rules/RunningSums.h"
 #include "rules/Rounding.h"
 #include "rules/Skills.h"
 #include "rules/Trips.h"
@@ -383,7 +384,7 @@ void MapController::CompleteMovingToLocation() {
   user.UserCurrentBase = iSelectedLocationId;
   if (iCurrentWorld != user.UserCurrentWorld) user.UserCurrentWorld = iCurrentWorld;
   UiSound::Play("AddCoins", 1);
-  user.UserMoney -= fTripChargeSum;
+  user.UserMoney = StaticUtils::LessAmount(user.UserMoney, fTripChargeSum);
   GameManager::CreateMessage(FillPlaceholders(T("LBL_YOU_PAYD_FOR_TRIP"),
                                               {{"{1}", StaticUtils::FormatNumber(fTripChargeSum, "0")},
                                                {"{2}", StaticUtils::FormatNumber(user.UserMoney, "0.0")}}));

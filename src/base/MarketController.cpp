@@ -10,6 +10,7 @@
 #include "persistence/ConfigManager.h"
 #include "rules/FishEconomics.h"
 #include "rules/NumberFormat.h"
+#include "rules/RunningSums.h"
 #include "rules/UnitLabels.h"
 #include "services/CASManager.h"
 #include "shell/GameManager.h"
@@ -183,14 +184,9 @@ void MarketController::SaleOne() {
   ConfigData& user = GameManager::gUserData;
   std::optional<Sadok>& store = SelectedMarketItemFromCar ? user.UserCarTrunk : user.UserSadok;
   if (!store) return;
-  const auto found = std::find_if(store->aItems.begin(), store->aItems.end(),
-                                  [this](const SadokItem& item) { return item.Id == SelectedMarketItemId; });
-  if (found == store->aItems.end()) return;
-  const SadokItem sold = *found;
-  user.UserMoney += StaticUtils::GetPrice(sold.FishId, sold.FishLenght);
-  std::erase_if(store->aItems, [&](const SadokItem& item) { return item.Id == sold.Id; });
-  store->FishCount -= 1;
-  store->FishLenghtSum -= sold.FishLenght;
+  const std::optional<SadokItem> sold = StaticUtils::TakeKeptFish(*store, SelectedMarketItemId);
+  if (!sold) return;
+  user.UserMoney += StaticUtils::GetPrice(sold->FishId, sold->FishLenght);
   InitMarket();
   oConfirmWindows->SetActive(false);
   ConfigManager::SaveConfig();

@@ -17,6 +17,7 @@
 #include "rules/Counters.h"
 #include "rules/GameRandom.h"
 #include "rules/NumberFormat.h"
+#include "rules/RunningSums.h"
 #include "rules/Rounding.h"
 #include "rules/UnitLabels.h"
 #include "services/CASManager.h"
@@ -504,7 +505,7 @@ void ShopController::BuyItem() {
     return;
   }
   for (const std::string& name : p->removed) GameManager::FindAndRemove(name);
-  user.UserMoney -= p->price;
+  user.UserMoney = StaticUtils::LessAmount(user.UserMoney, p->price);
   p->give();
   const std::string message = Purchased(p->what);
   const bool bait = p->field == &SelectedBaitId || p->field == &SelectedPrikormId;

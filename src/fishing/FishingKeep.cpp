@@ -121,6 +121,8 @@ void FishingManager::DoNazivka() {
   InventoryManager::AddNazhivka(BaitOf(currentDoNazivka), BaitPieces(currentDoNazivka, ppFishLenght));
   UpdateNazivkaButtonCount();
   Show(r_.oSuccessPanel, false);
+  // Saved at once: a run that ends before the next save would lose the bait.
+  ConfigManager::SaveConfig();
 }
 
 // The success panel stays open.

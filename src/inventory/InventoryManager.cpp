@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <string>
+#include <utility>
 
 #include "catalogs/BusketData.h"
 #include "catalogs/ChairData.h"
@@ -29,51 +31,48 @@ Inventory& Gear() { return GameManager::gUserData.UserInventory.value(); }
 const std::string& T(std::string_view key) { return GameManager::GetTranslate(key); }
 
 
-// The display copies of every owned entry, from its catalog row.
-void RefreshRods() {
-  for (Rod& rod : Gear().aRods) {
-    const Rod& row = RodData::RodArray.ById(rod.Id);
-    rod.Name = T(row.Name);
-    rod.Description = T(row.Description);
-    rod.BasePrice = row.BasePrice;
-  }
+// A display copy from its catalog row: the translated name and the price,
+// then what the kind adds (`more`).
+template <class Item, class More>
+void CopyRow(Item& item, const Item& row, More more) {
+  item.Name = T(row.Name);
+  item.BasePrice = row.BasePrice;
+  more(item, row);
 }
+
+// The one chair or basket the player has, new from its catalog row.
+template <class Item, class Catalog, class More>
+Item OneFromRow(int id, const Catalog& catalog, More more) {
+  Item item;
+  item.Id = id;
+  CopyRow(item, catalog.ById(id), more);
+  return item;
+}
+
+// The display copies of every owned entry of a list.
+template <class Item, class Catalog, class More>
+void RefreshList(OwnedList<Item>& list, const Catalog& catalog, More more) {
+  for (Item& item : list) CopyRow(item, catalog.ById(item.Id), more);
+}
+
+const auto kDescription = [](auto& item, const auto& row) { item.Description = T(row.Description); };
+const auto kNothingMore = [](auto&, const auto&) {};
+const auto kComfort = [](Chair& chair, const Chair& row) { chair.ComfortType = row.ComfortType; };
+const auto kLength = [](Busket& busket, const Busket& row) { busket.Lenght = row.Lenght; };
+
+void RefreshRods() { RefreshList(Gear().aRods, RodData::RodArray, kDescription); }
 
 void RefreshReels() {
-  for (Reel& reel : Gear().aReels) {
-    const Reel& row = ReelData::ReelArray.ById(reel.Id);
-    reel.Name = T(row.Name);
-    reel.Description = T(row.Description);
-    reel.BasePrice = row.BasePrice;
+  RefreshList(Gear().aReels, ReelData::ReelArray, [](Reel& reel, const Reel& row) {
+    kDescription(reel, row);
     reel.Power = row.Power;
-  }
+  });
 }
 
-void RefreshBaits() {
-  for (Nazhivka& bait : Gear().aNazhivka) {
-    const Nazhivka& row = ND::NazhivkaArray.ById(bait.Id);
-    bait.Name = T(row.Name);
-    bait.BasePrice = row.BasePrice;
-  }
-}
-
+void RefreshBaits() { RefreshList(Gear().aNazhivka, ND::NazhivkaArray, kNothingMore); }
 // Groundbaits refresh no description.
-void RefreshPrikorms() {
-  for (Prikorm& prikorm : Gear().aPrikorm) {
-    const Prikorm& row = PrikormData::PrikormArray.ById(prikorm.Id);
-    prikorm.Name = T(row.Name);
-    prikorm.BasePrice = row.BasePrice;
-  }
-}
-
-void RefreshLures() {
-  for (Lure& lure : Gear().aLure) {
-    const Lure& row = LD::LureArray.ById(lure.Id);
-    lure.Name = T(row.Name);
-    lure.Description = T(row.Description);
-    lure.BasePrice = row.BasePrice;
-  }
-}
+void RefreshPrikorms() { RefreshList(Gear().aPrikorm, PrikormData::PrikormArray, kNothingMore); }
+void RefreshLures() { RefreshList(Gear().aLure, LD::LureArray, kDescription); }
 
 // The walk of every resolve: refresh each entry, the last selected one wins.
 template <class T, class Refresh, class Selected>
@@ -103,24 +102,23 @@ Rod* ResolveRod(GearCache<Rod>& cache, int type) {
   return nullptr;
 }
 
+// Reels and baits carry one flag per rod type; with none set the first
+// entry takes it.
+template <class Item, class Refresh>
+Item* ResolveFlagged(GearCache<Item>& cache, OwnedList<Item>& list, Refresh refresh, bool Item::*flag) {
+  if (Item* entry = Resolve(cache, list, refresh, [flag](const Item& e) { return e.*flag; })) return entry;
+  if (list.empty()) return nullptr;
+  list[0].*flag = true;
+  cache.Point(list[0]);
+  return &list[0];
+}
+
 Reel* ResolveReel(GearCache<Reel>& cache, bool Reel::*flag) {
-  auto& reels = Gear().aReels;
-  if (Reel* reel = Resolve(cache, reels, RefreshReels, [flag](const Reel& r) { return r.*flag; })) return reel;
-  if (reels.empty()) return nullptr;
-  reels[0].*flag = true;
-  cache.Point(reels[0]);
-  return &reels[0];
+  return ResolveFlagged(cache, Gear().aReels, RefreshReels, flag);
 }
 
 Nazhivka* ResolveBait(GearCache<Nazhivka>& cache, bool Nazhivka::*flag) {
-  auto& baits = Gear().aNazhivka;
-  if (Nazhivka* bait = Resolve(cache, baits, RefreshBaits, [flag](const Nazhivka& b) { return b.*flag; })) {
-    return bait;
-  }
-  if (baits.empty()) return nullptr;
-  baits[0].*flag = true;
-  cache.Point(baits[0]);
-  return &baits[0];
+  return ResolveFlagged(cache, Gear().aNazhivka, RefreshBaits, flag);
 }
 
 // Removes the entry at `index` and gives every later one InvId - 1.
@@ -151,6 +149,41 @@ Item NewFromRow(const OwnedList<Item>& list, int id, const Item& row) {
   return item;
 }
 
+// Baits and groundbaits of one kind stack: true when `count` went onto an
+// entry already there.
+template <class Item>
+bool AddToCount(OwnedList<Item>& list, int id, int count) {
+  bool merged = false;
+  for (Item& item : list) {
+    if (item.Id == id) {
+      item.Count += count;
+      merged = true;
+    }
+  }
+  return merged;
+}
+
+// A new stack after the last of `list`.
+template <class Item>
+Item NewStack(const OwnedList<Item>& list, int id, std::string name, int count) {
+  Item item;
+  item.Id = id;
+  item.Name = std::move(name);
+  item.Count = count;
+  item.InvId = static_cast<int>(list.size()) + 1;
+  return item;
+}
+
+// A new rod or reel as NewFromRow makes it, with what the kind adds (`more`),
+// at the end of `list`.
+template <class Item, class Catalog, class More>
+void AddFromRow(OwnedList<Item>& list, int id, const Catalog& catalog, More more) {
+  const Item& row = catalog.ById(id);
+  Item item = NewFromRow(list, id, row);
+  more(item, row);
+  list.push_back(std::move(item));
+}
+
 template <class T>
 void ResetIfOn(GearCache<T>& cache, const T& entry) {
   if (cache.Is(entry)) cache.Reset();
@@ -171,6 +204,28 @@ void RemoveTackle(OwnedList<Item>& list, int invId, std::initializer_list<GearCa
 
 int NextIndexAfter(int invId, std::size_t size) {
   return invId == static_cast<int>(size) ? 0 : invId;
+}
+
+// The selection moves one entry on, from the last back to the first.
+template <class Item>
+void SelectNext(OwnedList<Item>& list, GearCache<Item>& cache, Item& current, bool Item::*flag) {
+  Item& next = list.at(static_cast<std::size_t>(NextIndexAfter(current.InvId, list.size())));
+  next.*flag = true;
+  cache.Point(next);
+  if (&current != &next) current.*flag = false;
+}
+
+// A used-up entry leaves the list (the caller's caches let go of it first);
+// the entry now at its place takes the selection, the first when it was last.
+template <class Item>
+void ReplaceUsedUp(OwnedList<Item>& list, GearCache<Item>& cache, int invId, bool Item::*flag) {
+  const std::size_t index = IndexOfInvId(list, invId);
+  if (index < list.size()) EraseRenumbering(list, index);
+  if (list.empty()) return;
+  const std::size_t pick = list.size() < static_cast<std::size_t>(invId) ? 0 : static_cast<std::size_t>(invId - 1);
+  Item& next = list.at(pick);
+  next.*flag = true;
+  cache.Point(next);
 }
 
 }  // namespace
@@ -213,19 +268,13 @@ float InventoryManager::GetActiveReelPower(int fishingType) {
 
 Chair& InventoryManager::GetActiveChair() {
   Chair& chair = Gear().oChair.value();
-  const Chair& row = ChairData::ChairArray.ById(chair.Id);
-  chair.Name = T(row.Name);
-  chair.BasePrice = row.BasePrice;
-  chair.ComfortType = row.ComfortType;
+  CopyRow(chair, ChairData::ChairArray.ById(chair.Id), kComfort);
   return chair;
 }
 
 Busket& InventoryManager::GetActiveBusket() {
   Busket& busket = Gear().oBusket.value();
-  const Busket& row = BusketData::BusketArray.ById(busket.Id);
-  busket.Name = T(row.Name);
-  busket.BasePrice = row.BasePrice;
-  busket.Lenght = row.Lenght;
+  CopyRow(busket, BusketData::BusketArray.ById(busket.Id), kLength);
   return busket;
 }
 
@@ -313,10 +362,7 @@ void InventoryManager::ChangeReel(int fishingType) {
     case 2: cache = &activeReelSpin, current = GetActiveReelSpin(), flag = &Reel::SelectedSpin; break;
     default: return;
   }
-  Reel& next = reels.at(static_cast<std::size_t>(NextIndexAfter(current->InvId, reels.size())));
-  next.*flag = true;
-  cache->Point(next);
-  if (current != &next) current->*flag = false;
+  SelectNext(reels, *cache, *current, flag);
   InitRods();
 }
 
@@ -333,10 +379,7 @@ void InventoryManager::ChangeLureSpinning() {
     return;
   }
   if (lures.size() <= 1) return;
-  Lure& next = lures.at(static_cast<std::size_t>(NextIndexAfter(current->InvId, lures.size())));
-  next.Selected = true;
-  activeLure.Point(next);
-  if (current != &next) current->Selected = false;
+  SelectNext(lures, activeLure, *current, &Lure::Selected);
   InitRods();
 }
 
@@ -354,25 +397,14 @@ void InventoryManager::ChangeNazhivka(bool feeder) {
 
   if (current->Count != 0) {
     if (baits.size() >= 2) {
-      Nazhivka& next = baits.at(static_cast<std::size_t>(NextIndexAfter(current->InvId, baits.size())));
-      next.*flag = true;
-      cache.Point(next);
-      if (current != &next) current->*flag = false;
+      SelectNext(baits, cache, *current, flag);
       InitRods();
     }
   } else {
     // Used up: the bait leaves the list, and with it every cache on it.
-    const int k = current->InvId;
-    const std::size_t index = IndexOfInvId(baits, k);
     cache.Reset();
     ResetIfOn(other, *current);
-    if (index < baits.size()) EraseRenumbering(baits, index);
-    if (!baits.empty()) {
-      const std::size_t pick = baits.size() < static_cast<std::size_t>(k) ? 0 : static_cast<std::size_t>(k - 1);
-      Nazhivka& next = baits.at(pick);
-      next.*flag = true;
-      cache.Point(next);
-    }
+    ReplaceUsedUp(baits, cache, current->InvId, flag);
     InitRods();
     ConfigManager::SaveConfig();
   }
@@ -393,23 +425,13 @@ void InventoryManager::ChangePrikorm() {
   }
   if (current->Count != 0) {
     if (prikorms.size() >= 2) {
-      Prikorm& next = prikorms.at(static_cast<std::size_t>(NextIndexAfter(current->InvId, prikorms.size())));
-      next.Selected = true;
-      activePrikorm.Point(next);
-      if (current != &next) current->Selected = false;
+      SelectNext(prikorms, activePrikorm, *current, &Prikorm::Selected);
       InitRods();
     }
     return;
   }
-  const int k = current->InvId;
-  const std::size_t index = IndexOfInvId(prikorms, k);
   activePrikorm.Reset();
-  if (index < prikorms.size()) EraseRenumbering(prikorms, index);
-  if (!prikorms.empty()) {
-    const std::size_t pick = prikorms.size() < static_cast<std::size_t>(k) ? 0 : static_cast<std::size_t>(k - 1);
-    prikorms.at(pick).Selected = true;
-    activePrikorm.Point(prikorms.at(pick));
-  }
+  ReplaceUsedUp(prikorms, activePrikorm, current->InvId, &Prikorm::Selected);
   InitRods();
   ConfigManager::SaveConfig();
 }
@@ -418,39 +440,16 @@ void InventoryManager::ChangePrikorm() {
 
 void InventoryManager::AddNazhivka(int iNazhivkaId, int iCount) {
   auto& baits = Gear().aNazhivka;
-  bool merged = false;
-  for (Nazhivka& bait : baits) {
-    if (bait.Id == iNazhivkaId) {
-      bait.Count += iCount;
-      merged = true;
-    }
-  }
-  if (merged) return;
-  Nazhivka bait;
-  bait.Id = iNazhivkaId;
-  bait.Name = ND::GetName(iNazhivkaId);
-  bait.Count = iCount;
-  bait.InvId = static_cast<int>(baits.size()) + 1;
-  baits.push_back(std::move(bait));
+  if (AddToCount(baits, iNazhivkaId, iCount)) return;
+  baits.push_back(NewStack(baits, iNazhivkaId, ND::GetName(iNazhivkaId), iCount));
 }
 
 void InventoryManager::AddPrikorm(int iPrikormId, int iCount) {
   auto& prikorms = Gear().aPrikorm;
-  bool merged = false;
-  for (Prikorm& prikorm : prikorms) {
-    if (prikorm.Id == iPrikormId) {
-      prikorm.Count += iCount;
-      merged = true;
-    }
-  }
-  if (merged) return;
+  if (AddToCount(prikorms, iPrikormId, iCount)) return;
   const bool first = prikorms.empty();
-  Prikorm prikorm;
-  prikorm.Id = iPrikormId;
-  prikorm.Name = PrikormData::GetName(iPrikormId);
-  prikorm.Count = iCount;
+  Prikorm prikorm = NewStack(prikorms, iPrikormId, PrikormData::GetName(iPrikormId), iCount);
   prikorm.Selected = first;
-  prikorm.InvId = static_cast<int>(prikorms.size()) + 1;
   Prikorm& added = prikorms.push_back(std::move(prikorm));
   if (first) activePrikorm.Point(added);
 }
@@ -469,19 +468,11 @@ void InventoryManager::AddLure(int iLureId) {
 }
 
 void InventoryManager::AddRod(int iRodId) {
-  auto& rods = Gear().aRods;
-  const Rod& row = RodData::RodArray.ById(iRodId);
-  Rod rod = NewFromRow(rods, iRodId, row);
-  rod.Type = row.Type;
-  rods.push_back(std::move(rod));
+  AddFromRow(Gear().aRods, iRodId, RodData::RodArray, [](Rod& rod, const Rod& row) { rod.Type = row.Type; });
 }
 
 void InventoryManager::AddReel(int iReelId) {
-  auto& reels = Gear().aReels;
-  const Reel& row = ReelData::ReelArray.ById(iReelId);
-  Reel reel = NewFromRow(reels, iReelId, row);
-  reel.Power = row.Power;
-  reels.push_back(std::move(reel));
+  AddFromRow(Gear().aReels, iReelId, ReelData::ReelArray, [](Reel& reel, const Reel& row) { reel.Power = row.Power; });
 }
 
 void InventoryManager::RemoveRod(int iRodInvId) {
@@ -493,21 +484,9 @@ void InventoryManager::RemoveReel(int iReelInvId) {
 }
 
 void InventoryManager::AddBusket(int iBusketId) {
-  const Busket& row = BusketData::BusketArray.ById(iBusketId);
-  Busket busket;
-  busket.Id = iBusketId;
-  busket.Name = T(row.Name);
-  busket.BasePrice = row.BasePrice;
-  busket.Lenght = row.Lenght;
-  Gear().oBusket = std::move(busket);
+  Gear().oBusket = OneFromRow<Busket>(iBusketId, BusketData::BusketArray, kLength);
 }
 
 void InventoryManager::AddChair(int iChairId) {
-  const Chair& row = ChairData::ChairArray.ById(iChairId);
-  Chair chair;
-  chair.Id = iChairId;
-  chair.Name = T(row.Name);
-  chair.BasePrice = row.BasePrice;
-  chair.ComfortType = row.ComfortType;
-  Gear().oChair = std::move(chair);
+  Gear().oChair = OneFromRow<Chair>(iChairId, ChairData::ChairArray, kComfort);
 }

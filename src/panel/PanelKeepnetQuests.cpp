@@ -11,6 +11,7 @@
 #include "rules/Keepnet.h"
 #include "rules/Prizes.h"
 #include "rules/Quests.h"
+#include "rules/RunningSums.h"
 #include "rules/UnitLabels.h"
 #include "shell/GameManager.h"
 #include "text/FillPlaceholders.h"
@@ -105,18 +106,13 @@ void PlayerPanelController::ReleaseFish() {
   }
   ConfigData& user = GameManager::gUserData;
   Sadok& sadok = user.UserSadok.value();
-  const auto first = std::find_if(sadok.aItems.begin(), sadok.aItems.end(),
-                                  [this](const SadokItem& fish) { return fish.Id == SelectedSadokItemId; });
-  if (first == sadok.aItems.end()) {
+  if (!StaticUtils::TakeKeptFish(sadok, SelectedSadokItemId)) {
     // The fish left the keepnet while the confirmation was open: nothing to release.
     if (ConfirmWindow) ConfirmWindow->SetActive(false);
     return;
   }
   Statistics& stats = user.UserStatistics.value();
   stats.iTotalFishReleased += 1;
-  sadok.FishLenghtSum -= first->FishLenght;
-  std::erase_if(sadok.aItems, [this](const SadokItem& fish) { return fish.Id == SelectedSadokItemId; });
-  sadok.FishCount -= 1;
   UpdateSadokButton(std::to_string(StaticUtils::GetSadokFullness()) + "%");
   UpdateSadok();
   if (ConfirmWindow) ConfirmWindow->SetActive(false);

@@ -12,6 +12,7 @@
 #include "rules/Counters.h"
 #include "rules/FishEconomics.h"
 #include "rules/NumberFormat.h"
+#include "rules/RunningSums.h"
 #include "rules/Rounding.h"
 #include "rules/Skills.h"
 #include "rules/Tournament.h"
@@ -238,14 +239,14 @@ void PlayerPanelController::LearnSkill(int skill) {
   std::string message = T("SKILL_SUCCESS");
   if (skill == 0) {
     // As the game always did: the button shows only when the pearls suffice, so the price is not checked again.
-    user.UserKladSum -= static_cast<float>(100 - user.SkillFastRod);
+    user.UserKladSum = StaticUtils::LessAmount(user.UserKladSum, static_cast<float>(100 - user.SkillFastRod));
     user.SkillFastRod = 100;
     message += " " + T("SKILL_FINISHED");
   } else {
     const int price = SkillTexts(skill).price;
     int& value = skill == 1 ? user.SkillEkonomy : skill == 2 ? user.SkillSadok : user.SkillPearls;
     value += price;
-    user.UserKladSum -= static_cast<float>(price);
+    user.UserKladSum = StaticUtils::LessAmount(user.UserKladSum, static_cast<float>(price));
     const int last = skill == 3 ? StaticUtils::stepLuck.back() : StaticUtils::simpleSkill.back();
     if (value == last) message += " " + T("SKILL_FINISHED");
   }

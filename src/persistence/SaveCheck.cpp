@@ -1,4 +1,6 @@
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <string>
 
 #include "catalogs/BusketData.h"
@@ -30,6 +32,9 @@ constexpr long long kSpecies = FD::FishArray.size();
 constexpr long long kLocations = LocationsData::LOC_FLORIDA;
 // The last level whose progress bar can be drawn: it reads the next level's entry.
 constexpr long long kTopLevel = ExpData::ExpList.size() - 2;
+
+constexpr long long kStayFloor = std::numeric_limits<std::int64_t>::min();
+constexpr long long kLongestStay = std::int64_t{1} << 62;
 
 class Checker {
  public:
@@ -79,7 +84,9 @@ std::string CheckOutsideRecord(const ConfigData& data) {
   check.NotNegative("UserKladSum", data.UserKladSum);
   check.NotNegative("UserQuestCount", data.UserQuestCount);
   check.NotNegative("UserVideoAdsCnt", data.UserVideoAdsCnt);
-  for (auto seconds : data.UserTripEndTimeList) check.NotNegative("UserTripEndTimeList", static_cast<double>(seconds));
+  // Any negative stay is one that has run out (the fishing place writes -1);
+  // above, a stay leaves room for the days still to be paid on top of it.
+  for (auto seconds : data.UserTripEndTimeList) check.Range("UserTripEndTimeList", seconds, kStayFloor, kLongestStay);
 
   if (data.UserInventory) {
     const Inventory& inventory = *data.UserInventory;

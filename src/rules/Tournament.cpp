@@ -12,6 +12,7 @@
 #include "panel/PlayerPanelController.h"
 #include "persistence/ConfigManager.h"
 #include "rules/GameRandom.h"
+#include "rules/RunningSums.h"
 #include "rules/UnitLabels.h"
 #include "shell/GameManager.h"
 #include "text/FillPlaceholders.h"
@@ -80,7 +81,7 @@ void GenerateTournament(int iTourType) {
   tour.Bot4 = TourMember{female[1], 0, 0};
   data.currentTour = std::move(tour);
 
-  data.UserMoney -= static_cast<float>(data.currentTour->Fee);
+  data.UserMoney = LessAmount(data.UserMoney, static_cast<float>(data.currentTour->Fee));
   ConfigManager::SaveConfig();
   FishingBaseController::InitTourBotsSchedule(&*data.currentTour, false);
 }

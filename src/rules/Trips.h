@@ -2,8 +2,8 @@
 
 // Stay timers. UserTripEndTimeList holds, per location (element id - 1), the
 // seconds of paid stay left: above 0 a running stay, 0 none, below 0 an open
-// stay that has run out (never written by the game, but a stored record may
-// hold one). These rules keep and read the timers; callers charge and save.
+// stay that has run out (the fishing place writes -1; any negative value
+// means the same). These rules keep and read the timers; callers charge and save.
 // A location id outside 1 to 14 is a program fault (std::out_of_range).
 
 #include <string>

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "GameSetup.h"
 #include "assets/AssetCatalog.h"
 #include "catalogs/FD.h"
 #include "engine/Media.h"
@@ -19,7 +20,6 @@
 #include "shell/ui/WorldUnits.h"
 #include "shell/AudioManager.h"
 #include "shell/GameManager.h"
-#include "shell/GameSetup.h"
 #include "shell/ShellFixture.h"
 #include "text/Languages.h"
 
@@ -194,7 +194,7 @@ class SceneWalk : public qmtest::ShellTest {
   SceneWalk() {
     std::string why;
     EXPECT_TRUE(Engine().Resources().LoadManifest(kAssets, &why)) << why;
-    shell::SetUpGame(Engine());
+    quillmere::SetUpGame(Engine());
   }
 
   // Every image of the scene, shown or hidden: its picture is in the

@@ -8,6 +8,7 @@
 
 #include "BaseFixture.h"
 #include "catalogs/FD.h"
+#include "engine/Log.h"
 #include "locations/LocationsData.h"
 #include "rules/Trips.h"
 #include "text/FillPlaceholders.h"
@@ -227,6 +228,14 @@ const SoupCase kSoupCases[] = {
       Kept(5, FD::LESHC, 50), Kept(6, FD::LESHC, 50), Kept(7, FD::LESHC, 50), Kept(8, FD::LESHC, 50),
       Kept(9, FD::LESHC, 50), Kept(10, FD::LESHC, 50), Kept(11, FD::ERSH, 30, true), Kept(12, FD::ERSH, 30, true)},
      {}, true, true, {}, {}},
+    // Both stores cooked empty, from lengths whose float sum drifts below
+    // zero when taken out shortest first by plain subtraction.
+    {"both_stores_taken_empty_hold_exactly_zero",
+     {Kept(1, FD::LESHC, 41.6f), Kept(2, FD::LESHC, 24.3f), Kept(3, FD::LESHC, 11.3f), Kept(4, FD::LESHC, 53.2f),
+      Kept(5, FD::LESHC, 94.8f), Kept(6, FD::LESHC, 94.9f), Kept(7, FD::ERSH, kRuffeTrophy + 0.3f, true)},
+     {Kept(1, FD::LESHC, 33.3f), Kept(2, FD::LESHC, 47.1f), Kept(3, FD::LESHC, 12.7f), Kept(4, FD::LESHC, 66.6f),
+      Kept(5, FD::ERSH, kRuffeTrophy + 1.7f, true)},
+     false, true, {}, {}},
 };
 
 class Kitchen : public HomeTest, public testing::WithParamInterface<SoupCase> {};
@@ -254,7 +263,15 @@ TEST_P(Kitchen, APowerSoupTakesTheShortestFishOfBothStores) {
     for (const SadokItem& i : store->aItems) sum += i.FishLenght;
     EXPECT_EQ(store->FishCount, static_cast<int>(store->aItems.size()));
     EXPECT_NEAR(store->FishLenghtSum, sum, 1e-3);
+    if (store->aItems.empty()) {
+      EXPECT_EQ(store->FishLenghtSum, 0.0f);
+    }
   }
+  // The next start takes the record as the kitchen saved it.
+  const std::string live = ConfigManager::ZipData(GameManager::gUserData);
+  engine::Log::Clear();
+  EXPECT_EQ(ConfigManager::ZipData(ConfigManager::LoadOrCreateConfig()), live);
+  EXPECT_FALSE(engine::Log::Contains("cannot be read"));
   const auto* strip = At("Home/panelKitchen/oKitchenMessage/Text")->GetComponent<engine::Label>();
   EXPECT_EQ(strip->color, c.cooked ? (engine::Color{0, 0, 0, 1}) : (engine::Color{1, 0, 0, 1}));
   EXPECT_EQ(strip->text, c.cooked ? FillPlaceholders(T("SHOP_CREATE_SUCCESS"), {{"{1}", T("SOUP_POWER")}})

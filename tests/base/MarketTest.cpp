@@ -11,6 +11,7 @@
 #include "ScreenFixture.h"
 #include "base/MarketController.h"
 #include "catalogs/FD.h"
+#include "engine/Log.h"
 #include "locations/LocationsData.h"
 #include "persistence/ConfigManager.h"
 #include "rules/FishEconomics.h"
@@ -146,6 +147,35 @@ TEST_F(Market, ASingleSalePaysThePriceOfNowAndStays) {
   EXPECT_FALSE(Active("Market/txtMarketComment"));
   EXPECT_EQ(GameManager::GetCurrentSceneName(), "3_Market");
   EXPECT_NE(shownPrice, "");
+}
+
+// Lengths whose float sum, taken out newest first, falls below zero by plain
+// subtraction: the stores sold empty one fish at a time hold 0 exactly, and
+// the next start takes the record as saved, the sales kept.
+TEST_F(Market, SingleSalesThatEmptyBothStoresLeaveExactlyZeroAndSurviveARestart) {
+  Keep(User().UserSadok, {Kept(1, 1, 41.6f), Kept(2, 2, 24.3f), Kept(3, 3, 11.3f)});
+  Keep(User().UserCarTrunk, {Kept(1, 4, 53.2f), Kept(2, 5, 94.8f), Kept(3, 6, 94.9f)});
+  User().UserMoney = 0.25f;
+  ConfigManager::SaveConfig();
+  Open("3_Market");
+  for (int sale = 0; sale < 6; ++sale) {
+    ASSERT_TRUE(Run("tap Market/MarketList/marketWrap/MarketItem\ntap " + kWindow + "btnYes").ok) << sale;
+    for (const auto* store : {&User().UserSadok, &User().UserCarTrunk}) EXPECT_GE((*store)->FishLenghtSum, 0) << sale;
+  }
+  for (const auto* store : {&User().UserSadok, &User().UserCarTrunk}) {
+    EXPECT_TRUE((*store)->aItems.empty());
+    EXPECT_EQ((*store)->FishCount, 0);
+    EXPECT_EQ((*store)->FishLenghtSum, 0.0f);
+  }
+  const std::string live = ConfigManager::ZipData(User());
+  const float money = User().UserMoney;
+  EXPECT_GT(money, 0.25f);
+  engine::Log::Clear();
+  const ConfigData restarted = ConfigManager::LoadOrCreateConfig();
+  EXPECT_EQ(ConfigManager::ZipData(restarted), live);
+  EXPECT_NEAR(restarted.UserMoney, money, 0.005);  // the file keeps coins to the hundredth
+  EXPECT_FALSE(engine::Log::Contains("cannot be read"));
+  EXPECT_FALSE(engine::Log::Contains("repaired"));
 }
 
 TEST_F(Market, NoClosesTheWindowAndSellsNothing) {

@@ -11,6 +11,7 @@
 #include <sstream>
 #include <string>
 
+#include "GameSetup.h"
 #include "Shot.h"
 #include "WindowFixture.h"
 #include "engine/Engine.h"
@@ -23,7 +24,6 @@
 #include "services/FakeOnlineServices.h"
 #include "shell/AudioManager.h"
 #include "shell/GameManager.h"
-#include "shell/GameSetup.h"
 #include "shell/ShellFixture.h"
 #include "support/FreshUserData.h"
 #include "support/TempFolder.h"
@@ -184,7 +184,7 @@ TEST_F(ArtWindow, EveryPictureOfTheShopsListsLoads) {
 }
 
 TEST_F(ArtWindow, EverySceneDrawsWithoutPlaceholdersAndATapSounds) {
-  shell::SetUpGame(App());
+  quillmere::SetUpGame(App());
   GameManager* manager = nullptr;
   for (int i = 0; i < 60 && manager == nullptr; ++i) {
     App().RunFrame();

@@ -15,10 +15,10 @@
 #include <string>
 #include <vector>
 
+#include "GameSetup.h"
 #include "WindowFixture.h"
 #include "persistence/ConfigManager.h"
 #include "shell/GameManager.h"
-#include "shell/GameSetup.h"
 #include "shell/ShellFixture.h"
 #include "support/FreshUserData.h"
 #include "text/tables/TextTables.h"
@@ -35,7 +35,7 @@ class GameWindowFixture : public WindowFixture {
     // Only the checked drawings are drawn; the frames between them need not be.
     Backend().SetPresenting(false);
     Backend().SetFixedStep(true);
-    shell::SetUpGame(App());
+    quillmere::SetUpGame(App());
     RunUntilResting("1_Menu");
   }
   void TearDown() override {

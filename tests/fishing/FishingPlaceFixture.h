@@ -11,6 +11,7 @@
 #include <sstream>
 #include <string>
 
+#include "GameSetup.h"
 #include "engine/ScriptDriver.h"
 #include "fishing/FishingManager.h"
 #include "fishing/FishingPlaceController.h"
@@ -18,7 +19,6 @@
 #include "locations/LocationsData.h"
 #include "persistence/ConfigManager.h"
 #include "rules/GameRandom.h"
-#include "shell/GameSetup.h"
 #include "shell/ShellFixture.h"
 #include "panel/PlayerPanelController.h"
 
@@ -54,7 +54,7 @@ class FishingPlace : public testing::Test {
     ResetFishingStatics();
     ConfigManager::SetDurableWrites(false);
     h.Backend().SetScreen(screen);
-    shell::SetUpGame(e);
+    quillmere::SetUpGame(e);
     RunUntil([] { return Manager() != nullptr && Manager()->currentSceneName == "1_Menu" &&
                          Manager()->sceneState == GameManager::SceneState::Run; });
     GameManager::gUserData = ConfigManager::CreateDefaultConfig();

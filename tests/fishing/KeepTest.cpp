@@ -114,7 +114,7 @@ TEST_F(AfterCatch, ReleasePrizesAtTheirStepsOnly) {
   }
 }
 
-TEST_F(AfterCatch, BaitFromTheCatchByKindAndLengthWithoutSaving) {
+TEST_F(AfterCatch, BaitFromTheCatchByKindAndLengthSavedAtOnce) {
   using K = FishingManager::DoNazivkaType;
   TakeRod(Type::Feeder);
   struct Case {
@@ -144,7 +144,13 @@ TEST_F(AfterCatch, BaitFromTheCatchByKindAndLengthWithoutSaving) {
     Click("btnDoNazivka");
     EXPECT_EQ(StaticUtils::GetNazhivkaCount(c.bait), before + c.pieces);
     EXPECT_FALSE(Active("oSuccessPanel"));
-    EXPECT_EQ(Saves(), saves);
+    // The bait is on disk at once; a run that ends now keeps it.
+    EXPECT_EQ(Saves(), saves + 1);
+    ConfigManager::WaitForSave();
+    const ConfigData disk = ConfigManager::ReadFromFile();
+    int onDisk = 0;
+    for (const Nazhivka& n : disk.UserInventory->aNazhivka) onDisk += n.Id == c.bait ? n.Count : 0;
+    EXPECT_EQ(onDisk, before + c.pieces);
     EXPECT_FALSE(Active("oAskRating"));
     EXPECT_TRUE(fm->bAskRating);  // still waiting for a keep or a release
   }

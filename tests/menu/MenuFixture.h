@@ -9,13 +9,13 @@
 #include <sstream>
 #include <string>
 
+#include "GameSetup.h"
 #include "engine/ScriptDriver.h"
 #include "menu/MenuController.h"
 #include "menu/MenuScene.h"
 #include "persistence/ConfigManager.h"
 #include "services/ShareService.h"
 #include "shell/GameManager.h"
-#include "shell/GameSetup.h"
 #include "shell/ShellFixture.h"
 
 namespace qmtest {
@@ -32,7 +32,7 @@ class MenuTest : public ShellTest {
   // parts have slid in.
   void StartGame(int width = 1080, int height = 1920) {
     Backend().SetScreen({width, height, {0, 0, static_cast<float>(width), static_cast<float>(height)}});
-    shell::SetUpGame(Engine());
+    quillmere::SetUpGame(Engine());
     const auto result = Run("wait 3\n");
     ASSERT_TRUE(result.ok) << result.message;
     ASSERT_TRUE(GameManager::Instance);

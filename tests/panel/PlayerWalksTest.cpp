@@ -8,6 +8,7 @@
 #include <sstream>
 #include <string>
 
+#include "GameSetup.h"
 #include "base/FishingBaseController.h"
 #include "catalogs/RodData.h"
 #include "engine/ScriptDriver.h"
@@ -16,7 +17,6 @@
 #include "persistence/ConfigManager.h"
 #include "rules/GameRandom.h"
 #include "rules/Tournament.h"
-#include "shell/GameSetup.h"
 #include "shell/ShellFixture.h"
 #include "support/HeadlessEngine.h"
 
@@ -28,7 +28,7 @@ class PlayerWalk : public testing::Test {
     qmtest::ResetShellStatics();
     FishingManager::fishingType = FishingManager::FishingType::Feeder;
     ConfigManager::SetDurableWrites(false);
-    shell::SetUpGame(e);
+    quillmere::SetUpGame(e);
     for (int i = 0; i < 200 && !InMenu(); ++i) e.RunFrame();
     EXPECT_TRUE(InMenu());
     GameManager::gUserData = ConfigManager::CreateDefaultConfig();

@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdint>
 #include <filesystem>
+#include <limits>
 #include <random>
 #include <regex>
 #include <string>
@@ -474,7 +475,7 @@ const SpoiledRecord kSpoiledRecords[] = {
     {"tournament base 0", [](ConfigData& d) { d.currentTour->BaseId = 0; }},
     {"negative money", [](ConfigData& d) { d.UserMoney = -1; }},
     {"negative bait count", [](ConfigData& d) { d.UserInventory->aNazhivka[0].Count = -5; }},
-    {"negative stay", [](ConfigData& d) { d.UserTripEndTimeList[0] = -1; }},
+    {"stay beyond any paid for", [](ConfigData& d) { d.UserTripEndTimeList[0] = std::int64_t{1} << 62 | 1; }},
     {"negative tickets", [](ConfigData& d) { d.UserInventory->iTickets14 = -1; }},
 };
 
@@ -700,6 +701,45 @@ TEST_F(ConfigManagerTest, RestoreRefusesARecordThatFailsTheChecks) {
   EXPECT_FALSE(std::filesystem::exists(ConfigManager::GetConfigPath()));
   EXPECT_NO_THROW(ConfigManager::RenewProgressFromLoad(without({"UserNickname"})));
   EXPECT_THROW(ConfigManager::RenewProgressFromLoad("garbage"), SaveFormatError);
+}
+
+// Values the game itself writes, or the record allows, at their edges.
+const SpoiledRecord kEdgeRecords[] = {
+    {"stay that ran out", [](ConfigData& d) { d.UserTripEndTimeList[0] = -1; }},
+    {"any negative stay", [](ConfigData& d) { d.UserTripEndTimeList[13] = std::numeric_limits<std::int64_t>::min(); }},
+    {"longest stay", [](ConfigData& d) { d.UserTripEndTimeList[9] = std::int64_t{1} << 62; }},
+    {"top level", [](ConfigData& d) { d.UserLevel = 500; }},
+    {"nothing left", [](ConfigData& d) {
+       d.UserMoney = 0;
+       d.UserKladSum = 0;
+       d.UserInventory->aNazhivka[0].Count = 0;
+       d.UserInventory->aPrikorm[0].Count = 0;
+       d.UserSadok.emplace();
+       d.UserCarTrunk.emplace();
+     }},
+    {"last base of the far world", [](ConfigData& d) { d.UserCurrentBase = 14; }},
+    {"the trailer and the jet", [](ConfigData& d) { d.UserProperty->TransportId = 4; }},
+};
+
+TEST_F(ConfigManagerTest, RecordsAtTheEdgesTheGameWritesStartAsSaved) {
+  for (const auto& c : kEdgeRecords) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove_all(folder_);
+    std::filesystem::create_directories(folder_);
+    engine::Log::Clear();
+    ConfigData edge = samples::MidGame();
+    c.spoil(edge);
+    EXPECT_EQ(CheckOutsideRecord(edge), "");
+    GameManager::gUserData = edge;
+    ConfigManager::SaveConfig();
+    ConfigManager::WaitForSave();
+    ConfigManager::SaveConfig();  // the stay clock's case: two saves, so the backup holds it too
+    const std::string saved = ConfigManager::ZipData(edge);
+    EXPECT_EQ(ConfigManager::ZipData(ConfigManager::LoadOrCreateConfig()), saved);
+    EXPECT_FALSE(std::filesystem::exists(File("config.ini.unreadable-1")));
+    EXPECT_FALSE(engine::Log::Contains("cannot be read"));
+    EXPECT_EQ(ConfigManager::ZipData(ConfigManager::LoadOrCreateConfig()), saved);
+  }
 }
 
 TEST_F(ConfigManagerTest, GeneratedRecordsPassTheChecks) {

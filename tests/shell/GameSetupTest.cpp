@@ -7,11 +7,11 @@
 #include <sstream>
 #include <string>
 
+#include "GameSetup.h"
 #include "engine/ScriptDriver.h"
 #include "services/CASManager.h"
 #include "shell/AudioManager.h"
 #include "shell/GameManager.h"
-#include "shell/GameSetup.h"
 #include "shell/ScreenChangeWatcher.h"
 #include "shell/ShellFixture.h"
 
@@ -23,7 +23,7 @@ class GameEntry : public qmtest::ShellTest {
  protected:
   GameEntry() : driver_(Engine(), Backend()) {
     // The fixture's empty scenes are replaced by the game's own.
-    shell::SetUpGame(Engine());
+    quillmere::SetUpGame(Engine());
   }
 
   engine::ScriptResult Run(const std::string& script) {

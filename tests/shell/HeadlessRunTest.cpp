@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "GameSetup.h"
 #include "engine/Application.h"
 #include "rules/GameRandom.h"
 #include "shell/GameManager.h"
-#include "shell/GameSetup.h"
 #include "shell/ShellFixture.h"
 #include "support/Files.h"
 #include "support/TempFolder.h"
@@ -55,7 +55,7 @@ RunRecord RunGame(const std::string& script, std::vector<std::string> extraArgs 
   engine::DeviceInfo device = qmtest::HeadlessEngine::DefaultDevice();
   device.uniqueId.clear();  // made in the data folder, as a first start does
   record.code = engine::RunApplication(engine::ParseCommandLine(static_cast<int>(argv.size()), argv.data()),
-                                       device, shell::SetUpGame, out, err);
+                                       device, quillmere::SetUpGame, out, err);
   record.out = out.str();
   record.err = err.str();
   record.save = qmtest::ReadAll(folder.Path() / "data" / "config.ini");

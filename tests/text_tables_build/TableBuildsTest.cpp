@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "GameSetup.h"
 #include "shell/GameManager.h"
-#include "shell/GameSetup.h"
 #include "shell/ShellFixture.h"
 #include "text/TextLookup.h"
 #include "text/tables/EnglishTexts.h"
@@ -65,7 +65,7 @@ class TableBuilds : public qmtest::ShellTest {
         ConfigManager::SaveConfig();
         const std::vector<std::string> before = BuiltTextTables();
 
-        shell::SetUpGame(Engine());
+        quillmere::SetUpGame(Engine());
         Engine().RunFrames(150);  // the launch sequence and the menu at rest
         ASSERT_TRUE(GameManager::Instance);
         ASSERT_EQ(GameManager::gUserData.UserLanguage, code);

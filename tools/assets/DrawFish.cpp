@@ -691,23 +691,6 @@ void DrawEelBody(cairo_t* cr, int w, int h, const FishLook& f) {
   Eye(cr, x0 + (x1 - x0) * 0.035, centre(0.035) - half(0.035) * 0.35, std::max(3.0, half(0.035) * 0.3), false, outline);
 }
 
-void Leg(cairo_t* cr, double x0, double y0, double x1, double y1, double x2, double y2, Rgb c, double width) {
-  SetColor(cr, Darker(c, 0.5));
-  cairo_set_line_width(cr, width + 3);
-  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-  cairo_move_to(cr, x0, y0);
-  cairo_line_to(cr, x1, y1);
-  cairo_line_to(cr, x2, y2);
-  cairo_stroke(cr);
-  SetColor(cr, c);
-  cairo_set_line_width(cr, width);
-  cairo_move_to(cr, x0, y0);
-  cairo_line_to(cr, x1, y1);
-  cairo_line_to(cr, x2, y2);
-  cairo_stroke(cr);
-}
-
 void Claw(cairo_t* cr, double x, double y, double size, double angle, Rgb c, double outline) {
   cairo_save(cr);
   cairo_translate(cr, x, y);

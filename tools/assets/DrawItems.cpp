@@ -8,9 +8,6 @@
 
 namespace gen {
 
-// A jointed limb: two strokes with an outline.
-void Leg(cairo_t* cr, double x0, double y0, double x1, double y1, double x2, double y2, Rgb c);
-
 namespace {
 
 using assets::FishLook;
@@ -341,7 +338,7 @@ void DrawBait(cairo_t* cr, int w, int h, int id) {
     case 15: {  // grasshopper
       Ellipse(cr, w * 0.5, h * 0.5, w * 0.3, h * 0.1, -0.15);
       FillShaded(cr, Hex(0x6AAA30), h * 0.4, h * 0.6, o);
-      Leg(cr, w * 0.55, h * 0.5, w * 0.75, h * 0.28, w * 0.85, h * 0.66, Hex(0x5A9A28));
+      Leg(cr, w * 0.55, h * 0.5, w * 0.75, h * 0.28, w * 0.85, h * 0.66, Hex(0x5A9A28), 5, 4);
       Circle(cr, w * 0.22, h * 0.52, w * 0.08);
       FillShaded(cr, Hex(0x5A9A28), h * 0.44, h * 0.6, o);
       Circle(cr, w * 0.2, h * 0.5, w * 0.02);
@@ -486,20 +483,19 @@ void DrawBasket(cairo_t* cr, int w, int h, int id) {
   const double x0 = w * 0.12, x1 = w * 0.88;
   const double r0 = h * (0.2 + 0.03 * id), r1 = h * 0.12;
   const double cy = h * 0.52;
-  cairo_new_path(cr);
-  cairo_move_to(cr, x0, cy - r0);
-  cairo_line_to(cr, x1, cy - r1);
-  cairo_line_to(cr, x1, cy + r1);
-  cairo_line_to(cr, x0, cy + r0);
-  cairo_close_path(cr);
+  // The tube's outline, filled faintly first, then the clip of its mesh.
+  const auto tube = [&] {
+    cairo_new_path(cr);
+    cairo_move_to(cr, x0, cy - r0);
+    cairo_line_to(cr, x1, cy - r1);
+    cairo_line_to(cr, x1, cy + r1);
+    cairo_line_to(cr, x0, cy + r0);
+    cairo_close_path(cr);
+  };
+  tube();
   FillFlat(cr, net, 0, 0.35);
   cairo_save(cr);
-  cairo_new_path(cr);
-  cairo_move_to(cr, x0, cy - r0);
-  cairo_line_to(cr, x1, cy - r1);
-  cairo_line_to(cr, x1, cy + r1);
-  cairo_line_to(cr, x0, cy + r0);
-  cairo_close_path(cr);
+  tube();
   cairo_clip(cr);
   SetColor(cr, Darker(net, 0.2), 0.8);
   cairo_set_line_width(cr, o * 0.45);
@@ -797,23 +793,6 @@ void DrawItem(cairo_t* cr, const assets::Picture& p) {
     case Recipe::Transport: return DrawTransport(cr, p.width, p.height, p.id);
     default: return DrawSingle(cr, p.width, p.height, p.id);
   }
-}
-
-void Leg(cairo_t* cr, double x0, double y0, double x1, double y1, double x2, double y2, Rgb c) {
-  SetColor(cr, Darker(c, 0.5));
-  cairo_set_line_width(cr, 9);
-  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-  cairo_move_to(cr, x0, y0);
-  cairo_line_to(cr, x1, y1);
-  cairo_line_to(cr, x2, y2);
-  cairo_stroke(cr);
-  SetColor(cr, c);
-  cairo_set_line_width(cr, 5);
-  cairo_move_to(cr, x0, y0);
-  cairo_line_to(cr, x1, y1);
-  cairo_line_to(cr, x2, y2);
-  cairo_stroke(cr);
 }
 
 }  // namespace gen

@@ -107,6 +107,25 @@ inline void Line(cairo_t* cr, double x0, double y0, double x1, double y1, Rgb c,
   cairo_stroke(cr);
 }
 
+// A jointed limb: the two strokes through three points, a darker one `rim`
+// wider first as its outline, then the limb in its colour.
+inline void Leg(cairo_t* cr, double x0, double y0, double x1, double y1, double x2, double y2, Rgb c, double width,
+                double rim = 3) {
+  const auto stroke = [&](double lineWidth) {
+    cairo_set_line_width(cr, lineWidth);
+    cairo_move_to(cr, x0, y0);
+    cairo_line_to(cr, x1, y1);
+    cairo_line_to(cr, x2, y2);
+    cairo_stroke(cr);
+  };
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  SetColor(cr, Darker(c, 0.5));
+  stroke(width + rim);
+  SetColor(cr, c);
+  stroke(width);
+}
+
 inline void Circle(cairo_t* cr, double x, double y, double r) {
   cairo_new_sub_path(cr);
   cairo_arc(cr, x, y, r, 0, 2 * M_PI);

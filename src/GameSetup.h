@@ -1,14 +1,15 @@
 #pragma once
 
-// The game's start inside the engine: the seven scenes, and the objects the
-// first scene brings that live for the whole run (the game manager with the
-// sound service and the music source, the advert layer and the cloud save).
+// The composition root, the game's start inside the engine: the seven
+// scenes, and the objects the first scene brings that live for the whole run
+// (the game manager with the sound service and the music source, the advert
+// layer and the cloud save). The only file that includes every folder.
 
 namespace engine {
 class Engine;
 }
 
-namespace shell {
+namespace quillmere {
 
 // Registers the seven scenes and asks for "1_Menu", whose objects create the
 // game manager; the manager's state machine then loads the menu once more as
@@ -18,4 +19,4 @@ void SetUpGame(engine::Engine& engine);
 // The run-long objects, as the menu scene carries them.
 void CreateRunObjects(engine::Engine& engine);
 
-}  // namespace shell
+}  // namespace quillmere

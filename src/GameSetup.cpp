@@ -1,4 +1,4 @@
-#include "shell/GameSetup.h"
+#include "GameSetup.h"
 
 #include "base/FishingBaseScene.h"
 #include "base/HomeScene.h"
@@ -18,7 +18,7 @@
 #include "shell/GameManager.h"
 #include "shell/ScreenChangeWatcher.h"
 
-namespace shell {
+namespace quillmere {
 
 namespace {
 
@@ -86,4 +86,4 @@ void SetUpGame(engine::Engine& engine) {
   engine.LoadSceneAsync(GameManager::SCENE_MENU);
 }
 
-}  // namespace shell
+}  // namespace quillmere

@@ -115,6 +115,17 @@ std::string ScriptDriver::Aim(const std::string& path, Vec2& screen) {
   return {};
 }
 
+void ScriptDriver::PressAndMove(Vec2 from, Vec2 to, int steps) {
+  // A finger pressed, moved in even steps and lifted, all in one frame.
+  backend_.QueuePointer({PointerInput::Kind::Down, from});
+  for (int i = 1; i <= steps; ++i) {
+    const float f = static_cast<float>(i) / static_cast<float>(steps);
+    backend_.QueuePointer({PointerInput::Kind::Move, {from.x + (to.x - from.x) * f, from.y + (to.y - from.y) * f}});
+  }
+  backend_.QueuePointer({PointerInput::Kind::Up, to});
+  engine_.RunFrame();
+}
+
 std::string ScriptDriver::Reaches(const GameObject& target, Vec2 canvas, std::string_view what) {
   GameObject* hit = engine_.HitTest(canvas);
   for (GameObject* o = hit; o != nullptr; o = o->Parent()) {
@@ -203,14 +214,7 @@ std::string ScriptDriver::RunStep(const std::vector<std::string>& args, std::ost
     if (auto bad = Reaches(*target, fromCanvas, "the slider's handle"); !bad.empty()) return bad;
     const Vec2 from = engine_.CanvasToScreen(fromCanvas);
     const Vec2 to = engine_.CanvasToScreen(canvasAt(*value));
-    backend_.QueuePointer({PointerInput::Kind::Down, from});
-    constexpr int kSteps = 4;
-    for (int i = 1; i <= kSteps; ++i) {
-      const float f = static_cast<float>(i) / kSteps;
-      backend_.QueuePointer({PointerInput::Kind::Move, {from.x + (to.x - from.x) * f, from.y + (to.y - from.y) * f}});
-    }
-    backend_.QueuePointer({PointerInput::Kind::Up, to});
-    engine_.RunFrame();
+    PressAndMove(from, to, 4);
     // The value the slider holds now, which the game may have refused or
     // put back: a whole-number slider within half a step, any other to a
     // hair of its range.
@@ -233,15 +237,7 @@ std::string ScriptDriver::RunStep(const std::vector<std::string>& args, std::ost
     const Vec2 fromCanvas = engine_.ScreenToCanvas(from);
     if (!TakesDrags(engine_.HitTest(fromCanvas))) return Quote(args[1]) + " takes no drags";
     const Vec2 to = engine_.CanvasToScreen(fromCanvas + Vec2{*dx, *dy});
-    // A finger pressed, moved in even steps and lifted, all in one frame.
-    backend_.QueuePointer({PointerInput::Kind::Down, from});
-    constexpr int kSteps = 8;
-    for (int i = 1; i <= kSteps; ++i) {
-      const float f = static_cast<float>(i) / kSteps;
-      backend_.QueuePointer({PointerInput::Kind::Move, {from.x + (to.x - from.x) * f, from.y + (to.y - from.y) * f}});
-    }
-    backend_.QueuePointer({PointerInput::Kind::Up, to});
-    engine_.RunFrame();
+    PressAndMove(from, to, 8);
     return {};
   }
   if (command == "type") {

@@ -75,6 +75,8 @@ class ScriptDriver {
   std::string RunStep(const std::vector<std::string>& args, std::ostream& out);
   std::string Aim(const std::string& path, Vec2& screen);
   std::string AimAt(const std::string& x, const std::string& y, Vec2& screen);
+  // Down at `from`, `steps` even moves to `to`, up there (screen points), then one frame.
+  void PressAndMove(Vec2 from, Vec2 to, int steps);
   // Empty when a touch at `canvas` reaches `target` (or a child of it).
   std::string Reaches(const GameObject& target, Vec2 canvas, std::string_view what);
 

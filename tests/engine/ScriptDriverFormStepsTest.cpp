@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "engine/ScriptDriver.h"
+#include "support/CaseNames.h"
 #include "support/HeadlessEngine.h"
 
 namespace {
@@ -186,6 +187,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Refusal{"drag form/List 0", "takes 3 arguments"},
                     Refusal{"drag form/List up 3", "not a movement"},
                     Refusal{"drag form/Window/Inner 0 3", "is not active"},
-                    Refusal{"expect-hidden form/Nope", "no object at \"form/Nope\""}));
+                    Refusal{"expect-hidden form/Nope", "no object at \"form/Nope\""}),
+    [](const auto& info) { return qmtest::CaseName(info.param.step); });
 
 }  // namespace

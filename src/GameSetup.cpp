@@ -2,13 +2,18 @@
 
 #include "base/FishingBaseScene.h"
 #include "base/HomeScene.h"
+#include "base/FishingBaseController.h"
 #include "base/MapScene.h"
+#include "base/MarketController.h"
 #include "base/MarketScene.h"
+#include "base/ShopController.h"
 #include "base/ShopScene.h"
 #include "engine/Engine.h"
 #include "fishing/FishingPlaceScene.h"
+#include "inventory/InventoryManager.h"
 #include "menu/MenuScene.h"
 #include "menu/ScreenshotJPG.h"
+#include "panel/PlayerPanelController.h"
 #include "panel/PlayerPanelScene.h"
 #include "rules/GameRandom.h"
 #include "services/CASManager.h"
@@ -36,6 +41,18 @@ engine::SceneBuilder WithPlayerPanel(engine::SceneBuilder screen) {
 
 }  // namespace
 
+void LinkScreens() {
+  PlayerNotices::Screen.Install([]() -> PlayerNotices* { return PlayerPanelController::Instance.Get(); });
+  TourStandingsBoard::Screen.Install([]() -> TourStandingsBoard* { return PlayerPanelController::Instance.Get(); });
+  GearInUse::Screen.Install([]() -> GearInUse* { return InventoryManager::Instance.Get(); });
+  RecordCaches::Screen.Install([]() -> RecordCaches* { return InventoryManager::Instance.Get(); });
+  CloudSaveScreen::Screen.Install([]() -> CloudSaveScreen* { return FishingBaseController::Instance.Get(); });
+  CASManager::shopReward.screen.Install([]() -> AdRewardPayee* { return ShopController::Instance.Get(); });
+  CASManager::shopReward.recordAlone = [] { ShopController::GiveBaitReward(); };
+  CASManager::marketReward.screen.Install([]() -> AdRewardPayee* { return MarketController::Instance.Get(); });
+  CASManager::marketReward.recordAlone = [] { MarketController::SellAllKeptFish(true); };
+}
+
 void CreateRunObjects(engine::Engine& engine) {
   // The sound service sits on the game manager's object, which survives every
   // scene load, so every scene can play sounds.
@@ -49,6 +66,7 @@ void CreateRunObjects(engine::Engine& engine) {
 }
 
 void SetUpGame(engine::Engine& engine) {
+  LinkScreens();
   for (std::string_view name : kSceneNames) {
     if (name == GameManager::SCENE_MENU) {
       engine.RegisterScene(std::string(name), [](engine::Engine& e) {

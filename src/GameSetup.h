@@ -16,6 +16,13 @@ namespace quillmere {
 // its first target, and the copies that load brings destroy themselves.
 void SetUpGame(engine::Engine& engine);
 
+// Installs the screens behind the interfaces the layers below them declare
+// (the notices, the standings rows, the gear in use, the record's caches,
+// the advert rewards, the cloud save's buttons). SetUpGame does it; tests
+// that build screens without the whole game call it themselves. Repeating it
+// changes nothing.
+void LinkScreens();
+
 // The run-long objects, as the menu scene carries them.
 void CreateRunObjects(engine::Engine& engine);
 

@@ -1,5 +1,7 @@
 #include "assets/AssetCatalog.h"
 
+#include "assets/FishingLooks.h"
+
 #include <cmath>
 
 #include "catalogs/BusketData.h"
@@ -64,31 +66,22 @@ constexpr int kItem = 256;
 constexpr int kFlagW = 192, kFlagH = 128;
 constexpr int kIcon = 160;
 
-// Rod animation states and their frame counts, the float's, and the reel
-// handle's; the fishing code sets these animator parameters.
-struct StateFrames {
-  const char* state;
-  int frames;
-  float fps;
-  bool loop;
-};
-constexpr StateFrames kRodStates[] = {
-    {"Taked", 1, 1, false}, {"DoCast", 6, 18, false}, {"Wait", 1, 1, false},
-    {"Bite1", 4, 8, true},  {"Bite2", 4, 12, true},   {"PullEmpty", 4, 10, true},
-};
+// The float's animation states and the reel handle's (the rod's are in
+// FishingLooks.h); the fishing code sets these animator parameters.
+using StateFrames = AnimState;
 constexpr StateFrames kFloatStates[] = {
-    {"Idle", 4, 4, true}, {"IdleLie", 1, 1, false}, {"SimpleDown", 4, 8, false}, {"MultiDown", 6, 10, true},
+    {"Idle", 4, 4, true}, {"IdleLie", 1, 1, false}, {"SimpleDown", 6, 8, false}, {"MultiDown", 8, 10, true},
 };
 constexpr StateFrames kReelStates[] = {{"Do", 8, 16, true}};
+constexpr int kSplashW = 220, kSplashH = 132, kSplashFrames = 6;
+constexpr float kSplashFps = 10;
 
 struct RodInHand {
   const char* sprite;
   int type;  // 0 feeder, 1 float, 2 spinning
 };
 constexpr RodInHand kRodsInHand[] = {{"RodFeeder", 0}, {"RodPoplavok", 1}, {"RodSpining", 2}};
-constexpr int kRodFrameW = 160, kRodFrameH = 960;  // the rod stands upright in its box
 constexpr int kReelHandle = 160;
-constexpr int kFloatW = 80, kFloatH = 200;
 
 std::string FrameName(const std::string& sprite, const char* state, int n) {
   return sprite + "_" + state + std::to_string(n);
@@ -296,7 +289,7 @@ Built Build() {
   }
   add("oKlima", Kind::Gear, 128, 128, Recipe::Single, 3);  // the home's climate unit, as sKlima
   add("Scale", Kind::Icon, 320, 320, Recipe::Gauge);
-  add("ScaleArrow", Kind::Icon, 32, 240, Recipe::GaugeNeedle);
+  add("ScaleArrow", Kind::Icon, 44, 212, Recipe::GaugeNeedle);
   const char* travel[] = {"sWalk", "sBike", "sCar", "sAir"};
   for (int i = 0; i < 4; ++i) add(travel[i], Kind::Icon, kIcon, kIcon, Recipe::TravelIcon, i);
   add("spriteYes", Kind::Icon, 240, 160, Recipe::Switch, 1);
@@ -336,6 +329,20 @@ Built Build() {
       anim.frames.push_back(FrameName("Poplavok", s.state, n));
       add(anim.frames.back(), Kind::Frames, kFloatW, kFloatH, Recipe::FloatFrame, 0,
           static_cast<std::uint32_t>(&s - kFloatStates + 1), static_cast<std::uint32_t>(n));
+    }
+    out.animations.push_back(std::move(anim));
+  }
+  // What flies from the rod tip in a cast (id: the rod type), and the
+  // splash where it lands.
+  add("FlyFeeder", Kind::Icon, 96, 96, Recipe::CastFlight, 0);
+  add("FlyPoplavok", Kind::Icon, 96, 96, Recipe::CastFlight, 1);
+  add("FlyLure", Kind::Icon, 96, 96, Recipe::CastFlight, 2);
+  add("Splash", Kind::Frames, kSplashW, kSplashH, Recipe::SplashFrame, 0, 0, 0);
+  {
+    Animation anim{"Splash", "Play", {}, kSplashFps, false};
+    for (int n = 1; n <= kSplashFrames; ++n) {
+      anim.frames.push_back(FrameName("Splash", "Play", n));
+      add(anim.frames.back(), Kind::Frames, kSplashW, kSplashH, Recipe::SplashFrame, 0, 1, static_cast<std::uint32_t>(n));
     }
     out.animations.push_back(std::move(anim));
   }

@@ -37,6 +37,7 @@ enum class Recipe {
   Flag, FishingBackdrop, SceneBackdrop, Logo, Panel, Prize, PrizeBadge, BigMessage,
   SymbolButton, Symbol, MapField, HintHand, Gauge, GaugeNeedle, TravelIcon, Switch, RodFrame,
   FloatFrame, ReelHandleFrame, CastDot, RestParticle, LevelUpParticle,
+  CastFlight, SplashFrame,
 };
 
 struct NineSlice {

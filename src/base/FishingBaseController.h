@@ -5,10 +5,9 @@
 // built by FishingBaseScene.h; the controller finds its elements once, when
 // it is created.
 //
-// The class also carries the tournament state shared by every scene: the
-// three species on offer at the current base and the bots' bite schedules
-// with their cursors. None of it is saved; the schedules are drawn again
-// whenever none exist.
+// The class also carries the tournament state shared by every scene
+// (TournamentDraws): the three species on offer at the current base and the
+// bots' bite schedules with their cursors.
 
 #include <cstdint>
 #include <optional>
@@ -20,52 +19,24 @@
 #include "engine/Object.h"
 #include "engine/Ui.h"
 #include "model/CurrentTour.h"
+#include "rules/TournamentDraws.h"
 #include "services/AnnouncementManager.h"
+#include "services/CloudSaveScreen.h"
 #include "shell/ui/LabelPair.h"
 
 class FollowPath;
 
-class FishingBaseController : public engine::Behaviour {
+class FishingBaseController : public engine::Behaviour, public TournamentDraws, public CloudSaveScreen {
  public:
-  static constexpr int TOUR_DURATION_GAME_SECONDS = 14400;
-
   // The live base screen, or none.
   static inline engine::InstanceSlot<FishingBaseController> Instance;
-
-  // Species on offer for the biggest-fish, total-weight and fish-count kinds; 0 until drawn.
-  static inline int FishIdTourBiggest = 0;
-  static inline int FishIdTourWeight = 0;
-  static inline int FishIdTourCount = 0;
-
-  // Bite times in game seconds since the tournament's start, ascending; absent when not drawn.
-  static inline std::optional<std::vector<int>> Bot1BiteTimes;
-  static inline std::optional<std::vector<int>> Bot2BiteTimes;
-  static inline std::optional<std::vector<int>> Bot3BiteTimes;
-  static inline std::optional<std::vector<int>> Bot4BiteTimes;
-  // The next bite time of each schedule not yet played.
-  static inline int Bot1BiteIndex = 0;
-  static inline int Bot2BiteIndex = 0;
-  static inline int Bot3BiteIndex = 0;
-  static inline int Bot4BiteIndex = 0;
-
-  // Draws the three species on offer from the current base's species, each on
-  // its own, so two kinds may offer the same fish. Nothing changes while a
-  // tournament runs; a base without species leaves all three at 0.
-  static void SetFishForTournaments();
-
-  // `resume` does not change the draw; the clock passes true when it redraws lost schedules.
-  static void InitTourBotsSchedule(const CurrentTour* tour, bool resume);
-  // minBites..maxBites times (both included), each from startSec included to
-  // endSec excluded, ascending. When endSec is not above startSec every time
-  // is startSec; an inverted count range draws from its ends swapped.
-  static std::vector<int> GenerateBiteSchedule(int minBites, int maxBites, int startSec, int endSec);
 
   // ---- the screen
   // The cloud save's three calls: the save and load buttons stop and start
   // answering (they stay visible); the title and button texts are written again.
-  void HideSaveLoadButtons();
-  void ShowSaveLoadButtons();
-  void UpdatePage();
+  void HideSaveLoadButtons() override;
+  void ShowSaveLoadButtons() override;
+  void UpdatePage() override;
   void ShowNewQuestInfo(bool bIsRotanQuest);
   void RefreshAnnouncement();
   // The text of an announcement key; the built-in text of the four known

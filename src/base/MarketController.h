@@ -8,9 +8,10 @@
 #include "engine/InstanceSlot.h"
 #include "engine/Object.h"
 #include "engine/Ui.h"
+#include "services/AdRewardPayee.h"
 #include "shell/ui/LabelPair.h"
 
-class MarketController : public engine::Behaviour {
+class MarketController : public engine::Behaviour, public AdRewardPayee {
  public:
   static inline engine::InstanceSlot<MarketController> Instance;
   static constexpr float kRewardBonus = 0.3f;
@@ -24,6 +25,8 @@ class MarketController : public engine::Behaviour {
   // The sell-all buttons and the video reward: the record part, then the
   // list, the window and the way back to the base.
   void SaleAll(bool isReward);
+  // A rewarded video's sale.
+  void PayAdReward() override { SaleAll(true); }
   // The confirmation's yes: sells the chosen fish at the price of now.
   void SaleOne();
   void InitMarket();

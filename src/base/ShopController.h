@@ -12,9 +12,10 @@
 #include "engine/InstanceSlot.h"
 #include "engine/Object.h"
 #include "engine/Ui.h"
+#include "services/AdRewardPayee.h"
 #include "shell/ui/LabelPair.h"
 
-class ShopController : public engine::Behaviour {
+class ShopController : public engine::Behaviour, public AdRewardPayee {
  public:
   static inline engine::InstanceSlot<ShopController> Instance;
 
@@ -58,6 +59,7 @@ class ShopController : public engine::Behaviour {
   void SellItem();
   // The advert layer's reward: the record part, then the gift shown.
   void GetBaitReward();
+  void PayAdReward() override { GetBaitReward(); }
   void MsgVideoAdsRewarded(int iNazivkaId);
   void TakeMarketItemForAds(int iItemId);
 

@@ -120,6 +120,7 @@ class Engine {
   Tweens& Tweening() { return tweens_; }
   Audio& Sound() { return audio_; }
   Assets& Resources() { return assets_; }
+  const Assets& Resources() const { return assets_; }
   const Input& GetInput() const { return input_; }
   // Durable file replacement off the game thread.
   BackgroundWriter& Writer() { return writer_; }

@@ -4,8 +4,34 @@
 
 #include "engine/Backend.h"
 #include "engine/Engine.h"
+#include "engine/Ui.h"
 
 namespace engine {
+
+ShownFrame CurrentFrame(const Engine& engine, const Image& image) {
+  ShownFrame shown{&image.sprite, {}, 0};
+  const auto* animator = image.Object().GetComponent<Animator>();
+  if (animator == nullptr || !animator->Enabled() || image.sprite.empty()) return shown;
+  const AnimationInfo* chosen = nullptr;
+  double since = 0;
+  for (const auto& [state, on] : animator->Parameters()) {
+    if (!on) continue;
+    const AnimationInfo* info = engine.Resources().Animation(image.sprite, state);
+    if (info == nullptr || info->frames.empty()) continue;
+    if (chosen == nullptr || animator->OnSince(state) >= since) {
+      chosen = info;
+      since = animator->OnSince(state);
+      shown.state = state;
+    }
+  }
+  if (chosen == nullptr) return shown;
+  const double elapsed = std::max(0.0, engine.Time().GameTime() - since);
+  auto frame = static_cast<std::size_t>(elapsed * chosen->fps);
+  const std::size_t n = chosen->frames.size();
+  shown.index = chosen->loop ? frame % n : std::min(frame, n - 1);
+  shown.sprite = &chosen->frames[shown.index];
+  return shown;
+}
 
 void Animator::SetBool(std::string_view name, bool value) {
   if (value && !GetBool(name)) since_.insert_or_assign(std::string(name), App().Time().GameTime());

@@ -132,6 +132,20 @@ class Assets {
   std::filesystem::path folder_;
 };
 
+class Engine;
+class Image;
+
+// The frame an image shows at the engine's game time: an animation frame of
+// the state its animator's parameters select (the one turned on last wins
+// when several with frames are on), else the image's own picture. The
+// window draws exactly this, so a test without one reads what a player sees.
+struct ShownFrame {
+  const std::string* sprite = nullptr;  // the picture drawn
+  std::string_view state;               // the playing parameter; empty for the image's own picture
+  std::size_t index = 0;                // the frame within that state's animation, from 0
+};
+ShownFrame CurrentFrame(const Engine& engine, const Image& image);
+
 }  // namespace engine
 
 namespace engine {

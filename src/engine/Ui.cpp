@@ -7,6 +7,23 @@
 
 namespace engine {
 
+std::vector<Vec2> BowedCurve(Vec2 from, Vec2 to, float bow, int segments) {
+  segments = std::max(1, segments);
+  // The control point stands 2 x bow off the middle: the curve's own middle then stands bow off it.
+  const Vec2 d = to - from;
+  const float length = std::hypot(d.x, d.y);
+  const Vec2 right = length > 0 ? Vec2{d.y / length, -d.x / length} : Vec2{};
+  const Vec2 control = (from + to) * 0.5f + right * (2 * bow);
+  std::vector<Vec2> points;
+  points.reserve(static_cast<std::size_t>(segments) + 1);
+  for (int i = 0; i <= segments; ++i) {
+    const float t = static_cast<float>(i) / static_cast<float>(segments);
+    const float u = 1 - t;
+    points.push_back(from * (u * u) + control * (2 * u * t) + to * (t * t));
+  }
+  return points;
+}
+
 void Button::Click() {
   if (!interactable || !IsActiveAndEnabled()) return;
   onClick.Invoke();

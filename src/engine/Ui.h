@@ -93,6 +93,22 @@ class Label : public Graphic {
   float outlineWidth = 0;
 };
 
+// A line through `points` (the element's own frame, canvas units), drawn
+// `width` units wide in the graphic's colour, over the element's own
+// picture and under its children. It is never a hit target.
+class LineStrip : public Graphic {
+ public:
+  LineStrip() { raycastTarget = false; }
+  std::vector<Vec2> points;
+  float width = 4;
+};
+
+// `segments` + 1 points of the curve from `from` to `to` whose middle
+// stands `bow` units off the straight line, to the right of the way from
+// `from` to `to` (a quadratic Bezier; 0 is straight, a negative bow bends
+// it to the left).
+std::vector<Vec2> BowedCurve(Vec2 from, Vec2 to, float bow, int segments);
+
 class Button : public Component, public PointerHandler {
  public:
   bool interactable = true;

@@ -126,6 +126,8 @@ void FishingManager::FishingCast(float coord_x, float coord_y) {
   fScaleValue = 0;
   fRedScaleTime = 0;
   Show(r_.btnKatuha, false);
+  castStartedAt = App().Time().GameTime();
+  castFlightSeconds = SplashDelay(p.MapY);
   StartSequence(PlayCastSoundAndDrawPoint(p.Depth, p.MapY, fishingType));
 }
 
@@ -145,13 +147,10 @@ void FishingManager::PrikormConsumption() {
   }
 }
 
+double FishingManager::SplashDelay(int mapY) { return mapY < 2 ? 0.5 : mapY == 2 ? 0.25 : 0; }
+
 engine::Sequence FishingManager::PlayCastSoundAndDrawPoint(int depth, int mapY, FishingType castType) {
-  // The far rows of the water take longer to reach.
-  if (mapY < 2) {
-    co_await engine::WaitSeconds(0.5);
-  } else if (mapY == 2) {
-    co_await engine::WaitSeconds(0.25);
-  }
+  if (const double delay = SplashDelay(mapY); delay > 0) co_await engine::WaitSeconds(delay);
   // A rod put away or swapped meanwhile, or a scene left, has nothing in the
   // water: going on would leave a wet state with no rod or the wrong one.
   if (fishingState != State::RodTaked || fishingType != castType ||

@@ -387,14 +387,19 @@ void FishingManager::ShowDepth(int depth) {
 void FishingManager::FireBite() {
   ConfigData& user = GameManager::gUserData;
   if (user.UserVibrate) App().Vibrate();
+  // Each bite shows without its sound: the feeder's tip quivers, the float
+  // goes under, the spinning rod bows to the strike.
+  const char* bitePose = ppFishLenght > static_cast<float>(iBigFishLenght) ? "bite2" : "bite1";
   if (fishingType == Type::Feeder) {
     PlayClip(sndBell);
+    DrawRod(bitePose);
   } else if (fishingType == Type::Poplavok) {
     PlayClip(sndPoplavok);
     PlayPopAnimation(ppFishLenght > static_cast<float>(iBigFishLenght) ? "SimpleDown" : "MultiDown");
   } else {
     PlayClip(sndFriktion);
     fReelSpeed = FishingGear::GetActiveReelPower(FishingGear::Spinning);
+    DrawRod(bitePose);
   }
   ppNextBiteTime = 0;
   ppSpinningStrikeAfterSec = 0;
@@ -421,6 +426,8 @@ void FishingManager::Update() {
       ppNextAfterBiteTime != 0) {
     fishingState = State::PullEmpty;
     if (fishingType == Type::Poplavok) PlayPopAnimation("IdleLie");
+    // The fish has let go: the feeder's tip stops quivering.
+    if (fishingType == Type::Feeder) DrawRod("wait");
   }
   // 3. and 4. The fight's own steps.
   if (fishingState == State::Bite && !ButtonKatuhaManager::_pressed) ReleaseSway();

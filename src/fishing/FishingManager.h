@@ -26,6 +26,7 @@
 #include "fishing/BiteModel.h"
 #include "model/Location.h"
 #include "shell/AudioManager.h"
+#include "shell/FishingRunState.h"
 
 // The reel button: held while the pointer is down on it.
 class ButtonKatuhaManager : public engine::Behaviour, public engine::PointerHandler {
@@ -53,19 +54,9 @@ struct Rgba {
   engine::Color ToColor() const { return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f}; }
 };
 
-class FishingManager : public engine::Behaviour {
+// FishingState and fishingState come from FishingRunState.
+class FishingManager : public engine::Behaviour, public FishingRunState {
  public:
-  enum class FishingState : int {
-    NoRod = 0,
-    RodTaked,
-    WaitingForBite,
-    WaitingForStrike,
-    Bite,
-    PullFish,
-    PullEmpty,
-    PullBait,
-  };
-
   enum class FishingType : int {
     Feeder = 0,
     Poplavok,
@@ -77,8 +68,6 @@ class FishingManager : public engine::Behaviour {
   static inline engine::InstanceSlot<FishingManager> Instance;
 
   // ---- run-long state (never saved)
-  // Every value but NoRod means a rod is out.
-  static inline FishingState fishingState = FishingState::NoRod;
   static inline FishingType fishingType = FishingType::Feeder;
   static inline float ppNextBiteTime = 0;
   static inline float ppNextAfterBiteTime = 0;
@@ -152,6 +141,12 @@ class FishingManager : public engine::Behaviour {
 
   // ---- casting
   void FishingCast(float coord_x, float coord_y);
+  // Seconds from the cast to the splash on a water row (the far rows take longer).
+  static double SplashDelay(int mapY);
+  // The last cast, for the view that shows it flying: the game time it left
+  // the rod (below 0 before the first) and how long it flies.
+  double castStartedAt = -1;
+  double castFlightSeconds = 0;
   bool IsNeedRepair();
   void PrikormConsumption();
   void BaitConsumption();

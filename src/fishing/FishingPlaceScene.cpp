@@ -11,10 +11,12 @@
 #include <string>
 #include <vector>
 
+#include "assets/FishingLooks.h"
 #include "engine/Engine.h"
 #include "engine/Media.h"
 #include "fishing/FishingManager.h"
 #include "fishing/FishingPlaceController.h"
+#include "fishing/FishingPlaceView.h"
 #include "fishing/GestureManager.h"
 #include "panel/PlayerPanelLayout.h"
 #include "shell/GameManager.h"
@@ -44,6 +46,11 @@ constexpr float kBottomRowClearance = 10;
 constexpr float kBaitCaptionShift = 45;
 constexpr float kBaitCaptionNarrowing = 100;
 
+// The float: its picture's shape, at least 60 units of it above the water,
+// lifted so its water line lies on the marker.
+constexpr float kFloatW = 64, kFloatH = 160;
+constexpr float kFloatLift = kFloatH * static_cast<float>(assets::kFloatWaterLine - 0.5);
+
 // clang-format off
 // Every element, parent rows first; positions from the centre of the parent.
 constexpr ui::Element kLayout[] = {
@@ -52,19 +59,24 @@ constexpr ui::Element kLayout[] = {
     {"WaterPanel",         "",                           Kind::Panel,    kCentre, {0, 0},       {0, 0}},
     {"fishingPlacePoint",  "WaterPanel",                 Kind::Panel,    kCentre, {0, 0},       {80, 80}},
     {"imgCastPoint",       "WaterPanel/fishingPlacePoint", Kind::Image,  kCentre, {0, 0},       {44, 44},     "CastPoint"},
-    {"animatorPop",        "WaterPanel/fishingPlacePoint", Kind::Image,  kCentre, {0, 30},      {36, 90},     "Poplavok"},
+    // The float meets the water at the marker's centre.
+    {"animatorPop",        "WaterPanel/fishingPlacePoint", Kind::Image,  kCentre, {0, kFloatLift}, {kFloatW, kFloatH}, "Poplavok"},
+    {"oFishingLine",       "",                           Kind::Panel,    kCentre, {0, 0},       {0, 0}},
+    {"oSplash",            "",                           Kind::Image,    kCentre, {0, 0},       {220, 132},   "Splash"},
 
-    {"oRodFeeder",         "",                           Kind::Image,    kCentre, {-156, -210}, {120, 720},   "RodFeeder"},
-    {"oRodPoplavok",       "",                           Kind::Image,    kCentre, {-156, -210}, {120, 720},   "RodPoplavok"},
-    {"oRodSpining",        "",                           Kind::Image,    kCentre, {-156, -210}, {120, 720},   "RodSpining"},
+    {"oRodFeeder",         "",                           Kind::Image,    kCentre, {-156, -210}, {360, 720},   "RodFeeder"},
+    {"oRodPoplavok",       "",                           Kind::Image,    kCentre, {-156, -210}, {360, 720},   "RodPoplavok"},
+    {"oRodSpining",        "",                           Kind::Image,    kCentre, {-156, -210}, {360, 720},   "RodSpining"},
     {"ReelHandle",         "oRodFeeder",                 Kind::Image,    kCentre, {0, -240},    {90, 90},     "ReelHandle"},
     {"ReelHandle",         "oRodPoplavok",               Kind::Image,    kCentre, {0, -240},    {90, 90},     "ReelHandle"},
     {"ReelHandle",         "oRodSpining",                Kind::Image,    kCentre, {0, -240},    {90, 90},     "ReelHandle"},
 
+    {"oCastFlight",        "",                           Kind::Image,    kCentre, {0, 0},       {72, 72},     "FlyFeeder"},
+
     {"oScale",             "",                           Kind::Image,    kCentre, {320, 300},   {260, 260},   "Scale"},
-    // The needle turns about its foot, below the dial's centre.
-    {"oScaleArrow",        "oScale",                     Kind::Image,    kCentre, {0, -40},     {16, 120},    "ScaleArrow",
-     {1, 1, 1, 1}, 40, engine::TextAlign::Center, {0.5f, 0}},
+    // The needle turns about its foot, at the dial's centre, and reaches the scale's inner edge.
+    {"oScaleArrow",        "oScale",                     Kind::Image,    kCentre, {0, 0},       {22, 106},    "ScaleArrow",
+     {1, 1, 1, 1}, 40, engine::TextAlign::Center, {0.5f, 0.1f}},
     {"oDepthmeter",        "",                           Kind::Image,    kCentre, {0, 300},     {300, 100},   "Depthmeter"},
     {"txtDepth",           "oDepthmeter",                Kind::Text,     kCentre, {0, 0},       {280, 80}},
 
@@ -108,12 +120,12 @@ constexpr ui::Element kLayout[] = {
 
 // Shown only when the game shows them.
 constexpr std::string_view kHiddenAtStart[] = {
-    "fishingPlacePoint", "oRodFeeder", "oRodPoplavok", "oRodSpining", "ReelHandle", "oScale", "oDepthmeter",
+    "fishingPlacePoint", "oFishingLine", "oSplash", "oCastFlight", "oRodFeeder", "oRodPoplavok", "oRodSpining", "ReelHandle", "oScale", "oDepthmeter",
     "btnSpinSpeed", "btnRepair", "btnSleepInCar", "btnMoveFishToCar", "btnRodOff", "btnKatuha", "oRepair",
     "oSuccessPanel", "btnDoNazivka", "btnShareFish", "oSleepPanel", "oQuest", "oAskRating", "oDailyBonus"};
 
 // Pictures over the water that a tap goes through.
-constexpr std::string_view kSeeThrough[] = {"imgCastPoint", "animatorPop", "oRodFeeder", "oRodPoplavok", "oRodSpining",
+constexpr std::string_view kSeeThrough[] = {"imgCastPoint", "animatorPop", "oSplash", "oCastFlight", "oRodFeeder", "oRodPoplavok", "oRodSpining",
                                             "ReelHandle", "oScale", "oScaleArrow", "oDepthmeter"};
 
 // The water panel's origin below the canvas centre by screen ratio, tallest
@@ -177,6 +189,8 @@ void BuildFishingPlace(engine::Engine& engine) {
   water.AddComponent<GestureManager>();
   find("WaterPanel")->geometry.position.y = -FishingPlaceWaterPanelDrop(GameManager::fScreenRatio);
   find("animatorPop")->AddComponent<engine::Animator>();
+  find("oFishingLine")->AddComponent<engine::LineStrip>();
+  find("oSplash")->AddComponent<engine::Animator>();
   find("btnKatuha")->AddComponent<ButtonKatuhaManager>();
   find("btnKatuha")->geometry.position.y += FishingPlaceReelLift(engine);
   find("psRest")->AddComponent<engine::ParticleEffect>().loop = true;
@@ -202,4 +216,6 @@ void BuildFishingPlace(engine::Engine& engine) {
   auto& place = root.AddComponent<FishingPlaceController>();
   place.ImgBg = &bgImage;
   root.AddComponent<FishingManager>();
+  // After the controller, so each frame shows the state it has just set.
+  root.AddComponent<FishingPlaceView>();
 }

@@ -15,6 +15,8 @@
 #include "engine/Object.h"
 #include "engine/Ui.h"
 #include "model/Gear.h"
+#include "persistence/RecordCaches.h"
+#include "shell/GearInUse.h"
 
 // A cache of the gear in use: the list entry itself, so a change of Count or
 // Iznos made through the list is seen here, or, while unresolved, an empty
@@ -43,7 +45,7 @@ class GearCache {
   T* entry_ = &empty_;
 };
 
-class InventoryManager : public engine::Behaviour {
+class InventoryManager : public engine::Behaviour, public GearInUse, public RecordCaches {
  public:
   // The gear controller of the scene in view; empty in scenes without one and
   // from the moment its object is destroyed.
@@ -73,8 +75,8 @@ class InventoryManager : public engine::Behaviour {
 
   // The inventory's own chair and basket, refreshed from their catalog rows;
   // in memory, not saved. Virtual so the rule tests can hand out fixtures.
-  virtual Chair& GetActiveChair();
-  virtual Busket& GetActiveBusket();
+  Chair& GetActiveChair() override;
+  Busket& GetActiveBusket() override;
 
   bool HasPremiumRod(int iShopId) const;
   bool HasPremiumReel() const;
@@ -102,7 +104,7 @@ class InventoryManager : public engine::Behaviour {
 
   // Empties every cache and pending repair choice: the save record they point
   // into has been replaced (a restore), so none of its entries exists any more.
-  void ForgetRecordEntries();
+  void ForgetRecordEntries() override;
 
   // ---- consumables
   void UseSoupConfirm(const std::string& type);

@@ -1,6 +1,10 @@
 // The tournaments page: the offers with the join confirmation, the running
 // tournament with its standings, and leaving.
 
+#include <array>
+#include <cstddef>
+#include <utility>
+
 #include "base/FishingBaseController.h"
 #include "catalogs/FD.h"
 #include "panel/PlayerPanelController.h"
@@ -160,4 +164,14 @@ void PlayerPanelController::LeaveTournament() {
   FishingBaseController::SetFishForTournaments();
   UpdateTournaments();
   oTourMessage->SetActive(false);
+}
+
+void PlayerPanelController::WriteStandingRow(int place, const std::string& text, bool isPlayer) {
+  const std::array<std::pair<engine::Label*, engine::Label*>, 5> rows = {{{txtRow1, txtRow1Pro},
+                                                                          {txtRow2, txtRow2Pro},
+                                                                          {txtRow3, txtRow3Pro},
+                                                                          {txtRow4, txtRow4Pro},
+                                                                          {txtRow5, txtRow5Pro}}};
+  const auto& row = rows.at(static_cast<std::size_t>(place));
+  GameManager::LocalizeUniversal(row.first, row.second, text, isPlayer);
 }

@@ -21,9 +21,11 @@
 #include "fishing/FishingManager.h"
 #include "model/Sadok.h"
 #include "panel/PanelText.h"
+#include "rules/TourStandingsBoard.h"
 #include "shell/MessageToast.h"
+#include "shell/PlayerNotices.h"
 
-class PlayerPanelController : public engine::Behaviour {
+class PlayerPanelController : public engine::Behaviour, public PlayerNotices, public TourStandingsBoard {
  public:
   enum class PlayerPanel : int { None = 0, Persona, Rods, Inventory, Sadok, Quest, Messages, Tournaments };
 
@@ -52,11 +54,13 @@ class PlayerPanelController : public engine::Behaviour {
   // ---- called from other subsystems (virtual so rule tests can record them)
   // The big modal message: the text with the picture of the type (0 plain, 1
   // to 6 the prize badges with their counters). Changes no game state.
-  virtual void ShowBigMessage(const std::string& sMessage, int type);
+  void ShowBigMessage(const std::string& sMessage, int type) override;
   // The toast, placed for the shop when `shop` is set.
-  virtual void ShowMessage(const std::string& text, bool shop);
+  void ShowMessage(const std::string& text, bool shop) override;
   // Shows the messages button labelled with the number of queued messages.
-  virtual void ShowMessagesButton();
+  void ShowMessagesButton() override;
+  // One of the tournament tab's five standings rows.
+  void WriteStandingRow(int place, const std::string& text, bool isPlayer) override;
   void HideBigMessage();
   void UpdateQuestButton(const std::string& label);
   void UpdateSadokButton(const std::string& label);

@@ -13,8 +13,8 @@
 #include "engine/DurableFile.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
-#include "inventory/InventoryManager.h"
 #include "locations/LocationsData.h"
+#include "persistence/RecordCaches.h"
 #include "persistence/SaveJson.h"
 #include "persistence/SaveScheduler.h"
 #include "persistence/SaveSettings.h"
@@ -349,7 +349,7 @@ namespace {
 // and the record's world's tables become the current ones before the next cast.
 void UseRecord(ConfigData data) {
   GameManager::gUserData = std::move(data);
-  if (InventoryManager* inventory = InventoryManager::Instance.Get()) inventory->ForgetRecordEntries();
+  if (RecordCaches* caches = RecordCaches::Screen.Get()) caches->ForgetRecordEntries();
   LocationsData::LoadCurrentLocation();
 }
 

@@ -1,18 +1,16 @@
 #include "rules/Keepnet.h"
 
-#include <stdexcept>
-
-#include "inventory/InventoryManager.h"
 #include "rules/Rounding.h"
 #include "rules/Skills.h"
 #include "shell/GameManager.h"
+#include "shell/GearInUse.h"
 
 namespace StaticUtils {
 
 float GetSadokRealLen() {
-  if (!InventoryManager::Instance) throw std::logic_error("GetSadokRealLen: no gear controller in this scene");
+  GearInUse& gear = GearInUse::Screen.Require("GetSadokRealLen: no gear controller in this scene");
   const int level = GetSimpleSkillLevel(GameManager::gUserData.SkillSadok);
-  const Busket& busket = InventoryManager::Instance->GetActiveBusket();
+  const Busket& busket = gear.GetActiveBusket();
   return (static_cast<float>(level) * 0.1f + 1.0f) * static_cast<float>(busket.Lenght);
 }
 

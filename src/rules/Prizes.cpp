@@ -1,14 +1,13 @@
 #include "rules/Prizes.h"
 
 #include <algorithm>
-#include <stdexcept>
 #include <string>
 
 #include "catalogs/FD.h"
-#include "panel/PlayerPanelController.h"
 #include "persistence/ConfigManager.h"
 #include "rules/Counters.h"
 #include "shell/GameManager.h"
+#include "shell/PlayerNotices.h"
 #include "text/FillPlaceholders.h"
 
 namespace StatisticsManager {
@@ -24,7 +23,7 @@ void Pay(int& counter, int step, const char* messageKey, int badgeType, int coin
   const std::string coinsText = std::to_string(coins);
   const std::string message =
       FillPlaceholders(GameManager::GetTranslate(messageKey), {{"{1}", stepText}, {"{2}", coinsText}});
-  PlayerPanelController::Instance->ShowBigMessage(message, badgeType);
+  PlayerNotices::Screen.Require("prize messages need the player panel").ShowBigMessage(message, badgeType);
   ConfigManager::SaveConfig();
 }
 
@@ -55,7 +54,7 @@ bool UpdateFishStatistics(int FishIdx, float FishLenght) {
 }
 
 void CheckPrizes() {
-  if (!PlayerPanelController::Instance) throw std::logic_error("CheckPrizes: no player panel in this scene");
+  PlayerNotices::Screen.Require("CheckPrizes: no player panel in this scene");
   ConfigData& user = GameManager::gUserData;
 
   const auto& entries = user.UserStatistics.value().aFishStatistics;

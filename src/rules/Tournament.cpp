@@ -8,11 +8,11 @@
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
 
-#include "base/FishingBaseController.h"
-#include "panel/PlayerPanelController.h"
 #include "persistence/ConfigManager.h"
 #include "rules/GameRandom.h"
 #include "rules/RunningSums.h"
+#include "rules/TourStandingsBoard.h"
+#include "rules/TournamentDraws.h"
 #include "rules/UnitLabels.h"
 #include "shell/GameManager.h"
 #include "text/FillPlaceholders.h"
@@ -67,13 +67,13 @@ void GenerateTournament(int iTourType) {
   const auto female = GetTwoRandomNames(GameManager::GetTranslate("TOURNAMENT_FEMALE_NAMES"));
 
   CurrentTour tour;
-  tour.EndTime = FishingBaseController::TOUR_DURATION_GAME_SECONDS;
+  tour.EndTime = TournamentDraws::TOUR_DURATION_GAME_SECONDS;
   tour.Fee = 2 * data.UserLevel;
   tour.TourType = iTourType;
   tour.BaseId = data.UserCurrentBase;
-  tour.FishId = iTourType == 1   ? FishingBaseController::FishIdTourBiggest
-                : iTourType == 2 ? FishingBaseController::FishIdTourWeight
-                                 : FishingBaseController::FishIdTourCount;
+  tour.FishId = iTourType == 1   ? TournamentDraws::FishIdTourBiggest
+                : iTourType == 2 ? TournamentDraws::FishIdTourWeight
+                                 : TournamentDraws::FishIdTourCount;
   tour.Player = TourMember{data.UserNickname, 0, 0};
   tour.Bot1 = TourMember{male[0], 0, 0};
   tour.Bot2 = TourMember{female[0], 0, 0};
@@ -83,7 +83,7 @@ void GenerateTournament(int iTourType) {
 
   data.UserMoney = LessAmount(data.UserMoney, static_cast<float>(data.currentTour->Fee));
   ConfigManager::SaveConfig();
-  FishingBaseController::InitTourBotsSchedule(&*data.currentTour, false);
+  TournamentDraws::InitTourBotsSchedule(&*data.currentTour, false);
 }
 
 bool IsTournamentRunning() {
@@ -105,14 +105,7 @@ std::string GetTournamentTimeLeftString() {
 
 void PrintTourMembers() {
   const CurrentTour& tour = RunningTour();
-  PlayerPanelController* panel = PlayerPanelController::Instance.Get();
-  if (panel == nullptr) throw std::logic_error("tournament standings need the player panel");
-
-  const std::pair<engine::Label*, engine::Label*> rows[5] = {{panel->txtRow1, panel->txtRow1Pro},
-                                                            {panel->txtRow2, panel->txtRow2Pro},
-                                                            {panel->txtRow3, panel->txtRow3Pro},
-                                                            {panel->txtRow4, panel->txtRow4Pro},
-                                                            {panel->txtRow5, panel->txtRow5Pro}};
+  TourStandingsBoard& board = TourStandingsBoard::Screen.Require("tournament standings need the player panel");
   struct Standing {
     const TourMember* member;
     bool isPlayer;
@@ -145,7 +138,7 @@ void PrintTourMembers() {
       const std::string weight = PrintWeightSum(static_cast<float>(s.member->Wht));
       row = FillPlaceholders(GameManager::GetTranslate("TOURNAMENT_ROW_BIGGEST"), {{"{Name}", name}, {"{Wht}", weight}});
     }
-    GameManager::LocalizeUniversal(rows[i].first, rows[i].second, std::to_string(i + 1) + ". " + row, s.isPlayer);
+    board.WriteStandingRow(static_cast<int>(i), std::to_string(i + 1) + ". " + row, s.isPlayer);
   }
 }
 

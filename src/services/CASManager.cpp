@@ -5,8 +5,6 @@
 #include <cctype>
 #include <vector>
 
-#include "base/MarketController.h"
-#include "base/ShopController.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "persistence/ConfigManager.h"
@@ -439,19 +437,7 @@ void CASManager::OnRewardedAdClosed() {
 // paid on the save record alone, by the same rule, without its screen steps.
 engine::Sequence CASManager::ProcessReward() {
   co_await engine::WaitRealSeconds(kRewardDelaySeconds);
-  if (GameManager::bLastRewardVideoFromShop) {
-    if (ShopController* shop = ShopController::Instance.Get()) {
-      shop->GetBaitReward();
-    } else {
-      ShopController::GiveBaitReward();
-    }
-  } else {
-    if (MarketController* market = MarketController::Instance.Get()) {
-      market->SaleAll(true);
-    } else {
-      MarketController::SellAllKeptFish(true);
-    }
-  }
+  (GameManager::bLastRewardVideoFromShop ? shopReward : marketReward).Pay();
   GameManager::gUserData.UserVideoAdsCnt += 1;
   ConfigManager::SaveConfig();
   if (IsManagerReady()) manager->Load(AdType::Rewarded);

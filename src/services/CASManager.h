@@ -17,10 +17,14 @@
 #include "engine/Object.h"
 #include "engine/Sequence.h"
 #include "services/AdMediation.h"
+#include "services/AdRewardPayee.h"
 
 class CASManager final : public engine::Behaviour {
  public:
   static inline engine::InstanceSlot<CASManager> Instance;
+  // Where a rewarded video from the shop, or from the market, is paid.
+  static inline AdRewardRoute shopReward;
+  static inline AdRewardRoute marketReward;
   // The start-up has been begun in this run; never cleared.
   static inline bool _initialized = false;
 

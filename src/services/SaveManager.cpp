@@ -2,11 +2,12 @@
 
 #include <utility>
 
-#include "base/FishingBaseController.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "persistence/ConfigManager.h"
+#include "rules/TournamentDraws.h"
 #include "services/BackendSettings.h"
+#include "services/CloudSaveScreen.h"
 #include "services/OnlineServices.h"
 #include "shell/GameManager.h"
 
@@ -19,8 +20,8 @@ void Log(const std::string& line) { engine::Log::Write(line); }
 // Only a base screen that is shown and is where the player is going may take
 // a restored record; one answered after the player left would overwrite what
 // the player has played since.
-FishingBaseController* ShownBase() {
-  FishingBaseController* base = FishingBaseController::Instance.Get();
+CloudSaveScreen* ShownBase() {
+  CloudSaveScreen* base = CloudSaveScreen::Screen.Get();
   if (base == nullptr) return nullptr;
   const engine::Engine& app = engine::Engine::Current();
   if (app.ActiveSceneName() != GameManager::SCENE_FISHING_BASE ||
@@ -44,11 +45,11 @@ void SaveManager::Awake() {
 void SaveManager::Message(std::string_view key) { GameManager::CreateMessage(GameManager::GetTranslate(key)); }
 
 void SaveManager::HideButtons() {
-  if (FishingBaseController* base = FishingBaseController::Instance.Get()) base->HideSaveLoadButtons();
+  if (CloudSaveScreen* base = CloudSaveScreen::Screen.Get()) base->HideSaveLoadButtons();
 }
 
 void SaveManager::ShowButtons() {
-  if (FishingBaseController* base = FishingBaseController::Instance.Get()) base->ShowSaveLoadButtons();
+  if (CloudSaveScreen* base = CloudSaveScreen::Screen.Get()) base->ShowSaveLoadButtons();
 }
 
 // ---- requests
@@ -259,7 +260,7 @@ void SaveManager::OnLoadSuccess(const std::optional<services::DataMap>& result) 
   if (!result || found == result->end()) {
     Log("---- No PlayerData. Load default data.");
     Message("MSG_GAME_LOAD_FAIL");
-  } else if (FishingBaseController* base = ShownBase(); base == nullptr) {
+  } else if (CloudSaveScreen* base = ShownBase(); base == nullptr) {
     Log("SaveManager: restore not applied: the base screen is not shown");
     Message("MSG_GAME_LOAD_FAIL");
   } else {
@@ -267,7 +268,7 @@ void SaveManager::OnLoadSuccess(const std::optional<services::DataMap>& result) 
       ConfigManager::RenewProgressFromLoad(found->second);
       base->UpdatePage();
       // The restored record may stand at another base.
-      FishingBaseController::SetFishForTournaments();
+      TournamentDraws::SetFishForTournaments();
       Message("MSG_GAME_LOAD_SUCCESS");
     } catch (const persistence::SaveFormatError& error) {
       Log(std::string("SaveManager: cloud record refused: ") + error.what());

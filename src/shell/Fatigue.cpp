@@ -5,11 +5,11 @@
 
 #include "catalogs/ExpData.h"
 #include "engine/Engine.h"
-#include "fishing/FishingManager.h"
-#include "inventory/InventoryManager.h"
 #include "persistence/SaveScheduler.h"
 #include "rules/Rounding.h"
+#include "shell/FishingRunState.h"
 #include "shell/GameManager.h"
+#include "shell/GearInUse.h"
 
 namespace {
 
@@ -28,14 +28,15 @@ constexpr double kSecondsBetweenSaves = 60;
 
 void GameManager::UpdateUserTiredness() {
   if (GetCurrentSceneName() != SCENE_FISHING_PLACE) return;
-  if (FishingManager::fishingState == FishingManager::FishingState::NoRod) return;
+  if (FishingRunState::fishingState == FishingRunState::FishingState::NoRod) return;
   if (gUserData.UserTutorial) return;
 
   // The target changes as soon as a switch is asked for, so the tick can come
   // while the fishing place is still loading and its gear controller is not
   // there yet; that tick is skipped rather than reaching through nothing.
-  if (!InventoryManager::Instance) return;
-  const Chair& chair = InventoryManager::Instance->GetActiveChair();
+  GearInUse* gear = GearInUse::Screen.Get();
+  if (gear == nullptr) return;
+  const Chair& chair = gear->GetActiveChair();
   // (14 - comfort) tenths of a point per tick, single precision.
   float inc = static_cast<float>(10 - chair.ComfortType + 4) * 0.1f;
   if (gUserData.UserSBodrostEndTime > 0) inc *= 0.5f;

@@ -7,13 +7,13 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/NumberText.h"
-#include "fishing/FishingManager.h"
 #include "locations/LocationsData.h"
 #include "persistence/ConfigManager.h"
 #include "persistence/SaveScheduler.h"
 #include "services/AnnouncementManager.h"
 #include "services/CASManager.h"
 #include "shell/AudioManager.h"
+#include "shell/FishingRunState.h"
 #include "shell/ScreenChangeWatcher.h"
 #include "text/Languages.h"
 
@@ -129,7 +129,7 @@ void GameManager::HandleBackKey() {
     glMessage.clear();
     SwitchScene(std::string(SCENE_FISHING_BASE));
   } else if (scene == SCENE_FISHING_PLACE) {
-    if (FishingManager::fishingState != FishingManager::FishingState::NoRod) {
+    if (FishingRunState::fishingState != FishingRunState::FishingState::NoRod) {
       CreateMessage(GetTranslate("MSG_DO_HIDE_ROD_BEFORE"));
       return;
     }

@@ -1,7 +1,7 @@
 // The message queue: the player's log of short messages, newest first.
 
-#include "panel/PlayerPanelController.h"
 #include "shell/GameManager.h"
+#include "shell/PlayerNotices.h"
 
 void GameManager::CreateMessage(const std::string& text) {
   const std::string target = GetCurrentSceneName();
@@ -19,7 +19,7 @@ void GameManager::CreateMessage(const std::string& text) {
   glMessage.insert(glMessage.begin(), std::move(message));
 
   // While the target scene is still loading its panel does not exist yet.
-  PlayerPanelController* panel = PlayerPanelController::Instance.Get();
+  PlayerNotices* panel = PlayerNotices::Screen.Get();
   if (panel == nullptr) return;
   if (fishingPlace) panel->ShowMessagesButton();
   if (fishingPlace || shop) panel->ShowMessage(text, shop);

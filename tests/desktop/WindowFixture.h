@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "GameSetup.h"
 #include "ScreenTextCheck.h"
 #include "VirtualDisplay.h"
 #include "engine/Engine.h"
@@ -29,6 +30,7 @@ class WindowFixture : public ::testing::Test {
 
   void SetUp() override {
     ASSERT_TRUE(display_->Ok()) << display_->Error();
+    quillmere::LinkScreens();
     engine::Log::SetEcho(false);
     engine::Log::Clear();
     std::filesystem::create_directories(assets_.Path());

@@ -7,6 +7,7 @@
 
 #include <stdexcept>
 
+#include "GameSetup.h"
 #include "inventory/InventoryManager.h"
 #include "shell/GameManager.h"
 
@@ -15,6 +16,7 @@ class FakeInventoryManager : public InventoryManager {
   FakeInventoryManager() {
     if (Instance) throw std::logic_error("FakeInventoryManager: a gear controller is already live");
     Instance.Claim(*this);
+    quillmere::LinkScreens();
   }
   FakeInventoryManager(const FakeInventoryManager&) = delete;
   FakeInventoryManager& operator=(const FakeInventoryManager&) = delete;

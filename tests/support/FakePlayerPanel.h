@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "GameSetup.h"
 #include "panel/PlayerPanelController.h"
 #include "shell/GameManager.h"
 
@@ -24,6 +25,7 @@ class FakePlayerPanel : public PlayerPanelController {
   FakePlayerPanel() {
     if (Instance) throw std::logic_error("FakePlayerPanel: a player panel is already live");
     Instance.Claim(*this);
+    quillmere::LinkScreens();
   }
   FakePlayerPanel(const FakePlayerPanel&) = delete;
   FakePlayerPanel& operator=(const FakePlayerPanel&) = delete;

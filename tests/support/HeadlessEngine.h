@@ -2,9 +2,11 @@
 
 // A headless engine over a temporary data folder, for tests of engine users.
 // The backend stays reachable to queue input and read what was recorded.
+// The screens are linked to the layers below them, as the game's set-up does.
 
 #include <memory>
 
+#include "GameSetup.h"
 #include "engine/Engine.h"
 #include "engine/HeadlessBackend.h"
 #include "engine/Log.h"
@@ -20,6 +22,7 @@ class HeadlessEngine {
                 std::unique_ptr<engine::Backend>(backend_)) {
     engine::Log::SetEcho(false);
     engine::Log::Clear();
+    quillmere::LinkScreens();
   }
 
   static engine::DeviceInfo DefaultDevice() {

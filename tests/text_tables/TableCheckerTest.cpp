@@ -496,7 +496,7 @@ const BrokenTable kBrokenTables[] = {
     {"fixed end with a free opening", "HI", SetText("LBL_QUEST_TARGET_1001", "मदद! इस मछली ने झील पर कब्ज़ा कर लिया है! {2} में से {1} पकड़ी गईं"),
      {}},
     {"another message equal to the tutorial's", "EN",
-     SetText("MSG_TUTORIAL_START", "Swipe the screen left or right to look along the shore."),
+     SetText("MSG_TUTORIAL_START", "Tap the arrow buttons on the left and right to look along the shore."),
      {{"MSG_TUTORIAL_MOVE_SCREEN", "tutorial-unique"}}},
 };
 

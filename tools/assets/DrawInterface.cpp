@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 
+#include "assets/FishingLooks.h"
 #include "Generator.h"
 #include "Style.h"
 
@@ -561,44 +562,59 @@ void HintHand(cairo_t* cr, const Picture& p) {
   for (double x : {0.54, 0.7, 0.86}) Line(cr, w * x, h * 0.52, w * x, h * 0.62, Darker(skin, 0.35), o * 0.7);
 }
 
+// The tension dial's scale as the needle sweeps it: from straight down at
+// no tension, clockwise on the picture through left and up, to straight
+// right at full (three quarters of a turn); the red zone is the last part
+// past 95.
+constexpr double kGaugeStart = M_PI / 2, kGaugeSweep = 1.5 * M_PI;
+constexpr double kRedFrom = 0.95;
+double GaugeAngle(double share) { return kGaugeStart + share * kGaugeSweep; }
+
 void Gauge(cairo_t* cr, const Picture& p) {
-  // The line-tension dial: green to red over the upper half circle.
   const double w = p.width, h = p.height, o = OutlineWidth(p.width, p.height) * 1.4;
   const double cx = w / 2, cy = h / 2, r = w * 0.46;
   Circle(cr, cx, cy, r);
   FillShaded(cr, Hex(0x2A3440), cy - r, cy + r, o);
-  const int steps = 40;
+  const int steps = 60;
   for (int i = 0; i < steps; ++i) {
-    const double t = double(i) / steps;
-    const double a0 = M_PI + t * M_PI, a1 = M_PI + (t + 1.0 / steps) * M_PI + 0.01;
+    const double t = double(i) / steps, t1 = double(i + 1) / steps;
     cairo_new_path(cr);
-    cairo_arc(cr, cx, cy, r * 0.86, a0, a1);
-    cairo_arc_negative(cr, cx, cy, r * 0.6, a1, a0);
+    cairo_arc(cr, cx, cy, r * 0.88, GaugeAngle(t), GaugeAngle(t1) + 0.01);
+    cairo_arc_negative(cr, cx, cy, r * 0.62, GaugeAngle(t1) + 0.01, GaugeAngle(t));
     cairo_close_path(cr);
-    const Rgb c = t < 0.55 ? Mix(Hex(0x4CC04C), Hex(0xF2D630), t / 0.55) : Mix(Hex(0xF2D630), Hex(0xD8261E), (t - 0.55) / 0.45);
+    const double m = (t + t1) / 2;
+    const Rgb c = m >= kRedFrom ? Hex(0xE01E16)
+                  : m < 0.6     ? Mix(Hex(0x4CC04C), Hex(0xF2D630), m / 0.6)
+                                : Mix(Hex(0xF2D630), Hex(0xF07820), (m - 0.6) / (kRedFrom - 0.6));
     SetColor(cr, c);
     cairo_fill(cr);
   }
+  // The red zone's edge, and a tick every tenth.
+  const double red = GaugeAngle(kRedFrom);
+  Line(cr, cx + std::cos(red) * r * 0.58, cy + std::sin(red) * r * 0.58, cx + std::cos(red) * r * 0.92,
+       cy + std::sin(red) * r * 0.92, Hex(0xFFFFFF), 4);
   for (int i = 0; i <= 10; ++i) {
-    const double a = M_PI + i * M_PI / 10;
-    Line(cr, cx + std::cos(a) * r * 0.6, cy + std::sin(a) * r * 0.6, cx + std::cos(a) * r * 0.5,
-         cy + std::sin(a) * r * 0.5, Hex(0xFFFFFF), 3, 0.8);
+    const double a = GaugeAngle(i / 10.0);
+    Line(cr, cx + std::cos(a) * r * 0.62, cy + std::sin(a) * r * 0.62, cx + std::cos(a) * r * 0.52,
+         cy + std::sin(a) * r * 0.52, Hex(0xFFFFFF), 3, 0.8);
   }
-  Circle(cr, cx, cy, r * 0.1);
-  FillShaded(cr, Hex(palette::kMetal), cy - r * 0.1, cy + r * 0.1, o * 0.6);
+  Circle(cr, cx, cy, r * 0.12);
+  FillShaded(cr, Hex(palette::kMetal), cy - r * 0.12, cy + r * 0.12, o * 0.6);
   Gleam(cr, cx - r, cy - r, r * 2, r * 2, 0.2);
 }
 
 void GaugeNeedle(cairo_t* cr, const Picture& p) {
-  // The needle, pointing up from its pivot at the bottom.
+  // The needle, pointing up from its pivot at the bottom middle.
   const double w = p.width, h = p.height, o = OutlineWidth(p.width, p.height);
   cairo_new_path(cr);
   cairo_move_to(cr, w / 2, 2);
-  cairo_line_to(cr, w * 0.85, h * 0.85);
+  cairo_line_to(cr, w * 0.8, h * 0.9);
   cairo_line_to(cr, w / 2, h - 2);
-  cairo_line_to(cr, w * 0.15, h * 0.85);
+  cairo_line_to(cr, w * 0.2, h * 0.9);
   cairo_close_path(cr);
-  FillShaded(cr, Hex(0xE83A2A), 0, h, o);
+  FillShaded(cr, Hex(0xFF3A2A), 0, h, o);
+  Circle(cr, w / 2, h - w / 2, w * 0.42);
+  FillShaded(cr, Hex(0xFF3A2A), h - w, h, o);
 }
 
 void TravelIcon(cairo_t* cr, const Picture& p) {
@@ -637,22 +653,19 @@ void Switch(cairo_t* cr, const Picture& p) {
 // -- Animation frames ------------------------------------------------------
 
 // The rod in hand, drawn light grey so the fishing code's tint colours it:
-// the butt at the bottom left of the picture, the tip toward the water.
-// `bend` is the blank's curve (0 straight), `lift` its angle in radians.
-void RodPose(cairo_t* cr, int w, int h, int type, double lift, double bend, double tipNod) {
+// the butt at the bottom middle of the picture, the tip toward the water;
+// its shape comes from the shared pose, so the line hangs from the tip drawn.
+void RodPose(cairo_t* cr, int w, int h, int type, const assets::RodBend& pose) {
   const double o = OutlineWidth(w, h) * 0.6;
-  const double bx = w * 0.36, by = h * 0.99;
-  const double len = h * (type == 1 ? 0.97 : type == 0 ? 0.92 : 0.82);
-  const double a = -M_PI / 2 + lift;  // 0 lift: straight up
   auto at = [&](double t, double& x, double& y) {
-    const double curve = bend * t * t + tipNod * std::pow(t, 6);
-    const double ang = a + curve;
-    x = bx + std::cos(a) * len * t + std::cos(ang + M_PI / 2) * curve * len * 0.25;
-    y = by + std::sin(a) * len * t + std::sin(ang + M_PI / 2) * curve * len * 0.25;
+    const assets::PicturePoint p = assets::RodPoint(w, h, type, pose, t);
+    x = p.x;
+    y = p.y;
   };
+  double bx, by;
+  at(0, bx, by);
   // The blank as a tapered stroke of short segments.
-  double px, py;
-  at(0, px, py);
+  double px = bx, py = by;
   for (int i = 1; i <= 40; ++i) {
     double x, y;
     at(i / 40.0, x, y);
@@ -661,11 +674,14 @@ void RodPose(cairo_t* cr, int w, int h, int type, double lift, double bend, doub
     Line(cr, px, py, x, y, Hex(0xF0F0F0), width);
     px = x, py = y;
   }
-  if (type == 0) {  // the feeder's quiver tip
-    double x0, y0, x1, y1;
-    at(0.85, x0, y0);
-    at(1.0, x1, y1);
-    Line(cr, x0, y0, x1, y1, Hex(0xF08A20), 5);
+  if (type == 0) {  // the feeder's quiver tip, bright so its quiver shows
+    for (int i = 0; i < 8; ++i) {
+      double x0, y0, x1, y1;
+      at(0.84 + i * 0.02, x0, y0);
+      at(0.86 + i * 0.02, x1, y1);
+      Line(cr, x0, y0, x1, y1, Hex(0x5A2A00), 9);
+      Line(cr, x0, y0, x1, y1, Hex(0xFF9A1A), 6);
+    }
   }
   // Guides.
   for (int i = 0; i < 6; ++i) {
@@ -685,17 +701,8 @@ void RodPose(cairo_t* cr, int w, int h, int type, double lift, double bend, doub
 }
 
 void RodFrame(cairo_t* cr, const Picture& p) {
-  // a: state (0 the still picture, 1 Taked, 2 DoCast, 3 Wait, 4 Bite1, 5 Bite2, 6 PullEmpty); b: frame 1..n.
-  const int type = p.id;
-  const double f = p.b == 0 ? 1 : p.b;
-  switch (p.a) {
-    case 2: return RodPose(cr, p.width, p.height, type, -0.04 + 0.025 * (f - 1), -0.06 * (3.5 - f) / 2.5, 0);  // swing over
-    case 3: return RodPose(cr, p.width, p.height, type, 0.05, 0.06, 0);                                   // resting
-    case 4: return RodPose(cr, p.width, p.height, type, 0.05, 0.06, 0.1 * std::sin(f * M_PI / 2));     // nods
-    case 5: return RodPose(cr, p.width, p.height, type, 0.04, 0.12, 0.22 * std::sin(f * M_PI / 2));    // pulls hard
-    case 6: return RodPose(cr, p.width, p.height, type, 0.04, 0.05 + 0.03 * std::sin(f * M_PI / 2), 0);
-    default: return RodPose(cr, p.width, p.height, type, 0.02, 0.02, 0);  // held ready
-  }
+  // a: state (0 the still picture, then the rod states in order); b: frame 1..n.
+  RodPose(cr, p.width, p.height, p.id, assets::RodPoseOf(p.id, static_cast<int>(p.a), static_cast<int>(p.b)));
 }
 
 void ReelHandleFrame(cairo_t* cr, const Picture& p) {
@@ -714,21 +721,25 @@ void ReelHandleFrame(cairo_t* cr, const Picture& p) {
 
 void Float(cairo_t* cr, const Picture& p) {
   // The float on the water: a 1 Idle (bobbing), 2 IdleLie (lying flat),
-  // 3 SimpleDown (one slow dip under), 4 MultiDown (quick dips); b the frame.
+  // 3 SimpleDown (pulled under in one go), 4 MultiDown (dipped again and
+  // again); b the frame. A bright tip over a white band, so it reads on any water.
   const double w = p.width, h = p.height, o = OutlineWidth(p.width, p.height) * 1.4;
-  const double water = h * 0.66;
+  const double water = h * assets::kFloatWaterLine;
+  const double fh = h * 0.62;
   const double f = p.b == 0 ? 1 : p.b;
+  static constexpr double kDips[] = {0.08, 0.5, 0.12, 0.6, 0.05, 0.45, 0.1, 0.25};
   double sink = 0, tilt = 0;
   switch (p.a) {
-    case 1: sink = 6 * std::sin(f * M_PI / 2); break;
+    case 1: sink = h * 0.05 * std::sin(f * M_PI / 2); break;
     case 2: tilt = M_PI / 2 - 0.2; break;
-    case 3: sink = h * 0.12 * f; break;
-    case 4: sink = (int(f) % 2 ? h * 0.18 : h * 0.04); break;
+    case 3: sink = fh * 1.15 * std::min(1.0, f / 5); break;
+    case 4: sink = fh * kDips[(static_cast<int>(f) - 1) % 8]; break;
     default: break;
   }
-  // Rings on the water.
-  Ellipse(cr, w / 2, water, w * 0.44, h * 0.05);
-  SetColor(cr, {1, 1, 1}, 0.7);
+  // Rings on the water, wider while the float is pulled.
+  const double ring = sink > fh * 0.3 ? 0.48 : 0.4;
+  Ellipse(cr, w / 2, water, w * ring, h * 0.045);
+  SetColor(cr, {1, 1, 1}, 0.75);
   cairo_set_line_width(cr, 3);
   cairo_stroke(cr);
   if (p.a == 0) {  // the still picture, while no float state plays (feeder and spinning): rings only
@@ -743,13 +754,15 @@ void Float(cairo_t* cr, const Picture& p) {
   cairo_clip(cr);  // under the water line the float is hidden
   cairo_translate(cr, w / 2, water + sink);
   cairo_rotate(cr, tilt);
-  const double fh = h * 0.62;
-  cairo_new_path(cr);  // the antenna: red tip, white band
-  RoundedRect(cr, -w * 0.06, -fh, w * 0.12, fh * 0.5, w * 0.06);
-  FillShaded(cr, Hex(0xE83A2A), -fh, -fh * 0.5, o);
-  cairo_rectangle(cr, -w * 0.06, -fh * 0.62, w * 0.12, fh * 0.1);
-  FillFlat(cr, Hex(0xFFFFFF), 0);
-  Ellipse(cr, 0, -fh * 0.22, w * 0.2, fh * 0.26);  // the body
+  cairo_new_path(cr);  // the antenna: a glowing tip, a white band
+  RoundedRect(cr, -w * 0.09, -fh, w * 0.18, fh * 0.46, w * 0.09);
+  FillShaded(cr, Hex(0xFF4A14), -fh, -fh * 0.54, o);
+  RoundedRect(cr, -w * 0.04, -fh * 0.97, w * 0.05, fh * 0.3, w * 0.025);
+  SetColor(cr, Hex(0xFFD8A0), 0.8);
+  cairo_fill(cr);
+  cairo_rectangle(cr, -w * 0.09, -fh * 0.56, w * 0.18, fh * 0.12);
+  FillFlat(cr, Hex(0xFFFFFF), o * 0.6);
+  Ellipse(cr, 0, -fh * 0.22, w * 0.24, fh * 0.26);  // the body
   FillShaded(cr, Hex(0x2A2A2A), -fh * 0.5, 0, o);
   cairo_restore(cr);
 }

@@ -18,6 +18,7 @@ void DrawItem(cairo_t* cr, const assets::Picture& picture);        // gear, bait
 void DrawFlag(cairo_t* cr, int w, int h, const std::string& sprite);
 void DrawBackdrop(cairo_t* cr, const assets::Picture& picture);    // every background and the logo
 void DrawInterface(cairo_t* cr, const assets::Picture& picture);   // panels, icons, frames, particles
+void DrawFishingPlace(cairo_t* cr, const assets::Picture& picture);  // the cast's flight and splash, the water's life
 
 // The fishing places' water maps, by location id (1-14): depth per cell, -1 land.
 struct WaterMap {

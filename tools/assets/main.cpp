@@ -44,6 +44,9 @@ void Draw(const assets::Picture& p, cairo_t* cr) {
     case Recipe::FishingBackdrop: case Recipe::SceneBackdrop: case Recipe::Logo:
       gen::DrawBackdrop(cr, p);
       return;
+    case Recipe::CastFlight: case Recipe::SplashFrame:
+      gen::DrawFishingPlace(cr, p);
+      return;
     default:
       gen::DrawInterface(cr, p);
       return;

@@ -3,7 +3,8 @@
 // What the drawer put on screen in its last frame, in window pixels (origin
 // top-left): every label that drew text and every image, in drawing order,
 // with the clip area each was drawn under. Tests read it to check that a
-// screen's texts sit inside their boxes and clear of one another.
+// screen's texts sit inside their boxes and clear of one another, and where
+// a line runs.
 
 #include <string>
 #include <vector>
@@ -40,10 +41,23 @@ struct DrawnImage {
   int order = 0;
 };
 
+struct PixelPoint {
+  float x = 0, y = 0;
+};
+
+struct DrawnLine {
+  std::string path;
+  std::vector<PixelPoint> points;
+  float width = 0;  // pixels
+  float r = 1, g = 1, b = 1, a = 1;
+  int order = 0;
+};
+
 struct DrawnFrame {
   PixelRect canvas;  // the canvas area of the window
   std::vector<DrawnText> texts;
   std::vector<DrawnImage> images;
+  std::vector<DrawnLine> lines;
 };
 
 inline PixelRect PixelRect::Intersect(const PixelRect& o) const {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <vector>
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -136,6 +137,8 @@ void SceneDrawer::DrawObject(const GameObject& object) {
     } else if (const auto* label = dynamic_cast<const Label*>(component.get())) {
       DrawLabel(*label, toCanvas, rect);
       hasLabel = true;
+    } else if (const auto* line = dynamic_cast<const LineStrip*>(component.get())) {
+      DrawLine(*line, toCanvas);
     }
   }
   if (!hasLabel) {
@@ -245,25 +248,9 @@ bool SceneDrawer::HasLabelChild(const GameObject& object) {
   return false;
 }
 
-const std::string& SceneDrawer::ShownSprite(const GameObject& object, const Image& image) const {
-  const auto* animator = object.GetComponent<Animator>();
-  if (animator == nullptr || !animator->Enabled() || engine_ == nullptr || image.sprite.empty()) return image.sprite;
-  auto& assets = const_cast<Engine*>(engine_)->Resources();
-  // The parameter that turned on last wins when several are on.
-  const AnimationInfo* chosen = nullptr;
-  double since = 0;
-  for (const auto& [state, on] : animator->Parameters()) {
-    if (!on) continue;
-    const AnimationInfo* info = assets.Animation(image.sprite, state);
-    if (info == nullptr || info->frames.empty()) continue;
-    if (chosen == nullptr || animator->OnSince(state) >= since) chosen = info, since = animator->OnSince(state);
-  }
-  if (chosen == nullptr) return image.sprite;
-  const double elapsed = std::max(0.0, engine_->Time().GameTime() - since);
-  auto frame = static_cast<std::size_t>(elapsed * chosen->fps);
-  const std::size_t n = chosen->frames.size();
-  frame = chosen->loop ? frame % n : std::min(frame, n - 1);
-  return chosen->frames[frame];
+const std::string& SceneDrawer::ShownSprite(const GameObject&, const Image& image) const {
+  if (engine_ == nullptr) return image.sprite;
+  return *CurrentFrame(*engine_, image).sprite;
 }
 
 void SceneDrawer::DrawImage(const Image& image, const std::string& sprite, const Affine& toCanvas, const Rect& rect,
@@ -307,6 +294,43 @@ void SceneDrawer::NineSlice(SDL_Texture* texture, const std::string& sprite, con
       if (piece.width <= 0 || piece.height <= 0) continue;
       Quad(texture, toCanvas, piece, SDL_FRect{us[col], vs[row], us[col + 1] - us[col], vs[row + 1] - vs[row]}, color);
     }
+  }
+}
+
+void SceneDrawer::DrawLine(const LineStrip& line, const Affine& toCanvas) {
+  const SDL_Color c = ToSdl(line.color);
+  if (line.points.size() < 2 || c.a == 0 || line.width <= 0) return;
+  const float half = line.width * viewport_.Scale() * std::hypot(toCanvas.a, toCanvas.b) / 2;
+  std::vector<SDL_FPoint> at;
+  at.reserve(line.points.size());
+  for (Vec2 p : line.points) at.push_back(ToWindow(toCanvas.Apply(p)));
+  // One quad per segment, each reaching half a width past its ends, so the
+  // joins of a bending line leave no gaps.
+  std::vector<SDL_Vertex> vertices;
+  std::vector<int> indices;
+  vertices.reserve(at.size() * 4);
+  indices.reserve(at.size() * 6);
+  for (std::size_t i = 1; i < at.size(); ++i) {
+    const float dx = at[i].x - at[i - 1].x, dy = at[i].y - at[i - 1].y;
+    const float length = std::hypot(dx, dy);
+    if (length <= 0) continue;
+    const float ux = dx / length * half, uy = dy / length * half;
+    const SDL_FPoint a{at[i - 1].x - ux, at[i - 1].y - uy}, b{at[i].x + ux, at[i].y + uy};
+    const int first = static_cast<int>(vertices.size());
+    for (SDL_FPoint p : {SDL_FPoint{a.x - uy, a.y + ux}, SDL_FPoint{b.x - uy, b.y + ux}, SDL_FPoint{b.x + uy, b.y - ux},
+                         SDL_FPoint{a.x + uy, a.y - ux}}) {
+      vertices.push_back(SDL_Vertex{p, c, SDL_FPoint{0, 0}});
+    }
+    for (int k : {0, 1, 2, 0, 2, 3}) indices.push_back(first + k);
+  }
+  if (!indices.empty()) {
+    SDL_RenderGeometry(renderer_, nullptr, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                       static_cast<int>(indices.size()));
+  }
+  if (recording_) {
+    DrawnLine drawn{line.Object().Path(), {}, half * 2, line.color.r, line.color.g, line.color.b, line.color.a, order_++};
+    for (SDL_FPoint p : at) drawn.points.push_back(PixelPoint{p.x, p.y});
+    frame_.lines.push_back(std::move(drawn));
   }
 }
 

@@ -6,7 +6,8 @@
 // object's full canvas transform (anchor, position, size, scale, rotation).
 // An image whose picture has nine-slice borders keeps its corners and edges
 // at their own size; one with an animator shows the frames of the state its
-// parameters select; a playing particle effect throws its particle picture.
+// parameters select; a playing particle effect throws its particle picture;
+// a line strip is a band of quads along its points.
 
 #include <SDL.h>
 
@@ -25,6 +26,7 @@ class GameObject;
 class Assets;
 class Image;
 class Label;
+class LineStrip;
 class ParticleEffect;
 class TextInput;
 struct Affine;
@@ -98,6 +100,7 @@ class SceneDrawer {
   const std::string& ShownSprite(const GameObject& object, const Image& image) const;
   void NineSlice(SDL_Texture* texture, const std::string& sprite, const Affine& toCanvas, const Rect& rect,
                  Color color);
+  void DrawLine(const LineStrip& line, const Affine& toCanvas);
   void DrawParticles(const ParticleEffect& effect, const Affine& toCanvas, const Rect& rect);
   void DrawPlaceholder(const std::string& sprite, Color color, const Affine& toCanvas, const Rect& rect,
                        bool caption);

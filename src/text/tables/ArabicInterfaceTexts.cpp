@@ -88,7 +88,7 @@ constexpr TextEntry kInterface[] = {
     {"MSG_ITEM_PURCHASED", "لقد اشتريت {1} بنجاح!"},
     {"MSG_ITEM_SOLD", "لقد بعت {1} بنجاح!"},
     {"MSG_TUTORIAL_START", "هيا إلى الصيد! اضغط زر مكان الصيد."},
-    {"MSG_TUTORIAL_MOVE_SCREEN", "اسحب الشاشة يمينًا أو يسارًا لتتفقد الشاطئ."},
+    {"MSG_TUTORIAL_MOVE_SCREEN", "اضغط على السهمين في جانبي الشاشة لتتفقد الشاطئ."},
     {"MSG_TUTORIAL_DO_CAST", "المس الماء حيث تريد رمي الخيط."},
     {"MSG_TUTORIAL_PULL_FISH", "عضة! اضغط زر البكرة مطولًا لسحب السمكة."},
     {"MSG_TUTORIAL_TAKE_FISH", "ضع السمكة في سلة الصيد."},

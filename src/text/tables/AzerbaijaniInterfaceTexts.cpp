@@ -88,7 +88,7 @@ constexpr TextEntry kInterface[] = {
     {"MSG_ITEM_PURCHASED", "{1} uğurla alındı!"},
     {"MSG_ITEM_SOLD", "{1} uğurla satıldı!"},
     {"MSG_TUTORIAL_START", "Gedək balıq tutmağa! Ov yeri düyməsinə toxunun."},
-    {"MSG_TUTORIAL_MOVE_SCREEN", "Sahili görmək üçün ekranı sola və ya sağa sürüşdürün."},
+    {"MSG_TUTORIAL_MOVE_SCREEN", "Sahili görmək üçün ekranın kənarlarındakı ox düymələrinə toxunun."},
     {"MSG_TUTORIAL_DO_CAST", "Atmaq istədiyiniz yerdə suya toxunun."},
     {"MSG_TUTORIAL_PULL_FISH", "Dişlədi! Balığı çəkmək üçün çarx düyməsini basılı saxlayın."},
     {"MSG_TUTORIAL_TAKE_FISH", "Balığı torbaya qoyun."},

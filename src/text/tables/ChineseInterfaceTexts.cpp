@@ -88,7 +88,7 @@ constexpr TextEntry kInterface[] = {
     {"MSG_ITEM_PURCHASED", "您成功购买了 {1}！"},
     {"MSG_ITEM_SOLD", "您成功出售了 {1}！"},
     {"MSG_TUTORIAL_START", "我们去钓鱼吧！点击钓位按钮。"},
-    {"MSG_TUTORIAL_MOVE_SCREEN", "向左或向右滑动屏幕，沿着岸边看看。"},
+    {"MSG_TUTORIAL_MOVE_SCREEN", "点击屏幕两侧的箭头按钮，沿着岸边看看。"},
     {"MSG_TUTORIAL_DO_CAST", "点击您想抛竿的水面。"},
     {"MSG_TUTORIAL_PULL_FISH", "咬钩了！按住卷轴按钮把鱼拉上来。"},
     {"MSG_TUTORIAL_TAKE_FISH", "把鱼放进鱼护。"},

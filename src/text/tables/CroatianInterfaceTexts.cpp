@@ -88,7 +88,7 @@ constexpr TextEntry kInterface[] = {
     {"MSG_ITEM_PURCHASED", "Uspješno si kupio {1}!"},
     {"MSG_ITEM_SOLD", "Uspješno si prodao {1}!"},
     {"MSG_TUTORIAL_START", "Idemo u ribolov! Dodirni gumb mjesta lova."},
-    {"MSG_TUTORIAL_MOVE_SCREEN", "Povuci zaslon lijevo ili desno da razgledaš obalu."},
+    {"MSG_TUTORIAL_MOVE_SCREEN", "Dodirni strelice lijevo i desno da razgledaš obalu."},
     {"MSG_TUTORIAL_DO_CAST", "Dodirni vodu ondje kamo želiš zabaciti."},
     {"MSG_TUTORIAL_PULL_FISH", "Ugriz! Drži gumb role da izvučeš ribu."},
     {"MSG_TUTORIAL_TAKE_FISH", "Stavi ribu u čuvaricu."},

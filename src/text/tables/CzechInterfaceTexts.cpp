@@ -88,7 +88,7 @@ constexpr TextEntry kInterface[] = {
     {"MSG_ITEM_PURCHASED", "Úspěšně jste koupili {1}!"},
     {"MSG_ITEM_SOLD", "Úspěšně jste prodali {1}!"},
     {"MSG_TUTORIAL_START", "Jdeme na ryby! Klepněte na tlačítko lovného místa."},
-    {"MSG_TUTORIAL_MOVE_SCREEN", "Posuňte obrazovku doleva nebo doprava a prohlédněte si břeh."},
+    {"MSG_TUTORIAL_MOVE_SCREEN", "Klepněte na šipky vlevo a vpravo a prohlédněte si břeh."},
     {"MSG_TUTORIAL_DO_CAST", "Klepněte na vodu tam, kam chcete nahodit."},
     {"MSG_TUTORIAL_PULL_FISH", "Záběr! Držte tlačítko navijáku a vytáhněte rybu."},
     {"MSG_TUTORIAL_TAKE_FISH", "Dejte rybu do vezírku."},

@@ -88,7 +88,7 @@ constexpr TextEntry kInterface[] = {
     {"MSG_ITEM_PURCHASED", "Du har købt {1}!"},
     {"MSG_ITEM_SOLD", "Du har solgt {1}!"},
     {"MSG_TUTORIAL_START", "Lad os fiske! Tryk på knappen til fiskepladsen."},
-    {"MSG_TUTORIAL_MOVE_SCREEN", "Stryg skærmen til venstre eller højre for at se langs bredden."},
+    {"MSG_TUTORIAL_MOVE_SCREEN", "Tryk på pilene til venstre og højre for at se langs bredden."},
     {"MSG_TUTORIAL_DO_CAST", "Tryk på vandet, hvor du vil kaste."},
     {"MSG_TUTORIAL_PULL_FISH", "Hug! Hold hjulknappen nede for at hale fisken ind."},
     {"MSG_TUTORIAL_TAKE_FISH", "Læg fisken i dit net."},

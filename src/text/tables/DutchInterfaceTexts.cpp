@@ -88,7 +88,7 @@ constexpr TextEntry kInterface[] = {
     {"MSG_ITEM_PURCHASED", "Je hebt {1} gekocht!"},
     {"MSG_ITEM_SOLD", "Je hebt {1} verkocht!"},
     {"MSG_TUTORIAL_START", "Tijd om te vissen! Tik op de knop van de visplek."},
-    {"MSG_TUTORIAL_MOVE_SCREEN", "Veeg over het scherm naar links of rechts om langs de oever te kijken."},
+    {"MSG_TUTORIAL_MOVE_SCREEN", "Tik op de pijlen links en rechts om langs de oever te kijken."},
     {"MSG_TUTORIAL_DO_CAST", "Tik op het water waar je wilt uitwerpen."},
     {"MSG_TUTORIAL_PULL_FISH", "Beet! Houd de knop van de molen ingedrukt om de vis binnen te halen."},
     {"MSG_TUTORIAL_TAKE_FISH", "Doe de vis in je leefnet."},

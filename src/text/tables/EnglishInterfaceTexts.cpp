@@ -81,7 +81,7 @@ constexpr TextEntry kInterface[] = {
     {"MSG_ITEM_PURCHASED", "You have successfully purchased {1}!"},
     {"MSG_ITEM_SOLD", "You have successfully sold {1}!"},
     {"MSG_TUTORIAL_START", "Let's go fishing! Tap the fishing place button."},
-    {"MSG_TUTORIAL_MOVE_SCREEN", "Swipe the screen left or right to look along the shore."},
+    {"MSG_TUTORIAL_MOVE_SCREEN", "Tap the arrow buttons on the left and right to look along the shore."},
     {"MSG_TUTORIAL_DO_CAST", "Tap the water where you want to cast."},
     {"MSG_TUTORIAL_PULL_FISH", "A bite! Hold the reel button to pull the fish in."},
     {"MSG_TUTORIAL_TAKE_FISH", "Put the fish in your keepnet."},

@@ -88,7 +88,7 @@ constexpr TextEntry kInterface[] = {
     {"MSG_ITEM_PURCHASED", "Matagumpay mong nabili ang {1}!"},
     {"MSG_ITEM_SOLD", "Matagumpay mong naibenta ang {1}!"},
     {"MSG_TUTORIAL_START", "Tara, mangisda tayo! I-tap ang button ng pangingisdaan."},
-    {"MSG_TUTORIAL_MOVE_SCREEN", "I-swipe ang screen pakaliwa o pakanan para tingnan ang pampang."},
+    {"MSG_TUTORIAL_MOVE_SCREEN", "I-tap ang mga arrow sa kaliwa at kanan para tingnan ang pampang."},
     {"MSG_TUTORIAL_DO_CAST", "I-tap ang tubig kung saan mo gustong maghagis."},
     {"MSG_TUTORIAL_PULL_FISH", "May kumagat! Pindutin nang matagal ang button ng reel para hilahin ang isda."},
     {"MSG_TUTORIAL_TAKE_FISH", "Ilagay ang isda sa lambat-imbakan."},

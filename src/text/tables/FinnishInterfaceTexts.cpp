@@ -89,7 +89,7 @@ constexpr TextEntry kInterface[] = {
     {"MSG_ITEM_PURCHASED", "Ostit: {1}!"},
     {"MSG_ITEM_SOLD", "Myit: {1}!"},
     {"MSG_TUTORIAL_START", "Lähdetään kalaan! Napauta kalapaikan painiketta."},
-    {"MSG_TUTORIAL_MOVE_SCREEN", "Pyyhkäise näyttöä vasemmalle tai oikealle katsellaksesi rantaa."},
+    {"MSG_TUTORIAL_MOVE_SCREEN", "Napauta vasemman ja oikean reunan nuolia katsellaksesi rantaa."},
     {"MSG_TUTORIAL_DO_CAST", "Napauta vettä kohdasta, johon haluat heittää."},
     {"MSG_TUTORIAL_PULL_FISH", "Tärppi! Pidä kelan painiketta pohjassa ja vedä kala ylös."},
     {"MSG_TUTORIAL_TAKE_FISH", "Laita kala sumppuun."},

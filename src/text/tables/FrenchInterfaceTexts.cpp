@@ -90,7 +90,7 @@ constexpr TextEntry kInterface[] = {
     {"MSG_ITEM_PURCHASED", "Vous avez acheté {1} !"},
     {"MSG_ITEM_SOLD", "Vous avez vendu {1} !"},
     {"MSG_TUTORIAL_START", "Salut\u202F! Je vais t'apprendre à pêcher et vendre du poisson. Suis mes conseils, cela prendra seulement quelques minutes."},
-    {"MSG_TUTORIAL_MOVE_SCREEN", "Faites glisser l'écran à gauche ou à droite pour longer la rive."},
+    {"MSG_TUTORIAL_MOVE_SCREEN", "Touchez les flèches à gauche et à droite pour longer la rive."},
     {"MSG_TUTORIAL_DO_CAST", "Touchez l'eau à l'endroit où vous voulez lancer."},
     {"MSG_TUTORIAL_PULL_FISH", "Ça mord ! Maintenez le bouton du moulinet pour ramener le poisson."},
     {"MSG_TUTORIAL_TAKE_FISH", "Mettez le poisson dans votre bourriche."},

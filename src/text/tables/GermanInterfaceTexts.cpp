@@ -85,7 +85,7 @@ constexpr TextEntry kInterface[] = {
     {"MSG_ITEM_PURCHASED", "Du hast {1} gekauft!"},
     {"MSG_ITEM_SOLD", "Du hast {1} verkauft!"},
     {"MSG_TUTORIAL_START", "Auf zum Angeln! Tippe auf den Angelplatz."},
-    {"MSG_TUTORIAL_MOVE_SCREEN", "Wische nach links oder rechts, um dir das Ufer anzusehen."},
+    {"MSG_TUTORIAL_MOVE_SCREEN", "Tippe auf die Pfeile links und rechts, um dir das Ufer anzusehen."},
     {"MSG_TUTORIAL_DO_CAST", "Tippe auf das Wasser, wohin du auswerfen willst."},
     {"MSG_TUTORIAL_PULL_FISH", "Ein Biss! Halte die Rollen-Taste gedrückt, um den Fisch einzuholen."},
     {"MSG_TUTORIAL_TAKE_FISH", "Leg den Fisch in deinen Setzkescher."},

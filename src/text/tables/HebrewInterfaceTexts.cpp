@@ -90,7 +90,7 @@ constexpr TextEntry kInterface[] = {
     {"MSG_ITEM_PURCHASED", "קנית בהצלחה את {1}!"},
     {"MSG_ITEM_SOLD", "מכרת בהצלחה את {1}!"},
     {"MSG_TUTORIAL_START", "בוא נדוג! לחץ על כפתור מקום הדיג."},
-    {"MSG_TUTORIAL_MOVE_SCREEN", "החלק את המסך ימינה או שמאלה כדי להסתכל לאורך החוף."},
+    {"MSG_TUTORIAL_MOVE_SCREEN", "הקש על החצים מימין ומשמאל כדי להסתכל לאורך החוף."},
     {"MSG_TUTORIAL_DO_CAST", "לחץ על המים במקום שבו תרצה להטיל."},
     {"MSG_TUTORIAL_PULL_FISH", "נשיכה! החזק את כפתור הסליל כדי למשוך את הדג."},
     {"MSG_TUTORIAL_TAKE_FISH", "שים את הדג ברשת הדיג."},

@@ -88,7 +88,7 @@ constexpr TextEntry kInterface[] = {
     {"MSG_ITEM_PURCHASED", "आपने {1} सफलतापूर्वक खरीदा!"},
     {"MSG_ITEM_SOLD", "आपने {1} सफलतापूर्वक बेचा!"},
     {"MSG_TUTORIAL_START", "चलिए मछली पकड़ें! मछली पकड़ने की जगह वाले बटन पर टैप करें।"},
-    {"MSG_TUTORIAL_MOVE_SCREEN", "किनारा देखने के लिए स्क्रीन को बाएँ या दाएँ स्वाइप करें।"},
+    {"MSG_TUTORIAL_MOVE_SCREEN", "किनारा देखने के लिए बाएँ और दाएँ तीर वाले बटन दबाएँ।"},
     {"MSG_TUTORIAL_DO_CAST", "जहाँ डोर फेंकनी हो, वहाँ पानी पर टैप करें।"},
     {"MSG_TUTORIAL_PULL_FISH", "मछली ने काटा! मछली खींचने के लिए रील बटन दबाए रखें।"},
     {"MSG_TUTORIAL_TAKE_FISH", "मछली को जाल में रखें।"},

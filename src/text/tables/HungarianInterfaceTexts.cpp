@@ -89,7 +89,7 @@ constexpr TextEntry kInterface[] = {
     {"MSG_ITEM_PURCHASED", "Sikeres vásárlás: {1}!"},
     {"MSG_ITEM_SOLD", "Sikeres eladás: {1}!"},
     {"MSG_TUTORIAL_START", "Irány horgászni! Koppints a horgászhely gombra."},
-    {"MSG_TUTORIAL_MOVE_SCREEN", "Húzd el a képernyőt balra vagy jobbra, hogy körülnézz a parton."},
+    {"MSG_TUTORIAL_MOVE_SCREEN", "Koppints a bal és jobb oldali nyilakra, hogy körülnézz a parton."},
     {"MSG_TUTORIAL_DO_CAST", "Koppints a vízre oda, ahová be akarsz dobni."},
     {"MSG_TUTORIAL_PULL_FISH", "Kapás! Tartsd nyomva az orsó gombot, hogy behúzd a halat."},
     {"MSG_TUTORIAL_TAKE_FISH", "Tedd a halat a haltartóba."},

@@ -89,7 +89,7 @@ constexpr TextEntry kInterface[] = {
     {"MSG_ITEM_PURCHASED", "Anda berhasil membeli {1}!"},
     {"MSG_ITEM_SOLD", "Anda berhasil menjual {1}!"},
     {"MSG_TUTORIAL_START", "Ayo memancing! Ketuk tombol tempat memancing."},
-    {"MSG_TUTORIAL_MOVE_SCREEN", "Geser layar ke kiri atau kanan untuk melihat sepanjang tepian."},
+    {"MSG_TUTORIAL_MOVE_SCREEN", "Ketuk tombol panah di kiri dan kanan untuk melihat sepanjang tepian."},
     {"MSG_TUTORIAL_DO_CAST", "Ketuk air di tempat Anda ingin melempar kail."},
     {"MSG_TUTORIAL_PULL_FISH", "Ada gigitan! Tahan tombol reel untuk menarik ikan."},
     {"MSG_TUTORIAL_TAKE_FISH", "Masukkan ikan ke jaring ikan Anda."},

@@ -88,7 +88,7 @@ constexpr TextEntry kInterface[] = {
     {"MSG_ITEM_PURCHASED", "Hai acquistato {1}!"},
     {"MSG_ITEM_SOLD", "Hai venduto {1}!"},
     {"MSG_TUTORIAL_START", "Andiamo a pescare! Tocca il pulsante della postazione di pesca."},
-    {"MSG_TUTORIAL_MOVE_SCREEN", "Scorri lo schermo a sinistra o a destra per guardare lungo la riva."},
+    {"MSG_TUTORIAL_MOVE_SCREEN", "Tocca le frecce a sinistra e a destra per guardare lungo la riva."},
     {"MSG_TUTORIAL_DO_CAST", "Tocca l'acqua dove vuoi lanciare."},
     {"MSG_TUTORIAL_PULL_FISH", "Ha abboccato! Tieni premuto il pulsante del mulinello per recuperare il pesce."},
     {"MSG_TUTORIAL_TAKE_FISH", "Metti il pesce nella nassa."},

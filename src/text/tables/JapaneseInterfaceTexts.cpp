@@ -88,7 +88,7 @@ constexpr TextEntry kInterface[] = {
     {"MSG_ITEM_PURCHASED", "{1}を購入しました！"},
     {"MSG_ITEM_SOLD", "{1}を売却しました！"},
     {"MSG_TUTORIAL_START", "さあ、釣りに行きましょう！釣り場ボタンをタップしてください。"},
-    {"MSG_TUTORIAL_MOVE_SCREEN", "画面を左右にスワイプして、岸辺を見渡しましょう。"},
+    {"MSG_TUTORIAL_MOVE_SCREEN", "左右の矢印ボタンをタップして、岸辺を見渡しましょう。"},
     {"MSG_TUTORIAL_DO_CAST", "キャストしたい水面をタップしてください。"},
     {"MSG_TUTORIAL_PULL_FISH", "アタリです！リールボタンを押し続けて魚を寄せましょう。"},
     {"MSG_TUTORIAL_TAKE_FISH", "魚をビクに入れましょう。"},

@@ -90,7 +90,7 @@ constexpr TextEntry kInterface[] = {
     {"MSG_ITEM_PURCHASED", "{1} 구매를 마쳤어요!"},
     {"MSG_ITEM_SOLD", "{1} 판매를 마쳤어요!"},
     {"MSG_TUTORIAL_START", "낚시하러 가요! 낚시 자리 버튼을 누르세요."},
-    {"MSG_TUTORIAL_MOVE_SCREEN", "화면을 좌우로 밀어 물가를 둘러보세요."},
+    {"MSG_TUTORIAL_MOVE_SCREEN", "좌우의 화살표 버튼을 눌러 물가를 둘러보세요."},
     {"MSG_TUTORIAL_DO_CAST", "캐스팅하고 싶은 곳의 물을 누르세요."},
     {"MSG_TUTORIAL_PULL_FISH", "입질이 왔어요! 릴 버튼을 누르고 있으면 물고기를 끌어올려요."},
     {"MSG_TUTORIAL_TAKE_FISH", "물고기를 살림망에 넣으세요."},

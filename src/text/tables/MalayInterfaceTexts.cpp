@@ -88,7 +88,7 @@ constexpr TextEntry kInterface[] = {
     {"MSG_ITEM_PURCHASED", "Anda berjaya membeli {1}!"},
     {"MSG_ITEM_SOLD", "Anda berjaya menjual {1}!"},
     {"MSG_TUTORIAL_START", "Jom memancing! Ketik butang tempat memancing."},
-    {"MSG_TUTORIAL_MOVE_SCREEN", "Leret skrin ke kiri atau ke kanan untuk melihat sepanjang tebing."},
+    {"MSG_TUTORIAL_MOVE_SCREEN", "Ketik butang anak panah di kiri dan kanan untuk melihat sepanjang tebing."},
     {"MSG_TUTORIAL_DO_CAST", "Ketik air di tempat anda mahu melontar."},
     {"MSG_TUTORIAL_PULL_FISH", "Ikan makan umpan! Tahan butang kekili untuk menarik ikan."},
     {"MSG_TUTORIAL_TAKE_FISH", "Masukkan ikan ke dalam jaring simpan anda."},

@@ -87,7 +87,7 @@ constexpr TextEntry kInterface[] = {
     {"MSG_ITEM_PURCHASED", "Du har kjøpt {1}!"},
     {"MSG_ITEM_SOLD", "Du har solgt {1}!"},
     {"MSG_TUTORIAL_START", "La oss fiske! Trykk på knappen for fiskeplassen."},
-    {"MSG_TUTORIAL_MOVE_SCREEN", "Sveip skjermen til venstre eller høyre for å se langs bredden."},
+    {"MSG_TUTORIAL_MOVE_SCREEN", "Trykk på pilene til venstre og høyre for å se langs bredden."},
     {"MSG_TUTORIAL_DO_CAST", "Trykk på vannet der du vil kaste."},
     {"MSG_TUTORIAL_PULL_FISH", "Napp! Hold inne snelleknappen for å dra inn fisken."},
     {"MSG_TUTORIAL_TAKE_FISH", "Legg fisken i holdenettet."},

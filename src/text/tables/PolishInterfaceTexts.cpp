@@ -92,7 +92,7 @@ constexpr TextEntry kInterface[] = {
     {"MSG_ITEM_PURCHASED", "Udany zakup: {1}!"},
     {"MSG_ITEM_SOLD", "Udana sprzedaż: {1}!"},
     {"MSG_TUTORIAL_START", "Ruszamy na ryby! Dotknij przycisku stanowiska."},
-    {"MSG_TUTORIAL_MOVE_SCREEN", "Przesuń ekran w lewo lub w prawo, aby rozejrzeć się po brzegu."},
+    {"MSG_TUTORIAL_MOVE_SCREEN", "Dotknij strzałek po lewej i prawej stronie, aby rozejrzeć się po brzegu."},
     {"MSG_TUTORIAL_DO_CAST", "Dotknij wody w miejscu, w które chcesz zarzucić."},
     {"MSG_TUTORIAL_PULL_FISH", "Branie! Przytrzymaj przycisk kołowrotka, aby holować rybę."},
     {"MSG_TUTORIAL_TAKE_FISH", "Włóż rybę do siatki."},

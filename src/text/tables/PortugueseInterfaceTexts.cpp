@@ -88,7 +88,7 @@ constexpr TextEntry kInterface[] = {
     {"MSG_ITEM_PURCHASED", "Você comprou {1}!"},
     {"MSG_ITEM_SOLD", "Você vendeu {1}!"},
     {"MSG_TUTORIAL_START", "Vamos pescar! Toque no botão do ponto de pesca."},
-    {"MSG_TUTORIAL_MOVE_SCREEN", "Deslize a tela para a esquerda ou para a direita para ver a margem."},
+    {"MSG_TUTORIAL_MOVE_SCREEN", "Toque nas setas à esquerda e à direita para ver a margem."},
     {"MSG_TUTORIAL_DO_CAST", "Toque na água onde quer arremessar."},
     {"MSG_TUTORIAL_PULL_FISH", "Mordeu! Segure o botão do molinete para puxar o peixe."},
     {"MSG_TUTORIAL_TAKE_FISH", "Coloque o peixe no viveiro."},

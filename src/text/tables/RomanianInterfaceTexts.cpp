@@ -88,7 +88,7 @@ constexpr TextEntry kInterface[] = {
     {"MSG_ITEM_PURCHASED", "Ai cumpărat {1}!"},
     {"MSG_ITEM_SOLD", "Ai vândut {1}!"},
     {"MSG_TUTORIAL_START", "Hai la pescuit! Atinge butonul locului de pescuit."},
-    {"MSG_TUTORIAL_MOVE_SCREEN", "Glisează ecranul la stânga sau la dreapta ca să privești de-a lungul malului."},
+    {"MSG_TUTORIAL_MOVE_SCREEN", "Atinge săgețile din stânga și din dreapta ca să privești de-a lungul malului."},
     {"MSG_TUTORIAL_DO_CAST", "Atinge apa unde vrei să arunci."},
     {"MSG_TUTORIAL_PULL_FISH", "Trage! Ține apăsat butonul mulinetei ca să aduci peștele."},
     {"MSG_TUTORIAL_TAKE_FISH", "Pune peștele în juvelnic."},

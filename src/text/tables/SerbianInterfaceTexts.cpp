@@ -88,7 +88,7 @@ constexpr TextEntry kInterface[] = {
     {"MSG_ITEM_PURCHASED", "Успешно сте купили {1}!"},
     {"MSG_ITEM_SOLD", "Успешно сте продали {1}!"},
     {"MSG_TUTORIAL_START", "Идемо на пецање! Додирните дугме места за пецање."},
-    {"MSG_TUTORIAL_MOVE_SCREEN", "Превуците екран лево или десно да бисте погледали дуж обале."},
+    {"MSG_TUTORIAL_MOVE_SCREEN", "Додирните стрелице лево и десно да бисте погледали дуж обале."},
     {"MSG_TUTORIAL_DO_CAST", "Додирните воду где желите да забаците."},
     {"MSG_TUTORIAL_PULL_FISH", "Загриз! Држите дугме машинице да извучете рибу."},
     {"MSG_TUTORIAL_TAKE_FISH", "Ставите рибу у чувар."},

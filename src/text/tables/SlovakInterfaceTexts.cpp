@@ -89,7 +89,7 @@ constexpr TextEntry kInterface[] = {
     {"MSG_ITEM_PURCHASED", "Úspešne ste kúpili: {1}!"},
     {"MSG_ITEM_SOLD", "Úspešne ste predali: {1}!"},
     {"MSG_TUTORIAL_START", "Poďme na ryby! Ťuknite na tlačidlo lovného miesta."},
-    {"MSG_TUTORIAL_MOVE_SCREEN", "Posúvajte obrazovku doľava alebo doprava a prezrite si breh."},
+    {"MSG_TUTORIAL_MOVE_SCREEN", "Ťuknite na šípky vľavo a vpravo a prezrite si breh."},
     {"MSG_TUTORIAL_DO_CAST", "Ťuknite na vodu tam, kam chcete nahodiť."},
     {"MSG_TUTORIAL_PULL_FISH", "Záber! Podržte tlačidlo navijaka a pritiahnite rybu."},
     {"MSG_TUTORIAL_TAKE_FISH", "Vložte rybu do sieťky."},

@@ -88,7 +88,7 @@ constexpr TextEntry kInterface[] = {
     {"MSG_ITEM_PURCHASED", "¡Has comprado {1}!"},
     {"MSG_ITEM_SOLD", "¡Has vendido {1}!"},
     {"MSG_TUTORIAL_START", "¡Vamos a pescar! Toca el botón del lugar de pesca."},
-    {"MSG_TUTORIAL_MOVE_SCREEN", "Desliza la pantalla a izquierda o derecha para recorrer la orilla."},
+    {"MSG_TUTORIAL_MOVE_SCREEN", "Toca las flechas de la izquierda y la derecha para recorrer la orilla."},
     {"MSG_TUTORIAL_DO_CAST", "Toca el agua donde quieras lanzar."},
     {"MSG_TUTORIAL_PULL_FISH", "¡Pica! Mantén pulsado el botón del carrete para sacar el pez."},
     {"MSG_TUTORIAL_TAKE_FISH", "Mete el pez en tu vivero."},

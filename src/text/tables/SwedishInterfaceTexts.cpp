@@ -87,7 +87,7 @@ constexpr TextEntry kInterface[] = {
     {"MSG_ITEM_PURCHASED", "Du har köpt {1}!"},
     {"MSG_ITEM_SOLD", "Du har sålt {1}!"},
     {"MSG_TUTORIAL_START", "Nu fiskar vi! Tryck på knappen för fiskeplatsen."},
-    {"MSG_TUTORIAL_MOVE_SCREEN", "Svep skärmen åt vänster eller höger för att se längs stranden."},
+    {"MSG_TUTORIAL_MOVE_SCREEN", "Tryck på pilarna till vänster och höger för att se längs stranden."},
     {"MSG_TUTORIAL_DO_CAST", "Tryck på vattnet där du vill kasta."},
     {"MSG_TUTORIAL_PULL_FISH", "Hugg! Håll in rullknappen för att veva in fisken."},
     {"MSG_TUTORIAL_TAKE_FISH", "Lägg fisken i sumpen."},

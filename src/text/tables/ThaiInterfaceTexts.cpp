@@ -89,7 +89,7 @@ constexpr TextEntry kInterface[] = {
     {"MSG_ITEM_PURCHASED", "คุณซื้อ {1} สำเร็จแล้ว!"},
     {"MSG_ITEM_SOLD", "คุณขาย {1} สำเร็จแล้ว!"},
     {"MSG_TUTORIAL_START", "ไปตกปลากันเถอะ! แตะปุ่มจุดตกปลา"},
-    {"MSG_TUTORIAL_MOVE_SCREEN", "ปัดหน้าจอไปทางซ้ายหรือขวาเพื่อมองไปตามริมฝั่ง"},
+    {"MSG_TUTORIAL_MOVE_SCREEN", "แตะปุ่มลูกศรทางซ้ายและขวาเพื่อมองไปตามริมฝั่ง"},
     {"MSG_TUTORIAL_DO_CAST", "แตะผิวน้ำตรงที่คุณต้องการเหวี่ยงเบ็ด"},
     {"MSG_TUTORIAL_PULL_FISH", "ปลากินเหยื่อแล้ว! กดปุ่มรอกค้างไว้เพื่อดึงปลาเข้ามา"},
     {"MSG_TUTORIAL_TAKE_FISH", "ใส่ปลาลงในกระชังของคุณ"},

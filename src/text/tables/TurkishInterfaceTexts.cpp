@@ -89,7 +89,7 @@ constexpr TextEntry kInterface[] = {
     {"MSG_ITEM_PURCHASED", "{1} başarıyla satın alındı!"},
     {"MSG_ITEM_SOLD", "{1} başarıyla satıldı!"},
     {"MSG_TUTORIAL_START", "Hadi balığa! Avlanma yeri düğmesine dokun."},
-    {"MSG_TUTORIAL_MOVE_SCREEN", "Kıyı boyunca bakmak için ekranı sola ya da sağa kaydır."},
+    {"MSG_TUTORIAL_MOVE_SCREEN", "Kıyı boyunca bakmak için soldaki ve sağdaki oklara dokun."},
     {"MSG_TUTORIAL_DO_CAST", "Atmak istediğin yerde suya dokun."},
     {"MSG_TUTORIAL_PULL_FISH", "Vurdu! Balığı çekmek için makara düğmesini basılı tut."},
     {"MSG_TUTORIAL_TAKE_FISH", "Balığı filene koy."},

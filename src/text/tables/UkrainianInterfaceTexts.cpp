@@ -87,7 +87,7 @@ constexpr TextEntry kInterface[] = {
     {"MSG_ITEM_PURCHASED", "Ви успішно купили {1}!"},
     {"MSG_ITEM_SOLD", "Ви успішно продали {1}!"},
     {"MSG_TUTORIAL_START", "Час на риболовлю! Натисніть кнопку місця лову."},
-    {"MSG_TUTORIAL_MOVE_SCREEN", "Проведіть по екрану вліво чи вправо, щоб оглянути берег."},
+    {"MSG_TUTORIAL_MOVE_SCREEN", "Натискайте на стрілки ліворуч і праворуч, щоб оглянути берег."},
     {"MSG_TUTORIAL_DO_CAST", "Торкніться води там, куди хочете закинути."},
     {"MSG_TUTORIAL_PULL_FISH", "Клює! Утримуйте кнопку котушки, щоб витягти рибу."},
     {"MSG_TUTORIAL_TAKE_FISH", "Покладіть рибу в садок."},

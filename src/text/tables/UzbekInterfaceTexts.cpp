@@ -90,7 +90,7 @@ constexpr TextEntry kInterface[] = {
     {"MSG_ITEM_PURCHASED", "Siz {1} ni muvaffaqiyatli sotib oldingiz!"},
     {"MSG_ITEM_SOLD", "Siz {1} ni muvaffaqiyatli sotdingiz!"},
     {"MSG_TUTORIAL_START", "Baliq oviga ketdik! Ov joyi tugmasini bosing."},
-    {"MSG_TUTORIAL_MOVE_SCREEN", "Qirg‘oq bo‘ylab qarash uchun ekranni chapga yoki o‘ngga suring."},
+    {"MSG_TUTORIAL_MOVE_SCREEN", "Qirg‘oq bo‘ylab qarash uchun chap va o‘ngdagi o‘q tugmalarini bosing."},
     {"MSG_TUTORIAL_DO_CAST", "Qarmoq tashlamoqchi bo‘lgan joyingizda suvga teging."},
     {"MSG_TUTORIAL_PULL_FISH", "Cho‘qidi! Baliqni tortish uchun g‘altak tugmasini bosib turing."},
     {"MSG_TUTORIAL_TAKE_FISH", "Baliqni sadokka soling."},

@@ -88,7 +88,7 @@ constexpr TextEntry kInterface[] = {
     {"MSG_ITEM_PURCHASED", "Bạn đã mua thành công {1}!"},
     {"MSG_ITEM_SOLD", "Bạn đã bán thành công {1}!"},
     {"MSG_TUTORIAL_START", "Đi câu thôi! Hãy chạm vào nút chỗ câu."},
-    {"MSG_TUTORIAL_MOVE_SCREEN", "Vuốt màn hình sang trái hoặc phải để nhìn dọc bờ."},
+    {"MSG_TUTORIAL_MOVE_SCREEN", "Chạm vào các mũi tên bên trái và bên phải để nhìn dọc bờ."},
     {"MSG_TUTORIAL_DO_CAST", "Chạm vào mặt nước ở chỗ bạn muốn quăng câu."},
     {"MSG_TUTORIAL_PULL_FISH", "Cá cắn câu rồi! Giữ nút máy câu để kéo cá vào."},
     {"MSG_TUTORIAL_TAKE_FISH", "Hãy cho cá vào giỏ."},

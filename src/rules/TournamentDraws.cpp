@@ -1,4 +1,4 @@
-#include "base/FishingBaseController.h"
+#include "rules/TournamentDraws.h"
 
 #include <algorithm>
 
@@ -8,7 +8,7 @@
 #include "rules/Tournament.h"
 #include "shell/GameManager.h"
 
-void FishingBaseController::SetFishForTournaments() {
+void TournamentDraws::SetFishForTournaments() {
   if (StaticUtils::IsTournamentRunning()) return;
   const std::vector<int> species = StaticUtils::GetLocationFish(GameManager::gUserData.UserCurrentBase);
   if (species.empty()) {
@@ -23,7 +23,7 @@ void FishingBaseController::SetFishForTournaments() {
   FishIdTourCount = draw();
 }
 
-void FishingBaseController::InitTourBotsSchedule(const CurrentTour* tour, bool /*resume*/) {
+void TournamentDraws::InitTourBotsSchedule(const CurrentTour* tour, bool /*resume*/) {
   Bot1BiteIndex = 0;
   Bot2BiteIndex = 0;
   Bot3BiteIndex = 0;
@@ -54,7 +54,7 @@ void FishingBaseController::InitTourBotsSchedule(const CurrentTour* tour, bool /
   Bot4BiteTimes = GenerateBiteSchedule(minBites, maxBites, start, TOUR_DURATION_GAME_SECONDS);
 }
 
-std::vector<int> FishingBaseController::GenerateBiteSchedule(int minBites, int maxBites, int startSec, int endSec) {
+std::vector<int> TournamentDraws::GenerateBiteSchedule(int minBites, int maxBites, int startSec, int endSec) {
   engine::Random& rng = StaticUtils::Rng();
   const int count = std::max(0, rng.IntInclusive(minBites, maxBites));
   std::vector<int> times;

@@ -1,0 +1,304 @@
+// What a player sees at the water, with the sound off, in the window with
+// the generated art: the rod in hand, the cast in flight, the splash, the
+// line while waiting, a bite on each rod, the line reddening while reeled in
+// the red zone, the catch panel. Each state is a screenshot under the build
+// folder's tests/, and each is measured: the line's own pixels where the
+// drawing put it, the float's bright tip, the frames the animators chose.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+
+#include "Shot.h"
+#include "WindowFixture.h"
+#include "catalogs/FD.h"
+#include "engine/Media.h"
+#include "fishing/FishingManager.h"
+#include "fishing/FishingPlaceView.h"
+#include "locations/LocationsData.h"
+#include "panel/PlayerPanelController.h"
+#include "persistence/ConfigManager.h"
+#include "shell/GameManager.h"
+#include "GameSetup.h"
+#include "shell/ShellFixture.h"
+#include "support/FreshUserData.h"
+
+namespace {
+
+using engine::desktop::DrawnFrame;
+using engine::desktop::DrawnLine;
+using qmtest::Shot;
+using State = FishingManager::FishingState;
+using Type = FishingManager::FishingType;
+
+class FishingViewWindow : public qmtest::WindowFixture {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(display_->Ok()) << display_->Error();
+    engine::Log::SetEcho(false);
+    engine::Log::Clear();
+    qmtest::ResetShellStatics();
+    ConfigManager::SetDurableWrites(false);
+    engine::DesktopOptions options;
+    options.assetFolder = QM_ASSET_DIR;
+    options.windowWidth = 540;
+    options.windowHeight = 960;
+    options.audio = false;
+    auto backend = std::make_unique<engine::DesktopBackend>(options);
+    backend_ = backend.get();
+    engine_ = std::make_unique<engine::Engine>(engine::EngineOptions{data_.Path(), {}}, std::move(backend));
+    std::string why;
+    ASSERT_TRUE(engine_->Resources().LoadManifest(QM_ASSET_DIR, &why)) << why;
+    Backend().SetPresenting(false);
+    Backend().SetFixedStep(true);
+    quillmere::SetUpGame(App());
+    RunUntilResting("1_Menu");
+    ConfigData& user = GameManager::gUserData;
+    user.UserTutorial = false;
+    user.UserStatistics->iTotalFishCount = 3;
+    LocationsData::LoadCurrentLocation();
+    GameManager::SwitchScene("3_FishingPlace");
+    RunUntilResting("3_FishingPlace");
+    view_ = App().Find("FishingPlace")->GetComponent<FishingPlaceView>();
+  }
+  void TearDown() override {
+    ButtonKatuhaManager::_pressed = false;
+    FishingManager::fishingState = State::NoRod;
+    engine_.reset();
+    qmtest::ResetShellStatics();
+    ConfigManager::SetDurableWrites(true);
+  }
+
+  void RunUntilResting(const std::string& scene) {
+    for (int i = 0; i < 200; ++i) {
+      GameManager* manager = GameManager::Instance.Get();
+      if (manager != nullptr && manager->currentSceneName == scene &&
+          manager->sceneState == GameManager::SceneState::Run && manager->nextSceneName == scene) {
+        App().RunFrame();
+        return;
+      }
+      App().RunFrame();
+    }
+    FAIL() << "scene " << scene << " did not come to rest";
+  }
+  template <class Done>
+  void RunUntil(Done done, int maxFrames) {
+    for (int i = 0; i < maxFrames && !done(); ++i) App().RunFrame();
+    ASSERT_TRUE(done()) << "not reached in " << maxFrames << " frames";
+  }
+
+  engine::GameObject& Place(const char* name) { return *App().Find("FishingPlace")->FindDescendant(name); }
+  FishingManager& Fishing() { return *FishingManager::Instance.Get(); }
+  void ClickAtCanvas(engine::Vec2 canvas) {
+    const engine::Vec2 at = App().CanvasToScreen(canvas);
+    Backend().QueuePointer({engine::PointerInput::Kind::Down, at});
+    Backend().QueuePointer({engine::PointerInput::Kind::Up, at});
+    App().RunFrame();
+  }
+  // The first rod through the panel's buttons, as a player takes it.
+  void TakeFeeder() {
+    ClickMiddle(*App().Find("PlayerPanel/panelBottomIcons/btnRods"));
+    ClickMiddle(*App().Find("PlayerPanel/panelsArea/panelRods/oPanelRodFeeder/btnTakeRodFeeder"));
+    ASSERT_EQ(FishingManager::fishingType, Type::Feeder);
+  }
+  // Another through the panel's take-rod step.
+  void TakeRod(Type type) {
+    PlayerPanelController& panel = *PlayerPanelController::Instance.Get();
+    if (panel.openPanel != PlayerPanelController::PlayerPanel::Rods) {
+      panel.TogglePanel(PlayerPanelController::PlayerPanel::Rods);
+    }
+    panel.GetRod(type);
+    App().RunFrame();
+    ASSERT_EQ(FishingManager::fishingType, type);
+  }
+  // The far water row, in the screen's middle column.
+  engine::Vec2 FarWater() { return {540, 920.0f / 1920.0f * App().CanvasSize().y}; }
+  void Reel(bool down) {
+    const engine::Vec2 at = App().CanvasToScreen(Place("btnKatuha").WorldPosition());
+    Backend().QueuePointer({down ? engine::PointerInput::Kind::Down : engine::PointerInput::Kind::Up, at});
+    App().RunFrame();
+  }
+
+  // The screenshot of a state, and the record of its drawing.
+  struct Look {
+    std::unique_ptr<Shot> shot;
+    DrawnFrame frame;
+  };
+  Look Take(const std::string& name) {
+    const auto file = std::filesystem::path(QM_BINARY_DIR) / "tests" / ("fishing-view-" + name + ".png");
+    Look look;
+    look.frame = Draw(file);
+    look.shot = std::make_unique<Shot>(file);
+    EXPECT_TRUE(look.shot->Ok()) << name;
+    return look;
+  }
+  static const DrawnLine* LineOf(const DrawnFrame& frame) {
+    for (const DrawnLine& line : frame.lines) {
+      if (line.path.ends_with("/oFishingLine")) return &line;
+    }
+    return nullptr;
+  }
+  static std::string SpriteOf(const DrawnFrame& frame, const std::string& pathEnd) {
+    for (const auto& image : frame.images) {
+      if (image.path.ends_with(pathEnd)) return image.sprite;
+    }
+    return {};
+  }
+  // The line is drawn from the rod tip to `end` (canvas), and its pixels
+  // along the way are of its colour.
+  void ExpectLineDrawn(const Look& look, engine::Vec2 end, const char* when) {
+    SCOPED_TRACE(when);
+    const DrawnLine* line = LineOf(look.frame);
+    ASSERT_NE(line, nullptr) << "no line drawn";
+    const auto window = [&](engine::Vec2 canvas) {
+      const engine::Vec2 s = App().CanvasToScreen(canvas);
+      return engine::desktop::PixelPoint{s.x, static_cast<float>(App().Screen().height) - s.y};
+    };
+    const auto near = [](engine::desktop::PixelPoint a, engine::desktop::PixelPoint b) {
+      return std::hypot(a.x - b.x, a.y - b.y) < 2;
+    };
+    EXPECT_TRUE(near(line->points.front(), window(view_->RodTip())));
+    EXPECT_TRUE(near(line->points.back(), window(end)));
+    const SDL_Color ink{static_cast<Uint8>(line->r * 255), static_cast<Uint8>(line->g * 255),
+                        static_cast<Uint8>(line->b * 255), 255};
+    int inked = 0, probed = 0;
+    for (std::size_t i = 2; i + 2 < line->points.size(); i += 2) {
+      const auto p = line->points[i];
+      // The rod or the float may lie over the line's ends; its run between them is open water.
+      ++probed;
+      if (Shot::Near(look.shot->At(static_cast<int>(p.x), static_cast<int>(p.y)), ink, 40)) ++inked;
+    }
+    EXPECT_GE(inked * 10, probed * 8) << inked << " of " << probed << " points of the line show its colour";
+  }
+  // Pixels of the float's glowing tip inside the float's box.
+  int FloatTipPixels(const Look& look) {
+    int count = 0;
+    for (const auto& image : look.frame.images) {
+      if (!image.path.ends_with("/animatorPop")) continue;
+      for (int y = static_cast<int>(image.box.y0); y < static_cast<int>(image.box.y1); ++y) {
+        for (int x = static_cast<int>(image.box.x0); x < static_cast<int>(image.box.x1); ++x) {
+          if (Shot::Near(look.shot->At(x, y), SDL_Color{0xFF, 0x4A, 0x14, 255}, 60)) ++count;
+        }
+      }
+    }
+    return count;
+  }
+  void Bite(float length) {
+    FishingManager::ppFishLenght = length;
+    FishingManager::ppNextBiteTime = static_cast<float>(App().Time().GameTime());
+    FishingManager::ppSpinningStrikeAfterSec = 0;
+    App().RunFrame();
+    ASSERT_EQ(FishingManager::fishingState, State::Bite);
+    App().RunFrames(3);
+  }
+  void Cast() {
+    ClickAtCanvas(FarWater());
+    RunUntil([] { return FishingManager::fishingState != State::RodTaked; }, 40);
+    App().RunFrames(20);
+  }
+  void PutAway() {
+    FishingManager::fishingState = State::RodTaked;
+    Fishing().HideRod();
+    App().RunFrame();
+  }
+
+  FishingPlaceView* view_ = nullptr;
+  qmtest::KeptUserData kept_;
+};
+
+TEST_F(FishingViewWindow, ThePlayerSeesTheCastTheLineTheBiteAndTheFight) {
+  Take("arrival");
+  TakeFeeder();
+  {
+    const Look look = Take("rod-in-hand");
+    EXPECT_EQ(SpriteOf(look.frame, "/oRodFeeder").rfind("RodFeeder", 0), 0u);
+    EXPECT_EQ(LineOf(look.frame), nullptr) << "no line while nothing is in the water";
+  }
+
+  ClickAtCanvas(FarWater());
+  RunUntil([this] { return view_->InFlight() && view_->FlightShare() >= 0.4f; }, 30);
+  {
+    const Look look = Take("in-flight");
+    EXPECT_EQ(SpriteOf(look.frame, "/oCastFlight"), "FlyFeeder");
+    EXPECT_EQ(SpriteOf(look.frame, "/oRodFeeder").rfind("RodFeeder_DoCast", 0), 0u);
+    ExpectLineDrawn(look, Place("oCastFlight").WorldPosition(), "in flight");
+  }
+  RunUntil([] { return FishingManager::fishingState == State::WaitingForBite; }, 30);
+  App().RunFrame();
+  {
+    const Look look = Take("landing");
+    EXPECT_EQ(SpriteOf(look.frame, "/oSplash").rfind("Splash_Play", 0), 0u);
+    ExpectLineDrawn(look, Place("fishingPlacePoint").WorldPosition(), "landing");
+  }
+  App().RunFrames(30);
+  ExpectLineDrawn(Take("waiting"), Place("fishingPlacePoint").WorldPosition(), "waiting");
+
+  Bite(20);
+  {
+    const Look look = Take("bite-feeder");
+    EXPECT_EQ(SpriteOf(look.frame, "/oRodFeeder").rfind("RodFeeder_Bite1", 0), 0u);
+    ExpectLineDrawn(look, Place("fishingPlacePoint").WorldPosition(), "feeder bite");
+  }
+
+  // A strong fish reeled into the red zone: the line runs red.
+  FishingManager::ppFishLenght = 90;
+  FishingManager::ppFishPower = 0.6f;
+  FishingManager::fFishmanPower = 0.1f;
+  Reel(true);
+  RunUntil([this] { return Fishing().fScaleValue > 96; }, 200);
+  {
+    const Look look = Take("reeling-red-zone");
+    const DrawnLine* line = LineOf(look.frame);
+    ASSERT_NE(line, nullptr);
+    EXPECT_GT(line->r, 0.9f);
+    EXPECT_LT(line->g, 0.3f);
+    ExpectLineDrawn(look, Place("fishingPlacePoint").WorldPosition(), "red zone");
+  }
+  // Then the fish tires and comes in.
+  Reel(false);
+  FishingManager::ppFishPower = 0;
+  FishingManager::fFishmanPower = 3;
+  Fishing().fScaleValue = 0;
+  Reel(true);
+  RunUntil([this] { return Place("oSuccessPanel").ActiveInHierarchy(); }, 300);
+  Reel(false);
+  {
+    const Look look = Take("catch-panel");
+    EXPECT_EQ(LineOf(look.frame), nullptr) << "the line is in once the fish is landed";
+  }
+  // Kept; the day's first catch also brought the daily bonus, closed as a player closes it.
+  ClickMiddle(Place("btnTakeFish"));
+  if (Place("oDailyBonus").ActiveInHierarchy()) ClickMiddle(*Place("oDailyBonus").Find("Button"));
+  ASSERT_FALSE(Place("oSuccessPanel").ActiveInHierarchy());
+  PutAway();
+
+  // The float: it stands tall with its bright tip while waiting, and a bite dips it.
+  TakeRod(Type::Poplavok);
+  Cast();
+  {
+    const Look look = Take("waiting-float");
+    EXPECT_GT(FloatTipPixels(look), 60);
+    ExpectLineDrawn(look, Place("fishingPlacePoint").WorldPosition(), "float waiting");
+  }
+  Bite(20);
+  {
+    const Look look = Take("bite-float");
+    EXPECT_EQ(SpriteOf(look.frame, "/animatorPop").rfind("Poplavok_MultiDown", 0), 0u);
+  }
+  PutAway();
+
+  // The spinning rod bows to the strike.
+  TakeRod(Type::Spinning);
+  Cast();
+  Bite(20);
+  {
+    const Look look = Take("bite-spinning");
+    EXPECT_EQ(SpriteOf(look.frame, "/oRodSpining").rfind("RodSpining_Bite1", 0), 0u);
+    ExpectLineDrawn(look, Place("fishingPlacePoint").WorldPosition(), "spinning bite");
+  }
+  PutAway();
+}
+
+}  // namespace

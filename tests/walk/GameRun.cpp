@@ -1,6 +1,7 @@
 #include "GameRun.h"
 
 #include <algorithm>
+#include <iostream>
 #include <stdexcept>
 
 #include "fishing/FishingPlaceFixture.h"
@@ -58,6 +59,8 @@ GameRun::GameRun() {
 GameRun::~GameRun() {
   if (engine_) Stop();
   FreshProcess();
+  // For the walk's benchmark, which times the chapters' runs.
+  std::cout << "[walk] game seconds played: " << gameSeconds_ << "\n";
 }
 
 // What a new process starts with: the run-long statics a start sets up once.
@@ -96,6 +99,7 @@ void GameRun::Start() {
 }
 
 void GameRun::Stop() {
+  gameSeconds_ += engine_->Time().GameTime();
   ConfigManager::WaitForSave();
   lastSavedZip_ = ConfigManager::ZipData(ConfigManager::ReadFromFile());
   engine_.reset();

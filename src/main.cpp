@@ -25,9 +25,11 @@ int main(int argc, char** argv) {
   if (!options.headless) {
     if (auto lang = engine::ProcessEnv("LANG")) device.systemLanguage = engine::SystemLanguageFromLocale(*lang);
   }
-  auto openWindow = [](const std::filesystem::path& assets) {
+  auto openWindow = [&options](const std::filesystem::path& assets) {
     engine::DesktopOptions window;
     window.assetFolder = assets;
+    window.windowWidth = options.windowWidth;
+    window.windowHeight = options.windowHeight;
     return std::unique_ptr<engine::Backend>(std::make_unique<engine::DesktopBackend>(std::move(window)));
   };
   return engine::RunApplication(options, std::move(device), quillmere::SetUpGame, std::cout, std::cerr, openWindow);

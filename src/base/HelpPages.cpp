@@ -24,9 +24,9 @@
 #include "services/ServiceSettings.h"
 #include "shell/GameManager.h"
 #include "shell/ui/ScreenLayout.h"
+#include "shell/ui/TextRoom.h"
 #include "text/FillPlaceholders.h"
 #include "text/Languages.h"
-#include "text/Utf8.h"
 
 namespace {
 
@@ -38,6 +38,15 @@ constexpr engine::Color kInk = kDarkText;
 const std::string& T(std::string_view key) { return GameManager::GetTranslate(key); }
 
 constexpr float kRowW = 1000;
+// Body texts keep the body floor; a row grows to hold its text at that size.
+constexpr float kBodySize = 34;
+constexpr float kLocInfoTop = 116;
+constexpr float kLocInfoW = 960;
+constexpr float kFishDescTop = 110;
+constexpr float kFishDescW = 740;
+constexpr float kBaitTextTop = 116;
+constexpr float kBaitTextW = 980;
+constexpr float kRowPadding = 10;
 const engine::Color kRowTint{1, 1, 1, 0.9f};
 
 // The five row templates, each a row of its own height with parts found by name.
@@ -48,7 +57,7 @@ const Element kLocHeader[] = {
     {"num", "Header/loc", Kind::Label, kCentre, {0, 0}, {90, 90}, {}, kInk, 48, engine::TextAlign::Center, kCentre},
     {"name", "Header", Kind::Text, kLeft, {120, 0}, {860, 100}, {}, kInk, 46, engine::TextAlign::Left, kLeft},
     {"infoBg", "", Kind::Image, kTop, {0, -116}, {kRowW, 124}, "infoBg", kRowTint, 40, engine::TextAlign::Center, kTop},
-    {"Text", "infoBg", Kind::Text, kCentre, {0, 0}, {960, 114}, {}, kInk, 32, engine::TextAlign::Left, kCentre},
+    {"Text", "infoBg", Kind::Text, kCentre, {0, 0}, {960, 114}, {}, kInk, kBodySize, engine::TextAlign::Left, kCentre},
 };
 constexpr float kLocFishH = 120;
 const Element kLocFish[] = {
@@ -59,27 +68,33 @@ constexpr float kFishH = 440;
 const Element kFishRow[] = {
     {"Image", "", Kind::Image, kTopLeft, {10, -10}, {220, 160}, "", {1, 1, 1, 1}, 40, engine::TextAlign::Center, kTopLeft},
     {"Name", "", Kind::Text, kTopLeft, {250, -10}, {740, 100}, {}, kInk, 46, engine::TextAlign::Left, kTopLeft},
-    {"Desc", "", Kind::Text, kTopLeft, {250, -110}, {740, 320}, {}, kInk, 30, engine::TextAlign::UpperLeft, kTopLeft},
+    {"Desc", "", Kind::Text, kTopLeft, {250, -110}, {740, 320}, {}, kInk, kBodySize, engine::TextAlign::UpperLeft, kTopLeft},
 };
 constexpr float kBaitH = 250;
 const Element kBaitRow[] = {
     {"Header", "", Kind::Image, kTop, {0, 0}, {kRowW, 110}, "Header", {1, 1, 1, 1}, 40, engine::TextAlign::Center, kTop},
     {"Image", "Header", Kind::Image, kLeft, {10, 0}, {130, 100}, "", {1, 1, 1, 1}, 40, engine::TextAlign::Center, kLeft},
     {"Name", "Header", Kind::Text, kLeft, {160, 0}, {820, 100}, {}, kInk, 44, engine::TextAlign::Left, kLeft},
-    {"Text", "", Kind::Text, kTop, {0, -116}, {980, 130}, {}, kInk, 30, engine::TextAlign::UpperLeft, kTop},
+    {"Text", "", Kind::Text, kTop, {0, -116}, {980, 130}, {}, kInk, kBodySize, engine::TextAlign::UpperLeft, kTop},
 };
 constexpr float kGoodsH = 340;
 // ZH and JP draw the description at a fixed large size without best fit:
 // the row grows with the text, its glyphs about one size wide each.
 constexpr float kCjkDescSize = 75;
-constexpr float kCjkLineH = 105;
 constexpr float kGoodsDescTop = 125;
 constexpr float kGoodsDescW = 780;
 const Element kGoodsRow[] = {
     {"Image", "", Kind::Image, kTopLeft, {10, -10}, {180, 180}, "", {1, 1, 1, 1}, 40, engine::TextAlign::Center, kTopLeft},
     {"Text", "", Kind::Text, kTopLeft, {210, -10}, {780, 100}, {}, kInk, 44, engine::TextAlign::Left, kTopLeft},
-    {"Desc", "", Kind::Text, kTopLeft, {210, -115}, {780, 215}, {}, kInk, 30, engine::TextAlign::UpperLeft, kTopLeft},
+    {"Desc", "", Kind::Text, kTopLeft, {210, -115}, {780, 215}, {}, kInk, kBodySize, engine::TextAlign::UpperLeft, kTopLeft},
 };
+
+// Both labels of a pair, and the picture they sit on when given, take a new height.
+void SetPairHeight(engine::GameObject& parent, const std::string& name, float height) {
+  for (const std::string& n : {name, name + "Pro"}) {
+    if (engine::GameObject* o = parent.Find(n)) o->geometry.size.y = height;
+  }
+}
 
 bool IsCjkLanguage() {
   const std::string language = GameManager::gUserData.UserLanguage.value_or("");
@@ -125,24 +140,6 @@ constexpr Goods kGoods[] = {
     {"sSAccuracy", "SHOP_SOUP_ACCURACY", "SHOP_SOUP_ACCURACY_DESC"},
 };
 
-// Lines a text takes at the large CJK size in the description's width.
-float CjkLines(std::string_view text) {
-  const auto perLine = static_cast<std::size_t>(kGoodsDescW / kCjkDescSize);
-  std::size_t lines = 1;
-  std::size_t inLine = 0;
-  for (std::size_t at = 0; at < text.size();) {
-    const std::size_t step = std::max<std::size_t>(1, Utf8SequenceLength(text, at));
-    if (text[at] == '\n') {
-      ++lines;
-      inLine = 0;
-    } else if (++inLine > perLine) {
-      ++lines;
-      inLine = 1;
-    }
-    at += step;
-  }
-  return static_cast<float>(lines);
-}
 
 std::string GoodsPicture(std::string_view picture) {
   if (picture == "transport:3") return GameManager::GetTransportSprite(3);
@@ -276,14 +273,17 @@ void FishingBaseController::ShowHintPart(const std::string& sPart) {
 void FishingBaseController::BuildBasesPage() {
   for (const Location& location : LocationsData::LocArray) {
     if (!StaticUtils::IsLocImplemented(location.Id)) continue;
-    engine::GameObject& header = NewRow(kLocHeaderH);
-    Build(header, kLocHeader);
-    header.Find("Header/loc/num")->GetComponent<engine::Label>()->text = std::to_string(location.Id);
-    FindLabelPair(*header.Find("Header"), "name").Write(T("LOCATION_NAME_" + std::to_string(location.Id)), true);
     const std::string info =
         FillPlaceholders(T("BASE_INFO"), {{"{1}", std::to_string(location.MinLevel)},
                                           {"{2}", StaticUtils::FormatNumber(location.DayPrice, "0")},
                                           {"{3}", StaticUtils::FormatNumber(location.HousePrice, "0")}});
+    const float infoH = ui::RoomFor(info, kBodySize, kLocInfoW, 114);
+    engine::GameObject& header = NewRow(std::max(kLocHeaderH, kLocInfoTop + infoH + kRowPadding * 2));
+    Build(header, kLocHeader);
+    header.Find("infoBg")->geometry.size.y = infoH + kRowPadding;
+    SetPairHeight(*header.Find("infoBg"), "Text", infoH);
+    header.Find("Header/loc/num")->GetComponent<engine::Label>()->text = std::to_string(location.Id);
+    FindLabelPair(*header.Find("Header"), "name").Write(T("LOCATION_NAME_" + std::to_string(location.Id)), true);
     FindLabelPair(*header.Find("infoBg"), "Text").Write(info, false);
     for (const Fish& fish : StaticUtils::GetFishListForLoc(location.Id)) {
       engine::GameObject& row = NewRow(kLocFishH);
@@ -300,19 +300,24 @@ void FishingBaseController::BuildFishPage() {
   CultureText::StableSortBy(fish, [](const Fish* f) { return T(f->Name); }, CultureText::CurrentCulture());
   for (const Fish* f : fish) {
     if (!StaticUtils::IsFishInCurrentWorld(f->Id)) continue;
-    engine::GameObject& row = NewRow(kFishH);
+    const std::string description = FishDescription(*f);
+    const float descH = ui::RoomFor(description, kBodySize, kFishDescW, 320);
+    engine::GameObject& row = NewRow(std::max(kFishH, kFishDescTop + descH + kRowPadding));
     Build(row, kFishRow);
+    SetPairHeight(row, "Desc", descH);
     ShowPicture(row, "Image", GameManager::GetFishSprite(f->Id));
     FindLabelPair(row, "Name").Write(T(f->Name), true);
-    FindLabelPair(row, "Desc").Write(FishDescription(*f), false);
+    FindLabelPair(row, "Desc").Write(description, false);
   }
 }
 
 void FishingBaseController::BuildBaitPage() {
   const std::string culture = CultureText::CurrentCulture();
   auto addRow = [this](const std::string& picture, const std::string& name, const std::string& fish) {
-    engine::GameObject& row = NewRow(kBaitH);
+    const float textH = ui::RoomFor(fish, kBodySize, kBaitTextW, 130);
+    engine::GameObject& row = NewRow(std::max(kBaitH, kBaitTextTop + textH + kRowPadding));
     Build(row, kBaitRow);
+    SetPairHeight(row, "Text", textH);
     ShowPicture(row, "Header/Image", picture);
     FindLabelPair(*row.Find("Header"), "Name").Write(name, true);
     FindLabelPair(row, "Text").Write(fish, false);
@@ -342,15 +347,15 @@ void FishingBaseController::GenegateHintPremium(const std::string& sprite, std::
                                                 std::string_view descKey) {
   const std::string& description = T(descKey);
   const bool cjk = IsCjkLanguage();
-  float descH = kGoodsH - kGoodsDescTop;
-  if (cjk) descH = std::max(descH, CjkLines(description) * kCjkLineH + 20);
+  float descH = ui::RoomFor(description, kBodySize, kGoodsDescW, kGoodsH - kGoodsDescTop);
+  if (cjk) descH = std::max(descH, ui::TextHeight(description, kCjkDescSize, kGoodsDescW) + 20);
   engine::GameObject& row = NewRow(kGoodsDescTop + descH);
   Build(row, kGoodsRow);
   ShowPicture(row, "Image", sprite);
   FindLabelPair(row, "Text").Write(T(nameKey), true);
   const LabelPair desc = FindLabelPair(row, "Desc");
+  SetPairHeight(row, "Desc", descH - 10);
   if (cjk) {
-    desc.text->Object().geometry.size.y = descH - 10;
     desc.text->fontSize = kCjkDescSize;
     desc.text->bestFit = false;
   }

@@ -1,5 +1,8 @@
 #include "base/HomeScene.h"
 
+#include <algorithm>
+
+
 #include "base/HomeController.h"
 #include "engine/Engine.h"
 #include "engine/Media.h"
@@ -29,8 +32,14 @@ constexpr float kBoxH = 840;  // the most it takes: four buttons under the stay 
 constexpr float kBoxTop = (kBottomClear - kTopClear) / 2 + kBoxH / 2;  // its top edge, from the middle
 constexpr float kButtonsTop = 160;
 constexpr float kBoxBottomMargin = 40;
-constexpr float kSoupH = 140;
-constexpr float kSoupStep = kSoupH + 12;
+constexpr float kSoupH = 140;  // the least a soup button takes; it grows into the kitchen's height
+constexpr float kSoupMaxH = 360;
+constexpr float kSoupGap = 12;
+constexpr float kSoupStep = kSoupH + kSoupGap;
+constexpr float kSoupNameH = 60;
+constexpr float kSoupMargin = 6;
+constexpr int kSoupCount = 5;
+constexpr float kSoupTextSize = 34;
 constexpr float kStripH = 120;
 constexpr float kSoupTop = kTopClear + kStripH + 15;  // below the kitchen's message strip
 constexpr float kBackSize = 120;
@@ -82,8 +91,8 @@ const Element kLayout[] = {
 
 // Each soup button: its title over its description.
 const Element kSoupParts[] = {
-    {"Name", "", Kind::Text, kTop, {0, -6}, {940, 60}, {}, kInk, 42, engine::TextAlign::Center, kTop},
-    {"Text", "", Kind::Text, kBottom, {0, 6}, {940, 68}, {}, kInk, 30, engine::TextAlign::Center, kBottom},
+    {"Name", "", Kind::Text, kTop, {0, -kSoupMargin}, {940, kSoupNameH}, {}, kInk, 42, engine::TextAlign::Center, kTop},
+    {"Text", "", Kind::Text, kBottom, {0, kSoupMargin}, {940, 68}, {}, kInk, kSoupTextSize, engine::TextAlign::Center, kBottom},
 };
 
 }  // namespace
@@ -115,5 +124,18 @@ void FitHomeScene(engine::GameObject& root) {
   engine::GameObject& box = RequireObject(root, "oBtnBG");
   box.geometry.size.y = kButtonsTop + RequireObject(box, "Buttons").geometry.size.y + kBoxBottomMargin;
   // The kitchen is as tall as the screen, so what hangs from its edges sits inside it.
-  RequireObject(root, "panelKitchen").geometry.size = root.geometry.size;
+  engine::GameObject& kitchen = RequireObject(root, "panelKitchen");
+  kitchen.geometry.size = root.geometry.size;
+  // The soup buttons share the kitchen's height, so each description has lines to wrap into.
+  const float room = root.geometry.size.y - kSoupTop - kBottomClear;
+  const float soupH = std::clamp((room - (kSoupCount - 1) * kSoupGap) / kSoupCount, kSoupH, kSoupMaxH);
+  int i = 0;
+  for (const char* soup : {"btnDoEPower", "btnDoEBodrost", "btnDoELucky", "btnDoEClever", "btnDoAccuracy"}) {
+    engine::GameObject& button = RequireObject(kitchen, soup);
+    button.geometry.size.y = soupH;
+    button.geometry.position.y = -kSoupTop - static_cast<float>(i++) * (soupH + kSoupGap);
+    for (const char* part : {"Text", "TextPro"}) {
+      if (engine::GameObject* text = button.Find(part)) text->geometry.size.y = soupH - kSoupNameH - 3 * kSoupMargin;
+    }
+  }
 }

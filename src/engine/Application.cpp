@@ -14,7 +14,7 @@ namespace engine {
 
 std::string_view Usage() {
   return "usage: quillmere [--headless] [--script FILE] [--frames N] [--screenshot FILE] [--data-dir DIR] "
-         "[--seed N] [--assets DIR]\n";
+         "[--seed N] [--assets DIR] [--window WxH]\n";
 }
 
 LaunchOptions ParseCommandLine(int argc, const char* const* argv) {
@@ -45,6 +45,19 @@ LaunchOptions ParseCommandLine(int argc, const char* const* argv) {
       const auto seed = ParseNumber<std::uint64_t>(text);
       if (!seed) throw std::invalid_argument("--seed needs a whole number from 0 to 2^64 - 1, not \"" + text + "\"");
       options.seed = *seed;
+    } else if (arg == "--window") {
+      const std::string text = value();
+      const std::size_t x = text.find('x');
+      const auto w = x == std::string::npos ? std::nullopt : ParseNumber<int>(text.substr(0, x));
+      const auto h = x == std::string::npos ? std::nullopt : ParseNumber<int>(text.substr(x + 1));
+      // The window keeps a usable size: SDL refuses below its minimum anyway.
+      if (!w || !h || *w < kSmallestWindow || *h < kSmallestWindow || *w > kLargestWindow || *h > kLargestWindow) {
+        throw std::invalid_argument("--window needs a size such as 540x960, each side from " +
+                                    std::to_string(kSmallestWindow) + " to " + std::to_string(kLargestWindow) +
+                                    ", not \"" + text + "\"");
+      }
+      options.windowWidth = *w;
+      options.windowHeight = *h;
     } else if (arg == "--frames") {
       const std::string text = value();
       const auto n = ParseNumber<int>(text);

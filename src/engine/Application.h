@@ -46,6 +46,9 @@ struct LaunchOptions {
   std::optional<std::string> screenshot;
   std::optional<std::string> assets;
   std::optional<std::uint64_t> seed;
+  // The desktop window's size in window points; 0 x 0 keeps the default.
+  int windowWidth = 0;
+  int windowHeight = 0;
 };
 
 // Throws std::invalid_argument naming the fault.
@@ -53,6 +56,9 @@ LaunchOptions ParseCommandLine(int argc, const char* const* argv);
 std::string_view Usage();
 
 inline constexpr int kDefaultHeadlessFrames = 90;
+// The sides `--window` accepts, in window points.
+inline constexpr int kSmallestWindow = 120;
+inline constexpr int kLargestWindow = 8192;
 
 // The asset folder: `given` when set, else AssetFolderFor the running
 // program (or "assets" in the working folder when its path is unknown).

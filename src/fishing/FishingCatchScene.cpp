@@ -32,11 +32,11 @@ constexpr ui::Element kCatchLayout[] = {
     {"imgIsKlad",        "oSuccessPanel",        Kind::Image,    kCentre,   {-60, -160},   {64, 64},     "sPearl"},
     {"txtKladAmount",    "oSuccessPanel/imgIsKlad", Kind::Label, kCentre,   {110, 0},      {120, 80},    {}, kInk},
 
-    {"Title",            "oQuest",               Kind::Text,     kCentre,   {0, 200},      {760, 80},    {}, kInk},
-    {"TargetImage",      "oQuest",               Kind::Image,    kCentre,   {-290, 75},    {200, 100}},
-    {"TargetText",       "oQuest",               Kind::Text,     kCentre,   {90, 75},      {540, 110},   {}, kInk},
-    {"PrizeImage",       "oQuest",               Kind::Image,    kCentre,   {-290, -50},   {100, 100}},
-    {"PrizeText",        "oQuest",               Kind::Text,     kCentre,   {90, -50},     {540, 100},   {}, kInk},
+    {"Title",            "oQuest",               Kind::Text,     kCentre,   {0, 270},      {760, 80},    {}, kInk},
+    {"TargetImage",      "oQuest",               Kind::Image,    kCentre,   {-290, 140},   {200, 100}},
+    {"TargetText",       "oQuest",               Kind::Text,     kCentre,   {90, 140},     {560, 160},   {}, kInk},
+    {"PrizeImage",       "oQuest",               Kind::Image,    kCentre,   {-290, -40},   {100, 100}},
+    {"PrizeText",        "oQuest",               Kind::Text,     kCentre,   {90, -40},     {560, 180},   {}, kInk},
 
     {"Text",             "oDailyBonus",          Kind::Text,     kCentre,   {0, 60},       {760, 260},   {}, kInk},
 

@@ -257,7 +257,7 @@ TEST_F(HelpPages, InChineseAndJapaneseTheGoodsDescriptionsAreLargeWithoutBestFit
     const bool cjk = std::string(language) != "EN";
     for (engine::GameObject* row : rows) {
       const auto* desc = row->Find("Desc")->GetComponent<engine::Label>();
-      EXPECT_EQ(desc->fontSize, cjk ? 75 : 30);
+      EXPECT_EQ(desc->fontSize, cjk ? 75 : 34);
       EXPECT_EQ(desc->bestFit, !cjk);
       // The row holds its description's box.
       EXPECT_GE(row->geometry.size.y, 125 + row->Find("Desc")->geometry.size.y);

@@ -58,10 +58,10 @@ class GameWindowFixture : public WindowFixture {
     App().RunFrames(3);
   }
 
-  // The shared text check at each of the four aspects in every language
-  // that has a table: the scene is built again for each, then `open` (if
-  // given) brings up the view to check. Each problem line starts with the
-  // aspect and the language code.
+  // The label audit at each of the four aspects in every language that has
+  // a table: the scene is built again for each, then `open` (if given)
+  // brings up the view to check. Each problem line starts with the screen,
+  // the aspect and the language code.
   std::vector<std::string> CheckEverywhere(const std::function<void()>& open = {}) {
     std::vector<std::string> problems;
     const auto kept = GameManager::gUserData.UserLanguage;
@@ -72,9 +72,8 @@ class GameWindowFixture : public WindowFixture {
         Reload();
         if (open) open();
         App().RunFrame();
-        for (const std::string& p : TextProblems(App(), Draw())) {
-          problems.push_back(std::string(aspect.name) + " " + std::string(code) + ": " + p);
-        }
+        const std::string where = App().ActiveSceneName() + " " + aspect.name + " " + std::string(code) + ": ";
+        for (const std::string& p : TextProblems(App(), Draw())) problems.push_back(where + p);
       }
     }
     GameManager::gUserData.UserLanguage = kept;

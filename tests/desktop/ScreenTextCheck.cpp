@@ -1,6 +1,7 @@
 #include "ScreenTextCheck.h"
 
 #include <algorithm>
+#include <iomanip>
 #include <map>
 #include <sstream>
 
@@ -13,6 +14,7 @@ namespace qmtest {
 namespace {
 
 using engine::desktop::DrawnFrame;
+using engine::desktop::DrawnImage;
 using engine::desktop::DrawnText;
 using engine::desktop::PixelRect;
 
@@ -21,7 +23,7 @@ constexpr float kCoverAlpha = 0.5f;
 
 std::string Describe(const PixelRect& r) {
   std::ostringstream out;
-  out << "[" << r.x0 << "," << r.y0 << " - " << r.x1 << "," << r.y1 << "]";
+  out << std::fixed << std::setprecision(1) << "[" << r.x0 << "," << r.y0 << " - " << r.x1 << "," << r.y1 << "]";
   return out.str();
 }
 
@@ -33,7 +35,7 @@ bool Scrolled(const DrawnText& t, const PixelRect& canvas) {
 bool Covered(const DrawnText& t, const DrawnFrame& frame) {
   const PixelRect seen = t.ink.Intersect(t.clip);
   if (seen.Empty()) return true;
-  return std::any_of(frame.images.begin(), frame.images.end(), [&](const engine::desktop::DrawnImage& image) {
+  return std::any_of(frame.images.begin(), frame.images.end(), [&](const DrawnImage& image) {
     return image.order > t.order && image.alpha >= kCoverAlpha && image.box.Intersect(image.clip).Holds(seen);
   });
 }
@@ -49,7 +51,63 @@ void CollectLabels(const engine::GameObject& object, std::vector<const engine::L
   for (std::size_t i = 0; i < object.ChildCount(); ++i) CollectLabels(object.Child(i), out);
 }
 
+// The widget that holds a label: the nearest ancestor that drew a picture
+// over the middle of the label's box (a caption hung below an icon is held
+// by what holds the icon, not by the icon).
+void FindHolder(const engine::Label& label, const std::map<std::string, const DrawnImage*>& images,
+                AuditedLabel& audited) {
+  const PixelRect& box = audited.drawn->box;
+  const float midX = (box.x0 + box.x1) / 2;
+  const float midY = (box.y0 + box.y1) / 2;
+  for (const engine::GameObject* up = label.Object().Parent(); up != nullptr; up = up->Parent()) {
+    const auto found = images.find(up->Path());
+    if (found == images.end()) continue;
+    const PixelRect& r = found->second->box;
+    if (midX < r.x0 || midX > r.x1 || midY < r.y0 || midY > r.y1) continue;
+    audited.holderPath = found->first;
+    audited.holder = r;
+    const engine::GameObject* above = up->Parent();
+    if (up->GetComponent<engine::Button>() != nullptr || up->GetComponent<engine::Toggle>() != nullptr) {
+      audited.holderKind = "button";
+    } else if (above != nullptr && (above->GetComponent<engine::VerticalLayout>() != nullptr ||
+                                    (above->Parent() != nullptr &&
+                                     above->Parent()->GetComponent<engine::ScrollList>() != nullptr))) {
+      audited.holderKind = "row";
+    } else {
+      audited.holderKind = "panel";
+    }
+    return;
+  }
+}
+
 }  // namespace
+
+std::vector<AuditedLabel> AuditLabels(const engine::Engine& engine, const DrawnFrame& frame) {
+  std::map<std::string, const DrawnImage*> images;  // the pictures that show, by object path
+  for (const DrawnImage& image : frame.images) {
+    if (image.alpha > 0) images[image.path] = &image;
+  }
+  std::map<const void*, const engine::Label*> live;
+  std::vector<const engine::Label*> labels;
+  for (std::size_t i = 0; i < engine.RootCount(); ++i) CollectLabels(engine.Root(i), labels);
+  for (const engine::Label* label : labels) live.emplace(label, label);
+
+  const float scale = frame.canvas.Width() > 0 ? frame.canvas.Width() / engine::kCanvasWidth : 1;
+  std::vector<AuditedLabel> audited;
+  for (const DrawnText& t : frame.texts) {
+    AuditedLabel a;
+    a.drawn = &t;
+    a.canvasSize = t.fontPixels / scale;
+    if (const auto it = live.find(t.label); it != live.end()) {
+      a.label = it->second;
+      FindHolder(*it->second, images, a);
+    }
+    const bool scrolled = Scrolled(t, frame.canvas);
+    a.judged = !(scrolled && !t.clip.Holds(t.box, kSlack)) && !Covered(t, frame);
+    audited.push_back(std::move(a));
+  }
+  return audited;
+}
 
 std::vector<std::string> TextProblems(const engine::Engine& engine, const DrawnFrame& frame) {
   std::vector<std::string> problems;
@@ -64,17 +122,19 @@ std::vector<std::string> TextProblems(const engine::Engine& engine, const DrawnF
     if (drawn.count(label) == 0) problems.push_back(path + ": holds \"" + label->text + "\" but drew no text");
   }
 
+  const std::vector<AuditedLabel> audited = AuditLabels(engine, frame);
   std::vector<const DrawnText*> held;  // texts held to the overlap rule
-  for (const DrawnText& t : frame.texts) {
-    const bool scrolled = Scrolled(t, frame.canvas);
-    if (scrolled && !t.clip.Holds(t.box, kSlack)) continue;  // a row partly scrolled out of its view
-    if (Covered(t, frame)) continue;  // not seen: under a panel drawn over it
+  for (const AuditedLabel& a : audited) {
+    if (!a.judged) continue;
+    const DrawnText& t = *a.drawn;
+    const std::string named = t.path + ": text \"" + t.text + "\" ";
     if (!t.box.Holds(t.ink, kSlack)) {
-      problems.push_back(t.path + ": text \"" + t.text + "\" " + Describe(t.ink) + " leaves its box " +
-                         Describe(t.box));
+      problems.push_back(named + Describe(t.ink) + " leaves its box " + Describe(t.box));
+    } else if (!a.holderPath.empty() && !a.holder.Holds(t.ink, kSlack)) {
+      problems.push_back(named + Describe(t.ink) + " leaves its " + a.holderKind + " " + a.holderPath + " " +
+                         Describe(a.holder));
     } else if (!t.clip.Holds(t.ink, kSlack)) {
-      problems.push_back(t.path + ": text \"" + t.text + "\" " + Describe(t.ink) + " is cut off by " +
-                         Describe(t.clip));
+      problems.push_back(named + Describe(t.ink) + " is cut off by " + Describe(t.clip));
     }
     held.push_back(&t);
   }
@@ -82,8 +142,9 @@ std::vector<std::string> TextProblems(const engine::Engine& engine, const DrawnF
     for (std::size_t j = i + 1; j < held.size(); ++j) {
       const PixelRect both = held[i]->ink.Intersect(held[j]->ink);
       if (both.Width() > kSlack && both.Height() > kSlack) {
-        problems.push_back(held[i]->path + ": text \"" + held[i]->text + "\" overlaps " + held[j]->path + " (\"" +
-                           held[j]->text + "\") at " + Describe(both));
+        problems.push_back(held[i]->path + ": text \"" + held[i]->text + "\" " + Describe(held[i]->ink) + " overlaps " +
+                           held[j]->path + " (\"" + held[j]->text + "\") " + Describe(held[j]->ink) + " at " +
+                           Describe(both));
       }
     }
   }

@@ -12,6 +12,7 @@
 
 #include "WindowFixture.h"
 #include "engine/Ui.h"
+#include "engine/desktop/DrawnFrame.h"
 
 namespace {
 
@@ -44,10 +45,10 @@ TEST_F(TextCheck, ACleanScreenPassesAndATextTooBigForItsBoxIsFoundUnlessItShrink
   Text("Note", {0, 300}, {900, 200}, "Two lines of text, wrapped to the width of their box");
   EXPECT_THAT(Problems(), IsEmpty());
 
-  auto& tight = Text("Tight", {0, -300}, {300, 60}, "A caption far too long for this button");
+  auto& tight = Text("Tight", {0, -300}, {300, 100}, "A caption too long for it");
   const auto problems = Problems();
   ASSERT_EQ(problems.size(), 1u);
-  EXPECT_THAT(problems[0], HasSubstr("Tight: text \"A caption far too long"));
+  EXPECT_THAT(problems[0], HasSubstr("Tight: text \"A caption too long for it"));
   EXPECT_THAT(problems[0], HasSubstr("leaves its box"));
 
   tight.bestFit = true;
@@ -62,12 +63,43 @@ TEST_F(TextCheck, ACleanScreenPassesAndATextTooBigForItsBoxIsFoundUnlessItShrink
   EXPECT_TRUE(drawn->ink.Height() > drawn->box.Height() * 0.6f || drawn->ink.Width() > drawn->box.Width() * 0.85f);
 }
 
+// A caption wider than its button is found against the button, though its
+// own box is wide enough; one that fits, and a caption hung below an icon
+// (held by the panel, not the icon), pass.
+TEST_F(TextCheck, ACaptionSpillingOutOfItsButtonIsFoundWithBothBoxes) {
+  GameObject& panel = Box("Panel", {0, 0}, {1000, 1200});
+  panel.AddComponent<engine::Image>();
+  GameObject& keepnet = Box("Keepnet", {0, 300}, {300, 120}, &panel);
+  keepnet.AddComponent<engine::Image>();
+  keepnet.AddComponent<engine::Button>();
+  auto& caption = Text("Text", {0, 0}, {700, 100}, "To the keepnet", &keepnet);
+  GameObject& icon = Box("Icon", {0, -200}, {120, 120}, &panel);
+  icon.AddComponent<engine::Image>();
+  Text("Name", {0, -110}, {400, 60}, "Bait", &icon);
+
+  auto problems = Problems();
+  ASSERT_EQ(problems.size(), 1u) << testing::PrintToString(problems);
+  EXPECT_THAT(problems[0], HasSubstr("Panel/Keepnet/Text: text \"To the keepnet\" ["));
+  EXPECT_THAT(problems[0], HasSubstr("leaves its button Panel/Keepnet [156.0,"));
+  const auto audited = qmtest::AuditLabels(App(), Backend().LastDrawn());
+  ASSERT_EQ(audited.size(), 2u);
+  EXPECT_EQ(audited[0].holderPath, "Panel/Keepnet");
+  EXPECT_EQ(audited[0].holderKind, "button");
+  EXPECT_EQ(audited[1].holderPath, "Panel");
+  EXPECT_EQ(audited[1].holderKind, "panel");
+
+  caption.text = "Keep";
+  EXPECT_THAT(Problems(), IsEmpty());
+}
+
 TEST_F(TextCheck, OverlappingTextsAreFoundButNotUnderADialogsBackdrop) {
   Text("Left", {-150, 0}, {500, 100}, "Go fishing now");
   Text("Right", {150, 0}, {500, 100}, "Market and shop");
   auto problems = Problems();
   ASSERT_EQ(problems.size(), 1u);
-  EXPECT_THAT(problems[0], HasSubstr("Left: text \"Go fishing now\" overlaps Right"));
+  EXPECT_THAT(problems[0], HasSubstr("Left: text \"Go fishing now\" ["));
+  EXPECT_THAT(problems[0], HasSubstr("] overlaps Right (\"Market and shop\") ["));
+  EXPECT_THAT(problems[0], HasSubstr("] at ["));
 
   // A dialog over a dimming backdrop: the screen under it is covered.
   GameObject& backdrop = Box("Backdrop", {0, 0}, {1080, 2400});

@@ -155,6 +155,63 @@ INSTANTIATE_TEST_SUITE_P(
                       BreakCase{"Empty", U"", 100, {U""}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Where a line may end, per script: the text cut at every break opportunity
+// of its language. Japanese breaks between phrases, Korean only after a
+// blank, Chinese and Thai only between dictionary words, and no script at a
+// no-break space.
+struct OpportunityCase {
+  const char* name;
+  const char* language;
+  std::u32string text;
+  std::vector<std::u32string> pieces;
+};
+
+class BreakOpportunities : public ::testing::TestWithParam<OpportunityCase> {};
+
+TEST_P(BreakOpportunities, FallBetweenWordsOnly) {
+  const OpportunityCase& c = GetParam();
+  std::vector<std::string> got;
+  std::size_t from = 0;
+  for (const std::size_t at : LineBreakOpportunities(c.text, c.language)) {
+    got.push_back(EncodeUtf8(c.text.substr(from, at - from)));
+    from = at;
+  }
+  got.push_back(EncodeUtf8(c.text.substr(from)));
+  std::vector<std::string> want;
+  for (const auto& piece : c.pieces) want.push_back(EncodeUtf8(piece));
+  EXPECT_EQ(got, want);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scripts, BreakOpportunities,
+    ::testing::Values(
+        // Plain Japanese rules would allow a break between any two kana.
+        OpportunityCase{"JapaneseButton", "JP", U"エサにする", {U"エサに", U"する"}},
+        OpportunityCase{"JapaneseMessage", "JP", U"エサにする。引き分けです。ベースへ",
+                        {U"エサに", U"する。", U"引き分けです。", U"ベースへ"}},
+        OpportunityCase{"KoreanButton", "KR", U"미끼로 쓰기", {U"미끼로 ", U"쓰기"}},
+        OpportunityCase{"KoreanMessage", "KR", U"참가비를 내면 시간은 이용권도",
+                        {U"참가비를 ", U"내면 ", U"시간은 ", U"이용권도"}},
+        OpportunityCase{"KoreanWithoutBlanksStaysWhole", "KR", U"미끼로쓰기", {U"미끼로쓰기"}},
+        OpportunityCase{"LatinInsideKorean", "KR", U"OK 버튼", {U"OK ", U"버튼"}},
+        OpportunityCase{"ChineseWords", "ZH", U"钓鱼很好玩。", {U"钓鱼", U"很", U"好玩。"}},
+        OpportunityCase{"ThaiWords", "TH", U"ตกปลาสนุกมาก", {U"ตก", U"ปลา", U"สนุก", U"มาก"}},
+        OpportunityCase{"NoBreakSpace", "FR", U"pièces bonus\u00A0!", {U"pièces ", U"bonus\u00A0!"}},
+        OpportunityCase{"NarrowNoBreakSpace", "DE", U"um 10\u202F% mehr", {U"um ", U"10\u202F% ", U"mehr"}},
+        OpportunityCase{"KoreanNoBreakSpace", "KR", U"미끼\u00A0쓰기 좋음", {U"미끼\u00A0쓰기 ", U"좋음"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A word wider than the line keeps its line whole (the label shrinks it to fit, down to the floor).
+TEST(TextLayout, AnUnbreakableWordKeepsItsLineWhole) {
+  FixedMeasure measure;
+  const auto korean = LayoutText(U"미끼로쓰기", BaseDirection::LeftToRight, 20, measure, "KR");
+  ASSERT_EQ(korean.size(), 1u);
+  EXPECT_EQ(EncodeUtf8(VisualText(korean[0])), "미끼로쓰기");
+  const auto japanese = LayoutText(U"エサにする", BaseDirection::LeftToRight, 40, measure, "JP");
+  ASSERT_EQ(japanese.size(), 2u);
+  EXPECT_EQ(EncodeUtf8(VisualText(japanese[1])), "する");
+}
+
 // A no-break space binds the sign to the word or figure before it at every
 // width; the line breaks at the plain blanks instead.
 TEST(TextLayout, NoBreakSpacesNeverEndALine) {

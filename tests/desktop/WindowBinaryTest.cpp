@@ -59,6 +59,15 @@ TEST_F(WindowBinary, ScreenshotAfterTheFrames) {
   EXPECT_GT(h, w);
 }
 
+// A maintainer looks at each window shape by its size; the screenshot is the whole window.
+TEST_F(WindowBinary, WindowFlagSetsTheWindowSize) {
+  for (const auto& [flag, size] : {std::pair{"432x576", std::pair{432, 576}}, std::pair{"432x1008", std::pair{432, 1008}}}) {
+    const auto shot = folder_.Path() / (std::string(flag) + ".png");
+    ASSERT_EQ(Run(std::string("--frames 2 --window ") + flag + " --screenshot " + shot.string()), 0) << Read("err");
+    EXPECT_EQ(PictureSize(shot), size) << flag;
+  }
+}
+
 TEST_F(WindowBinary, ScreenshotAfterTheScript) {
   const auto script = folder_.Path() / "steps.txt";
   std::ofstream(script) << "frames 2\nback\nwait 0.1\n";

@@ -26,7 +26,7 @@ struct DrawnText {
   std::string path;  // the label's object path
   std::string text;
   PixelRect box;     // the label's rectangle
-  PixelRect ink;     // the rectangle its text was drawn into
+  PixelRect ink;     // the letters' own extent as drawn (the picture less its blank margins)
   PixelRect clip;    // the area drawing was cut to (the canvas area when nothing cut it)
   float fontPixels = 0;  // the size drawn at, after best fit
   int order = 0;

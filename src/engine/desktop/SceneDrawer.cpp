@@ -427,7 +427,7 @@ void SceneDrawer::DrawLabel(const Label& label, const Affine& toCanvas, const Re
   Quad(placed.image.texture, toCanvas, placed.where, kWholeTexture, label.color);
   if (recording_) {
     frame_.texts.push_back(DrawnText{&label, label.Object().Path(), label.text, WindowBox(toCanvas, rect),
-                                     WindowBox(toCanvas, placed.where), clip_,
+                                     WindowBox(toCanvas, placed.ink), clip_,
                                      static_cast<float>(style.pixelSize), order_++});
   }
 }
@@ -437,8 +437,11 @@ int SceneDrawer::BestFitSize(TextStyle style, int alignment, int smallest, const
   auto fits = [&](int size) {
     style.pixelSize = size;
     const PlacedText placed = PlaceText(style, alignment, toCanvas, rect, pixelsPerUnit);
-    // Half a unit of slack: the picture's size is rounded to whole pixels.
-    return placed.where.width <= rect.width + 0.5f && placed.where.height <= rect.height + 0.5f;
+    // The letters must fit, not the fonts' line boxes around them; half a
+    // unit of slack: the picture's size is rounded to whole pixels.
+    const Rect& ink = placed.ink;
+    return ink.x >= rect.x - 0.5f && ink.x + ink.width <= rect.x + rect.width + 0.5f && ink.y >= rect.y - 0.5f &&
+           ink.y + ink.height <= rect.y + rect.height + 0.5f;
   };
   int hi = style.pixelSize;
   if (fits(hi)) return hi;
@@ -477,7 +480,15 @@ SceneDrawer::PlacedText SceneDrawer::PlaceText(const TextStyle& base, int alignm
   const float h = static_cast<float>(image.height) * k / (ppuY > 0 ? ppuY : pixelsPerUnit);
   const float x = column == 0 ? rect.x : column == 1 ? rect.x + (rect.width - w) / 2 : rect.x + rect.width - w;
   const float y = row == 0 ? rect.y + rect.height - h : row == 1 ? rect.y + (rect.height - h) / 2 : rect.y;
-  return PlacedText{image, Rect{x, y, w, h}};
+  Rect ink{x, y, w, h};
+  if (image.inkRight > image.inkLeft && image.width > 0 && image.height > 0) {
+    const float sx = w / static_cast<float>(image.width);
+    const float sy = h / static_cast<float>(image.height);
+    ink = Rect{x + static_cast<float>(image.inkLeft) * sx, y + static_cast<float>(image.height - image.inkBottom) * sy,
+               static_cast<float>(image.inkRight - image.inkLeft) * sx,
+               static_cast<float>(image.inkBottom - image.inkTop) * sy};
+  }
+  return PlacedText{image, Rect{x, y, w, h}, ink};
 }
 
 void SceneDrawer::DrawText(const TextStyle& base, int alignment, Color color, const Affine& toCanvas,

@@ -84,6 +84,7 @@ class SceneDrawer {
   struct PlacedText {
     TextImage image;
     Rect where;
+    Rect ink;  // the letters' own extent inside `where` (all of it when the picture has none)
   };
   PlacedText PlaceText(const TextStyle& style, int alignment, const Affine& toCanvas, const Rect& rect,
                        float pixelsPerUnit);

@@ -9,7 +9,9 @@
 #include <unicode/utf16.h>
 
 #include <algorithm>
+#include <map>
 #include <memory>
+#include <string>
 
 namespace engine::desktop {
 
@@ -45,25 +47,68 @@ bool NoBreakAfter(char32_t c) {
   return kOpening.find(c) != std::u32string_view::npos;
 }
 
-// One line-break iterator for the run: building it loads the break rules and
-// the Thai dictionary, which is too slow to do per label.
-icu::BreakIterator* LineBreakIterator() {
-  thread_local std::unique_ptr<icu::BreakIterator> iterator = [] {
-    UErrorCode status = U_ZERO_ERROR;
-    std::unique_ptr<icu::BreakIterator> made(icu::BreakIterator::createLineInstance(icu::Locale::getRoot(), status));
-    return U_SUCCESS(status) ? std::move(made) : nullptr;
-  }();
-  return iterator.get();
+bool IsHangulOrHan(char32_t c) {
+  const hb_script_t s = hb_unicode_script(Unicode(), c);
+  return s == HB_SCRIPT_HANGUL || s == HB_SCRIPT_HAN;
 }
 
-// The places where a line may end, as indices into text (0 < i < size): the
-// Unicode line-breaking opportunities, which never part a no-break space from
-// its neighbours and find Thai word ends by dictionary, less those the CJK
-// start and end rules forbid.
-std::vector<std::size_t> BreakOpportunities(std::u32string_view text) {
+// How a language's lines break. Japanese breaks between phrases (ICU's
+// phrase rules), not between any two characters; Korean keeps its words
+// whole and breaks only at blanks, as CSS keep-all does (ICU 72 ignores
+// lw=keepall, so the opportunities inside Hangul words are dropped here);
+// Chinese breaks only at the word ends of ICU's dictionary.
+struct BreakStyle {
+  const char* locale;
+  bool keepAll = false;
+  bool wordEndsOnly = false;
+};
+
+BreakStyle BreakStyleFor(std::string_view language) {
+  if (language == "JP") return {"ja@lw=phrase"};
+  if (language == "KR") return {"ko", true};
+  if (language == "ZH") return {"zh", false, true};
+  if (language == "TH") return {"th"};
+  return {""};
+}
+
+// One iterator of each kind per locale for the run: building one loads the
+// break rules and dictionaries, which is too slow to do per label.
+icu::BreakIterator* CachedIterator(const char* locale, bool words) {
+  thread_local std::map<std::pair<std::string, bool>, std::unique_ptr<icu::BreakIterator>> iterators;
+  auto [it, made] = iterators.try_emplace({locale, words});
+  if (made) {
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::Locale where = *locale == 0 ? icu::Locale::getRoot() : icu::Locale(locale);
+    it->second.reset(words ? icu::BreakIterator::createWordInstance(where, status)
+                           : icu::BreakIterator::createLineInstance(where, status));
+    if (U_FAILURE(status)) it->second.reset();
+  }
+  return it->second.get();
+}
+
+// The break positions of `iterator` over `utf16`, as indices into the text (0 < i < size).
+std::vector<std::size_t> Boundaries(icu::BreakIterator& iterator, const icu::UnicodeString& utf16,
+                                    const std::vector<std::size_t>& charAt) {
+  std::vector<std::size_t> found;
+  iterator.setText(utf16);
+  for (std::int32_t at = iterator.next(); at != icu::BreakIterator::DONE; at = iterator.next()) {
+    if (at <= 0 || static_cast<std::size_t>(at) >= charAt.size()) continue;
+    found.push_back(charAt[static_cast<std::size_t>(at)]);
+  }
+  return found;
+}
+
+}  // namespace
+
+// The places where a line may end: the Unicode line-breaking opportunities
+// of the language, which never part a no-break space from its neighbours
+// and find Thai word ends by dictionary, less those the language's own rule
+// and the CJK start and end rules forbid.
+std::vector<std::size_t> LineBreakOpportunities(std::u32string_view text, std::string_view language) {
   std::vector<std::size_t> breaks;
-  icu::BreakIterator* iterator = LineBreakIterator();
-  if (iterator == nullptr || text.size() < 2) return breaks;
+  const BreakStyle style = BreakStyleFor(language);
+  icu::BreakIterator* lines = CachedIterator(style.locale, false);
+  if (lines == nullptr || text.size() < 2) return breaks;
   icu::UnicodeString utf16;
   std::vector<std::size_t> charAt;  // UTF-16 offset -> index into text
   for (std::size_t i = 0; i < text.size(); ++i) {
@@ -71,15 +116,20 @@ std::vector<std::size_t> BreakOpportunities(std::u32string_view text) {
     for (int k = 0; k < units; ++k) charAt.push_back(i);
     utf16.append(static_cast<UChar32>(text[i]));
   }
-  iterator->setText(utf16);
-  for (std::int32_t at = iterator->next(); at != icu::BreakIterator::DONE; at = iterator->next()) {
-    if (at <= 0 || static_cast<std::size_t>(at) >= charAt.size()) continue;
-    const std::size_t i = charAt[static_cast<std::size_t>(at)];
+  std::vector<std::size_t> wordEnds;
+  if (style.wordEndsOnly) {
+    if (icu::BreakIterator* words = CachedIterator(style.locale, true)) wordEnds = Boundaries(*words, utf16, charAt);
+  }
+  for (const std::size_t i : Boundaries(*lines, utf16, charAt)) {
     if (NoBreakBefore(text[i]) || NoBreakAfter(text[i - 1])) continue;
+    if (style.keepAll && !IsSpace(text[i - 1]) && (IsHangulOrHan(text[i - 1]) || IsHangulOrHan(text[i]))) continue;
+    if (style.wordEndsOnly && !std::binary_search(wordEnds.begin(), wordEnds.end(), i)) continue;
     breaks.push_back(i);
   }
   return breaks;
 }
+
+namespace {
 
 struct Segment {
   std::size_t begin;
@@ -213,11 +263,11 @@ TextLine MakeLine(const Paragraph& p, std::size_t begin, std::size_t end, TextMe
 }
 
 void LayoutParagraph(std::u32string_view text, BaseDirection base, float maxWidth, TextMeasure& measure,
-                     std::vector<TextLine>& lines) {
+                     std::string_view language, std::vector<TextLine>& lines) {
   const Paragraph p = Analyse(text, base, measure);
   std::size_t start = 0;
   if (maxWidth > 0) {
-    const std::vector<std::size_t> breaks = BreakOpportunities(text);
+    const std::vector<std::size_t> breaks = LineBreakOpportunities(text, language);
     // Greedy: the line grows break by break while it fits; a word wider than
     // the whole line stands alone on its line.
     std::size_t fit = start;
@@ -242,7 +292,7 @@ void LayoutParagraph(std::u32string_view text, BaseDirection base, float maxWidt
 }  // namespace
 
 std::vector<TextLine> LayoutText(std::u32string_view text, BaseDirection base, float maxWidth,
-                                 TextMeasure& measure) {
+                                 TextMeasure& measure, std::string_view language) {
   std::vector<TextLine> lines;
   std::size_t begin = 0;
   while (true) {
@@ -251,7 +301,7 @@ std::vector<TextLine> LayoutText(std::u32string_view text, BaseDirection base, f
     if (last) end = text.size();
     std::size_t stop = end;
     if (stop > begin && text[stop - 1] == U'\r') --stop;
-    LayoutParagraph(text.substr(begin, stop - begin), base, maxWidth, measure, lines);
+    LayoutParagraph(text.substr(begin, stop - begin), base, maxWidth, measure, language, lines);
     if (last) break;
     begin = end + 1;
   }

@@ -41,8 +41,15 @@ struct TextLine {
 };
 
 // `maxWidth` <= 0 keeps each paragraph ("\n" separated) on one line.
+// `language` is the label's language code: it picks the line-break rules
+// (Japanese by phrase, Korean at blanks only, Chinese at word ends).
 std::vector<TextLine> LayoutText(std::u32string_view text, BaseDirection base, float maxWidth,
-                                 TextMeasure& measure);
+                                 TextMeasure& measure, std::string_view language = {});
+
+// Where a line of one paragraph may end under the rules of `language`: each
+// index i (0 < i < size) lets a line end before text[i]. A line never ends
+// inside a word of any script, nor at a no-break space.
+std::vector<std::size_t> LineBreakOpportunities(std::u32string_view text, std::string_view language = {});
 
 // The characters of a line as they appear from left to right (each
 // right-to-left run reversed), for tests and logs.

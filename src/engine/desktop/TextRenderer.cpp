@@ -105,7 +105,7 @@ namespace {
 std::vector<TextLine> LayoutWith(const TextStyle& style, TextMeasure& fonts) {
   return LayoutText(DecodeUtf8(style.text),
                     style.rightToLeft ? BaseDirection::RightToLeft : BaseDirection::LeftToRight,
-                    static_cast<float>(style.maxWidth), fonts);
+                    static_cast<float>(style.maxWidth), fonts, style.language);
 }
 }  // namespace
 
@@ -185,13 +185,34 @@ SDL_Surface* TextRenderer::Draw(const TextStyle& style) {
   return out;
 }
 
+std::array<int, 4> InkExtent(SDL_Surface* picture) {
+  // Faint edge pixels of the antialiasing are not what a reader sees as the letter.
+  constexpr std::uint32_t kSeen = 32;
+  int left = picture->w, top = picture->h, right = 0, bottom = 0;
+  SDL_LockSurface(picture);
+  for (int y = 0; y < picture->h; ++y) {
+    const auto* row =
+        reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(picture->pixels) + y * picture->pitch);
+    for (int x = 0; x < picture->w; ++x) {
+      if ((row[x] >> 24) < kSeen) continue;
+      left = std::min(left, x);
+      right = std::max(right, x + 1);
+      top = std::min(top, y);
+      bottom = std::max(bottom, y + 1);
+    }
+  }
+  SDL_UnlockSurface(picture);
+  if (right <= left || bottom <= top) return {0, 0, 0, 0};
+  return {left, top, right, bottom};
+}
+
 TextImage TextRenderer::Render(const TextStyle& style) {
   if (style.text.empty()) return {};
   std::string key = style.text;
   key += '\x1F' + style.font + '\x1F' + std::to_string(style.pixelSize) + '\x1F' + std::to_string(style.maxWidth) +
          '\x1F' + (style.bold ? 'b' : '-') + (style.rightToLeft ? 'r' : '-') +
          static_cast<char>('0' + static_cast<int>(style.align)) +
-         static_cast<char>('A' + static_cast<int>(CjkFace(style.language)));
+         static_cast<char>('A' + static_cast<int>(CjkFace(style.language))) + '\x1F' + style.language;
   auto it = cache_.find(key);
   if (it == cache_.end()) {
     Cached cached;
@@ -199,6 +220,11 @@ TextImage TextRenderer::Render(const TextStyle& style) {
       cached.image.texture = SDL_CreateTextureFromSurface(renderer_, surface);
       cached.image.width = surface->w;
       cached.image.height = surface->h;
+      const auto ink = InkExtent(surface);
+      cached.image.inkLeft = ink[0];
+      cached.image.inkTop = ink[1];
+      cached.image.inkRight = ink[2];
+      cached.image.inkBottom = ink[3];
       if (cached.image.texture != nullptr) SDL_SetTextureBlendMode(cached.image.texture, SDL_BLENDMODE_BLEND);
       SDL_FreeSurface(surface);
     }

@@ -9,6 +9,7 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -43,7 +44,15 @@ struct TextImage {
   SDL_Texture* texture = nullptr;  // white on transparent; null for an empty text
   int width = 0;
   int height = 0;
+  // The letters' own extent in the picture (pixels, right and bottom
+  // excluded): the picture's line boxes reach past it by the fonts' ascent
+  // and descent, which in Arabic or Devanagari faces is most of a line.
+  int inkLeft = 0, inkTop = 0, inkRight = 0, inkBottom = 0;
 };
+
+// The extent of the pixels of `picture` (ARGB8888) that show, as
+// {left, top, right, bottom}; all zero when none does.
+std::array<int, 4> InkExtent(SDL_Surface* picture);
 
 class TextRenderer {
  public:

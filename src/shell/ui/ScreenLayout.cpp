@@ -11,11 +11,11 @@ namespace ui {
 
 namespace {
 
-constexpr float kSmallestFontShare = 0.45f;
-
 LabelStyle StyleOf(const Element& e) {
   return {e.fontSize, e.align, false, e.kind == Kind::Button ? kDarkText : e.color};
 }
+
+constexpr float kSmallestFontShare = 0.45f;
 
 // A longer translation shrinks to its box instead of spilling out of it.
 void FitToBox(const LabelPair& pair) {

@@ -52,7 +52,7 @@ constexpr TextEntry kGame[] = {
     {"OFFER_DAYS", "T"},
     {"OFFER_HOURS", "Std."},
     {"OFFER_MINUTES", "Min."},
-    {"OFFER_TO_SHOP", "Zum Laden"},
+    {"OFFER_TO_SHOP", "Zum Geschäft"},
     {"OFFER_CLOSE", "Schließen"},
 
     {"SHARE_FISH", "Fisch teilen"},
@@ -104,7 +104,7 @@ constexpr TextEntry kGame[] = {
     {"MENU", "Menü"},
     {"HOME", "Zuhause"},
     {"KITCHEN", "Küche"},
-    {"SHOP", "Laden"},
+    {"SHOP", "Geschäft"},
     {"MARKET", "Markt"},
     {"TASKS", "Aufgaben"},
     {"MAP", "Karte"},

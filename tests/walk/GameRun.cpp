@@ -11,6 +11,7 @@
 #include "GameSetup.h"
 #include "shell/ShellFixture.h"
 #include "support/HeadlessEngine.h"
+#include "support/SaveReadBack.h"
 
 namespace walk {
 
@@ -226,6 +227,8 @@ ConfigData GameRun::OnDisk() {
 
 void GameRun::ExpectSavedIsLive(const std::string& where) {
   ++screenChecks_;
+  // What the next start would make of the file: taken as it is, nothing repaired.
+  EXPECT_TRUE(qmtest::SaveReadsBackUnchanged()) << where;
   const ConfigData disk = OnDisk();
   // The file keeps coins cut to the cent.
   EXPECT_LE(disk.UserMoney, User().UserMoney + 0.0001f) << where;

@@ -14,6 +14,7 @@
 #include "WalkChapters.h"
 #include "engine/Log.h"
 #include "persistence/ConfigManager.h"
+#include "support/SaveReadBack.h"
 
 namespace walk {
 namespace {
@@ -49,8 +50,7 @@ TEST_F(LongPlay, ThreeGameDaysOfTheFishingLoopGrowNothing) {
     Session();
     ASSERT_EQ(Scene(), "2_FishingBase");
     // The file the loop left, as the start-up check would take it.
-    const ConfigData disk = OnDisk();
-    ASSERT_EQ(persistence::CheckOutsideRecord(disk), "") << "after round " << round;
+    ASSERT_TRUE(qmtest::SaveReadsBackUnchanged()) << "after round " << round;
     if (GameManager::iGameDayOfWeek != day) {
       day = GameManager::iGameDayOfWeek;
       days.push_back({E().Counts(), ResidentKb()});

@@ -291,6 +291,32 @@ INSTANTIATE_TEST_SUITE_P(Milestones, Release,
                                                    info.param.prizeBefore, "rates", info.param.rates);
                          });
 
+// Lengths whose float sum, released newest first, falls below zero by plain
+// subtraction: the keepnet released empty holds 0 exactly, and the next
+// start takes the record as saved.
+TEST_F(PanelScene, ReleasingTheKeepnetEmptyLeavesExactlyZeroAndSurvivesARestart) {
+  Keep(1, 1, 41.6f, false);
+  Keep(2, 2, 24.3f, false);
+  Keep(3, 3, 11.3f, false);
+  Enter();
+  for (int fish = 0; fish < 3; ++fish) {
+    panel_->TogglePanel(Panel::Sadok);
+    Script("tap PlayerPanel/panelsArea/panelSadok/sadokWrap/Content/Row0\n"
+           "tap PlayerPanel/panelsArea/panelSadok/ConfirmWindow/bg_layer/bg_panel/btnConfirmYes\n");
+    EXPECT_GE(GameManager::gUserData.UserSadok->FishLenghtSum, 0) << fish;
+    if (Shown("panelsArea/panelSadok")) panel_->TogglePanel(Panel::Sadok);
+  }
+  const Sadok& sadok = *GameManager::gUserData.UserSadok;
+  EXPECT_TRUE(sadok.aItems.empty());
+  EXPECT_EQ(sadok.FishCount, 0);
+  EXPECT_EQ(sadok.FishLenghtSum, 0.0f);
+  const std::string live = ConfigManager::ZipData(GameManager::gUserData);
+  engine::Log::Clear();
+  EXPECT_EQ(ConfigManager::ZipData(ConfigManager::LoadOrCreateConfig()), live);
+  EXPECT_FALSE(engine::Log::Contains("cannot be read"));
+  EXPECT_FALSE(engine::Log::Contains("repaired"));
+}
+
 TEST_F(PanelScene, ReleasingAtHomeOnlyLogsTheRefusal) {
   Keep(7, 1, 20, false);
   Enter("3_Home");

@@ -105,7 +105,7 @@ class PlayedRecord : public testing::Test {
     ConfigData& user = User();
     user.UserTutorial = false;
     user.UserLevel = 12;
-    user.UserExp = ExpData::ExpList[13] - 40;
+    user.UserExp = ExpData::ExpList[13] - 1;
     user.UserMoney = 4000;
     user.UserCurrentBase = 2;
     user.UserTripEndTimeList[1] = 30;
@@ -232,13 +232,11 @@ class PlayedRecord : public testing::Test {
     if (FishingManager::fishingState != State::RodTaked) return;
     stayWasRunning_ = stayWasRunning_ || User().UserTripEndTimeList[User().UserCurrentBase - 1] > 0;
     for (int cast = 0, casts = 2 + Pick(4); cast < casts; ++cast) {
-      const int level = User().UserLevel;
       if (!CastAndLand(520 + Pick(80), 650 + Pick(120))) {
         if (FishingManager::fishingState == State::RodTaked) continue;
         break;
       }
       ++seen_.landed;
-      if (User().UserLevel > level) ++seen_.levelUps;
       DealWithTheCatch(Pick(4) != 0);
     }
     // Time at the water with the rod out runs the stay down.
@@ -456,6 +454,7 @@ TEST_F(StayRunOut, TwoSavesAfterTheStayEndedStartTheSamePlayer) {
 
 TEST_P(SeededRun, EverySaveOfALongRunPassesTheStartUpCheckUnchanged) {
   MakeAPlayerOfSomeStanding();
+  const int firstLevel = User().UserLevel;
   ToBase();
   for (int action = 0; action < kActions; ++action) {
     SCOPED_TRACE("action " + std::to_string(action));
@@ -490,6 +489,7 @@ TEST_P(SeededRun, EverySaveOfALongRunPassesTheStartUpCheckUnchanged) {
   }
   Stop();
   Start();
+  seen_.levelUps = User().UserLevel - firstLevel;
   // The run met what it is for.
   EXPECT_GT(seen_.saves, 40);
   EXPECT_GT(seen_.landed, 5);

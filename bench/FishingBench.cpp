@@ -1,11 +1,19 @@
 // The fishing place: one whole headless frame while a big fish pulls away
 // under tension below full (the sway, the gauge and the water-map clamp all
-// run every frame), and the bite computation of one cast. Goal for the frame:
-// at most 0.5 % of a 33 ms frame, about 165 us.
+// run every frame, the line and the float follow), and the bite computation
+// of one cast. Goal for the frame: at most 0.5 % of a 33 ms frame, about
+// 165 us. And the window's drawing of that frame, with the generated art,
+// through SDL's software renderer on its offscreen driver at 540 x 960:
+// at most 4 ms.
 
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
+#include <memory>
+#include <string>
+
 #include "BenchGame.h"
+#include "engine/desktop/DesktopBackend.h"
 #include "fishing/FishingManager.h"
 #include "locations/LocationsData.h"
 #include "panel/PlayerPanelController.h"
@@ -62,6 +70,41 @@ void BM_FishingFrameReelingABigFish(benchmark::State& state) {
   FishingManager::fishingState = State::PullEmpty;
 }
 BENCHMARK(BM_FishingFrameReelingABigFish)->Unit(benchmark::kMicrosecond);
+
+void BM_FishingFrameDrawnInTheWindow(benchmark::State& state) {
+  setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  FishingManager* fishing = CastAtTheHomeLake();
+  engine::Engine& engine = qmbench::Headless().Engine();
+  if (fishing == nullptr) {
+    state.SkipWithError("the line did not reach the water");
+    return;
+  }
+  // The headless game's tree drawn by a window of its own, with the art's
+  // sizes and animations known as the window's game knows them.
+  std::string why;
+  if (!engine.Resources().LoadManifest(QM_ASSET_DIR, &why)) {
+    state.SkipWithError(why.c_str());
+    return;
+  }
+  engine::DesktopOptions options;
+  options.assetFolder = QM_ASSET_DIR;
+  options.windowWidth = 540;
+  options.windowHeight = 960;
+  options.audio = false;
+  auto window = std::make_unique<engine::DesktopBackend>(options);
+  FishingManager::fishingState = State::Bite;
+  FishingManager::ppFishLenght = 180;
+  FishingManager::ppFishPower = 1.5f;
+  FishingManager::fFishmanPower = 0.5f;
+  fishing->fScaleValue = 90;
+  ButtonKatuhaManager::_pressed = true;
+  engine.RunFrames(3);
+  window->Present(engine);  // every picture loaded once, as after the first frames of a visit
+  for (auto _ : state) window->Present(engine);
+  ButtonKatuhaManager::_pressed = false;
+  FishingManager::fishingState = State::PullEmpty;
+}
+BENCHMARK(BM_FishingFrameDrawnInTheWindow)->Unit(benchmark::kMillisecond);
 
 void BM_ComputeBite(benchmark::State& state) {
   FishingManager* fishing = CastAtTheHomeLake();

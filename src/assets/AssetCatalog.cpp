@@ -346,6 +346,10 @@ Built Build() {
     }
     out.animations.push_back(std::move(anim));
   }
+  // The bubble behind a count on the bottom row's icons.
+  add("sBadge", Kind::Icon, 84, 50, Recipe::BadgeBubble);
+  // The rings that come and go on every fishing place's water.
+  add("WaterRipple", Kind::Particle, 64, 20, Recipe::WaterRipple);
   add("psRest", Kind::Particle, 96, 96, Recipe::RestParticle);
   add("psLevelUp", Kind::Particle, 96, 96, Recipe::LevelUpParticle);
   return out;
@@ -392,7 +396,9 @@ std::vector<Clip> BuildClips() {
 // The rest's motes drift up slowly; the level-up's stars burst up across
 // the success panel for the little while the effect plays.
 std::vector<ParticleLook> BuildParticles() {
-  return {{"psRest", "psRest", 6, 3.0f, 60.0f, 90.0f}, {"psLevelUp", "psLevelUp", 14, 1.2f, 320.0f, 560.0f}};
+  return {{"psRest", "psRest", 6, 3.0f, 60.0f, 90.0f},
+          {"psLevelUp", "psLevelUp", 14, 1.2f, 320.0f, 560.0f},
+          {"psWaterRipple", "WaterRipple", 1, 2.6f, 2.0f, 140.0f}};
 }
 
 }  // namespace

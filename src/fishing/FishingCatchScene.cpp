@@ -10,6 +10,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Media.h"
+#include "fishing/HintHands.h"
 #include "shell/ui/ScreenLayout.h"
 
 namespace {
@@ -81,7 +82,7 @@ constexpr ui::Element kHintLayout[] = {
 };
 
 // The picture points up; these hands lie above what they point at.
-constexpr std::string_view kPointingDown[] = {"oTutHandOpenRod", "oTutRodOff"};
+constexpr std::string_view kPointingDown[] = {"oTutHandOpenRod", "oTutRodOff", "oTutHandPull"};
 // clang-format on
 
 constexpr std::string_view kHiddenAtStart[] = {
@@ -119,5 +120,6 @@ engine::GameObject& BuildHintHands(engine::Engine& engine) {
   }
   for (std::string_view name : kPointingDown) ui::RequireObject(root, name).geometry.scale.y = -1;
   ui::RequireObject(root, "oTutHandTakeRod").geometry.rotation = 90;
+  root.AddComponent<HintHands>();
   return root;
 }

@@ -187,6 +187,9 @@ void FishingManager::SetUp() {
   pair("oSleepPanel", "Header/Text", "Header/TextPro", "LBL_YOU_ARE_REST", true);
   pair("btnSleepInCar", "Text", "TextPro", "BTN_SLEEP_IN_CAR", true);
   pair("btnMoveFishToCar", "Text", "TextPro", "BTN_MOVE_FISH_TO_CAR", false);
+  // The task and daily-bonus panels' buttons carry their caption.
+  pair("oQuest", "btnOk/Text", "btnOk/TextPro", "OK", true);
+  pair("oDailyBonus", "Button/Text", "Button/TextPro", "OK", true);
   GameManager::LocalizeUniversal(LabelOf(find("txtRepairHeader")), LabelOf(find("txtRepairHeaderPro")),
                                  GameManager::GetTranslate("MESSAGE"), true);
   GameManager::LocalizeUniversal(LabelOf(find("txtRepair")), LabelOf(find("txtRepairPro")),

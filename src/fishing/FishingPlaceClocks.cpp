@@ -11,6 +11,7 @@
 #include "fishing/FishingManager.h"
 #include "fishing/FishingPlaceController.h"
 #include "fishing/FishingPlaceScene.h"
+#include "fishing/HintHands.h"
 #include "panel/PlayerPanelController.h"
 #include "persistence/ConfigManager.h"
 #include "rules/Rounding.h"
@@ -63,23 +64,28 @@ void PlaceHand(engine::GameObject* hand, engine::Vec2 at) {
   KeepOnScreen(hand);
 }
 
-// A hand at a bottom row's button: the row stands above the banner's strip,
-// so the hand's place rises with it (the rod-off and reel hands rise with
-// their buttons instead).
-void PlaceLowHand(engine::GameObject* hand, engine::Vec2 at) {
-  PlaceHand(hand, {at.x, at.y + (hand != nullptr ? ui::BottomStrip(hand->App()) : 0)});
-}
-
-// A hand below a button, pointing up: its fingertip just inside the button's
-// lower edge, so the finger does not cover the caption.
+// A hand beside a button, pointing at it: its fingertip just off the
+// button's edge, so the hand never covers the button. The picture's
+// fingertip sits a little left of its middle, near its top (its bottom when
+// the hand is mirrored to point down).
+constexpr float kFingertipGap = 6;
 void PointFromBelow(engine::GameObject* hand, const engine::GameObject* button) {
   if (hand == nullptr || button == nullptr) return;
   const engine::Rect r = button->LocalRect();
   const engine::Vec2 bottom = button->CanvasTransform().Apply({r.x + r.width / 2, r.y});
   const engine::Vec2 canvas = hand->App().CanvasSize();
-  // The picture's fingertip sits a little left of its middle, near its top.
   const engine::Vec2 size = hand->geometry.size;
-  hand->geometry.position = {bottom.x + 0.04f * size.x - canvas.x / 2, bottom.y + 10 - 0.46f * size.y - canvas.y / 2};
+  hand->geometry.position = {bottom.x + 0.04f * size.x - canvas.x / 2,
+                             bottom.y - kFingertipGap - 0.5f * size.y - canvas.y / 2};
+  KeepOnScreen(hand);
+}
+void PointFromAbove(engine::GameObject* hand, const engine::GameObject* button) {
+  if (hand == nullptr || button == nullptr) return;
+  const engine::Rect r = button->LocalRect();
+  const engine::Vec2 top = button->CanvasTransform().Apply({r.x + r.width / 2, r.y + r.height});
+  const engine::Vec2 canvas = hand->App().CanvasSize();
+  const engine::Vec2 size = hand->geometry.size;
+  hand->geometry.position = {top.x + 0.04f * size.x - canvas.x / 2, top.y + kFingertipGap + 0.5f * size.y - canvas.y / 2};
   KeepOnScreen(hand);
 }
 
@@ -213,7 +219,6 @@ void FishingPlaceController::UpdateTutorial() {
   const float offset = GetScreenOffset();
   const State state = FishingManager::fishingState;
   const bool rodsOpen = panel != nullptr && panel->openPanel == PlayerPanelController::PlayerPanel::Rods;
-  const bool left = fm == nullptr || fm->bRodFromLeftSide;
   const int kept = user.UserSadok ? user.UserSadok->FishCount : 0;
   const float ratio = GameManager::fScreenRatio;
 
@@ -224,11 +229,14 @@ void FishingPlaceController::UpdateTutorial() {
     }
     bTutMoveScreen = true;
   }
+  HintHands* guard = hints_ != nullptr ? hints_->GetComponent<HintHands>() : nullptr;
+  const auto aim = [guard](engine::GameObject* hand, const engine::GameObject* target) {
+    if (guard != nullptr) guard->Aim(hand, target);
+  };
   if (offset != 0 && !bTutOpenInventary && !rodsOpen) {
-    static constexpr std::array<float, ScreenRatioBands::kBandCount> kOpenRodY = {-850, -830, -760, -740, -660};
-    if (oTutHandOpenRod != nullptr) {
-      PlaceLowHand(oTutHandOpenRod, {oTutHandOpenRod->geometry.position.x, ScreenRatioBands::Pick(ratio, kOpenRodY)});
-    }
+    // Above the rods button, pointing down at it.
+    PointFromAbove(oTutHandOpenRod, panel != nullptr ? panel->btnRods : nullptr);
+    aim(oTutHandOpenRod, panel != nullptr ? panel->btnRods : nullptr);
     if (panel != nullptr) panel->HideBigMessage();
     ShowHand(oTutHandOpenRod, true);
     bTutOpenInventary = true;
@@ -246,21 +254,36 @@ void FishingPlaceController::UpdateTutorial() {
   }
   if (bTutDoCast && state == State::WaitingForBite) ShowHand(oTutHandRodCast, false);
   if (state == State::Bite && !bTutPullFish) {
-    PlaceHand(oTutHandPull, {left ? 410.0f : -410.0f, -576 + FishingPlaceReelLift(App())});
+    // Above the reel button, pointing down at it.
+    engine::GameObject* reel = fm != nullptr ? fm->Obj("btnKatuha") : nullptr;
+    PointFromAbove(oTutHandPull, reel);
+    aim(oTutHandPull, reel);
     ShowHand(oTutHandPull, true);
     bTutPullFish = true;
   }
   if (Shown(oSuccessPanel_) && !bTutTakeFish) {
     ShowHand(oTutHandPull, false);
     PointFromBelow(oTutHandTakeFish, oSuccessPanel_->Find("btnTakeFish"));
+    aim(oTutHandTakeFish, oSuccessPanel_->Find("btnTakeFish"));
     ShowHand(oTutHandTakeFish, true);
     bTutTakeFish = true;
   }
   if (state == State::RodTaked && kept > 0) {
     ShowHand(oTutHandTakeFish, false);
-    PlaceHand(oTutRodOff, {left ? -400.0f : 400.0f, -550 + FishingPlaceRodOffLift(App(), ratio)});
+    engine::GameObject* rodOff = fm != nullptr ? fm->Obj("btnRodOff") : nullptr;
+    PointFromAbove(oTutRodOff, rodOff);
+    aim(oTutRodOff, rodOff);
     ShowHand(oTutRodOff, true);
   }
+  // A hand whose step the player has already passed goes, however quickly
+  // the steps followed one another between two ticks.
+  if (state != State::NoRod) {
+    ShowHand(oTutHandOpenRod, false);
+    ShowHand(oTutHandTakeRod, false);
+  }
+  if (state != State::RodTaked) ShowHand(oTutHandRodCast, false);
+  if (state != State::Bite) ShowHand(oTutHandPull, false);
+  if (!Shown(oSuccessPanel_)) ShowHand(oTutHandTakeFish, false);
   if (state == State::NoRod && kept > 0) {
     if (panel != nullptr) panel->HideBigMessage();
     ShowHand(oTutRodOff, false);

@@ -83,7 +83,8 @@ constexpr ui::Element kLayout[] = {
     {"btnMoveScreenLeft",  "",                           Kind::Tappable, kCentre, {-360, 100},  {120, 160},   "ArrowLeft"},
     {"btnMoveScreenRight", "",                           Kind::Tappable, kCentre, {360, 100},   {120, 160},   "ArrowRight"},
     {"btnSpinSpeed",       "",                           Kind::Tappable, kCentre, {0, 450},     {140, 140},   "BtnSpinSpeed"},
-    {"txtSpinText",        "btnSpinSpeed",               Kind::Label,    kCentre, {0, 0},       {120, 100}},
+    // The speed's digit at the button's lower right, clear of the dial's needle, at a caption's size.
+    {"txtSpinText",        "btnSpinSpeed",               Kind::Label,    kCentre, {50, -46},    {64, 64},     {}, kInk, 44},
     {"btnRepair",          "",                           Kind::Tappable, kCentre, {-400, 450},  {140, 140},   "BtnRepair"},
     {"btnSleepInCar",      "",                           Kind::Button,   kCentre, {0, 140},     {420, 130},   "Button"},
     {"btnMoveFishToCar",   "",                           Kind::Button,   kCentre, {0, -20},     {420, 130},   "Button"},
@@ -112,9 +113,11 @@ constexpr ui::Element kLayout[] = {
     {"psRest",             "oSleepPanel",                Kind::Panel,    kCentre, {0, 0},       {0, 0}},
     {"oQuest",             "",                           Kind::Image,    kCentre, {0, 100},     {820, 680},   "Panel"},
     {"btnOk",              "oQuest",                     Kind::Tappable, kCentre, {0, -250},    {200, 120},   "BtnOk"},
+    {"Text",               "oQuest/btnOk",               Kind::Text,     kCentre, {0, 0},       {180, 90}},
     {"oAskRating",         "",                           Kind::Image,    kCentre, {0, 100},     {820, 520},   "Panel"},
     {"oDailyBonus",        "",                           Kind::Image,    kCentre, {0, 100},     {820, 520},   "Panel"},
     {"Button",             "oDailyBonus",                Kind::Tappable, kCentre, {0, -170},    {200, 120},   "BtnOk"},
+    {"Text",               "oDailyBonus/Button",         Kind::Text,     kCentre, {0, 0},       {180, 90}},
 };
 // clang-format on
 
@@ -194,6 +197,12 @@ void BuildFishingPlace(engine::Engine& engine) {
   find("btnKatuha")->AddComponent<ButtonKatuhaManager>();
   find("btnKatuha")->geometry.position.y += FishingPlaceReelLift(engine);
   find("psRest")->AddComponent<engine::ParticleEffect>().loop = true;
+  // A light rim keeps the dark digit readable over the green button and the water.
+  if (auto* digit = find("txtSpinText")->GetComponent<engine::Label>()) {
+    digit->bold = true;
+    digit->outlineColor = {1, 1, 1, 1};
+    digit->outlineWidth = 0.14f;
+  }
 
   for (const char* rodName : {"oRodFeeder", "oRodPoplavok", "oRodSpining"}) {
     engine::GameObject& rod = *find(rodName);

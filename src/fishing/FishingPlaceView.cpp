@@ -6,6 +6,9 @@
 #include "assets/FishingLooks.h"
 #include "engine/Engine.h"
 #include "fishing/FishingManager.h"
+#include "locations/LocationsData.h"
+#include "panel/PlayerPanelController.h"
+#include "shell/GameManager.h"
 
 namespace {
 
@@ -37,6 +40,25 @@ bool InWater(State s) {
 }
 
 }  // namespace
+
+void FishingPlaceView::AddWaterRipples(engine::GameObject& backdrop, const Location::Map& water) {
+  const engine::Vec2 size = backdrop.geometry.size;
+  constexpr int kRows = static_cast<int>(Location::MapRows), kColumns = static_cast<int>(Location::MapColumns);
+  const float columnWidth = size.x / static_cast<float>(kColumns);
+  for (int row = 0; row < kRows; ++row) {
+    for (int column = row % 3; column < kColumns; column += 3) {
+      if (water[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)] == -1) continue;
+      engine::GameObject& o = backdrop.CreateChild(std::string(kRippleEffect));
+      o.geometry.position = {(static_cast<float>(column) + 0.5f) * columnWidth - size.x / 2,
+                             (kWaterRowCentres[row] / 1920.0f - 0.5f) * size.y};
+      auto& effect = o.AddComponent<engine::ParticleEffect>();
+      effect.loop = true;
+      // Each cell starts its rings at its own moment, so the lake never pulses as one.
+      const double delay = std::fmod(0.37 * (row * kColumns + column), kRippleSeconds);
+      effect.Invoke("Ripple", delay, [&effect] { effect.Play(); });
+    }
+  }
+}
 
 engine::Color FishingPlaceView::LineColour(float tension) {
   if (tension <= kWarmFrom) return kLineEasy;
@@ -72,6 +94,11 @@ void FishingPlaceView::Start() {
   if (flight_ != nullptr) flightImage_ = flight_->GetComponent<engine::Image>();
   if (splash_ != nullptr) splashAnimator_ = splash_->GetComponent<engine::Animator>();
   lastState_ = static_cast<int>(FishingManager::fishingState);
+  engine::GameObject* backdrop = Object().Find("ImgBg");
+  if (const Location* place = LocationsData::GetLocationById(GameManager::gUserData.UserCurrentBase, false);
+      backdrop != nullptr && place != nullptr) {
+    AddWaterRipples(*backdrop, place->WaterMap);
+  }
 }
 
 engine::Vec2 FishingPlaceView::RodTip() const {
@@ -128,9 +155,12 @@ void FishingPlaceView::Update() {
   const State state = FishingManager::fishingState;
   const engine::Vec2 end = marker_->WorldPosition();
 
-  // The splash where the cast lands.
+  // The splash where the cast lands; the hint that asked for the cast has been followed.
   if (lastState_ == static_cast<int>(State::RodTaked) && (state == State::WaitingForBite || state == State::WaitingForStrike)) {
     Splash(end);
+    if (PlayerPanelController* panel = PlayerPanelController::Instance.Get()) {
+      panel->WithdrawMessage(GameManager::GetTranslate("MSG_TUTORIAL_DO_CAST"));
+    }
   }
   lastState_ = static_cast<int>(state);
 

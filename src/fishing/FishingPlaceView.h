@@ -5,10 +5,13 @@
 // rod tip to the float, bait or lure, slack while it waits, straight while
 // reeled, warming toward red as the tension nears the red zone.
 
+#include <string_view>
+
 #include "engine/Geometry.h"
 #include "engine/Media.h"
 #include "engine/Object.h"
 #include "engine/Ui.h"
+#include "model/Location.h"
 
 class FishingManager;
 
@@ -29,6 +32,15 @@ class FishingPlaceView : public engine::Behaviour {
   // The flight's arc: the share `t` of the way from `from` to `to`, lifted
   // as a thrown weight rises and falls.
   static engine::Vec2 FlightPoint(engine::Vec2 from, engine::Vec2 to, float t);
+
+  // Rings that come and go on the water: a ripple effect over every third
+  // water cell of the place's map, children of the backdrop so they scroll
+  // with it.
+  static constexpr std::string_view kRippleEffect = "psWaterRipple";
+  static constexpr double kRippleSeconds = 2.6;
+  // The water rows' centres on the backdrop, from its bottom on the 1920-tall reference.
+  static constexpr float kWaterRowCentres[5] = {920, 795, 670, 545, 420};
+  static void AddWaterRipples(engine::GameObject& backdrop, const Location::Map& water);
 
   static constexpr float kLineWidth = 5;
   static constexpr float kSplashSeconds = 0.6f;

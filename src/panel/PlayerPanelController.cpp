@@ -442,6 +442,10 @@ void PlayerPanelController::ShowMessage(const std::string& text, bool shop) {
   if (toast_ != nullptr) toast_->Show(text, shop);
 }
 
+void PlayerPanelController::WithdrawMessage(const std::string& text) {
+  if (toast_ != nullptr) toast_->Withdraw(text);
+}
+
 void PlayerPanelController::ShowMessagesButton() {
   if (btnMessages == nullptr) return;
   btnMessages->SetActive(true);

@@ -57,6 +57,8 @@ class PlayerPanelController : public engine::Behaviour, public PlayerNotices, pu
   void ShowBigMessage(const std::string& sMessage, int type) override;
   // The toast, placed for the shop when `shop` is set.
   void ShowMessage(const std::string& text, bool shop) override;
+  // Takes the toast away if it shows `text`: a hint the player has followed.
+  void WithdrawMessage(const std::string& text);
   // Shows the messages button labelled with the number of queued messages.
   void ShowMessagesButton() override;
   // One of the tournament tab's five standings rows.

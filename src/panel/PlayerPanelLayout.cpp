@@ -457,7 +457,8 @@ Table MakeRows() {
                    sprites[i]});
       if (i == 0 || i == 2) continue;
       paths.push_back(std::string("panelBottomIcons/") + buttons[i]);
-      r.push_back({paths.back().c_str(), "Text", Kind::Label, At::TopRight, 0, 0, 90, 50, "", 30, TextAlign::Center,
+      // The count sits in its bubble in the icon's top-right corner (PlayerPanelScene.cpp).
+      r.push_back({paths.back().c_str(), "Text", Kind::Label, At::TopRight, 0, 0, 84, 50, "", 30, TextAlign::Center,
                    engine::Color{1, 0.85f, 0.2f, 1}, false, false});
     }
   }

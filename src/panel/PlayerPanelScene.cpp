@@ -6,6 +6,7 @@
 #include "inventory/InventoryManager.h"
 #include "panel/PlayerPanelController.h"
 #include "panel/PlayerPanelLayout.h"
+#include "shell/ui/LabelBacking.h"
 #include "shell/ui/ScreenLayout.h"
 
 namespace PlayerPanelScene {
@@ -17,6 +18,15 @@ engine::GameObject& Build(engine::Engine& engine) {
   for (const std::string& path : HiddenAtStart()) ui::RequireObject(root, path).SetActive(false);
   // The toast shows over the screen for a few seconds; touches go through it.
   for (const char* path : {"messageBg", "messageBg/Image"}) ui::Require<engine::Image>(root, path).raycastTarget = false;
+  // The bottom row's counts sit in a bubble at their icon's corner.
+  for (const char* badge : {"panelBottomIcons/btnRods/Text", "panelBottomIcons/btnSadok/Text",
+                            "panelBottomIcons/btnQuest/Text", "panelBottomIcons/btnMessages/Text"}) {
+    engine::GameObject& o = ui::RequireObject(root, badge);
+    auto& bubble = o.AddComponent<engine::Image>("sBadge");
+    bubble.raycastTarget = false;
+    bubble.SetEnabled(false);
+    o.AddComponent<ui::LabelBacking>();
+  }
   Fit(root);
   root.AddComponent<InventoryManager>();
   root.AddComponent<PlayerPanelController>();

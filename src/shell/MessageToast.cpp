@@ -27,6 +27,15 @@ void MessageToast::Show(const std::string& text, bool shop) {
   running_ = StartSequence(ShowAndHide(text, shop));
 }
 
+void MessageToast::Withdraw(const std::string& text) {
+  engine::Image* background = background_.Get();
+  if (background == nullptr || !running_.Running() || shown_ != text) return;
+  StopEarlierToast();
+  GameManager::LocalizeUniversal(text_.Get(), rtlText_.Get(), "", false);
+  background->Object().SetActive(false);
+  shown_.clear();
+}
+
 void MessageToast::StopEarlierToast() {
   running_.Stop();
   if (engine::Image* background = background_.Get()) App().Tweening().KillAll(background->Object(), false);
@@ -49,6 +58,7 @@ engine::Sequence MessageToast::ShowAndHide(std::string text, bool shop) {
     y = std::min(y, parent->geometry.size.y / 2 - keepBelowTop_ - toast.geometry.size.y / 2);
   }
   toast.geometry.position = {0, y};
+  shown_ = text;
   GameManager::LocalizeUniversal(text_.Get(), rtlText_.Get(), text, false);
   toast.SetActive(true);
 
@@ -66,4 +76,5 @@ engine::Sequence MessageToast::ShowAndHide(std::string text, bool shop) {
   const auto fadedOut = [fadeOut] { return !fadeOut.Active(); };
   co_await engine::WaitUntil(fadedOut);
   toast.SetActive(false);
+  shown_.clear();
 }

@@ -27,6 +27,9 @@ class MessageToast : public engine::Behaviour {
   void Bind(engine::Image& background, engine::Image& picture, engine::Label* text, engine::Label* rtlText);
 
   void Show(const std::string& text, bool shop);
+  // Takes the toast away at once when it shows `text` (a hint whose step the
+  // player has done); any other toast stays.
+  void Withdraw(const std::string& text);
 
   // The band of this height at the top of the toast's parent (a bar of the
   // screen) that the toast never covers.
@@ -44,5 +47,6 @@ class MessageToast : public engine::Behaviour {
   engine::Handle<engine::Label> text_;
   engine::Handle<engine::Label> rtlText_;
   engine::SequenceHandle running_;
+  std::string shown_;
   float keepBelowTop_ = 0;
 };

@@ -108,7 +108,8 @@ TEST(StaticCoverageOfNamedPictures, FlagsBackgroundsAndTheScreensPictures) {
   }
   ExpectPicture("spriteBigMessage", assets::Kind::Icon);
   ExpectPicture("imgLogo", assets::Kind::Icon);
-  for (const char* name : {"sWalk", "sBike", "sCar", "sAir", "sTutHand", "Scale", "ScaleArrow", "CastPoint"}) {
+  for (const char* name : {"sWalk", "sBike", "sCar", "sAir", "sTutHand", "Scale", "ScaleArrow", "CastPoint",
+                           "FlyFeeder", "FlyPoplavok", "FlyLure"}) {
     ExpectPicture(name, assets::Kind::Icon);
   }
   for (const char* rod : {"RodFeeder", "RodPoplavok", "RodSpining", "ReelHandle", "Poplavok"}) {
@@ -135,6 +136,7 @@ TEST(StaticCoverageOfNamedPictures, AnimationsCoverTheStatesTheFishingCodeSets) 
       {"RodSpining", {"Taked", "DoCast", "Wait", "Bite1", "Bite2", "PullEmpty"}},
       {"Poplavok", {"Idle", "IdleLie", "SimpleDown", "MultiDown"}},
       {"ReelHandle", {"Do"}},
+      {"Splash", {"Play"}},
   };
   for (const auto& [sprite, states] : animated) {
     for (const char* state : states) {
@@ -144,7 +146,7 @@ TEST(StaticCoverageOfNamedPictures, AnimationsCoverTheStatesTheFishingCodeSets) 
       for (const std::string& frame : a->frames) ExpectPicture(frame, assets::Kind::Frames);
     }
   }
-  for (const char* effect : {"psRest", "psLevelUp"}) {
+  for (const char* effect : {"psRest", "psLevelUp", "psWaterRipple"}) {
     const engine::ParticleInfo* look = Manifest().Particle(effect);
     ASSERT_NE(look, nullptr) << effect;
     EXPECT_GT(look->count, 0) << effect;

@@ -5,6 +5,7 @@
 // folder's tests/, and each is measured: the line's own pixels where the
 // drawing put it, the float's bright tip, the frames the animators chose.
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,18 +13,15 @@
 #include <string>
 
 #include "Shot.h"
-#include "WindowFixture.h"
+#include "GameWindowFixture.h"
 #include "catalogs/FD.h"
 #include "engine/Media.h"
 #include "fishing/FishingManager.h"
+#include "fishing/FishingPlaceController.h"
 #include "fishing/FishingPlaceView.h"
 #include "locations/LocationsData.h"
 #include "panel/PlayerPanelController.h"
-#include "persistence/ConfigManager.h"
 #include "shell/GameManager.h"
-#include "GameSetup.h"
-#include "shell/ShellFixture.h"
-#include "support/FreshUserData.h"
 
 namespace {
 
@@ -33,56 +31,33 @@ using qmtest::Shot;
 using State = FishingManager::FishingState;
 using Type = FishingManager::FishingType;
 
-class FishingViewWindow : public qmtest::WindowFixture {
+class FishingViewWindow : public qmtest::GameWindowFixture {
  protected:
+  std::filesystem::path AssetFolder() const override { return QM_ASSET_DIR; }
   void SetUp() override {
-    ASSERT_TRUE(display_->Ok()) << display_->Error();
-    engine::Log::SetEcho(false);
-    engine::Log::Clear();
-    qmtest::ResetShellStatics();
-    ConfigManager::SetDurableWrites(false);
-    engine::DesktopOptions options;
-    options.assetFolder = QM_ASSET_DIR;
-    options.windowWidth = 540;
-    options.windowHeight = 960;
-    options.audio = false;
-    auto backend = std::make_unique<engine::DesktopBackend>(options);
-    backend_ = backend.get();
-    engine_ = std::make_unique<engine::Engine>(engine::EngineOptions{data_.Path(), {}}, std::move(backend));
+    FishingManager::fishingState = State::NoRod;
+    FishingManager::fishingType = Type::Feeder;
+    qmtest::GameWindowFixture::SetUp();
+    if (HasFatalFailure()) return;
     std::string why;
-    ASSERT_TRUE(engine_->Resources().LoadManifest(QM_ASSET_DIR, &why)) << why;
-    Backend().SetPresenting(false);
-    Backend().SetFixedStep(true);
-    quillmere::SetUpGame(App());
-    RunUntilResting("1_Menu");
+    ASSERT_TRUE(App().Resources().LoadManifest(QM_ASSET_DIR, &why)) << why;
+    UseAspect({"16:9 large", 540, 960});
     ConfigData& user = GameManager::gUserData;
-    user.UserTutorial = false;
+    user.UserTutorial = Tutorial();
     user.UserStatistics->iTotalFishCount = 3;
     LocationsData::LoadCurrentLocation();
-    GameManager::SwitchScene("3_FishingPlace");
-    RunUntilResting("3_FishingPlace");
+    GoTo("3_FishingPlace");
     view_ = App().Find("FishingPlace")->GetComponent<FishingPlaceView>();
   }
   void TearDown() override {
     ButtonKatuhaManager::_pressed = false;
     FishingManager::fishingState = State::NoRod;
-    engine_.reset();
-    qmtest::ResetShellStatics();
-    ConfigManager::SetDurableWrites(true);
+    qmtest::GameWindowFixture::TearDown();
   }
 
-  void RunUntilResting(const std::string& scene) {
-    for (int i = 0; i < 200; ++i) {
-      GameManager* manager = GameManager::Instance.Get();
-      if (manager != nullptr && manager->currentSceneName == scene &&
-          manager->sceneState == GameManager::SceneState::Run && manager->nextSceneName == scene) {
-        App().RunFrame();
-        return;
-      }
-      App().RunFrame();
-    }
-    FAIL() << "scene " << scene << " did not come to rest";
-  }
+  // Whether the visit runs the first-run tutorial; past it by default.
+  virtual bool Tutorial() const { return false; }
+
   template <class Done>
   void RunUntil(Done done, int maxFrames) {
     for (int i = 0; i < maxFrames && !done(); ++i) App().RunFrame();
@@ -100,7 +75,9 @@ class FishingViewWindow : public qmtest::WindowFixture {
   // The first rod through the panel's buttons, as a player takes it.
   void TakeFeeder() {
     ClickMiddle(*App().Find("PlayerPanel/panelBottomIcons/btnRods"));
+    App().RunFrames(10);  // the tab comes up
     ClickMiddle(*App().Find("PlayerPanel/panelsArea/panelRods/oPanelRodFeeder/btnTakeRodFeeder"));
+    ASSERT_EQ(FishingManager::fishingState, State::RodTaked);
     ASSERT_EQ(FishingManager::fishingType, Type::Feeder);
   }
   // Another through the panel's take-rod step.
@@ -132,6 +109,8 @@ class FishingViewWindow : public qmtest::WindowFixture {
     look.frame = Draw(file);
     look.shot = std::make_unique<Shot>(file);
     EXPECT_TRUE(look.shot->Ok()) << name;
+    // Every text of the state passes the label audit.
+    EXPECT_THAT(qmtest::TextProblems(App(), look.frame), testing::IsEmpty()) << name;
     return look;
   }
   static const DrawnLine* LineOf(const DrawnFrame& frame) {
@@ -205,7 +184,6 @@ class FishingViewWindow : public qmtest::WindowFixture {
   }
 
   FishingPlaceView* view_ = nullptr;
-  qmtest::KeptUserData kept_;
 };
 
 TEST_F(FishingViewWindow, ThePlayerSeesTheCastTheLineTheBiteAndTheFight) {
@@ -299,6 +277,85 @@ TEST_F(FishingViewWindow, ThePlayerSeesTheCastTheLineTheBiteAndTheFight) {
     ExpectLineDrawn(look, Place("fishingPlacePoint").WorldPosition(), "spinning bite");
   }
   PutAway();
+}
+
+// A new player's visit: every hint points at what is there and is gone once followed.
+class FishingTutorialWindow : public FishingViewWindow {
+ protected:
+  bool Tutorial() const override { return true; }
+
+  static const engine::desktop::DrawnImage* ImageOf(const DrawnFrame& frame, const std::string& pathEnd) {
+    for (const auto& image : frame.images) {
+      if (image.path.ends_with(pathEnd)) return &image;
+    }
+    return nullptr;
+  }
+  // The hand is drawn and lies clear of the button it points at.
+  void ExpectHandBeside(const DrawnFrame& frame, const char* hand, const std::string& target) {
+    SCOPED_TRACE(hand);
+    const auto* drawn = ImageOf(frame, std::string("FishingHints/") + hand);
+    const auto* button = ImageOf(frame, target);
+    ASSERT_NE(drawn, nullptr) << "the hand is not drawn";
+    ASSERT_NE(button, nullptr) << "the button is not drawn";
+    EXPECT_TRUE(drawn->box.Intersect(button->box).Empty())
+        << "the hand covers " << target << ": hand [" << drawn->box.x0 << "," << drawn->box.y0 << " - "
+        << drawn->box.x1 << "," << drawn->box.y1 << "] button [" << button->box.x0 << "," << button->box.y0
+        << " - " << button->box.x1 << "," << button->box.y1 << "]";
+  }
+  void Tick() { App().RunForSeconds(FishingPlaceController::kTutorialPeriod + 0.1); }
+};
+
+TEST_F(FishingTutorialWindow, EachHintPointsFromBesideItsButtonAndGoesOnceFollowed) {
+  App().RunFrames(5);
+  {
+    // The first message asks for the arrows.
+    const Look look = Take("tutorial-arrival");
+    ASSERT_NE(ImageOf(look.frame, "PlayerPanel/panelBigMessage"), nullptr);
+    const std::string asked = GameManager::GetTranslate("MSG_TUTORIAL_MOVE_SCREEN");
+    EXPECT_TRUE(std::any_of(look.frame.texts.begin(), look.frame.texts.end(),
+                            [&](const auto& t) { return t.text == asked; }));
+  }
+  ClickMiddle(*App().Find("PlayerPanel/panelBigMessage/btnCloseBigMessage"));
+  ClickMiddle(Place("btnMoveScreenRight"));
+  Tick();
+  ExpectHandBeside(Take("tutorial-open-rods").frame, "oTutHandOpenRod", "panelBottomIcons/btnRods");
+
+  TakeFeeder();
+  Tick();
+  const std::string castHint = GameManager::GetTranslate("MSG_TUTORIAL_DO_CAST");
+  EXPECT_TRUE(App().Find("PlayerPanel/messageBg")->ActiveInHierarchy());
+  ClickAtCanvas(FarWater());
+  RunUntil([] { return FishingManager::fishingState == State::WaitingForBite; }, 40);
+  App().RunFrame();
+  {
+    const Look look = Take("tutorial-cast");
+    for (const auto& text : look.frame.texts) EXPECT_NE(text.text, castHint) << "the cast's hint stays after the cast";
+  }
+
+  Bite(20);
+  Tick();
+  ExpectHandBeside(Take("tutorial-bite").frame, "oTutHandPull", "/btnKatuha");
+  // A tab of the panel opened over the reel button hides the hand that points at it.
+  PlayerPanelController::Instance->TogglePanel(PlayerPanelController::PlayerPanel::Sadok);
+  App().RunFrames(2);
+  if (!Place("btnKatuha").ActiveInHierarchy() ||
+      App().HitTest(Place("btnKatuha").WorldPosition()) != &Place("btnKatuha")) {
+    EXPECT_EQ(ImageOf(Take("tutorial-hand-under-panel").frame, "FishingHints/oTutHandPull"), nullptr);
+  }
+  PlayerPanelController::Instance->TogglePanel(PlayerPanelController::PlayerPanel::Sadok);
+  App().RunFrames(2);
+
+  // The fish comes in; the catch panel's keep button, then the rod-off button.
+  FishingManager::fFishmanPower = 3;
+  Reel(true);
+  RunUntil([this] { return Place("oSuccessPanel").ActiveInHierarchy(); }, 300);
+  Reel(false);
+  Tick();
+  ExpectHandBeside(Take("tutorial-catch").frame, "oTutHandTakeFish", "/btnTakeFish");
+  ClickMiddle(Place("btnTakeFish"));
+  if (Place("oDailyBonus").ActiveInHierarchy()) ClickMiddle(*Place("oDailyBonus").Find("Button"));
+  Tick();
+  ExpectHandBeside(Take("tutorial-rod-off").frame, "oTutRodOff", "/btnRodOff");
 }
 
 }  // namespace

@@ -35,7 +35,7 @@ class WindowFixture : public ::testing::Test {
     engine::Log::Clear();
     std::filesystem::create_directories(assets_.Path());
     engine::DesktopOptions options;
-    options.assetFolder = assets_.Path();
+    options.assetFolder = AssetFolder();
     options.windowWidth = kWindowAspects[1].width;
     options.windowHeight = kWindowAspects[1].height;
     options.audio = false;
@@ -44,6 +44,10 @@ class WindowFixture : public ::testing::Test {
     engine_ = std::make_unique<engine::Engine>(engine::EngineOptions{data_.Path(), {}}, std::move(backend));
   }
   void TearDown() override { engine_.reset(); }
+
+  // The pictures the window draws: none by default (every picture a
+  // placeholder), the generated art for a test that looks at it.
+  virtual std::filesystem::path AssetFolder() const { return assets_.Path(); }
 
   engine::Engine& App() { return *engine_; }
   engine::DesktopBackend& Backend() { return *backend_; }

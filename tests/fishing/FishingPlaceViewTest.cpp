@@ -220,5 +220,48 @@ TEST_F(FishingPlaceViewTest, ABiteIsSeenOnEveryRod) {
   }
 }
 
+TEST_F(FishingPlaceViewTest, TheCastHintGoesWithTheCastAndAHandHidesUnderAPanel) {
+  User().UserTutorial = true;
+  ASSERT_EQ(User().UserExp, 0);
+  TakeRod(Type::Feeder);
+  e.RunFrames(30);
+  const engine::GameObject& toast = *e.Find("PlayerPanel/messageBg");
+  const std::string hint = GameManager::GetTranslate("MSG_TUTORIAL_DO_CAST");
+  ASSERT_TRUE(toast.ActiveInHierarchy());
+  EXPECT_EQ(e.Find("PlayerPanel/messageBg/message")->GetComponent<engine::Label>()->text, hint);
+  TapAt(RowPoint(2));
+  RunUntil([] { return FishingManager::fishingState == State::WaitingForBite; }, 30);
+  e.RunFrame();
+  EXPECT_FALSE(toast.ActiveInHierarchy()) << "the cast's hint stays after the cast";
+
+  // Another message is not withdrawn by the cast.
+  TapAt(RowPoint(2));  // ignored: the line is in the water
+  GameManager::CreateMessage("A message of its own");
+  e.RunFrames(30);
+  fm->HideRod();
+  FishingManager::fishingState = State::NoRod;
+  e.RunFrame();
+  EXPECT_TRUE(toast.ActiveInHierarchy());
+
+  // A bite: the hand above the reel button, drawn while nothing covers the button.
+  CastOn(2);
+  FishingManager::ppNextBiteTime = static_cast<float>(e.Time().GameTime());
+  Seconds(1.1);
+  ASSERT_EQ(FishingManager::fishingState, State::Bite);
+  ASSERT_TRUE(Active("oTutHandPull"));
+  const auto* picture = Obj("oTutHandPull").GetComponent<engine::Image>();
+  EXPECT_TRUE(picture->Enabled());
+  // The rods tab opened over the reel button hides it, and closed brings it back.
+  PlayerPanelController& panel = *PlayerPanelController::Instance.Get();
+  panel.TogglePanel(PlayerPanelController::PlayerPanel::Rods);
+  e.RunFrame();
+  const engine::GameObject& reel = Obj("btnKatuha");
+  ASSERT_NE(e.HitTest(reel.WorldPosition()), &reel) << "the tab does not cover the reel button here";
+  EXPECT_FALSE(picture->Enabled());
+  panel.TogglePanel(PlayerPanelController::PlayerPanel::Rods);
+  e.RunFrame();
+  EXPECT_TRUE(picture->Enabled());
+}
+
 }  // namespace
 }  // namespace fishtest

@@ -120,6 +120,22 @@ TEST_F(Clocks, TheTutorialHandsFollowThePlayer) {
   PlayerPanelController& panel = *PlayerPanelController::Instance.Get();
   User().UserTutorial = true;
   const auto hand = [this](const char* name) { return Active(name); };
+  // The hand stands just above (or below) the button, clear of it, over its middle.
+  const auto pointsAt = [](const engine::GameObject& hand, const engine::GameObject& button, bool fromAbove) {
+    const auto box = [](const engine::GameObject& o) {
+      const engine::Rect r = o.LocalRect();
+      const engine::Vec2 a = o.CanvasTransform().Apply({r.x, r.y});
+      const engine::Vec2 b = o.CanvasTransform().Apply({r.x + r.width, r.y + r.height});
+      return engine::Rect{std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
+    };
+    const engine::Rect h = box(hand), t = box(button);
+    SCOPED_TRACE(hand.Name());
+    const float gap = fromAbove ? h.y - (t.y + t.height) : t.y - (h.y + h.height);
+    EXPECT_GE(gap, 0.0f) << "the hand covers the button";
+    EXPECT_LE(gap, 12.0f) << "the hand stands off the button";
+    EXPECT_GT(h.x + h.width / 2, t.x);
+    EXPECT_LT(h.x + h.width / 2, t.x + t.width);
+  };
 
   // 1. Once per visit at offset 0.
   place.bTutMoveScreen = false;
@@ -137,8 +153,7 @@ TEST_F(Clocks, TheTutorialHandsFollowThePlayer) {
   ASSERT_NE(place.GetScreenOffset(), 0);
   place.UpdateTutorial();
   EXPECT_TRUE(hand("oTutHandOpenRod"));
-  // The bottom row and its hands stand above the banner's strip.
-  EXPECT_EQ(Obj("oTutHandOpenRod").geometry.position.y, -760 + ui::BottomStrip(e));
+  pointsAt(Obj("oTutHandOpenRod"), *panel.btnRods, true);
   EXPECT_FALSE(BigMessageShown());
 
   // 3. The rods tab opened.
@@ -162,7 +177,7 @@ TEST_F(Clocks, TheTutorialHandsFollowThePlayer) {
   FishingManager::fishingState = State::Bite;
   place.UpdateTutorial();
   EXPECT_TRUE(hand("oTutHandPull"));
-  EXPECT_EQ(Obj("oTutHandPull").geometry.position, (engine::Vec2{410, -576 + ui::BottomStrip(e)}));
+  pointsAt(Obj("oTutHandPull"), Obj("btnKatuha"), true);
 
   // 7. Landed.
   FishingManager::fishingState = State::RodTaked;
@@ -170,17 +185,8 @@ TEST_F(Clocks, TheTutorialHandsFollowThePlayer) {
   place.UpdateTutorial();
   EXPECT_FALSE(hand("oTutHandPull"));
   EXPECT_TRUE(hand("oTutHandTakeFish"));
-  // Below the keep button, pointing up at its lower edge, clear of its caption.
-  {
-    const engine::GameObject& keep = Obj("btnTakeFish");
-    const engine::Rect k = keep.LocalRect();
-    const engine::Vec2 low = keep.CanvasTransform().Apply({k.x + k.width / 2, k.y});
-    const engine::GameObject& take = Obj("oTutHandTakeFish");
-    const engine::Rect r = take.LocalRect();
-    const engine::Vec2 tip = take.CanvasTransform().Apply({r.x + 0.46f * r.width, r.y + 0.96f * r.height});
-    EXPECT_NEAR(tip.x, low.x, 1);
-    EXPECT_NEAR(tip.y, low.y + 10, 1);
-  }
+  // Below the keep button, pointing up at its lower edge, clear of it.
+  pointsAt(Obj("oTutHandTakeFish"), Obj("btnTakeFish"), false);
 
   // 8. Kept, rod in hand: put it away.
   Obj("oSuccessPanel").SetActive(false);
@@ -188,7 +194,8 @@ TEST_F(Clocks, TheTutorialHandsFollowThePlayer) {
   place.UpdateTutorial();
   EXPECT_FALSE(hand("oTutHandTakeFish"));
   EXPECT_TRUE(hand("oTutRodOff"));
-  EXPECT_EQ(Obj("oTutRodOff").geometry.position, (engine::Vec2{-400, -550 + ui::BottomStrip(e)}));
+  Obj("btnRodOff").SetActive(true);
+  pointsAt(Obj("oTutRodOff"), Obj("btnRodOff"), true);
 
   // 9. Rod away: to the keepnet.
   fm->HideRod();
@@ -235,15 +242,14 @@ INSTANTIATE_TEST_SUITE_P(
                     AspectRow{"extraTall22_9", 1080, 2640, GameManager::ScreenAspect::ExtraTall, -40}),
     [](const testing::TestParamInfo<AspectRow>& info) { return std::string(info.param.name); });
 
-// The two hands whose places follow the screen ratio, at one screen of each
-// band: the open-rod hand keeps its x over the rods button, and both lie
-// wholly on the canvas; on the shortest screens the given place would hang
-// off the edge, and the hand moves in just enough.
+// The hands at one screen of each band: the open-rod hand just above the
+// rods button, wherever the bottom row stands, and the take-out hand at its
+// band's place; both lie wholly on the canvas (on the shortest screens the
+// given place would hang off the edge, and the hand moves in just enough).
 struct RatioRow {
   const char* name;
   int width, height;
-  // Where the hands end up: the band's place, or moved onto the screen.
-  float openRodShownY;
+  // Where the take-out hand ends up: the band's place, or moved onto the screen.
   engine::Vec2 takeOutShown;
 };
 
@@ -290,19 +296,20 @@ TEST_P(TutorialByRatio, TheHandsTakeTheirBandsPlaces) {
   const RatioRow& row = GetParam();
   FishingPlaceController& place = *FishingPlaceController::Instance.Get();
   User().UserTutorial = true;
-  const float x = Obj("oTutHandOpenRod").geometry.position.x;
   Obj("btnMoveScreenRight").GetComponent<engine::Button>()->Click();
   place.UpdateTutorial();
   ASSERT_TRUE(Active("oTutHandOpenRod"));
-  // Above the banner's strip, as the bottom row is.
-  EXPECT_EQ(Obj("oTutHandOpenRod").geometry.position, (engine::Vec2{x, row.openRodShownY + ui::BottomStrip(e)}));
   ExpectOnCanvas("oTutHandOpenRod");
   // Over the rods button, whatever the height.
   const engine::GameObject& rods = *e.Find("PlayerPanel/panelBottomIcons/btnRods");
   const engine::Rect r = rods.LocalRect();
   const engine::Vec2 rodsCentre = rods.CanvasTransform().Apply({r.x + r.width / 2, r.y + r.height / 2});
   const engine::Rect hand = CanvasBox("oTutHandOpenRod");
-  EXPECT_NEAR(hand.x + hand.width / 2, rodsCentre.x, 1);
+  EXPECT_NEAR(hand.x + hand.width / 2, rodsCentre.x, 8);  // the fingertip, a little left of the middle, over it
+  // Just above the button, never over it.
+  const float gap = hand.y - (r.height / 2 + rodsCentre.y);
+  EXPECT_GE(gap, 0);
+  EXPECT_LE(gap, 12);
   // Its finger, turned down, points at the button: on it, or above it on the
   // tallest screens, whose places lie higher up.
   const engine::Vec2 tip = Tip("oTutHandOpenRod");
@@ -332,14 +339,14 @@ TEST_P(TutorialByRatio, TheHandsTakeTheirBandsPlaces) {
 
 INSTANTIATE_TEST_SUITE_P(
     Bands, TutorialByRatio,
-    testing::Values(RatioRow{"ratio2_33", 1080, 2520, -850, {-400, 850}},
-                    RatioRow{"ratio2_22", 1080, 2400, -850, {-400, 850}},
-                    RatioRow{"ratio2_0", 1080, 2160, -830, {-400, 820}},
-                    RatioRow{"ratio1_78", 1080, 1920, -760, {-450, 750}},
-                    RatioRow{"ratio1_6", 1080, 1728, -740, {-450, 750}},
+    testing::Values(RatioRow{"ratio2_33", 1080, 2520, {-400, 850}},
+                    RatioRow{"ratio2_22", 1080, 2400, {-400, 850}},
+                    RatioRow{"ratio2_0", 1080, 2160, {-400, 820}},
+                    RatioRow{"ratio1_78", 1080, 1920, {-450, 750}},
+                    RatioRow{"ratio1_6", 1080, 1728, {-450, 750}},
                     // 720 each way from the centre: -660 and 650 leave 60 and 70 to the edge beside a
                     // 160 hand's centre, and -500 leaves 40 to the left.
-                    RatioRow{"ratio1_33", 1080, 1440, -640, {-460, 640}}),
+                    RatioRow{"ratio1_33", 1080, 1440, {-460, 640}}),
     [](const testing::TestParamInfo<RatioRow>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -317,8 +317,17 @@ TEST_F(FirstVisit, TheTutorialHintsComeInOrder) {
   PlayUntil([] { return FishingManager::fishingState == State::Bite; }, 30 * 120);
   Play("wait 1.1\n");
   EXPECT_EQ(up(), Hands{"oTutHandPull"});
-  // The hand points at the reel button from below it, on the rod's side.
-  EXPECT_EQ(e.Find("FishingHints/oTutHandPull")->geometry.position, (engine::Vec2{410, -576 + ui::BottomStrip(e)}));
+  // The hand points down at the reel button from just above it, on the rod's side, clear of it.
+  {
+    const engine::GameObject& hand = *e.Find("FishingHints/oTutHandPull");
+    const engine::GameObject& reel = *e.Find(kReel);
+    const float handBottom = hand.WorldPosition().y - hand.geometry.size.y / 2;
+    const float reelTop = reel.WorldPosition().y + reel.geometry.size.y / 2;
+    EXPECT_GE(handBottom, reelTop);
+    EXPECT_LE(handBottom, reelTop + 12);
+    EXPECT_NEAR(hand.WorldPosition().x, reel.WorldPosition().x, 8);
+    EXPECT_GT(reel.WorldPosition().x, e.CanvasSize().x / 2) << "the rod on the left, the reel on the right";
+  }
   Play(std::string("down ") + kReel + "\n");
   PlayUntil([] { return FishingManager::fishingState == State::RodTaked; }, 30 * 120);
   // The reel button goes with the landing, and the finger with it.

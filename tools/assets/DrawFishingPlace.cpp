@@ -1,5 +1,7 @@
 // The fishing place's moving pictures beside the rod and float: what flies
-// from the rod tip in a cast, and the splash where it lands.
+// from the rod tip in a cast, the splash where it lands, and the rings that
+// come and go on the water; and the bubble of the bottom row's counts,
+// which the fishing place's badges need most.
 
 #include <stdexcept>
 
@@ -91,12 +93,38 @@ void SplashFrame(cairo_t* cr, const Picture& p) {
   cairo_fill(cr);
 }
 
+void WaterRipple(cairo_t* cr, const Picture& p) {
+  // Two light rings flattened by the view across the water, the inner one brighter.
+  const double w = p.width, h = p.height;
+  for (int ring = 0; ring < 2; ++ring) {
+    const double k = ring == 0 ? 0.46 : 0.28;
+    Ellipse(cr, w / 2, h / 2, w * k, h * k * 0.95);
+    SetColor(cr, {1, 1, 1}, ring == 0 ? 0.3 : 0.45);
+    cairo_set_line_width(cr, ring == 0 ? 1.5 : 2);
+    cairo_stroke(cr);
+  }
+  Line(cr, w * 0.4, h * 0.5, w * 0.52, h * 0.5, {1, 1, 1}, 1.5, 0.5);  // a glint at the middle
+}
+
+void BadgeBubble(cairo_t* cr, const Picture& p) {
+  // A dark pill with a light rim: the count reads over any icon's corner.
+  const double w = p.width, h = p.height;
+  RoundedRect(cr, 2, 2, w - 4, h - 4, (h - 4) / 2);
+  SetColor(cr, Hex(0x1E2830), 0.92);
+  cairo_fill_preserve(cr);
+  SetColor(cr, Hex(0xF2D630));
+  cairo_set_line_width(cr, 3);
+  cairo_stroke(cr);
+}
+
 }  // namespace
 
 void DrawFishingPlace(cairo_t* cr, const Picture& p) {
   switch (p.recipe) {
     case Recipe::CastFlight: return CastFlight(cr, p);
     case Recipe::SplashFrame: return SplashFrame(cr, p);
+    case Recipe::WaterRipple: return WaterRipple(cr, p);
+    case Recipe::BadgeBubble: return BadgeBubble(cr, p);
     default: throw std::runtime_error(p.name + ": no fishing-place drawing for its recipe");
   }
 }

@@ -252,22 +252,58 @@ void Water(const Canvas& c, const Place& p, double top, double bottom) {
   }
 }
 
+// A lily pad as a plant: a round leaf with its notch, a lighter rim, veins
+// from the stem, and now and then a flower of layered petals.
+void LilyPad(cairo_t* cr, double x, double y, double r, double turn, bool flower, double o) {
+  const double flat = 0.55;  // the water seen at a slant flattens the pad
+  cairo_save(cr);
+  cairo_translate(cr, x, y);
+  cairo_scale(cr, 1, flat);
+  cairo_new_path(cr);
+  cairo_move_to(cr, 0, 0);
+  cairo_arc(cr, 0, 0, r, turn + 0.18, turn + 2 * M_PI - 0.18);
+  cairo_close_path(cr);
+  cairo_restore(cr);
+  FillShaded(cr, Hex(0x4E9A36), y - r * flat, y + r * flat, o * 0.6);
+  cairo_save(cr);
+  cairo_translate(cr, x, y);
+  cairo_scale(cr, 1, flat);
+  for (int i = 1; i < 9; ++i) {  // veins fanning out from the notch's point
+    const double a = turn + 0.18 + i * (2 * M_PI - 0.36) / 9;
+    cairo_move_to(cr, 0, 0);
+    cairo_line_to(cr, std::cos(a) * r * 0.85, std::sin(a) * r * 0.85);
+  }
+  cairo_restore(cr);
+  SetColor(cr, Hex(0x9ED37A), 0.7);
+  cairo_set_line_width(cr, 1.6);
+  cairo_stroke(cr);
+  cairo_save(cr);
+  cairo_translate(cr, x, y);
+  cairo_scale(cr, 1, flat);
+  cairo_arc(cr, 0, 0, r * 0.92, turn + 0.3, turn + 2 * M_PI - 0.3);
+  cairo_restore(cr);
+  SetColor(cr, Hex(0x7CC257), 0.8);
+  cairo_set_line_width(cr, 2);
+  cairo_stroke(cr);
+  if (!flower) return;
+  const double fx = x + r * 0.15, fy = y - r * 0.25, pr = r * 0.42;
+  for (int layer = 0; layer < 2; ++layer) {
+    for (int i = 0; i < 6; ++i) {
+      const double a = -M_PI / 2 + (i - 2.5) * 0.42 + layer * 0.21;
+      Ellipse(cr, fx + std::cos(a) * pr * 0.55, fy + std::sin(a) * pr * 0.6, pr * 0.22, pr * 0.55, a + M_PI / 2);
+      FillShaded(cr, layer == 0 ? Hex(0xF4C4D8) : Hex(0xFFE4EE), fy - pr, fy, o * 0.4);
+    }
+  }
+  Circle(cr, fx, fy - pr * 0.1, pr * 0.16);
+  FillFlat(cr, Hex(0xF2C230), o * 0.3);
+}
+
 void LilyPads(const Canvas& c, double top, double bottom, Rand& rnd) {
   for (int i = 0; i < 9; ++i) {
     const double x = rnd.Range(0, c.w), y = rnd.Range(top + 60, bottom - 60);
-    const double r = 24 + 30 * (y - top) / (bottom - top);
-    cairo_new_path(c.cr);
-    cairo_move_to(c.cr, x, y);
-    cairo_arc(c.cr, x, y, r, 0.35, 2 * M_PI - 0.05);
-    cairo_close_path(c.cr);
-    cairo_save(c.cr);
-    cairo_translate(c.cr, 0, 0);
-    FillShaded(c.cr, Hex(0x4E9A36), y - r, y + r, c.o * 0.6);
-    cairo_restore(c.cr);
-    if (i % 3 == 0) {
-      Circle(c.cr, x + r * 0.2, y - r * 0.2, r * 0.3);
-      FillFlat(c.cr, Hex(0xF4C4D8), c.o * 0.5);
-    }
+    const double r = 30 + 38 * (y - top) / (bottom - top);
+    LilyPad(c.cr, x, y, r, rnd.Range(0, 2 * M_PI), i % 3 == 0, c.o);
+    if (i % 2 == 0) LilyPad(c.cr, x + r * 1.4, y + r * 0.3, r * 0.6, rnd.Range(0, 2 * M_PI), false, c.o);
   }
 }
 
@@ -299,16 +335,27 @@ void LandCell(const Canvas& c, const Place& p, double x0, double x1, double yTop
       break;
     case Land::Reeds:
       mound(Darker(ground, 0.1));
+      // Reeds as plants: tapering stems that lean, a blade of leaf beside
+      // some, and the brown heads of the bulrush on others.
       for (int i = 0; i < 14 * wcell / 94; ++i) {
-        const double x = rnd.Range(x0 - 10, x1 + 10), hgt = rnd.Range(70, 150);
-        SetColor(cr, Hex(0x5A7A2A));
-        cairo_set_line_width(cr, 5);
-        cairo_move_to(cr, x, yBottom);
-        cairo_curve_to(cr, x, yBottom - hgt * 0.5, x + 10, yBottom - hgt * 0.8, x + rnd.Range(-12, 20), yBottom - hgt);
-        cairo_stroke(cr);
+        const double x = rnd.Range(x0 - 10, x1 + 10), hgt = rnd.Range(70, 150), lean = rnd.Range(-14, 22);
+        const Rgb stem = Mix(Hex(0x4E6E22), Hex(0x7A9A3A), rnd.Uniform());
+        for (int k = 0; k < 4; ++k) {  // the stem narrows toward its top
+          const double t0 = k / 4.0, t1 = (k + 1) / 4.0;
+          Line(cr, x + lean * t0 * t0, yBottom - hgt * t0, x + lean * t1 * t1, yBottom - hgt * t1, stem, 6 - k * 1.2);
+        }
+        if (i % 2 == 1) {  // a leaf blade curving off the stem
+          cairo_new_path(cr);
+          cairo_move_to(cr, x, yBottom - hgt * 0.2);
+          cairo_curve_to(cr, x - 18, yBottom - hgt * 0.5, x - 26, yBottom - hgt * 0.7, x - 34, yBottom - hgt * 0.75);
+          cairo_curve_to(cr, x - 20, yBottom - hgt * 0.6, x - 10, yBottom - hgt * 0.45, x + 4, yBottom - hgt * 0.2);
+          cairo_close_path(cr);
+          FillFlat(cr, Lighter(stem, 0.15), 0);
+        }
         if (i % 3 == 0) {
-          Ellipse(cr, x + 4, yBottom - hgt * 0.8, 6, 16);
-          FillFlat(cr, Hex(0x6A4424), 0);
+          const double hx = x + lean * 0.64, hy = yBottom - hgt * 0.8;
+          RoundedRect(cr, hx - 6, hy - 18, 12, 36, 6);
+          FillShaded(cr, Hex(0x6A4424), hy - 18, hy + 18, c.o * 0.4);
         }
       }
       break;

@@ -128,10 +128,17 @@ void SceneDrawer::DrawObject(const GameObject& object) {
   const Affine toCanvas = object.CanvasTransform();
   const Rect rect = object.LocalRect();
   bool hasLabel = false;
+  // An object's pictures lie under its own text and lines, whatever order they were added in.
   for (const auto& component : object.Components()) {
     if (component->IsDestroyed() || !component->Enabled()) continue;
     if (const auto* image = dynamic_cast<const Image*>(component.get())) {
       DrawImage(*image, ShownSprite(object, *image), toCanvas, rect, !HasLabelChild(object));
+    }
+  }
+  for (const auto& component : object.Components()) {
+    if (component->IsDestroyed() || !component->Enabled()) continue;
+    if (dynamic_cast<const Image*>(component.get()) != nullptr) {
+      continue;
     } else if (const auto* effect = dynamic_cast<const ParticleEffect*>(component.get())) {
       if (effect->IsPlaying()) DrawParticles(*effect, toCanvas, rect);
     } else if (const auto* label = dynamic_cast<const Label*>(component.get())) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <sstream>
 #include <stdexcept>
 
@@ -251,6 +252,20 @@ GameObject* Engine::FindByName(std::string_view name) const {
     if (auto* found = root->FindDescendant(name)) return found;
   }
   return nullptr;
+}
+
+Engine::LiveCounts Engine::Counts() const {
+  LiveCounts counts;
+  std::function<void(const GameObject&)> walk = [&](const GameObject& o) {
+    if (o.IsDestroyed()) return;
+    ++counts.objects;
+    counts.components += o.Components().size();
+    for (std::size_t i = 0; i < o.ChildCount(); ++i) walk(o.Child(i));
+  };
+  for (const auto& root : roots_) walk(*root);
+  counts.timers = scheduler_.TimerCount();
+  counts.sequences = scheduler_.RunningSequenceCount();
+  return counts;
 }
 
 GameObject* Engine::HitTest(Vec2 canvas) const {

@@ -178,6 +178,15 @@ class Engine {
   void Destroy(GameObject& object);
   void Destroy(Component& component);
   std::size_t RootCount() const { return roots_.size(); }
+  // What is alive in the scene tree and the scheduler, to tell a leak over a long run.
+  struct LiveCounts {
+    std::size_t objects = 0;
+    std::size_t components = 0;
+    std::size_t timers = 0;
+    std::size_t sequences = 0;
+    bool operator==(const LiveCounts&) const = default;
+  };
+  LiveCounts Counts() const;
   GameObject& Root(std::size_t index) const { return *roots_.at(index); }
   // "root/child/..." over all roots (persistent ones included); nullptr when
   // nothing (alive) has that path.

@@ -1,6 +1,7 @@
 // Writes the fuzz targets' starting corpora into FOLDER/<target>/: save files
-// and compact texts of a new player and a mid-game record, a preferences file
-// and a script. Generated at each run, so nothing binary is kept.
+// and compact texts of a new player and a mid-game record, a preferences file,
+// a script, announcement configurations, cloud records and an asset
+// manifest. Generated at each run, so nothing binary is kept.
 //
 //   fuzz_seeds FOLDER
 
@@ -55,5 +56,21 @@ int main(int argc, char** argv) {
   Write(root / "script", "steps",
         "# a comment\nframes 2\ntap menu/Play\nwait 1.5\nexpect-text menu/Title \"Fishing! \\\"now\\\"\"\n"
         "expect-log \"Scene fully loaded\"\nseed 42\nback\ndump\n");
+  Write(root / "announcement", "permanent",
+        R"({"id":7,"mode":"permanent","textKey":"ANN_TEXT","buttonKey":"ANN_OPEN","url":"https://example.org/news?a=1#b"})");
+  Write(root / "announcement", "dismissible", R"({"id":3,"mode":"dismissible","textKey":"T","buttonKey":"B"})");
+  Write(root / "announcement", "disabled", R"({"id":1,"mode":"disabled"})");
+  Write(root / "cloud_record", "mid_game", midGame);
+  Write(root / "cloud_record", "mid_game_enciphered", ConfigManager::EncryptString(midGame));
+  Write(root / "cloud_record", "new_player", newPlayer);
+  Write(root / "manifest", "small", R"({
+  "pictures": {
+    "Fish1": {"kind": "fish", "width": 512, "height": 256},
+    "uiPanel": {"kind": "panel", "width": 192, "height": 192, "border": [56, 40, 56, 60]}
+  },
+  "animations": [{"sprite": "oReelHandle", "state": "Do", "frames": ["oReelHandle_Do1"], "fps": 16.0, "loop": true}],
+  "particles": [{"effect": "psRest", "sprite": "psRest", "count": 6, "lifetime": 3.0, "rise": 60.0, "spread": 90.0}],
+  "clips": {"sndReel": {"kind": "loop", "seconds": 0.48}}
+})");
   return 0;
 }

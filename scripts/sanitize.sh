@@ -38,23 +38,30 @@ if [ "$fuzz_seconds" -gt 0 ]; then
   corpus="$build/fuzz-corpus"
   rm -rf "$corpus"
   "$build/fuzz/fuzz_seeds" "$corpus"
+  # Every target of fuzz/ at once, each from its own seeds.
   pids=()
-  for target in save_file save_text preferences script; do
-    mkdir -p "$build/fuzz-findings/$target"
-    "$build/fuzz/fuzz_$target" -max_total_time="$fuzz_seconds" -timeout=10 -rss_limit_mb=2048 \
+  for binary in "$build"/fuzz/fuzz_*; do
+    target="${binary##*/fuzz_}"
+    [ "$target" = seeds ] && continue
+    [ -f "$binary" ] && [ -x "$binary" ] || continue
+    mkdir -p "$build/fuzz-findings/$target" "$corpus/$target"
+    "$binary" -max_total_time="$fuzz_seconds" -timeout=10 -rss_limit_mb=2048 \
       -print_final_stats=1 -artifact_prefix="$build/fuzz-findings/$target/" "$corpus/$target" \
       >"$build/fuzz-findings/$target.log" 2>&1 &
     pids+=("$!:$target")
   done
   failed=0
   for entry in "${pids[@]}"; do
+    target="${entry#*:}"
     if ! wait "${entry%%:*}"; then
-      echo "fuzz_${entry#*:} found a fault; its log:" >&2
-      tail -n 60 "$build/fuzz-findings/${entry#*:}.log" >&2
+      echo "fuzz_$target found a fault; its log:" >&2
+      tail -n 60 "$build/fuzz-findings/$target.log" >&2
       failed=1
     else
-      grep -h "stat::number_of_executed_units" "$build/fuzz-findings/${entry#*:}.log" |
-        sed "s/^/fuzz_${entry#*:}: /"
+      # The edges of the game's code the run reached, and how many inputs it tried.
+      edges="$(grep -ho "cov: [0-9]*" "$build/fuzz-findings/$target.log" | tail -n 1 | cut -d" " -f2)"
+      runs="$(grep -h "stat::number_of_executed_units" "$build/fuzz-findings/$target.log" | awk '{print $2}')"
+      echo "fuzz_$target: ${edges:-0} edges, ${runs:-0} inputs"
     fi
   done
   exit "$failed"

@@ -17,6 +17,7 @@
 #include "panel/PlayerPanelScene.h"
 #include "rules/GameRandom.h"
 #include "services/CASManager.h"
+#include "services/LocalOnlineServices.h"
 #include "services/SaveManager.h"
 #include "shell/AudioManager.h"
 #include "shell/GameManager.h"
@@ -66,6 +67,10 @@ void CreateRunObjects(engine::Engine& engine) {
 }
 
 void SetUpGame(engine::Engine& engine) {
+  // What the game keeps below its data folder is private at every start,
+  // whatever its rights were (the engine has made the folder itself so).
+  services::LocalCloudBackend::MakeStorePrivate(engine.DataFolder());
+  ScreenshotJPG::MakeFolderPrivate(engine.DataFolder());
   LinkScreens();
   for (std::string_view name : kSceneNames) {
     if (name == GameManager::SCENE_MENU) {

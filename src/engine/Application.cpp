@@ -70,12 +70,21 @@ LaunchOptions ParseCommandLine(int argc, const char* const* argv) {
   return options;
 }
 
+std::filesystem::path AssetFolderFor(const std::filesystem::path& program) {
+  const std::filesystem::path beside = program.parent_path() / "assets";
+  const std::filesystem::path installed = program.parent_path().parent_path() / "share" / "quillmere";
+  std::error_code error;
+  if (std::filesystem::is_regular_file(beside / "manifest.json", error)) return beside;
+  if (std::filesystem::is_regular_file(installed / "manifest.json", error)) return installed;
+  return beside;
+}
+
 std::filesystem::path ResolveAssetFolder(const std::optional<std::string>& given) {
   if (given) return *given;
   std::error_code error;
   const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
   if (error || program.empty()) return "assets";
-  return program.parent_path() / "assets";
+  return AssetFolderFor(program);
 }
 
 int RunApplication(const LaunchOptions& options, DeviceInfo device, const std::function<void(Engine&)>& setUp,
@@ -104,7 +113,9 @@ int RunApplication(const LaunchOptions& options, DeviceInfo device, const std::f
     // Both backends take the clips' lengths from the manifest, so a clip
     // ends at the same moment with and without a window.
     if (std::string why; !engine.Resources().LoadManifest(assets, &why)) {
-      err << "quillmere: " << why << "; pictures are placeholders and clips are silent\n";
+      const std::string line = why + "; pictures are placeholders and clips are silent";
+      err << "quillmere: " << line << "\n";
+      Log::Write("Assets: " + line);
     }
     setUp(engine);
     auto finish = [&](int code) {

@@ -60,9 +60,13 @@ inline constexpr int kDefaultHeadlessFrames = 90;
 inline constexpr int kSmallestWindow = 120;
 inline constexpr int kLargestWindow = 8192;
 
-// The asset folder: `given` when set, else "assets" beside the running
-// program (or in the working folder when the program's own path is unknown).
+// The asset folder: `given` when set, else AssetFolderFor the running
+// program (or "assets" in the working folder when its path is unknown).
 std::filesystem::path ResolveAssetFolder(const std::optional<std::string>& given);
+// For a program at `program`: "assets" beside it when that holds a manifest
+// (a build folder), else "../share/quillmere" when that does (an installed
+// game), else "assets" beside it.
+std::filesystem::path AssetFolderFor(const std::filesystem::path& program);
 
 // Opens the window backend on the asset folder; throws std::runtime_error
 // when it cannot.

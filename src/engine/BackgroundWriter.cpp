@@ -78,6 +78,8 @@ void BackgroundWriter::Run() {
     lock.unlock();
     std::string error;
     try {
+      // The game's files live in owner-only folders, checked before every write.
+      if (job.file.has_parent_path()) EnsurePrivateFolder(job.file.parent_path());
       ReplaceFileDurably(job.file, job.contents, job.options);
     } catch (const std::exception& e) {
       error = e.what();

@@ -40,7 +40,24 @@ std::filesystem::path ResolveDataFolder(const std::optional<std::string>& comman
   return (ec ? folder : absolute).lexically_normal();
 }
 
-void EnsureFolder(const std::filesystem::path& folder) { std::filesystem::create_directories(folder); }
+void EnsureFolder(const std::filesystem::path& folder) { EnsurePrivateFolder(folder); }
+
+std::vector<std::string> MakeDataFolderPrivate(const std::filesystem::path& folder) {
+  EnsurePrivateFolder(folder);
+  // The files it holds; the folders below are their owners' to repair
+  // (MakeTreePrivate), since only they know which are theirs.
+  std::vector<std::string> refused;
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+    if (entry.is_directory(error) && !entry.is_symlink(error)) continue;
+    try {
+      MakePrivate(entry.path());
+    } catch (const std::system_error& e) {
+      refused.push_back(e.what());
+    }
+  }
+  return refused;
+}
 
 void WriteFileAtomically(const std::filesystem::path& file, std::string_view contents) {
   if (file.has_parent_path()) EnsureFolder(file.parent_path());

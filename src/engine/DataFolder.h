@@ -14,6 +14,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -25,8 +26,14 @@ std::optional<std::string> ProcessEnv(const char* name);
 std::filesystem::path ResolveDataFolder(const std::optional<std::string>& commandLineDir,
                                         const EnvLookup& env = ProcessEnv);
 
-// Creates the folder (and its parents) if missing; throws std::filesystem::filesystem_error.
+// Creates the folder (and its parents) if missing, durably and owner-only,
+// and makes it owner-only if it was not (EnsurePrivateFolder); throws
+// std::system_error, also for a folder of another user.
 void EnsureFolder(const std::filesystem::path& folder);
+
+// At start: EnsureFolder, then every file directly in the folder made
+// owner-only (MakePrivate); the entries refused, with why.
+std::vector<std::string> MakeDataFolderPrivate(const std::filesystem::path& folder);
 
 // Writes `contents` to `file` through a flushed temporary file and a rename
 // (ReplaceFileDurably), so a crash mid-write leaves either the old or the new

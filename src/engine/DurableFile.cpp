@@ -6,10 +6,19 @@
 
 #include <cerrno>
 #include <cstdint>
+#include <mutex>
 #include <system_error>
 
 namespace engine {
 namespace {
+
+std::mutex gRecorderMutex;
+FileStepRecorder gRecorder;
+
+void Record(std::string_view step, const std::filesystem::path& path) {
+  std::lock_guard lock(gRecorderMutex);
+  if (gRecorder) gRecorder(step, path);
+}
 
 [[noreturn]] void ThrowErrno(const std::string& what, const std::filesystem::path& file) {
   throw std::system_error(errno, std::generic_category(), what + " " + file.string());
@@ -53,6 +62,7 @@ void SyncFolder(const std::filesystem::path& folder) {
   Descriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (dir.get() < 0) ThrowErrno("cannot open folder", folder);
   if (::fsync(dir.get()) != 0 && errno != EINVAL) ThrowErrno("cannot flush folder", folder);
+  Record("flush-folder", folder);
 }
 
 bool Exists(const std::filesystem::path& file) {
@@ -127,7 +137,10 @@ void ReplaceFileDurably(const std::filesystem::path& file, std::string_view cont
     Descriptor fd(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600));
     if (fd.get() < 0) ThrowErrno("cannot create", temporary);
     WriteAll(fd.get(), contents, temporary);
-    if (options.sync && ::fsync(fd.get()) != 0) ThrowErrno("cannot flush", temporary);
+    if (options.sync) {
+      if (::fsync(fd.get()) != 0) ThrowErrno("cannot flush", temporary);
+      Record("flush", temporary);
+    }
     if (fd.Close() != 0) ThrowErrno("cannot close", temporary);
 
     bool movedToBackup = false;
@@ -143,11 +156,99 @@ void ReplaceFileDurably(const std::filesystem::path& file, std::string_view cont
       errno = error;
       ThrowErrno("cannot replace", file);
     }
+    Record("rename", file);
   } catch (...) {
     ::unlink(temporary.c_str());
     throw;
   }
   if (options.sync) SyncFolder(folder);
+}
+
+void CreateFolderDurably(const std::filesystem::path& folder) {
+  // The missing part of the path, outermost first.
+  std::vector<std::filesystem::path> missing;
+  for (auto at = folder.lexically_normal(); !at.empty(); at = at.parent_path()) {
+    struct stat info {};
+    if (::stat(at.c_str(), &info) == 0) {
+      if (!S_ISDIR(info.st_mode)) {
+        throw std::system_error(std::make_error_code(std::errc::not_a_directory), at.string() + " is not a folder");
+      }
+      break;
+    }
+    if (errno != ENOENT) ThrowErrno("cannot look at", at);
+    missing.push_back(at);
+    if (at == at.parent_path()) break;
+  }
+  for (auto it = missing.rbegin(); it != missing.rend(); ++it) {
+    if (::mkdir(it->c_str(), 0700) != 0 && errno != EEXIST) ThrowErrno("cannot create folder", *it);
+    Record("make", *it);
+    // The new entry lives in the parent's listing: flushed there before
+    // anything is written inside.
+    const auto parent = it->has_parent_path() ? it->parent_path() : std::filesystem::path(".");
+    SyncFolder(parent);
+  }
+}
+
+void MakePrivate(const std::filesystem::path& path) {
+  struct stat seen {};
+  if (::lstat(path.c_str(), &seen) != 0) ThrowErrno("cannot look at", path);
+  const auto refuse = [&](const std::string& why) {
+    throw std::system_error(std::make_error_code(std::errc::operation_not_permitted), path.string() + " " + why);
+  };
+  if (S_ISLNK(seen.st_mode)) refuse("is a link");
+  if (!S_ISDIR(seen.st_mode) && !S_ISREG(seen.st_mode)) refuse("is neither a folder nor a regular file");
+  // Checked by owner, not by whether chmod works: a user allowed to change
+  // another's rights (root) must still not adopt what another user made.
+  if (seen.st_uid != ::geteuid()) refuse("belongs to another user");
+  const mode_t wanted = S_ISDIR(seen.st_mode) ? 0700 : 0600;
+  if ((seen.st_mode & 07777) == wanted) return;
+  // Through a descriptor of the very entry looked at, so a swap in between
+  // cannot redirect the change.
+  Descriptor fd(::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  if (fd.get() < 0) ThrowErrno("cannot open", path);
+  struct stat opened {};
+  if (::fstat(fd.get(), &opened) != 0) ThrowErrno("cannot look at", path);
+  if (opened.st_dev != seen.st_dev || opened.st_ino != seen.st_ino) refuse("changed while it was made private");
+  if (::fchmod(fd.get(), wanted) != 0) ThrowErrno("cannot make private", path);
+}
+
+void EnsurePrivateFolder(const std::filesystem::path& folder) {
+  CreateFolderDurably(folder);
+  MakePrivate(folder);
+}
+
+std::vector<std::string> MakeTreePrivate(const std::filesystem::path& folder) {
+  std::vector<std::string> refused;
+  try {
+    MakePrivate(folder);
+  } catch (const std::system_error& e) {
+    refused.push_back(e.what());
+    return refused;
+  }
+  std::error_code error;
+  std::filesystem::directory_iterator it(folder, error);
+  if (error) {
+    refused.push_back(folder.string() + " cannot be listed: " + error.message());
+    return refused;
+  }
+  for (const auto& entry : it) {
+    const bool isFolder = entry.is_directory(error) && !entry.is_symlink(error);
+    if (isFolder) {
+      for (auto& why : MakeTreePrivate(entry.path())) refused.push_back(std::move(why));
+      continue;
+    }
+    try {
+      MakePrivate(entry.path());
+    } catch (const std::system_error& e) {
+      refused.push_back(e.what());
+    }
+  }
+  return refused;
+}
+
+void RecordFileSteps(FileStepRecorder recorder) {
+  std::lock_guard lock(gRecorderMutex);
+  gRecorder = std::move(recorder);
 }
 
 std::filesystem::path MoveAside(const std::filesystem::path& file, std::string_view suffix) {

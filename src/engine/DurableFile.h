@@ -7,9 +7,11 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -39,6 +41,34 @@ struct ReplaceOptions {
 // temporary file is removed.
 void ReplaceFileDurably(const std::filesystem::path& file, std::string_view contents,
                         const ReplaceOptions& options = {});
+
+// ---- folders
+
+// Creates `folder` and each missing parent, owner-only, and flushes each new
+// folder's entry into its parent before going on, so that once this returns
+// a power cut cannot take the folder away with what is then written into it
+// durably. Throws std::system_error.
+void CreateFolderDurably(const std::filesystem::path& folder);
+
+// Owner-only rights for what the game keeps under its data folder: folders
+// 0700, files 0600, whatever they were, so another local user can neither
+// read a player's records nor swap them. Throws std::system_error, changing
+// nothing, when `path` belongs to another user, is a link or is neither a
+// folder nor a regular file: such an entry is not the game's to use.
+void MakePrivate(const std::filesystem::path& path);
+
+// CreateFolderDurably, then MakePrivate.
+void EnsurePrivateFolder(const std::filesystem::path& folder);
+
+// MakePrivate on `folder` and everything below it, links not followed; each
+// entry refused is left alone and named, with why, in the result.
+std::vector<std::string> MakeTreePrivate(const std::filesystem::path& folder);
+
+// For tests: every folder made, every flush of a file or a folder and every
+// rename, as "make", "flush", "flush-folder" and "rename" with the path (the
+// new name for a rename), as it happens, from any thread. None: not recorded.
+using FileStepRecorder = std::function<void(std::string_view step, const std::filesystem::path& path)>;
+void RecordFileSteps(FileStepRecorder recorder);
 
 // Renames `file` to the first free name among `file` + `suffix` + "1", "2", ...
 // so that nothing is overwritten, and returns the new path. Throws std::system_error.

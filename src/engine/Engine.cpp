@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <sstream>
 #include <stdexcept>
 
@@ -14,7 +15,8 @@ namespace {
 
 Engine* gCurrent = nullptr;
 
-// Canvas units the pointer must travel from its press before a drag begins.
+// Canvas units the pointer must travel from its press before a drag begins,
+// where a tap means something else than a drag.
 constexpr float kDragThreshold = 10.0f;
 
 bool IsHitTarget(const GameObject& object) {
@@ -49,9 +51,27 @@ void Deliver(GameObject* object, Call call) {
   }
 }
 
+// A slider's handle reaches half its width past each end of the track.
+bool TakesTouchAt(const GameObject& object, Vec2 canvas) {
+  const auto* slider = object.GetComponent<Slider>();
+  if (slider == nullptr || !slider->Enabled()) return object.ContainsCanvasPoint(canvas);
+  Affine toLocal;
+  return object.CanvasTransform().Invert(toLocal) && slider->HitRect().Contains(toLocal.Apply(canvas));
+}
+
+// Whether a drag on `object` follows the pointer from its first movement.
+bool DragsFromFirstMove(GameObject* object) {
+  if (object == nullptr) return false;
+  for (const auto& c : object->Components()) {
+    if (!c->IsActiveAndEnabled()) continue;
+    if (auto* h = dynamic_cast<const DragHandler*>(c.get()); h != nullptr && h->DragsFromFirstMove()) return true;
+  }
+  return false;
+}
+
 void CollectHit(const GameObject& object, Vec2 canvas, GameObject*& best) {
   if (object.IsDestroyed() || !object.ActiveSelf()) return;
-  if (IsHitTarget(object) && object.ContainsCanvasPoint(canvas)) best = const_cast<GameObject*>(&object);
+  if (IsHitTarget(object) && TakesTouchAt(object, canvas)) best = const_cast<GameObject*>(&object);
   // What a scrolling view leaves outside its box is not drawn, so it is not hit either.
   const bool clips = object.GetComponent<ScrollView>() != nullptr || object.GetComponent<ScrollList>() != nullptr;
   if (clips && !object.ContainsCanvasPoint(canvas)) return;
@@ -80,7 +100,10 @@ Engine::Engine(EngineOptions options, std::unique_ptr<Backend> backend)
       audio_(*backend_) {
   if (gCurrent != nullptr) throw std::logic_error("Engine: another engine is already running");
   if (dataFolder_.empty()) throw std::invalid_argument("Engine: no data folder");
-  EnsureFolder(dataFolder_);
+  // Private at every start, whatever its rights were; another user's folder is refused.
+  for (const std::string& refused : MakeDataFolderPrivate(dataFolder_)) {
+    Log::Write("Data folder: " + refused + "; it is not made private");
+  }
   prefs_ = std::make_unique<Preferences>(dataFolder_ / Preferences::kFileName);
   if (device_.uniqueId.empty()) device_.uniqueId = LoadOrCreateDeviceId(dataFolder_);
   backend_->DescribeHardware(device_);
@@ -229,6 +252,20 @@ GameObject* Engine::FindByName(std::string_view name) const {
     if (auto* found = root->FindDescendant(name)) return found;
   }
   return nullptr;
+}
+
+Engine::LiveCounts Engine::Counts() const {
+  LiveCounts counts;
+  std::function<void(const GameObject&)> walk = [&](const GameObject& o) {
+    if (o.IsDestroyed()) return;
+    ++counts.objects;
+    counts.components += o.Components().size();
+    for (std::size_t i = 0; i < o.ChildCount(); ++i) walk(o.Child(i));
+  };
+  for (const auto& root : roots_) walk(*root);
+  counts.timers = scheduler_.TimerCount();
+  counts.sequences = scheduler_.RunningSequenceCount();
+  return counts;
 }
 
 GameObject* Engine::HitTest(Vec2 canvas) const {
@@ -474,8 +511,12 @@ void Engine::HandlePointer(const PointerInput& input) {
       press_.lastCanvas = canvas;
       if (!press_.dragging) {
         const Vec2 d = canvas - press_.pressCanvas;
-        if (std::hypot(d.x, d.y) < kDragThreshold) break;
+        const float moved = std::hypot(d.x, d.y);
+        if (DragsFromFirstMove(press_.dragTarget.Get()) ? moved == 0 : moved < kDragThreshold) break;
         press_.dragging = true;
+        // The first movement counts from the press, so what was moved below
+        // the threshold is not lost: a list follows the finger exactly.
+        e.deltaCanvas = d;
         Deliver<DragHandler>(press_.dragTarget.Get(), [&](DragHandler& h) { h.OnBeginDrag(e); });
       }
       Deliver<DragHandler>(press_.dragTarget.Get(), [&](DragHandler& h) { h.OnDrag(e); });

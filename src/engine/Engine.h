@@ -125,7 +125,7 @@ class Engine {
   // Durable file replacement off the game thread.
   BackgroundWriter& Writer() { return writer_; }
 
-  // Hands an https, http or mailto address to the system; anything else is
+  // Hands an address to the system when IsOpenableAddress takes it; anything else is
   // refused (logged, false returned) and never reaches the platform.
   bool OpenAddress(std::string_view address);
   void Vibrate();
@@ -178,6 +178,15 @@ class Engine {
   void Destroy(GameObject& object);
   void Destroy(Component& component);
   std::size_t RootCount() const { return roots_.size(); }
+  // What is alive in the scene tree and the scheduler, to tell a leak over a long run.
+  struct LiveCounts {
+    std::size_t objects = 0;
+    std::size_t components = 0;
+    std::size_t timers = 0;
+    std::size_t sequences = 0;
+    bool operator==(const LiveCounts&) const = default;
+  };
+  LiveCounts Counts() const;
   GameObject& Root(std::size_t index) const { return *roots_.at(index); }
   // "root/child/..." over all roots (persistent ones included); nullptr when
   // nothing (alive) has that path.

@@ -3,6 +3,7 @@
 // Sprite animators, particle effects and audio sources, plus the registry of
 // named assets (pictures and sound clips) they refer to.
 
+#include <cstddef>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -103,6 +104,16 @@ struct ParticleInfo {
   float spread = 0;
 };
 
+// What the asset reader takes from a file: far above anything the generator
+// writes (its manifest is some 50 kB, its largest picture or clip under
+// 1 MB), far below what would hurt to hold.
+inline constexpr std::size_t kMaxManifestBytes = 8 * 1024 * 1024;
+inline constexpr std::size_t kMaxPictureBytes = 32 * 1024 * 1024;
+inline constexpr std::size_t kMaxClipBytes = 32 * 1024 * 1024;
+inline constexpr int kMaxPictureSide = 8192;      // pixels, width or height
+inline constexpr int kMaxManifestCount = 1000;    // particles of an effect, frames of an animation
+inline constexpr double kMaxClipSeconds = 3600;
+
 class Assets {
  public:
   void RegisterSprite(std::string name, SpriteInfo info = {}) { sprites_.insert_or_assign(std::move(name), info); }
@@ -120,8 +131,11 @@ class Assets {
 
   // Registers every picture, clip, animation and particle effect that
   // folder/manifest.json lists. False (nothing registered) when the folder
-  // has no readable manifest; `error` then says why.
+  // has no readable manifest or one entry of it is out of its range; `error`
+  // then says why, naming the entry.
   bool LoadManifest(const std::filesystem::path& folder, std::string* error = nullptr);
+  // The same from the manifest's text, named `source` in messages; the folder stays as it was.
+  bool ReadManifest(std::string_view text, const std::string& source, std::string* error = nullptr);
   const std::filesystem::path& Folder() const { return folder_; }
 
  private:

@@ -158,6 +158,11 @@ void Scheduler::StopSequences(const Component& owner) {
   }
 }
 
+std::size_t Scheduler::TimerCount() const {
+  return static_cast<std::size_t>(
+      std::count_if(timers_.begin(), timers_.end(), [](const std::unique_ptr<Timer>& t) { return t && t->owner; }));
+}
+
 std::size_t Scheduler::RunningSequenceCount() const {
   return static_cast<std::size_t>(std::count_if(sequences_.begin(), sequences_.end(), [](const Running& s) {
     return !s.state->finished && !s.state->stopped && s.owner;

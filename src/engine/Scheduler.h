@@ -52,6 +52,8 @@ class Scheduler {
   SequenceHandle StartSequence(Component& owner, Sequence sequence);
   void StopSequences(const Component& owner);
   std::size_t RunningSequenceCount() const;
+  // Timers whose owners are still alive.
+  std::size_t TimerCount() const;
 
   // Frame phases.
   void RunTimers();

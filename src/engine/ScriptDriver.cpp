@@ -40,6 +40,23 @@ bool ParseSeconds(const std::string& text, double& value) {
   return true;
 }
 
+// Whether a press there starts drags: the hit object or an ancestor carries
+// an enabled drag handler, as the engine looks for one.
+bool TakesDrags(GameObject* hit) {
+  for (GameObject* o = hit; o != nullptr; o = o->Parent()) {
+    for (const auto& c : o->Components()) {
+      if (c->IsActiveAndEnabled() && dynamic_cast<const DragHandler*>(c.get()) != nullptr) return true;
+    }
+  }
+  return false;
+}
+
+// A comment line is skipped whatever it holds, quotes included.
+bool IsComment(std::string_view line) {
+  const auto first = line.find_first_not_of(" \t\r");
+  return first != std::string_view::npos && line[first] == '#';
+}
+
 // The longest scripted wait, so a mistyped one ends with a message rather
 // than running for days.
 constexpr double kMaxWaitSeconds = 3600;
@@ -96,6 +113,27 @@ std::string ScriptDriver::Aim(const std::string& path, Vec2& screen) {
   }
   screen = engine_.CanvasToScreen(centre);
   return {};
+}
+
+void ScriptDriver::PressAndMove(Vec2 from, Vec2 to, int steps) {
+  // A finger pressed, moved in even steps and lifted, all in one frame.
+  backend_.QueuePointer({PointerInput::Kind::Down, from});
+  for (int i = 1; i <= steps; ++i) {
+    const float f = static_cast<float>(i) / static_cast<float>(steps);
+    backend_.QueuePointer({PointerInput::Kind::Move, {from.x + (to.x - from.x) * f, from.y + (to.y - from.y) * f}});
+  }
+  backend_.QueuePointer({PointerInput::Kind::Up, to});
+  engine_.RunFrame();
+}
+
+std::string ScriptDriver::Reaches(const GameObject& target, Vec2 canvas, std::string_view what) {
+  GameObject* hit = engine_.HitTest(canvas);
+  for (GameObject* o = hit; o != nullptr; o = o->Parent()) {
+    if (o == &target) return {};
+  }
+  return hit == nullptr ? Quote(target.Path()) + " takes no touches at " + std::string(what)
+                        : "the touch on " + std::string(what) + " of " + Quote(target.Path()) + " would land on " +
+                              Quote(hit->Path());
 }
 
 std::string ScriptDriver::AimAt(const std::string& x, const std::string& y, Vec2& screen) {
@@ -159,9 +197,9 @@ std::string ScriptDriver::RunStep(const std::vector<std::string>& args, std::ost
     if (auto bad = arity(2); !bad.empty()) return bad;
     const auto value = ParseNumber<float>(args[2]);
     if (!value || !std::isfinite(*value)) return "not a number: " + Quote(args[2]);
-    Vec2 ignored;
-    if (auto bad = Aim(args[1], ignored); !bad.empty()) return bad;
     GameObject* target = engine_.Find(args[1]);
+    if (target == nullptr) return "no object at " + Quote(args[1]);
+    if (!target->ActiveInHierarchy()) return Quote(args[1]) + " is not active";
     auto* slider = target->GetComponent<Slider>();
     if (slider == nullptr) return Quote(args[1]) + " is not a slider";
     const float lo = std::min(slider->minValue, slider->maxValue);
@@ -169,23 +207,37 @@ std::string ScriptDriver::RunStep(const std::vector<std::string>& args, std::ost
     if (*value < lo || *value > hi) {
       return Quote(args[2]) + " is outside the slider's range " + ShortestText(lo) + " to " + ShortestText(hi);
     }
-    // A finger on the handle, dragged along to the value's place and let go there.
+    // A finger on the handle's centre, dragged along to the value's place and let go there.
     const Rect r = target->LocalRect();
-    const float span = slider->maxValue - slider->minValue;
-    auto canvasAt = [&](float v) {
-      const float t = span == 0 ? 0 : (v - slider->minValue) / span;
-      return engine_.CanvasToScreen(target->CanvasTransform().Apply({r.x + r.width * t, r.y + r.height / 2}));
-    };
-    const Vec2 from = canvasAt(slider->Value());
-    const Vec2 to = canvasAt(*value);
-    backend_.QueuePointer({PointerInput::Kind::Down, from});
-    constexpr int kSteps = 4;
-    for (int i = 1; i <= kSteps; ++i) {
-      const float f = static_cast<float>(i) / kSteps;
-      backend_.QueuePointer({PointerInput::Kind::Move, {from.x + (to.x - from.x) * f, from.y + (to.y - from.y) * f}});
+    auto canvasAt = [&](float v) { return target->CanvasTransform().Apply({slider->HandleX(v), r.y + r.height / 2}); };
+    const Vec2 fromCanvas = canvasAt(slider->Value());
+    if (auto bad = Reaches(*target, fromCanvas, "the slider's handle"); !bad.empty()) return bad;
+    const Vec2 from = engine_.CanvasToScreen(fromCanvas);
+    const Vec2 to = engine_.CanvasToScreen(canvasAt(*value));
+    PressAndMove(from, to, 4);
+    // The value the slider holds now, which the game may have refused or
+    // put back: a whole-number slider within half a step, any other to a
+    // hair of its range.
+    const float reached = slider->Value();
+    const float tolerance = slider->wholeNumbers ? 0.5f : std::max(1e-4f, (hi - lo) * 1e-5f);
+    if (!(std::fabs(reached - *value) <= tolerance)) {
+      return "the slider reached " + ShortestText(reached) + ", not " + ShortestText(*value);
     }
-    backend_.QueuePointer({PointerInput::Kind::Up, to});
-    engine_.RunFrame();
+    return {};
+  }
+  if (command == "drag") {
+    if (auto bad = arity(3); !bad.empty()) return bad;
+    const auto dx = ParseNumber<float>(args[2]);
+    const auto dy = ParseNumber<float>(args[3]);
+    if (!dx || !dy || !std::isfinite(*dx) || !std::isfinite(*dy)) {
+      return "not a movement in canvas units: " + Quote(args[2] + " " + args[3]);
+    }
+    Vec2 from;
+    if (auto bad = Aim(args[1], from); !bad.empty()) return bad;
+    const Vec2 fromCanvas = engine_.ScreenToCanvas(from);
+    if (!TakesDrags(engine_.HitTest(fromCanvas))) return Quote(args[1]) + " takes no drags";
+    const Vec2 to = engine_.CanvasToScreen(fromCanvas + Vec2{*dx, *dy});
+    PressAndMove(from, to, 8);
     return {};
   }
   if (command == "type") {
@@ -198,8 +250,13 @@ std::string ScriptDriver::RunStep(const std::vector<std::string>& args, std::ost
     backend_.QueuePointer({PointerInput::Kind::Up, screen});
     engine_.RunFrame();
     if (!field->Focused()) return Quote(args[1]) + " did not take the focus";
-    // The text, then the keyboard's return, which ends the edit.
-    backend_.QueueTyping(args[2] + "\n");
+    // What the field holds goes first, one back-space per character, then
+    // the text and the keyboard's return, which ends the edit.
+    const std::string& held = field->Text();
+    const auto characters = std::count_if(held.begin(), held.end(), [](char c) {
+      return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    });
+    backend_.QueueTyping(std::string(static_cast<std::size_t>(characters), '\b') + args[2] + "\n");
     engine_.RunFrame();
     return {};
   }
@@ -278,6 +335,7 @@ ScriptResult ScriptDriver::Run(std::string_view script, std::ostream& out, std::
   std::string line;
   while (std::getline(lines, line)) {
     ++result.line;
+    if (IsComment(line)) continue;
     std::vector<std::string> args;
     std::string problem;
     try {
@@ -285,7 +343,7 @@ ScriptResult ScriptDriver::Run(std::string_view script, std::ostream& out, std::
     } catch (const std::invalid_argument& e) {
       problem = e.what();
     }
-    if (problem.empty() && (args.empty() || args[0].starts_with('#'))) continue;
+    if (problem.empty() && args.empty()) continue;
     if (problem.empty()) {
       if (engine_.QuitRequested()) {
         problem = "the game has quit";

@@ -10,9 +10,16 @@
 //                            bottom-left), one frame; whatever lies on top there
 //                            takes it
 //   down PATH / up PATH      pointer down or up on the element, one frame each
-//   slide PATH VALUE         drag the slider's handle to VALUE and let go, one frame
-//   type PATH "text"         tap the text field, type the text and press return
-//                            (which ends the edit), two frames
+//   slide PATH VALUE         press the slider's handle, drag it to VALUE and let
+//                            go, one frame; fails when the slider then holds
+//                            another value (beyond half a step of a whole-number
+//                            slider), naming the value reached
+//   drag PATH DX DY          press the element's centre, move DX, DY canvas
+//                            units in even steps and let go, one frame; for the
+//                            drag widgets and the scroll lists; fails where
+//                            nothing takes drags
+//   type PATH "text"         tap the text field, replace what it holds by the
+//                            text and press return (which ends the edit), two frames
 //   back                     the back key, one frame
 //   expect-text PATH "text"  the element's label (or text field) shows exactly text
 //   expect-active PATH       the element exists and is active in the tree
@@ -23,8 +30,9 @@
 //   run NAME                 the command the game registered under NAME
 //                            (Engine::RegisterCommand), then one frame
 //
-// Blank lines and lines starting with # are skipped. Arguments are separated
-// by blanks; double quotes group one with blanks, \" and \\ escape inside.
+// Blank lines and lines whose first non-blank is # are skipped, whatever
+// else they hold. Arguments are separated by blanks; double quotes group one
+// with blanks, \" and \\ escape inside.
 // A pointer step aims at the centre of the element's rectangle and fails when
 // another element would take the touch there, as a finger would find. The
 // first failing step ends the run; its message names the line and the step.
@@ -42,6 +50,7 @@ namespace engine {
 
 class Engine;
 class Backend;
+class GameObject;
 
 struct ScriptResult {
   bool ok = true;
@@ -66,6 +75,10 @@ class ScriptDriver {
   std::string RunStep(const std::vector<std::string>& args, std::ostream& out);
   std::string Aim(const std::string& path, Vec2& screen);
   std::string AimAt(const std::string& x, const std::string& y, Vec2& screen);
+  // Down at `from`, `steps` even moves to `to`, up there (screen points), then one frame.
+  void PressAndMove(Vec2 from, Vec2 to, int steps);
+  // Empty when a touch at `canvas` reaches `target` (or a child of it).
+  std::string Reaches(const GameObject& target, Vec2 canvas, std::string_view what);
 
   Engine& engine_;
   Backend& backend_;

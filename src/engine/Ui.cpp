@@ -50,19 +50,55 @@ void Slider::SetValue(float value, bool notify) {
   if (notify) onValueChanged.Invoke(v);
 }
 
-void Slider::SetFromCanvas(Vec2 canvas) {
-  if (!interactable) return;
+float Slider::HandleWidth() const { return handleWidth > 0 ? handleWidth : Object().LocalRect().height; }
+
+float Slider::HandleX(float value) const {
+  const Rect r = Object().LocalRect();
+  const float span = maxValue - minValue;
+  const float t = span == 0 ? 0 : std::clamp((value - minValue) / span, 0.0f, 1.0f);
+  return r.x + r.width * t;
+}
+
+Rect Slider::HitRect() const {
+  Rect r = Object().LocalRect();
+  const float half = HandleWidth() / 2;
+  r.x -= half;
+  r.width += 2 * half;
+  return r;
+}
+
+bool Slider::ToLocal(Vec2 canvas, Vec2& local) const {
   Affine toLocal;
-  if (!Object().CanvasTransform().Invert(toLocal)) return;
-  const Vec2 p = toLocal.Apply(canvas);
+  if (!Object().CanvasTransform().Invert(toLocal)) return false;
+  local = toLocal.Apply(canvas);
+  return true;
+}
+
+void Slider::SetFromLocalX(float x) {
   const Rect r = Object().LocalRect();
   if (r.width <= 0) return;
-  const float t = std::clamp((p.x - r.x) / r.width, 0.0f, 1.0f);
+  const float t = std::clamp((x - r.x) / r.width, 0.0f, 1.0f);
   SetValue(minValue + (maxValue - minValue) * t);
 }
 
-void Slider::OnPointerDown(const PointerEvent& e) { SetFromCanvas(e.canvas); }
-void Slider::OnDrag(const PointerEvent& e) { SetFromCanvas(e.canvas); }
+void Slider::OnPointerDown(const PointerEvent& e) {
+  grabOffset_ = 0;
+  Vec2 p;
+  if (!interactable || !ToLocal(e.canvas, p)) return;
+  const float handle = HandleX(value_);
+  if (std::fabs(p.x - handle) <= HandleWidth() / 2) {
+    // Taken on the handle: it stays under the finger where it was taken.
+    grabOffset_ = handle - p.x;
+    return;
+  }
+  SetFromLocalX(p.x);
+}
+
+void Slider::OnDrag(const PointerEvent& e) {
+  Vec2 p;
+  if (!interactable || !ToLocal(e.canvas, p)) return;
+  SetFromLocalX(p.x + grabOffset_);
+}
 
 namespace {
 

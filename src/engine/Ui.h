@@ -32,7 +32,7 @@ struct PointerEvent {
   Vec2 screen;         // pixels, origin bottom-left
   Vec2 canvas;         // the same point on the canvas
   Vec2 pressCanvas;    // where the pointer went down
-  Vec2 deltaCanvas;    // movement since the previous event of this press
+  Vec2 deltaCanvas;    // movement since the previous event of this press; the drag's first, since the press
 };
 
 class PointerHandler {
@@ -49,6 +49,10 @@ class DragHandler {
   virtual void OnBeginDrag(const PointerEvent&) {}
   virtual void OnDrag(const PointerEvent&) {}
   virtual void OnEndDrag(const PointerEvent&) {}
+  // A drag begins only once the pointer has gone a few units from its press,
+  // so that a shaky tap stays a tap. A handler for which a tap means nothing
+  // else (a slider) says so here and follows from the first unit.
+  virtual bool DragsFromFirstMove() const { return false; }
 };
 
 // Anything drawn with a colour: images and labels.
@@ -131,23 +135,39 @@ class Toggle : public Component, public PointerHandler {
   bool isOn_ = false;
 };
 
-// A horizontal slider over its object's rectangle.
+// A horizontal slider over its object's rectangle: the handle's centre runs
+// from the left edge (minValue) to the right edge (maxValue). A press on the
+// handle grabs it where it was taken and it follows the pointer from the
+// first unit of movement; a press elsewhere on the track puts the handle's
+// centre there. The handle is as wide as the track is high (handleWidth 0)
+// or handleWidth, and half of it reaches past each end, so the hit area is
+// the rectangle widened by half a handle on both sides: a handle at either
+// end can be taken whole.
 class Slider : public Component, public PointerHandler, public DragHandler {
  public:
   bool interactable = true;
   float minValue = 0;
   float maxValue = 1;
   bool wholeNumbers = false;
+  float handleWidth = 0;
   float Value() const { return value_; }
   // Clamped to [min, max] (the ends swapped if inverted), rounded when wholeNumbers.
   void SetValue(float value, bool notify = true);
   Event<float> onValueChanged;
+  // Local x of the handle's centre for a value.
+  float HandleX(float value) const;
+  float HandleWidth() const;
+  // The slider's hit area in local units: its rectangle and half a handle past each end.
+  Rect HitRect() const;
   void OnPointerDown(const PointerEvent& e) override;
   void OnDrag(const PointerEvent& e) override;
+  bool DragsFromFirstMove() const override { return true; }
 
  private:
-  void SetFromCanvas(Vec2 canvas);
+  bool ToLocal(Vec2 canvas, Vec2& local) const;
+  void SetFromLocalX(float x);
   float value_ = 0;
+  float grabOffset_ = 0;  // handle centre minus pointer, held while the press lasts
 };
 
 // A single-line text field. A tap focuses it; the keyboard's text arrives

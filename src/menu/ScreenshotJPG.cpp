@@ -3,12 +3,19 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <system_error>
 
 #include "engine/DurableFile.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "menu/JpegEncoder.h"
 #include "shell/GameManager.h"
+
+namespace {
+
+std::filesystem::path DefaultFolder(const std::filesystem::path& dataFolder) { return dataFolder / "screenshots"; }
+
+}  // namespace
 
 void ScreenshotJPG::Awake() {
   if (!Instance.Claim(*this)) return;
@@ -71,7 +78,14 @@ void ScreenshotJPG::SaveShownScreen() {
   const std::filesystem::path folder = OutputFolder(engine::ProcessEnv, App().DataFolder());
   const std::filesystem::path file = folder / *name;
   try {
-    engine::EnsureFolder(folder);
+    // The data folder's own is private like all in it; a folder the setting
+    // names is the developer's, created owner-only when missing and left as
+    // it is otherwise.
+    if (folder == DefaultFolder(App().DataFolder())) {
+      engine::EnsurePrivateFolder(folder);
+    } else {
+      engine::CreateFolderDurably(folder);
+    }
     engine::ReplaceFileDurably(file, jpeg);
   } catch (const std::exception& e) {
     Log::Write("ScreenshotJPG: cannot write " + file.string() + ": " + e.what());
@@ -154,5 +168,14 @@ std::filesystem::path ScreenshotJPG::OutputFolder(const engine::EnvLookup& env, 
   if (const auto setting = env(kFolderSetting); setting && !setting->empty()) {
     return std::filesystem::absolute(*setting);
   }
-  return dataFolder / "screenshots";
+  return DefaultFolder(dataFolder);
+}
+
+void ScreenshotJPG::MakeFolderPrivate(const std::filesystem::path& dataFolder) {
+  const std::filesystem::path folder = DefaultFolder(dataFolder);
+  std::error_code error;
+  if (!std::filesystem::exists(std::filesystem::symlink_status(folder, error))) return;
+  for (const std::string& refused : engine::MakeTreePrivate(folder)) {
+    engine::Log::Write("ScreenshotJPG: " + refused + "; it is not used");
+  }
 }

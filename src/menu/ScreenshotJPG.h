@@ -45,6 +45,9 @@ class ScreenshotJPG final : public engine::Behaviour {
   // is two ASCII letters (a restored record could carry anything).
   static std::optional<std::string> FileName(const std::optional<std::string>& languageCode);
   static std::filesystem::path OutputFolder(const engine::EnvLookup& env, const std::filesystem::path& dataFolder);
+  // At start: the data folder's "screenshots", when it exists, and all in it
+  // made owner-only; what cannot be is logged and left alone.
+  static void MakeFolderPrivate(const std::filesystem::path& dataFolder);
 
  protected:
   void Awake() override;

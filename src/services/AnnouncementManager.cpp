@@ -4,12 +4,11 @@
 #include <unicode/uchar.h>
 #include <unicode/utf8.h>
 
-#include <algorithm>
-#include <cctype>
 #include <limits>
 #include <stdexcept>
 #include <utility>
 
+#include "engine/Address.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "persistence/ConfigManager.h"
@@ -43,35 +42,6 @@ bool Blank(const std::string& text) {
     if (c < 0 || !u_isUWhiteSpace(c)) return false;
   }
   return true;
-}
-
-// An absolute address whose scheme, in any case, is https, and which names a host.
-bool IsHttpsAddress(const std::string& url) {
-  if (std::any_of(url.begin(), url.end(), [](unsigned char c) { return c <= 0x20 || c == 0x7F; })) return false;
-  const auto colon = url.find(':');
-  if (colon == std::string::npos) return false;
-  std::string scheme = url.substr(0, colon);
-  std::transform(scheme.begin(), scheme.end(), scheme.begin(), [](unsigned char c) { return std::tolower(c); });
-  if (scheme != "https" || url.compare(colon + 1, 2, "//") != 0) return false;
-  const std::size_t start = colon + 3;
-  const std::size_t end = std::min(url.find_first_of("/?#", start), url.size());
-  std::string authority = url.substr(start, end - start);
-  if (const auto at = authority.rfind('@'); at != std::string::npos) authority.erase(0, at + 1);
-  std::string host = authority;
-  std::string port;
-  if (!authority.empty() && authority.front() == '[') {
-    const auto close = authority.find(']');
-    if (close == std::string::npos) return false;
-    host = authority.substr(0, close + 1);
-    const std::string rest = authority.substr(close + 1);
-    if (!rest.empty() && rest.front() != ':') return false;
-    if (!rest.empty()) port = rest.substr(1);
-  } else if (const auto portColon = authority.find(':'); portColon != std::string::npos) {
-    host = authority.substr(0, portColon);
-    port = authority.substr(portColon + 1);
-  }
-  if (!std::all_of(port.begin(), port.end(), [](unsigned char c) { return std::isdigit(c) != 0; })) return false;
-  return !host.empty() && host != "[]";
 }
 
 void ReadString(const Json& object, const char* name, std::string& field) {
@@ -204,7 +174,8 @@ bool AnnouncementManager::IsValid(const AnnouncementData* data) {
   if (data->mode != "dismissible" && data->mode != "permanent") return false;
   if (Blank(data->textKey) || Blank(data->buttonKey)) return false;
   if (data->mode == "dismissible") return true;
-  return IsHttpsAddress(data->url);
+  // The button hands the address to the system's opener, which takes only this form.
+  return engine::IsStrictHttpsAddress(data->url);
 }
 
 bool AnnouncementManager::ShouldShow() {

@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "engine/DurableFile.h"
+#include "engine/Log.h"
 #include "engine/Random.h"
 
 namespace services {
@@ -19,6 +20,7 @@ namespace fs = std::filesystem;
 constexpr std::string_view kAccountsFile = "accounts.json";
 constexpr std::string_view kTitleDataFile = "title-data.json";
 constexpr std::string_view kPlayersFolder = "players";
+constexpr std::string_view kStoreFolder = "cloud";
 
 // A request that cannot go on; carries the error its caller gets.
 struct Refused {
@@ -53,13 +55,41 @@ std::optional<DataMap> ReadMap(const fs::path& file) {
   return map;
 }
 
-// Owner-only folders: the store holds every local player's records.
+// Owner-only folders: the store holds every local player's records. Made
+// durably, so a write reported done cannot vanish with a new folder.
 void EnsurePrivateFolder(const fs::path& folder) {
-  std::error_code error;
-  fs::create_directories(folder, error);
-  if (error) StoreFault(folder, "cannot be created: " + error.message());
-  fs::permissions(folder, fs::perms::owner_all, fs::perm_options::replace, error);
-  if (error) StoreFault(folder, "cannot be made private: " + error.message());
+  try {
+    engine::EnsurePrivateFolder(folder);
+  } catch (const std::system_error& error) {
+    engine::Log::Write(std::string("Cloud store: ") + error.what() + "; it is not used");
+    StoreFault(folder, std::string("cannot be made private: ") + error.what());
+  }
+}
+
+// Before a read or a write: every entry from the store's top folder down to
+// `target` that exists is made owner-only; one of another user (who could
+// have swapped which player id a login gets, or the announcement) is
+// refused and not used.
+void GuardPath(const fs::path& top, const fs::path& target) {
+  fs::path at = top;
+  const fs::path below = target.lexically_relative(top);
+  auto guard = [&](const fs::path& entry) {
+    std::error_code error;
+    if (!fs::exists(fs::symlink_status(entry, error))) return false;
+    try {
+      engine::MakePrivate(entry);
+    } catch (const std::system_error& refused) {
+      engine::Log::Write(std::string("Cloud store: ") + refused.what() + "; it is not used");
+      StoreFault(entry, std::string("is not private to this user: ") + refused.what());
+    }
+    return true;
+  };
+  if (!guard(at)) return;
+  for (const auto& part : below) {
+    if (part == ".") continue;
+    at /= part;
+    if (!guard(at)) return;
+  }
 }
 
 void WriteMap(const fs::path& file, const DataMap& map) {
@@ -97,11 +127,20 @@ bool LocalCloudBackend::IsStoreMadeId(std::string_view id) {
          std::all_of(id.begin(), id.end(), [](char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F'); });
 }
 
+void LocalCloudBackend::MakeStorePrivate(const fs::path& dataFolder) {
+  const fs::path top = dataFolder / kStoreFolder;
+  std::error_code error;
+  if (!fs::exists(fs::symlink_status(top, error))) return;
+  for (const std::string& refused : engine::MakeTreePrivate(top)) {
+    engine::Log::Write("Cloud store: " + refused + "; it is not used");
+  }
+}
+
 fs::path LocalCloudBackend::TitleFolder() const {
   if (!IsCheckedTitleId(titleId_)) {
     throw Refused{{BackendErrorKind::BadRequest, "the title id is not 1 to 32 ASCII letters and digits"}};
   }
-  return dataFolder_ / "cloud" / titleId_;
+  return dataFolder_ / kStoreFolder / titleId_;
 }
 
 fs::path LocalCloudBackend::PlayerFile() const {
@@ -114,6 +153,7 @@ void LocalCloudBackend::Login(const std::string& identity, bool createAccount, L
   try {
     const fs::path folder = TitleFolder();
     const fs::path file = folder / kAccountsFile;
+    GuardPath(dataFolder_ / kStoreFolder, file);
     DataMap accounts = ReadMap(file).value_or(DataMap{});
     LoginResult result;
     if (auto found = accounts.find(identity); found != accounts.end()) {
@@ -157,8 +197,11 @@ void LocalCloudBackend::LoginWithCustomId(const std::string& customId, bool crea
 void LocalCloudBackend::UpdateUserData(const DataMap& data, DoneCallback onSuccess, ErrorCallback onError) {
   try {
     const fs::path file = PlayerFile();
+    GuardPath(dataFolder_ / kStoreFolder, file);
     DataMap stored = ReadMap(file).value_or(DataMap{});
     for (const auto& [key, value] : data) stored[key] = value;
+    EnsurePrivateFolder(dataFolder_ / kStoreFolder);
+    EnsurePrivateFolder(file.parent_path().parent_path());
     EnsurePrivateFolder(file.parent_path());
     WriteMap(file, stored);
     onSuccess();
@@ -169,7 +212,9 @@ void LocalCloudBackend::UpdateUserData(const DataMap& data, DoneCallback onSucce
 
 void LocalCloudBackend::GetUserData(DataCallback onSuccess, ErrorCallback onError) {
   try {
-    onSuccess(ReadMap(PlayerFile()).value_or(DataMap{}));
+    const fs::path file = PlayerFile();
+    GuardPath(dataFolder_ / kStoreFolder, file);
+    onSuccess(ReadMap(file).value_or(DataMap{}));
   } catch (const Refused& refused) {
     onError(refused.error);
   }
@@ -179,7 +224,9 @@ void LocalCloudBackend::GetTitleData(const std::vector<std::string>& keys, DataC
                                      ErrorCallback onError) {
   try {
     if (playerId_.empty()) throw Refused{{BackendErrorKind::NotSignedIn, "no player is signed in"}};
-    const std::optional<DataMap> all = ReadMap(TitleFolder() / kTitleDataFile);
+    const fs::path file = TitleFolder() / kTitleDataFile;
+    GuardPath(dataFolder_ / kStoreFolder, file);
+    const std::optional<DataMap> all = ReadMap(file);
     if (!all) {
       onSuccess(std::nullopt);
       return;

@@ -10,7 +10,9 @@
 // Every file is one JSON object whose members are all strings. A file that
 // cannot be read, or has another shape, fails the request with an error that
 // names the file and the fault, and is left as it was. Writes replace a file
-// durably. The folder is readable by its owner only. Paths are built only
+// durably. Every folder and file of the store is made owner-only at start
+// and checked so before every read and write; one of another user is
+// refused and not used. Paths are built only
 // from the checked title id and from player ids this store made.
 //
 // The local backend answers inside the call; the reply wrapper moves the
@@ -58,6 +60,11 @@ class LocalCloudBackend final : public CloudBackend {
 
   // The folder of this client's title (for tests and the operator's README).
   std::filesystem::path TitleFolder() const;
+
+  // At start: the store under `dataFolder`, when there is one, and all in it
+  // made owner-only; what cannot be (another user's) is logged, and refused
+  // again by every request that reaches it.
+  static void MakeStorePrivate(const std::filesystem::path& dataFolder);
 
  private:
   void Login(const std::string& identity, bool createAccount, LoginCallback& onSuccess, ErrorCallback& onError);

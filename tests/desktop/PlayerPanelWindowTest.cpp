@@ -187,4 +187,41 @@ TEST_F(PlayerPanelWindow, AtTheWaterTheGearTabFitsAndARealClickTakesTheRod) {
   FishingManager::fishingState = FishingManager::FishingState::NoRod;
 }
 
+// The gear tab's sliders under a real mouse: one window pixel of movement on
+// the depth handle moves the float's depth (a pixel is some 1.3 cm here),
+// and the speed handle at its right end is taken and brought back.
+TEST_F(PlayerPanelWindow, TheSlidersFollowTheMouseFromTheFirstPixelAndAtTheirEnds) {
+  GoTo("3_FishingPlace");
+  UseAspect(qmtest::kWindowAspects[1]);
+  GameManager::gUserData.FishingDepth = 100;
+  GameManager::gUserData.FishingSpeed = 2;
+  Click(Object("panelBottomIcons/btnRods"));
+  Click(Object("panelsArea/panelRods/btnRodBobber"));
+  auto handleAt = [&](const engine::GameObject& o, float dx) {
+    const auto& slider = *o.GetComponent<engine::Slider>();
+    const engine::Rect r = o.LocalRect();
+    return App().CanvasToScreen(o.CanvasTransform().Apply({slider.HandleX(slider.Value()) + dx, r.y + r.height / 2}));
+  };
+  auto press = [&](engine::Vec2 at, float moveBy) {
+    backend_->QueuePointer({engine::PointerInput::Kind::Down, at});
+    backend_->QueuePointer({engine::PointerInput::Kind::Move, {at.x + moveBy, at.y}});
+    backend_->QueuePointer({engine::PointerInput::Kind::Up, {at.x + moveBy, at.y}});
+    App().RunFrame();
+  };
+  const engine::GameObject& depth = Object("panelsArea/panelRods/oPanelRodBobber/sliderPoplavok");
+  ASSERT_TRUE(depth.ActiveInHierarchy());
+  press(handleAt(depth, 0), 1);
+  EXPECT_GT(GameManager::gUserData.FishingDepth, 100.5f);
+  EXPECT_LT(GameManager::gUserData.FishingDepth, 102.5f);
+
+  Click(Object("panelsArea/panelRods/btnRodSpinning"));
+  const engine::GameObject& speed = Object("panelsArea/panelRods/oPanelRodSpinning/sliderSpinning");
+  ASSERT_TRUE(speed.ActiveInHierarchy());
+  ASSERT_EQ(speed.GetComponent<engine::Slider>()->Value(), 2);
+  // Taken on the half of the handle that lies past the track's right end.
+  press(handleAt(speed, 30), -400);
+  EXPECT_EQ(GameManager::gUserData.FishingSpeed, 0);
+  Shot("gear-sliders");
+}
+
 }  // namespace

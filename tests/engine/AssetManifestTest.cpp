@@ -1,8 +1,16 @@
 // The asset manifest: what it registers, that a clip then lasts its listed
 // length, that a broken manifest changes nothing; and the record of the
-// pictures that active images have shown.
+// pictures that active images have shown. Hostile manifests (a FIFO, a
+// device, a huge file, numbers out of range) are refused with a message.
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
+#include <fstream>
 
 #include "engine/Ui.h"
 #include "support/Files.h"
@@ -92,6 +100,114 @@ TEST_F(Manifest, AMissingOrBrokenManifestRegistersNothing) {
     EXPECT_FALSE(assets.LoadManifest(dir.Path(), &why)) << c.what;
     EXPECT_FALSE(why.empty()) << c.what;
     EXPECT_FALSE(assets.HasSprite("Fish1")) << c.what;
+    EXPECT_TRUE(assets.Folder().empty()) << c.what;
+  }
+}
+
+// Numbers out of range or not whole: each is refused with a message that
+// names the entry, and nothing is registered, the good picture beside it
+// neither; nothing is ever registered at a cut value.
+struct BadNumberCase {
+  const char* name;
+  const char* picture;  // the members of picture "Bad"
+  const char* clue;     // a part of the message
+};
+
+class ManifestNumbers : public ::testing::TestWithParam<BadNumberCase> {};
+
+TEST_P(ManifestNumbers, AreRefusedWholeBeforeAnyConversion) {
+  const BadNumberCase& c = GetParam();
+  qmtest::TempFolder dir;
+  qmtest::WriteAll(dir.Path() / "manifest.json", std::string(R"({"pictures": {"Good": {"width": 5, "height": 5}, "Bad": {)") +
+                                                     c.picture + "}}, \"clips\": {}}");
+  engine::Assets assets;
+  std::string why;
+  EXPECT_FALSE(assets.LoadManifest(dir.Path(), &why));
+  EXPECT_NE(why.find("picture \"Bad\""), std::string::npos) << why;
+  EXPECT_NE(why.find(c.clue), std::string::npos) << why;
+  EXPECT_FALSE(assets.HasSprite("Bad"));
+  EXPECT_FALSE(assets.HasSprite("Good"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ManifestNumbers,
+    ::testing::Values(BadNumberCase{"huge", R"("width": 100000, "height": 100000)", "width"},
+                      BadNumberCase{"pastInt", R"("width": 4748364869, "height": 9)", "width"},
+                      BadNumberCase{"pastInt64", R"("width": 18446744073709551615, "height": 9)", "width"},
+                      BadNumberCase{"farPastInt", R"("width": 1e300, "height": 9)", "width"},
+                      BadNumberCase{"negative", R"("width": 9, "height": -1)", "height"},
+                      BadNumberCase{"zero", R"("width": 0, "height": 9)", "width"},
+                      BadNumberCase{"half", R"("width": 2.5, "height": 9)", "width"},
+                      BadNumberCase{"text", R"("width": "9", "height": 9)", "width"},
+                      BadNumberCase{"justPastTheLimit", R"("width": 8193, "height": 9)", "width"},
+                      BadNumberCase{"borderPastWidth", R"("width": 10, "height": 10, "border": [6, 0, 5, 0])", "right"},
+                      BadNumberCase{"borderNegative", R"("width": 10, "height": 10, "border": [0, -1, 0, 0])", "bottom"},
+                      BadNumberCase{"borderThree", R"("width": 10, "height": 10, "border": [1, 1, 1])", "border"},
+                      BadNumberCase{"borderPastHeight", R"("width": 10, "height": 10, "border": [0, 4, 0, 7])", "top"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Manifest, TakesSizesAtTheLimitsExactly) {
+  qmtest::WriteAll(folder.Path() / "manifest.json",
+                   R"({"pictures": {"Wide": {"width": 8192, "height": 1, "border": [4096, 0, 4096, 1]}},
+                       "clips": {}, "particles": [{"effect": "e", "sprite": "s", "count": 1000,
+                       "lifetime": 1, "rise": 0, "spread": 0}]})");
+  std::string why;
+  ASSERT_TRUE(e.Resources().LoadManifest(folder.Path(), &why)) << why;
+  const engine::SpriteInfo* wide = e.Resources().Sprite("Wide");
+  ASSERT_NE(wide, nullptr);
+  EXPECT_EQ(wide->width, 8192);
+  EXPECT_EQ(wide->height, 1);
+  EXPECT_EQ(wide->borderRight, 4096);
+  EXPECT_EQ(e.Resources().Particle("e")->count, 1000);
+}
+
+TEST_F(Manifest, CountsAndLengthsOutOfRangeAreRefused) {
+  const char* cases[] = {
+      R"({"pictures": {}, "clips": {}, "particles": [{"effect": "e", "sprite": "s", "count": 1001, "lifetime": 1, "rise": 0, "spread": 0}]})",
+      R"({"pictures": {}, "clips": {}, "particles": [{"effect": "e", "sprite": "s", "count": 0, "lifetime": 1, "rise": 0, "spread": 0}]})",
+      R"({"pictures": {}, "clips": {"Tap": {"seconds": -1}}})",
+      R"({"pictures": {}, "clips": {"Tap": {"seconds": 1e300}}})",
+      R"({"pictures": {}, "clips": {}, "animations": [{"sprite": "s", "state": "a", "frames": [], "fps": 1, "loop": true}]})",
+      R"({"pictures": {}, "clips": {}, "animations": [{"sprite": "s", "state": "a", "frames": ["f"], "fps": 1e300, "loop": true}]})",
+  };
+  for (const char* text : cases) {
+    qmtest::TempFolder dir;
+    qmtest::WriteAll(dir.Path() / "manifest.json", text);
+    engine::Assets assets;
+    std::string why;
+    EXPECT_FALSE(assets.LoadManifest(dir.Path(), &why)) << text;
+    EXPECT_FALSE(why.empty()) << text;
+  }
+}
+
+// A manifest that is no regular file, or a huge one, is refused unread: the
+// start neither waits for a writer nor reads for ever.
+TEST_F(Manifest, AFifoADeviceOrAHugeFileIsRefusedUnread) {
+  struct Case {
+    const char* what;
+    std::function<void(const std::filesystem::path&)> make;
+    const char* clue;
+  };
+  const Case cases[] = {
+      {"a FIFO", [](const auto& file) { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); }, "not a regular file"},
+      {"a link to /dev/zero", [](const auto& file) { std::filesystem::create_symlink("/dev/zero", file); },
+       "not a regular file"},
+      {"50 MB", [](const auto& file) {
+         std::ofstream out(file, std::ios::binary);
+         out << R"({"pictures": {}, "clips": {}, "pad": ")";
+         const std::string block(1 << 20, 'x');
+         for (int i = 0; i < 50; ++i) out << block;
+         out << "\"}";
+       },
+       "larger than"},
+  };
+  for (const Case& c : cases) {
+    qmtest::TempFolder dir;
+    c.make(dir.Path() / "manifest.json");
+    engine::Assets assets;
+    std::string why;
+    EXPECT_FALSE(assets.LoadManifest(dir.Path(), &why)) << c.what;
+    EXPECT_NE(why.find(c.clue), std::string::npos) << c.what << ": " << why;
     EXPECT_TRUE(assets.Folder().empty()) << c.what;
   }
 }

@@ -1,4 +1,4 @@
-// The driver's steps for sliders, text fields and hidden elements, each
+// The driver's steps for sliders, drags, text fields and hidden elements, each
 // played through the engine's input as a finger and a keyboard would.
 
 #include <gtest/gtest.h>
@@ -34,6 +34,20 @@ class FormSteps : public ::testing::Test {
     hint.geometry.position = {0, -300};
     hint.geometry.size = {400, 80};
     hint.AddComponent<engine::Label>("hint");
+    auto& speed = form.CreateChild("Speed");
+    speed.geometry.position = {0, 500};
+    speed.geometry.size = {800, 90};
+    speed.AddComponent<engine::Image>();
+    speedSlider = &speed.AddComponent<engine::Slider>();
+    speedSlider->maxValue = 2;
+    speedSlider->wholeNumbers = true;
+    auto& list = form.CreateChild("List");
+    list.geometry.position = {0, -600};
+    list.geometry.size = {800, 300};
+    list.AddComponent<engine::Image>();
+    rows = &list.AddComponent<engine::ScrollList>();
+    rows->SetRowTemplate([](engine::GameObject& row, int) { row.AddComponent<engine::Image>(); });
+    rows->SetRowCount(10);
     auto& window = form.CreateChild("Window");
     window.SetActive(false);
     auto& inner = window.CreateChild("Inner");
@@ -49,6 +63,8 @@ class FormSteps : public ::testing::Test {
   engine::ScriptDriver driver{e, h.Backend()};
   std::ostringstream out;
   engine::Slider* slider = nullptr;
+  engine::Slider* speedSlider = nullptr;
+  engine::ScrollList* rows = nullptr;
   engine::TextInput* field = nullptr;
   std::vector<float> changes;
   std::vector<std::string> ended;
@@ -63,11 +79,78 @@ TEST_F(FormSteps, SlideDragsTheHandleToTheValue) {
   EXPECT_GE(changes.size(), 2u);
 }
 
-TEST_F(FormSteps, TypeFocusesTheFieldTypesAndEndsTheEdit) {
+// From the handle at either end or in the middle, short nudges and long
+// slides; each ends at the value asked, or the step says what it reached.
+struct SlideCase {
+  const char* name;
+  float start;
+  float asked;
+};
+
+class Slides : public FormSteps, public testing::WithParamInterface<SlideCase> {};
+
+TEST_P(Slides, ReachTheValueAskedFromAnyPlaceOfTheHandle) {
+  slider->SetValue(GetParam().start, false);
+  const engine::ScriptResult result = Run("slide form/Depth " + std::to_string(GetParam().asked));
+  EXPECT_TRUE(result.ok) << result.message;
+  EXPECT_NEAR(slider->Value(), GetParam().asked, 1e-3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, Slides,
+                         testing::Values(SlideCase{"fromMinNudge", 10, 11.5f}, SlideCase{"fromMinAcross", 10, 500},
+                                         SlideCase{"middleNudge", 100, 101.5f}, SlideCase{"middleBack", 100, 98.5f},
+                                         SlideCase{"fromMaxNudge", 500, 498.5f}, SlideCase{"fromMaxAcross", 500, 10},
+                                         SlideCase{"stay", 100, 100}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FormSteps, SlideOnAWholeNumberSliderAcceptsHalfAStepAndGrabsItsEnds) {
+  ASSERT_TRUE(Run("slide form/Speed 2").ok);
+  EXPECT_EQ(speedSlider->Value(), 2);
+  // The handle at the right end is taken back.
+  ASSERT_TRUE(Run("slide form/Speed 0").ok);
+  EXPECT_EQ(speedSlider->Value(), 0);
+  EXPECT_TRUE(Run("slide form/Speed 1.3").ok);
+  EXPECT_EQ(speedSlider->Value(), 1);
+}
+
+TEST_F(FormSteps, SlideFailsWithTheValueReachedWhenTheSliderDoesNotFollow) {
+  slider->interactable = false;
+  engine::ScriptResult result = Run("slide form/Depth 255");
+  EXPECT_FALSE(result.ok);
+  EXPECT_NE(result.message.find("the slider reached 100, not 255"), std::string::npos) << result.message;
+  // A game that puts the value back, as the depth slider does while the float is out.
+  slider->interactable = true;
+  slider->onValueChanged.Add([this](float) { slider->SetValue(100, false); });
+  result = Run("slide form/Depth 255");
+  EXPECT_FALSE(result.ok);
+  EXPECT_NE(result.message.find("the slider reached 100, not 255"), std::string::npos) << result.message;
+}
+
+TEST_F(FormSteps, TypeFocusesTheFieldReplacesItsTextAndEndsTheEdit) {
   ASSERT_TRUE(Run("type form/Name \"Old Pike\"").ok);
   EXPECT_EQ(field->Text(), "Old Pike");
   EXPECT_EQ(ended, (std::vector<std::string>{"Old Pike"}));
   EXPECT_FALSE(field->Focused());
+  ASSERT_TRUE(Run("type form/Name \"Żółw\"").ok);
+  EXPECT_EQ(field->Text(), "Żółw");
+  ASSERT_TRUE(Run("type form/Name \"\"").ok);
+  EXPECT_EQ(field->Text(), "");
+}
+
+TEST_F(FormSteps, DragMovesAScrollListAndFailsWhereNothingTakesDrags) {
+  ASSERT_TRUE(Run("drag form/List 0 150").ok);
+  EXPECT_FLOAT_EQ(rows->ScrollOffset(), 150);
+  ASSERT_TRUE(Run("drag form/List 0 -40").ok);
+  EXPECT_FLOAT_EQ(rows->ScrollOffset(), 110);
+  const engine::ScriptResult result = Run("drag form/Name 0 100");
+  EXPECT_FALSE(result.ok);
+  EXPECT_NE(result.message.find("\"form/Name\" takes no drags"), std::string::npos) << result.message;
+}
+
+TEST_F(FormSteps, ACommentLineIsSkippedWhateverItHolds) {
+  const engine::ScriptResult result = Run("# a \"quote that is never closed\n  # \\ \"\nslide form/Depth 255\n");
+  EXPECT_TRUE(result.ok) << result.message;
+  EXPECT_EQ(result.stepsRun, 1);
 }
 
 TEST_F(FormSteps, ExpectHiddenPassesOnlyForAnElementThatIsNotShown) {
@@ -101,6 +184,9 @@ INSTANTIATE_TEST_SUITE_P(
                     Refusal{"type form/Depth \"x\"", "is not a text field"},
                     Refusal{"type form/Nope \"x\"", "no object at \"form/Nope\""},
                     Refusal{"type form/Name", "takes 2 arguments"},
+                    Refusal{"drag form/List 0", "takes 3 arguments"},
+                    Refusal{"drag form/List up 3", "not a movement"},
+                    Refusal{"drag form/Window/Inner 0 3", "is not active"},
                     Refusal{"expect-hidden form/Nope", "no object at \"form/Nope\""}),
     [](const auto& info) { return qmtest::CaseName(info.param.step); });
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -308,6 +310,26 @@ TEST_F(Binary, MissingScriptFileIsAFailure) {
   if (code == -1) GTEST_SKIP() << "the game binary is not built";
   EXPECT_EQ(code, 1);
   EXPECT_TRUE(Read("err").ends_with((folder.Path() / "none.txt").string() + ": cannot read the script\n"))
+      << Read("err");
+}
+
+// A hostile asset folder: the start says what is wrong, draws placeholders
+// and goes on; it never waits on a FIFO nor registers a cut size.
+TEST_F(Binary, AFifoOrAnAbsurdManifestGivesAMessageAndPlaceholders) {
+  const auto assets = folder.Path() / "assets";
+  std::filesystem::create_directories(assets);
+  ASSERT_EQ(::mkfifo((assets / "manifest.json").c_str(), 0600), 0);
+  int code = RunGame("--frames 3 --assets " + assets.string());
+  if (code == -1) GTEST_SKIP() << "the game binary is not built";
+  EXPECT_EQ(code, 0) << Read("err");
+  EXPECT_NE(Read("err").find("manifest.json is not a regular file"), std::string::npos) << Read("err");
+  EXPECT_NE(Read("err").find("pictures are placeholders"), std::string::npos) << Read("err");
+
+  std::filesystem::remove(assets / "manifest.json");
+  std::ofstream(assets / "manifest.json") << R"({"pictures":{"":{"width":4748364869,"height":9}},"clips":{}})";
+  code = RunGame("--frames 3 --assets " + assets.string());
+  EXPECT_EQ(code, 0) << Read("err");
+  EXPECT_NE(Read("err").find("picture \"\" width is not a whole number from 1 to 8192"), std::string::npos)
       << Read("err");
 }
 

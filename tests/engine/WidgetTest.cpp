@@ -50,6 +50,69 @@ TEST_F(Widgets, SliderFollowsThePointerAndClamps) {
   EXPECT_FLOAT_EQ(slider.Value(), 0);
 }
 
+// A slider 1000 units wide from x = 40 to 1040, value 0 to 100, so one unit
+// of movement is a tenth; its handle is 50 wide (its height).
+struct SliderCase {
+  const char* name;
+  float start;    // the value before the press
+  float pressX;   // canvas x of the press
+  float dragX;    // movement after it, 0 for none
+  float reached;  // the value at the end
+};
+
+class SliderHand : public ::testing::TestWithParam<SliderCase> {
+ protected:
+  qmtest::HeadlessEngine h;
+  engine::Engine& e = h.Engine();
+};
+
+TEST_P(SliderHand, FollowsFromTheFirstUnitAndGrabsTheHandleAtEitherEnd) {
+  const SliderCase& c = GetParam();
+  auto& o = e.CreateObject("depth");
+  o.geometry.size = {1000, 50};
+  o.AddComponent<engine::Image>();
+  auto& slider = o.AddComponent<engine::Slider>();
+  slider.maxValue = 100;
+  slider.SetValue(c.start, false);
+  e.RunFrame();
+  h.PointerAt(PointerInput::Kind::Down, {c.pressX, 960});
+  if (c.dragX != 0) h.PointerAt(PointerInput::Kind::Move, {c.pressX + c.dragX, 960});
+  h.PointerAt(PointerInput::Kind::Up, {c.pressX + c.dragX, 960});
+  h.Frames(1);
+  EXPECT_NEAR(slider.Value(), c.reached, 1e-3);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SliderHand,
+    ::testing::Values(
+        // On the handle, at its centre or off it: taken where it lies, no jump.
+        SliderCase{"minPressOnly", 0, 40, 0, 0}, SliderCase{"minDrag1", 0, 40, 1, 0.1f},
+        SliderCase{"minDrag5", 0, 40, 5, 0.5f}, SliderCase{"minDrag50", 0, 40, 50, 5},
+        SliderCase{"minOffCentre", 0, 60, 1, 0.1f}, SliderCase{"minLeftOfTrack", 0, 20, 5, 0.5f},
+        SliderCase{"middleDrag1", 50, 540, 1, 50.1f}, SliderCase{"middleBack5", 50, 540, -5, 49.5f},
+        SliderCase{"middleDrag50", 50, 550, 50, 55},
+        SliderCase{"maxAtRightEdge", 100, 1040, -1, 99.9f}, SliderCase{"maxPastRightEdge", 100, 1060, -5, 99.5f},
+        SliderCase{"maxDrag50", 100, 1040, -50, 95}, SliderCase{"maxPushedFurther", 100, 1040, 30, 100},
+        // On the track off the handle: the handle goes there, then follows.
+        SliderCase{"trackPress", 0, 290, 0, 25}, SliderCase{"trackThenDrag5", 0, 290, 5, 25.5f},
+        SliderCase{"trackLeftOfMax", 100, 990, 0, 95},
+        // Past half a handle beyond an end: not the slider's.
+        SliderCase{"pastTheHandle", 100, 1070, -50, 100}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Widgets, AShortMoveIsStillATapForAButton) {
+  auto& o = Element("play", {300, 100});
+  o.AddComponent<engine::ScrollView>();  // a drag here scrolls, a tap clicks
+  auto& button = o.AddComponent<engine::Button>();
+  int clicks = 0;
+  button.onClick.Add([&] { ++clicks; });
+  h.PointerAt(PointerInput::Kind::Down, {540, 960});
+  h.PointerAt(PointerInput::Kind::Move, {545, 960});
+  h.PointerAt(PointerInput::Kind::Up, {545, 960});
+  h.Frames(1);
+  EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(Widgets, TextInputKeepsItsLimitInCodePoints) {
   auto& o = Element("nick", {300, 80});
   auto& input = o.AddComponent<engine::TextInput>();

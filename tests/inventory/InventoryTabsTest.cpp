@@ -69,7 +69,12 @@ TEST_F(PanelScene, DepthSliderSpringsBackWhileTheFloatIsInTheWater) {
   panel_->TogglePanel(Panel::Rods);
   FishingManager::fishingState = Fishing::WaitingForBite;
   const std::string before = TextAt(std::string(kBobber) + "txtDepthValue");
-  Script("slide PlayerPanel/panelsArea/panelRods/oPanelRodBobber/sliderPoplavok 300\n");
+  // The driver says the slide did not take, with the value the slider went back to.
+  engine::ScriptDriver driver(Engine(), Backend());
+  std::ostringstream out;
+  const engine::ScriptResult refused = driver.Run("slide PlayerPanel/panelsArea/panelRods/oPanelRodBobber/sliderPoplavok 300\n", out);
+  EXPECT_FALSE(refused.ok);
+  EXPECT_NE(refused.message.find("the slider reached 100, not 300"), std::string::npos) << refused.message;
   EXPECT_EQ(GameManager::gUserData.FishingDepth, 100);
   EXPECT_EQ(gear_->sliderPoplavok->Value(), 100);
   EXPECT_EQ(TextAt(std::string(kBobber) + "txtDepthValue"), before);

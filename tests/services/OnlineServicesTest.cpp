@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
@@ -11,6 +14,7 @@
 #include <string>
 
 #include "engine/DurableFile.h"
+#include "engine/Log.h"
 #include "services/BackendSettings.h"
 #include "services/FakeOnlineServices.h"
 #include "services/LocalOnlineServices.h"
@@ -367,6 +371,66 @@ TEST_F(LocalStore, TheLocalSignInAlwaysSignsInTheAccountOfTheSetting) {
   Engine().RunFrame();
   EXPECT_EQ(status, services::SignInStatus::Success);
   EXPECT_EQ(code, std::string(ServiceSettings::kLocalSignInAccount));
+}
+
+// Loose rights left by an older build or by hand come back owner-only at the
+// next start and before every request; what another user owns is refused.
+TEST_F(LocalStore, LooseRightsComeBackOwnerOnlyAtStartAndBeforeEveryRequest) {
+  auto client = Client();
+  const std::string id = Login(*client);
+  Answer update;
+  client->UpdateUserData({{"userdata", "{}"}}, OnDone(update), OnError(update));
+  Engine().RunFrame();
+  const fs::path player = Title() / "players" / (id + ".json");
+  const fs::path entries[] = {Title().parent_path(), Title(), Title() / "players", Title() / "accounts.json", player};
+  auto loosen = [&] {
+    for (const fs::path& entry : entries) {
+      fs::permissions(entry, fs::is_directory(entry) ? fs::perms::all : fs::perms(0644));
+    }
+  };
+  auto expectPrivate = [&](const char* when) {
+    for (const fs::path& entry : entries) {
+      EXPECT_EQ(fs::status(entry).permissions(), fs::is_directory(entry) ? fs::perms(0700) : fs::perms(0600))
+          << when << ": " << entry;
+    }
+  };
+  loosen();
+  services::LocalCloudBackend::MakeStorePrivate(headless_.DataFolder());
+  expectPrivate("at start");
+  loosen();
+  auto later = Client();
+  Login(*later);
+  Answer read;
+  later->GetUserData(OnData(read), OnError(read));
+  Engine().RunFrame();
+  EXPECT_FALSE(read.error);
+  expectPrivate("after a login and a read");
+}
+
+TEST_F(LocalStore, AStoreOfAnotherUserIsRefusedAndNotRead) {
+  if (::geteuid() != 0) GTEST_SKIP() << "handing a folder to another user needs root";
+  auto client = Client();
+  Login(*client);
+  // Another user could have pointed the login at a player id of theirs.
+  ASSERT_EQ(::chown((Title() / "accounts.json").c_str(), 4242, 4242), 0);
+  ASSERT_EQ(::chmod((Title() / "accounts.json").c_str(), 0644), 0);
+  Answer again;
+  Client()->LoginWithServerAuthCode("local-player", true, OnLogin(again), OnError(again));
+  Engine().RunFrame();
+  ASSERT_TRUE(again.error);
+  EXPECT_EQ(again.error->kind, BackendErrorKind::Store);
+  EXPECT_NE(again.error->message.find("belongs to another user"), std::string::npos) << again.error->message;
+  EXPECT_TRUE(engine::Log::Contains("accounts.json belongs to another user"));
+  // Left as it was: not made private, not rewritten.
+  EXPECT_EQ(fs::status(Title() / "accounts.json").permissions(), fs::perms(0644));
+
+  ASSERT_EQ(::chown(Title().c_str(), 4242, 4242), 0);
+  services::LocalCloudBackend::MakeStorePrivate(headless_.DataFolder());
+  Answer title;
+  client->GetTitleData({"AnnouncementV2"}, OnData(title), OnError(title));
+  Engine().RunFrame();
+  ASSERT_TRUE(title.error);
+  EXPECT_NE(title.error->message.find("belongs to another user"), std::string::npos) << title.error->message;
 }
 
 }  // namespace

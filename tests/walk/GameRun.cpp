@@ -1,6 +1,7 @@
 #include "GameRun.h"
 
 #include <algorithm>
+#include <iostream>
 #include <stdexcept>
 
 #include "fishing/FishingPlaceFixture.h"
@@ -10,6 +11,7 @@
 #include "GameSetup.h"
 #include "shell/ShellFixture.h"
 #include "support/HeadlessEngine.h"
+#include "support/SaveReadBack.h"
 
 namespace walk {
 
@@ -58,6 +60,8 @@ GameRun::GameRun() {
 GameRun::~GameRun() {
   if (engine_) Stop();
   FreshProcess();
+  // For the walk's benchmark, which times the chapters' runs.
+  std::cout << "[walk] game seconds played: " << gameSeconds_ << "\n";
 }
 
 // What a new process starts with: the run-long statics a start sets up once.
@@ -96,6 +100,7 @@ void GameRun::Start() {
 }
 
 void GameRun::Stop() {
+  gameSeconds_ += engine_->Time().GameTime();
   ConfigManager::WaitForSave();
   lastSavedZip_ = ConfigManager::ZipData(ConfigManager::ReadFromFile());
   engine_.reset();
@@ -222,6 +227,8 @@ ConfigData GameRun::OnDisk() {
 
 void GameRun::ExpectSavedIsLive(const std::string& where) {
   ++screenChecks_;
+  // What the next start would make of the file: taken as it is, nothing repaired.
+  EXPECT_TRUE(qmtest::SaveReadsBackUnchanged()) << where;
   const ConfigData disk = OnDisk();
   // The file keeps coins cut to the cent.
   EXPECT_LE(disk.UserMoney, User().UserMoney + 0.0001f) << where;

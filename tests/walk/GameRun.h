@@ -95,6 +95,7 @@ class GameRun : public testing::Test {
   engine::HeadlessBackend* backend_ = nullptr;  // owned by engine_
   std::unique_ptr<engine::Engine> engine_;
   std::string lastSavedZip_;
+  double gameSeconds_ = 0;
   std::string sceneSeen_;
 };
 

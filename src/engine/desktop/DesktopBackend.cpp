@@ -11,9 +11,11 @@
 #include <map>
 #include <optional>
 #include <stdexcept>
+#include <system_error>
 #include <utility>
 #include <vector>
 
+#include "engine/DurableFile.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/desktop/SceneDrawer.h"
@@ -133,9 +135,17 @@ struct DesktopBackend::Impl {
     for (const char* extension : {".ogg", ".wav", ".mp3"}) {
       if (!safe || options.assetFolder.empty()) break;
       const auto file = options.assetFolder / (name + extension);
-      std::error_code error;
-      if (!std::filesystem::is_regular_file(file, error)) continue;
-      chunk = Mix_LoadWAV(file.c_str());
+      // The bounded reader refuses a FIFO, a device or a huge file unread.
+      std::optional<std::string> bytes;
+      try {
+        bytes = ReadFileIfPresent(file, kMaxClipBytes);
+      } catch (const std::system_error& e) {
+        Log::Write(std::string("audio: ") + e.what());
+        break;
+      }
+      if (!bytes) continue;
+      SDL_RWops* in = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
+      chunk = in != nullptr ? Mix_LoadWAV_RW(in, 1) : nullptr;
       if (chunk == nullptr) Log::Write("audio: cannot load " + file.string() + ": " + Mix_GetError());
       break;
     }

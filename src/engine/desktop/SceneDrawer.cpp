@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <system_error>
 #include <vector>
 
+#include "engine/DurableFile.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Media.h"
@@ -156,6 +158,17 @@ void SceneDrawer::DrawObject(const GameObject& object) {
       DrawTextInput(*input, toCanvas, rect);
     }
   }
+  // A slider's handle, round, over its track at the value's place: what the
+  // hand takes and follows.
+  if (const auto* slider = object.GetComponent<Slider>(); slider != nullptr && slider->Enabled()) {
+    const float width = slider->HandleWidth();
+    const Rect handle{slider->HandleX(slider->Value()) - width / 2, rect.y, width, rect.height};
+    const float radius = std::min(width, rect.height) / 2;
+    RoundedBox(toCanvas, handle, radius, Color{0.16f, 0.2f, 0.26f, slider->interactable ? 1.0f : 0.45f});
+    const float inset = radius * 0.3f;
+    RoundedBox(toCanvas, Rect{handle.x + inset, handle.y + inset, handle.width - 2 * inset, handle.height - 2 * inset},
+               radius - inset, Color{0.96f, 0.97f, 0.98f, 1});
+  }
 
   // A scrolling list or view shows its rows only inside its own box, and
   // draws none of those that lie wholly outside it.
@@ -254,10 +267,16 @@ SDL_Texture* SceneDrawer::Picture(const std::string& sprite) {
   SDL_Texture* texture = nullptr;
   if (IsSafeAssetName(sprite) && !assets_.empty()) {
     const auto file = assets_ / (sprite + ".png");
-    std::error_code error;
-    if (std::filesystem::is_regular_file(file, error)) {
-      texture = IMG_LoadTexture(renderer_, file.c_str());
-      if (texture == nullptr) Log::Write("sprite: cannot load " + file.string() + ": " + IMG_GetError());
+    // Read through the bounded reader: a FIFO or a device in the asset
+    // folder must not hang the frame, nor a huge file fill the memory.
+    try {
+      if (const auto bytes = ReadFileIfPresent(file, kMaxPictureBytes)) {
+        SDL_RWops* in = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
+        texture = in != nullptr ? IMG_LoadTexture_RW(renderer_, in, 1) : nullptr;
+        if (texture == nullptr) Log::Write("sprite: cannot load " + file.string() + ": " + IMG_GetError());
+      }
+    } catch (const std::system_error& e) {
+      Log::Write(std::string("sprite: ") + e.what() + "; it is drawn as a placeholder");
     }
   }
   if (texture != nullptr) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);

@@ -1,10 +1,11 @@
-// The fishing place: one whole headless frame while a big fish pulls away
-// under tension below full (the sway, the gauge and the water-map clamp all
-// run every frame, the line and the float follow), and the bite computation
-// of one cast. Goal for the frame: at most 0.5 % of a 33 ms frame, about
-// 165 us. And the window's drawing of that frame, with the generated art,
-// through SDL's software renderer on its offscreen driver at 540 x 960:
-// at most 4 ms.
+// The fishing place: one whole headless frame with the line out waiting for a
+// bite, one while a big fish pulls away under tension below full (the sway,
+// the gauge and the water-map clamp all run every frame, the line and the
+// float follow), and the bite computation of one cast. Goal for either frame:
+// at most 0.1 % of a 33 ms frame, 33 us, as for every ordinary screen. And the
+// window's drawing of the wait and of the fight, with the generated art,
+// through SDL's software renderer on its offscreen driver at 540 x 960: at
+// most 4 ms.
 
 #include <benchmark/benchmark.h>
 
@@ -45,6 +46,22 @@ FishingManager* CastAtTheHomeLake() {
   return FishingManager::fishingState == State::WaitingForBite ? fishing : nullptr;
 }
 
+void BM_FishingFrameWaitingForABite_goal_33us(benchmark::State& state) {
+  FishingManager* fishing = CastAtTheHomeLake();
+  engine::Engine& engine = qmbench::Headless().Engine();
+  if (fishing == nullptr) {
+    state.SkipWithError("the line did not reach the water");
+    return;
+  }
+  for (auto _ : state) {
+    FishingManager::ppNextBiteTime = 0;  // no bite comes: the wait goes on
+    engine.RunFrame();
+  }
+  state.counters["state"] = static_cast<double>(FishingManager::fishingState);
+  FishingManager::fishingState = State::PullEmpty;
+}
+BENCHMARK(BM_FishingFrameWaitingForABite_goal_33us)->Unit(benchmark::kMicrosecond);
+
 void BM_FishingFrameReelingABigFish(benchmark::State& state) {
   FishingManager* fishing = CastAtTheHomeLake();
   engine::Engine& engine = qmbench::Headless().Engine();
@@ -70,6 +87,19 @@ void BM_FishingFrameReelingABigFish(benchmark::State& state) {
   FishingManager::fishingState = State::PullEmpty;
 }
 BENCHMARK(BM_FishingFrameReelingABigFish)->Unit(benchmark::kMicrosecond);
+
+// The same wait drawn in the window: at most 4 ms of the game's own draw.
+void BM_WindowFrameFishingPlace_goal_4ms(benchmark::State& state) {
+  FishingManager* fishing = CastAtTheHomeLake();
+  if (fishing == nullptr) {
+    state.SkipWithError("the line did not reach the water");
+    return;
+  }
+  FishingManager::ppNextBiteTime = 0;
+  qmbench::DrawWindowFrames(state, qmbench::Headless().Engine());
+  FishingManager::fishingState = State::PullEmpty;
+}
+BENCHMARK(BM_WindowFrameFishingPlace_goal_4ms)->Unit(benchmark::kMillisecond)->Iterations(30);
 
 void BM_FishingFrameDrawnInTheWindow(benchmark::State& state) {
   setenv("SDL_VIDEODRIVER", "offscreen", 0);

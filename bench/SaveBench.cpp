@@ -95,19 +95,26 @@ void BM_FloatCutsByRegex(benchmark::State& state) {
 BENCHMARK(BM_FloatCutsByRegex);
 
 // What a save costs the game thread: the compact text, the cipher and the
-// Base64 text built into reused buffers and handed to the writer thread
-// (goal: at most 80 us). The writer keeps writing meanwhile, newest wins; its
-// outcomes are taken as a frame would.
-void BM_SaveConfig(benchmark::State& state) {
-  GameManager::gUserData = BenchRecord();
+// Base64 text built into reused buffers and handed to the writer thread. The
+// writer keeps writing meanwhile, newest wins; its outcomes are taken as a
+// frame would. Goals: a usual mid-game record (40 kept fish, a dozen gear
+// items, tasks, a tournament: about 6,000 compact characters) within 40 us,
+// the 600 kept fish the rules allow within 120 us.
+void BM_SaveConfig(benchmark::State& state, ConfigData (*record)()) {
+  BenchRecord();
+  GameManager::gUserData = record();
   engine::Engine& app = engine::Engine::Current();
   for (auto _ : state) {
     ConfigManager::SaveConfig();
     app.Writer().DeliverFinished();
   }
   ConfigManager::WaitForSave();
+  state.counters["compact_chars"] = static_cast<double>(PlainText(GameManager::gUserData).size());
 }
-BENCHMARK(BM_SaveConfig)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_SaveConfig, MidGame_goal_40us, &persistence::samples::MidGameFortyFish)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_SaveConfig, SixHundredFish_goal_120us, &persistence::samples::SixHundredFish)
+    ->Unit(benchmark::kMicrosecond);
 
 // What the writer thread does with each save: temporary file, flush, backup
 // link, rename, folder flush; with and without the flushes.

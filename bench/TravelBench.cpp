@@ -16,25 +16,8 @@
 
 namespace {
 
-// A full keepnet and a full trunk of the smallest fish: 300 each.
-void KeepSixHundredFish() {
-  ConfigData& user = GameManager::gUserData;
-  for (std::optional<Sadok>* store : {&user.UserSadok, &user.UserCarTrunk}) {
-    store->emplace();
-    for (int i = 1; i <= 300; ++i) {
-      SadokItem item;
-      item.Id = i;
-      item.FishId = 1 + i % 20;
-      item.FishLenght = 5;
-      (*store)->aItems.push_back(item);
-      (*store)->FishCount += 1;
-      (*store)->FishLenghtSum += item.FishLenght;
-    }
-  }
-}
-
 void BM_InitMarket(benchmark::State& state) {
-  KeepSixHundredFish();
+  qmbench::KeepSixHundredFish();
   engine::Engine& engine = qmbench::GameIn("3_Market");
   MarketController* market = MarketController::Instance.Get();
   if (market == nullptr) {

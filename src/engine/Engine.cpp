@@ -206,6 +206,7 @@ void Engine::Destroy(Component& component) {
   component.token_->alive = false;
   scheduler_.StopSequences(component);
   scheduler_.CancelAll(component);
+  Track(component);
   pendingComponents_.emplace_back(&component, component.token_);
 }
 
@@ -288,6 +289,7 @@ void Engine::SwitchScene(PendingLoad& load) {
 // ---- frame loop
 
 void Engine::ForEachComponent(const std::function<void(Component&)>& action) {
+  // Only the platform's notices walk the whole tree; they are rare.
   // The snapshot borrows the buffer of the last walk, so a frame's walks do
   // not allocate once it has grown; a walk started from inside one gets its own.
   std::vector<Handle<Component>> snapshot = std::move(walkBuffer_);
@@ -312,19 +314,121 @@ void Engine::Notify(const std::function<void(Component&)>& action) {
   });
 }
 
-void Engine::RunStarts() {
-  ForEachComponent([](Component& c) {
-    if (c.awoken_ && !c.started_) {
-      c.started_ = true;
-      c.Start();
+bool Engine::TreeBefore(const Component* a, const Component* b) {
+  const GameObject* x = a->object_;
+  const GameObject* y = b->object_;
+  if (x == y) return a->serial_ < b->serial_;
+  while (x->depth_ > y->depth_) x = x->parent_;
+  while (y->depth_ > x->depth_) y = y->parent_;
+  // One is the other's ancestor: its components come first.
+  if (x == y) return a->object_->depth_ < b->object_->depth_;
+  while (x->parent_ != y->parent_) {
+    x = x->parent_;
+    y = y->parent_;
+  }
+  return x->serial_ < y->serial_;
+}
+
+void Engine::Track(Component& c) {
+  const GameObject* o = c.object_;
+  c.live_ = c.awoken_ && !c.IsDestroyed() && o != nullptr && !o->IsDestroyed() && o->ActiveInHierarchy();
+  // What stops being live leaves the lists when a phase next reads them.
+  if (!c.live_) return;
+  if (!c.started_ && !c.inStarts_) {
+    c.inStarts_ = true;
+    starts_.push_back(&c);
+  }
+  if (c.started_ && !c.updateIsNoOp_ && !c.inUpdates_ && !c.inJoining_) {
+    c.inJoining_ = true;
+    joining_.push_back(&c);
+  }
+  if (keepShownSprites_ && !c.inImages_) {
+    if (auto* image = dynamic_cast<Image*>(&c)) {
+      c.inImages_ = true;
+      images_.push_back(ShownImage{image, {}});
     }
-  });
+  }
+}
+
+void Engine::Untrack(Component& c) {
+  c.live_ = false;
+  const auto drop = [&c](std::vector<Component*>& list, bool& listed) {
+    if (!listed) return;
+    listed = false;
+    if (auto it = std::find(list.begin(), list.end(), &c); it != list.end()) list.erase(it);
+  };
+  drop(starts_, c.inStarts_);
+  drop(updates_, c.inUpdates_);
+  drop(joining_, c.inJoining_);
+  if (c.inImages_) {
+    c.inImages_ = false;
+    std::erase_if(images_, [&c](const ShownImage& e) { return e.image == &c; });
+  }
+}
+
+void Engine::TrackSubtree(GameObject& object) {
+  for (auto& c : object.components_) Track(*c);
+  for (auto& child : object.children_) TrackSubtree(*child);
+}
+
+void Engine::RunStarts() {
+  if (starts_.empty()) return;
+  // Those woken during the phase wait for the next frame's.
+  std::vector<Component*> batch = std::move(startBatch_);
+  batch.clear();
+  for (Component* c : starts_) {
+    if (c->live_ && !c->started_) {
+      batch.push_back(c);
+    } else {
+      c->inStarts_ = false;
+    }
+  }
+  starts_.clear();
+  std::sort(batch.begin(), batch.end(), TreeBefore);
+  for (Component* c : batch) {
+    if (c->awoken_ && !c->started_ && c->IsActiveAndEnabled()) {
+      c->started_ = true;
+      c->Start();
+      Track(*c);
+    }
+  }
+  // A switched-off component starts in a later frame, once it is on again.
+  for (Component* c : batch) {
+    if (!c->started_ && c->live_) {
+      starts_.push_back(c);
+    } else {
+      c->inStarts_ = false;
+    }
+  }
+  batch.clear();
+  startBatch_ = std::move(batch);
 }
 
 void Engine::RunUpdates() {
-  ForEachComponent([](Component& c) {
-    if (c.started_) c.Update();
+  if (!joining_.empty()) {
+    const auto sorted = static_cast<std::ptrdiff_t>(updates_.size());
+    for (Component* c : joining_) {
+      c->inJoining_ = false;
+      if (c->live_ && c->started_ && !c->updateIsNoOp_ && !c->inUpdates_) {
+        c->inUpdates_ = true;
+        updates_.push_back(c);
+      }
+    }
+    joining_.clear();
+    std::sort(updates_.begin() + sorted, updates_.end(), TreeBefore);
+    std::inplace_merge(updates_.begin(), updates_.begin() + sorted, updates_.end(), TreeBefore);
+  }
+  std::erase_if(updates_, [](Component* c) {
+    if (c->live_ && !c->updateIsNoOp_) return false;
+    c->inUpdates_ = false;
+    return true;
   });
+  // The list stays as it is through the phase (what joins waits in joining_);
+  // an entry switched off, hidden or destroyed meanwhile is passed over.
+  for (std::size_t i = 0; i < updates_.size(); ++i) {
+    Component* c = updates_[i];
+    if (c->started_ && c->IsActiveAndEnabled()) c->Update();
+  }
 }
 
 void Engine::ProcessInput(PlatformInput in) {
@@ -458,6 +562,7 @@ void Engine::TearDown(Component& c) {
     c.OnDisable();
   }
   if (c.awoken_) c.OnDestroy();
+  Untrack(c);
 }
 
 void Engine::CarryOutDestroy(GameObject& object) {
@@ -516,7 +621,7 @@ void Engine::RunFrame() {
   tweens_.Advance(clock_.DeltaTime());
   audio_.Advance(paused_ ? 0.0 : clock_.UnscaledDeltaTime());
   FinishFrame();
-  for (const auto& root : roots_) RecordShownSprites(*root);
+  if (keepShownSprites_) RecordShownSprites();
   if (quitRequested_) writer_.Wait();
   if (scheduler_.WaitingForEndOfFrame()) backend_->KeepNextPresented();
   backend_->Present(*this);
@@ -563,14 +668,29 @@ std::vector<std::string> Engine::CommandNames() const {
   return names;
 }
 
-void Engine::RecordShownSprites(const GameObject& object) {
-  if (object.IsDestroyed() || !object.ActiveSelf()) return;
-  for (const auto& component : object.Components()) {
-    const auto* image = dynamic_cast<const Image*>(component.get());
-    if (image == nullptr || image->IsDestroyed() || !image->Enabled() || image->sprite.empty()) continue;
-    if (shownSprites_.find(image->sprite) == shownSprites_.end()) shownSprites_.insert(image->sprite);
+void Engine::KeepShownSprites(bool on) {
+  if (on == keepShownSprites_) return;
+  keepShownSprites_ = on;
+  if (on) {
+    for (auto& root : roots_) TrackSubtree(*root);
+    return;
   }
-  for (std::size_t i = 0; i < object.ChildCount(); ++i) RecordShownSprites(object.Child(i));
+  for (auto& entry : images_) entry.image->inImages_ = false;
+  images_.clear();
+}
+
+void Engine::RecordShownSprites() {
+  std::erase_if(images_, [](const ShownImage& e) {
+    if (e.image->live_) return false;
+    e.image->inImages_ = false;
+    return true;
+  });
+  for (auto& entry : images_) {
+    const Image& image = *entry.image;
+    if (!image.Enabled() || image.sprite.empty() || image.sprite == entry.recorded) continue;
+    entry.recorded = image.sprite;
+    if (shownSprites_.find(image.sprite) == shownSprites_.end()) shownSprites_.insert(image.sprite);
+  }
 }
 
 void Engine::RunFrames(int count) {

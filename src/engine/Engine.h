@@ -228,8 +228,16 @@ class Engine {
   std::string Dump() const;
 
   // Every distinct picture name an active, enabled image has shown at the
-  // end of a frame in this run, for tests to read what a flow showed.
+  // end of a frame since KeepShownSprites, for tests and drivers to read what
+  // a flow showed. A player's run keeps no such record.
   const std::set<std::string, std::less<>>& ShownSprites() const { return shownSprites_; }
+  // Starts (or stops) the record of shown pictures; kept up as images come
+  // and go, so each frame looks only at the images that are live.
+  void KeepShownSprites(bool on = true);
+  bool KeepsShownSprites() const { return keepShownSprites_; }
+  // How many components the update phase walks now (those listed to join it
+  // at the next one included): what a frame costs, for tests and benchmarks.
+  std::size_t UpdateListSize() const { return updates_.size() + joining_.size(); }
 
   // The engine's own generator for visual noise (shakes); never the game's.
   Random& EffectsRandom() { return effectsRandom_; }
@@ -262,13 +270,30 @@ class Engine {
     bool dragging = false;
   };
 
+  friend class GameObject;
+
+  // An image in the shown-picture record and the picture recorded for it last.
+  struct ShownImage {
+    Image* image;
+    std::string recorded;
+  };
+
   void ProcessInput(PlatformInput in);
   void HandlePointer(const PointerInput& input);
   void ForEachComponent(const std::function<void(Component&)>& action);
   void RunStarts();
   void RunUpdates();
   void FinishFrame();
-  void RecordShownSprites(const GameObject& object);
+  // Puts a component into, or marks it out of, the frame's lists after a
+  // change of its state (woken, started, shown, hidden, destroyed).
+  void Track(Component& component);
+  // Takes a component out of every list before its memory goes.
+  void Untrack(Component& component);
+  void TrackSubtree(GameObject& object);
+  // Tree order of two listed components: roots in creation order, each
+  // object's components before its children's, children in order.
+  static bool TreeBefore(const Component* a, const Component* b);
+  void RecordShownSprites();
   void FlushDestroyed();
   // A dying component's last steps: its timers and sequences end, then
   // OnDisable (if it was enabled) and OnDestroy (if it woke) run.
@@ -300,6 +325,16 @@ class Engine {
   std::map<std::string, std::function<void()>, std::less<>> commands_;
   std::vector<PendingLoad> loads_;
   std::vector<Handle<Component>> walkBuffer_;
+  // Live components not yet started (any order), live started ones with an
+  // Update of their own (tree order), and those that join the latter at the
+  // next update phase. An entry whose component has since stopped being
+  // live is dropped at the next phase that reads the list.
+  std::vector<Component*> starts_;
+  std::vector<Component*> startBatch_;
+  std::vector<Component*> updates_;
+  std::vector<Component*> joining_;
+  std::vector<ShownImage> images_;
+  bool keepShownSprites_ = false;
   std::vector<std::shared_ptr<AsyncOperation::State>> releases_;
   std::string activeScene_;
   int sceneLoadFrames_ = 2;

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "engine/ScrollClip.h"
+
 namespace engine {
 
 // A Monday morning, so a headless run starts on the same weekday every time.
@@ -23,7 +25,10 @@ PlatformInput HeadlessBackend::PollInput() {
   return input;
 }
 
-void HeadlessBackend::Present(const Engine&) { ++presents_; }
+void HeadlessBackend::Present(const Engine& engine) {
+  ++presents_;
+  if (countingDrawn_) drawn_ = CountDrawnObjects(engine);
+}
 
 void HeadlessBackend::AudioStarted(int sourceId, const std::string& clip, float, bool) {
   audio_.push_back("start " + std::to_string(sourceId) + " " + clip);

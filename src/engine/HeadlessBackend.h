@@ -40,6 +40,10 @@ class HeadlessBackend final : public Backend {
   // Every text put on the clipboard, oldest first.
   const std::vector<std::string>& ClipboardTexts() const { return clipboard_; }
   int PresentCount() const { return presents_; }
+  // While on, each present counts the objects a window would draw, by the
+  // drawer's rules (ScrollClip.h); off by default, so frames stay free.
+  void SetCountingDrawn(bool on) { countingDrawn_ = on; }
+  long DrawnCount() const { return drawn_; }
   // "start <id> <clip>", "stop <id>" lines, in order.
   const std::vector<std::string>& AudioEvents() const { return audio_; }
 
@@ -76,6 +80,8 @@ class HeadlessBackend final : public Backend {
   std::vector<std::string> clipboard_;
   int vibrations_ = 0;
   int presents_ = 0;
+  bool countingDrawn_ = false;
+  long drawn_ = 0;
 };
 
 }  // namespace engine

@@ -6,6 +6,10 @@
 #include "engine/Engine.h"
 
 namespace engine {
+namespace {
+// Creation order of objects and components; only the order matters.
+std::uint64_t gNextSerial = 0;
+}  // namespace
 
 // ---- Affine
 
@@ -64,7 +68,11 @@ void Component::StopAllSequences() { App().Timers().StopSequences(*this); }
 // ---- GameObject
 
 GameObject::GameObject(Engine& engine, GameObject* parent, std::string name)
-    : engine_(&engine), parent_(parent), name_(std::move(name)) {}
+    : engine_(&engine),
+      parent_(parent),
+      name_(std::move(name)),
+      serial_(++gNextSerial),
+      depth_(parent == nullptr ? 0 : parent->depth_ + 1) {}
 
 GameObject::~GameObject() { token_->freed = true; }
 
@@ -132,6 +140,7 @@ void GameObject::NotifyComponent(Component& c, bool nowActive) {
     c.enableNotified_ = false;
     c.OnDisable();
   }
+  engine_->Track(c);
 }
 
 void GameObject::NotifyActivity(bool nowActive) {
@@ -149,6 +158,7 @@ void GameObject::NotifyActivity(bool nowActive) {
 
 void GameObject::AttachComponent(std::unique_ptr<Component> component) {
   component->object_ = this;
+  component->serial_ = ++gNextSerial;
   components_.push_back(std::move(component));
   Component& c = *components_.back();
   if (!IsDestroyed() && ActiveInHierarchy()) NotifyComponent(c, true);
@@ -160,6 +170,7 @@ void GameObject::MarkDestroyed() {
     c->token_->alive = false;
     engine_->Timers().StopSequences(*c);
     engine_->Timers().CancelAll(*c);
+    engine_->Track(*c);
   }
   for (auto& child : children_) child->MarkDestroyed();
 }

@@ -12,10 +12,15 @@
 //   OnDisable    each time it stops being enabled or active (and before OnDestroy)
 //   OnDestroy    once, when its destruction is carried out at the end of a frame
 //   OnApplicationPause(bool), OnLowMemory   platform notices, while enabled and active
+// The engine keeps the components that still need Start or Update in lists it
+// changes as they wake, start, are shown, hidden and destroyed, so a frame
+// costs what is live, not what the tree holds. A component whose class keeps
+// the no-op Update leaves the update list after its first call.
 // Engine::Destroy is deferred: the object leaves the tree at the end of the frame,
 // but from the moment of the call it is skipped by Find, updates, timers,
 // hit tests, and every Handle to it reads empty.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -110,7 +115,8 @@ class Component {
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void Update() {}
+  // The engine's own no-op: a component that keeps it is not updated again.
+  virtual void Update() { updateIsNoOp_ = true; }
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   virtual void OnApplicationPause(bool /*paused*/) {}
@@ -129,6 +135,16 @@ class Component {
   bool started_ = false;
   bool enableNotified_ = false;  // OnEnable delivered and not yet matched by OnDisable
   bool destroyDone_ = false;
+  // The engine's frame lists (Engine::Track): `live_` is awoken, not
+  // destroyed and on an object active in the tree; the others say which of
+  // the engine's lists hold this component now.
+  bool live_ = false;
+  bool updateIsNoOp_ = false;
+  bool inStarts_ = false;
+  bool inUpdates_ = false;
+  bool inJoining_ = false;
+  bool inImages_ = false;
+  std::uint64_t serial_ = 0;  // attach order: the order of its object's components
 };
 
 // A component only the engine's own types usually derive from; game
@@ -208,6 +224,10 @@ class GameObject {
   bool persistent_ = false;  // roots only: survives scene loads
   int drawOrder_ = 0;        // kept roots only: drawn and hit above lower orders
   bool destroyDone_ = false;
+  // Creation order, which is the order among siblings (children and roots
+  // are only ever appended), and the depth: together they give tree order.
+  std::uint64_t serial_;
+  int depth_;
 };
 
 // ---- implementation of the templates ----

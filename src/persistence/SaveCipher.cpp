@@ -2,6 +2,7 @@
 
 #include <openssl/evp.h>
 
+#include <cstring>
 #include <memory>
 
 namespace persistence {
@@ -69,13 +70,44 @@ std::string Base64Encode(std::string_view bytes) {
   return out;
 }
 
+namespace {
+
+constexpr char kBase64Alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+
+// Two Base64 characters for every 12 bits, so a 3-byte group costs two
+// table reads; a save's text is encoded on the game thread every time.
+struct Base64Pairs {
+  std::array<char, 2 * 4096> chars{};
+  constexpr Base64Pairs() {
+    for (int i = 0; i < 4096; ++i) {
+      chars[static_cast<size_t>(2 * i)] = kBase64Alphabet[i >> 6];
+      chars[static_cast<size_t>(2 * i + 1)] = kBase64Alphabet[i & 63];
+    }
+  }
+};
+constexpr Base64Pairs kBase64Pairs;
+
+}  // namespace
+
 void CipherSession::AppendBase64(std::string_view bytes, std::string& out) {
   const size_t start = out.size();
-  out.resize(start + 4 * ((bytes.size() + 2) / 3) + 1);
-  const int written = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data() + start),
-                                      reinterpret_cast<const unsigned char*>(bytes.data()),
-                                      static_cast<int>(bytes.size()));
-  out.resize(start + static_cast<size_t>(written));
+  out.resize(start + 4 * ((bytes.size() + 2) / 3));
+  const auto* in = reinterpret_cast<const unsigned char*>(bytes.data());
+  char* to = out.data() + start;
+  const char* pairs = kBase64Pairs.chars.data();
+  size_t i = 0;
+  for (; i + 3 <= bytes.size(); i += 3, to += 4) {
+    const std::uint32_t group = (std::uint32_t{in[i]} << 16) | (std::uint32_t{in[i + 1]} << 8) | in[i + 2];
+    std::memcpy(to, pairs + 2 * (group >> 12), 2);
+    std::memcpy(to + 2, pairs + 2 * (group & 0xFFF), 2);
+  }
+  if (const size_t left = bytes.size() - i; left > 0) {
+    const std::uint32_t group = (std::uint32_t{in[i]} << 16) | (left == 2 ? std::uint32_t{in[i + 1]} << 8 : 0);
+    to[0] = kBase64Alphabet[group >> 18];
+    to[1] = kBase64Alphabet[(group >> 12) & 63];
+    to[2] = left == 2 ? kBase64Alphabet[(group >> 6) & 63] : '=';
+    to[3] = '=';
+  }
 }
 
 std::string Base64Decode(std::string_view text) {

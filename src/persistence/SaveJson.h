@@ -87,6 +87,8 @@ concept Integer = std::integral<T> && !std::same_as<T, bool>;
 struct FieldKeys {
   std::string plainToken;    // "Name":
   std::string compactToken;  // "N":
+  std::string plainNext;     // ,"Name": for every field after the first
+  std::string compactNext;   // ,"N":
   std::string_view plainName;
   std::string_view compactName;
   int cutLength = 0;
@@ -107,6 +109,8 @@ const std::vector<FieldKeys>& KeysOf() {
       field.compactName = CompactKeyOf(name);
       field.plainToken = "\"" + std::string(name) + "\":";
       field.compactToken = "\"" + std::string(field.compactName) + "\":";
+      field.plainNext = "," + field.plainToken;
+      field.compactNext = "," + field.compactToken;
       field.cutLength = CutLengthOf(field.compactName);
       field.blanksElementTexts =
           name == "aRods" || name == "aReels" || name == "aNazhivka" || name == "aLure" || name == "aPrikorm";
@@ -147,10 +151,14 @@ class SaveWriter {
     size_t index = 0;
     R::VisitFields(record, [&](std::string_view, const auto& field) {
       const detail::FieldKeys& key = keys[index];
-      if (index++ > 0) out_ += ',';
-      out_ += options_.compact ? key.compactToken : key.plainToken;
+      // The comma goes with the key: one append a field.
+      if (index++ > 0) {
+        out_ += options_.compact ? key.compactNext : key.plainNext;
+      } else {
+        out_ += options_.compact ? key.compactToken : key.plainToken;
+      }
       if (blankTexts && key.isGearText) {
-        out_ += "\"\"";
+        out_.append("\"\"", 2);
         return;
       }
       WriteValue(field, key, zero, options_.blankGearTexts && key.blanksElementTexts);
@@ -169,7 +177,7 @@ class SaveWriter {
     if constexpr (std::same_as<T, bool>) {
       const bool on = !zero && value;
       if (options_.compact) {
-        out_ += on ? "^T" : "^F";
+        out_.append(on ? "^T" : "^F", 2);
       } else {
         out_ += on ? "true" : "false";
       }

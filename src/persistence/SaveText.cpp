@@ -1,7 +1,9 @@
 #include "persistence/SaveText.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 #include "text/Utf8.h"
@@ -42,25 +44,43 @@ size_t MatchCutPattern(std::string_view text, size_t at, std::string_view key) {
 
 }  // namespace
 
-void AppendFloat(std::string& out, float value) {
+namespace {
+
+// The shortest text that reads back as `value`, in plain notation, into
+// `buffer`; its length is returned and `point` set to where its point is.
+size_t FloatDigits(float value, char (&buffer)[128], size_t& point) {
   if (std::isnan(value)) {
     value = 0.0f;
   } else if (std::isinf(value)) {
     value = std::copysign(std::numeric_limits<float>::max(), value);
   }
-  char buffer[128];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
-  const std::string_view digits(buffer, static_cast<size_t>(result.ptr - buffer));
-  out += digits;
-  if (digits.find('.') == std::string_view::npos) out += ".0";
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer - 2, value, std::chars_format::fixed);
+  size_t length = static_cast<size_t>(result.ptr - buffer);
+  const void* at = std::memchr(buffer, '.', length);
+  if (at == nullptr) {
+    point = length;
+    buffer[length++] = '.';
+    buffer[length++] = '0';
+  } else {
+    point = static_cast<size_t>(static_cast<const char*>(at) - buffer);
+  }
+  return length;
 }
 
+}  // namespace
+
+void AppendFloat(std::string& out, float value) {
+  char buffer[128];
+  size_t point = 0;
+  out.append(buffer, FloatDigits(value, buffer, point));
+}
+
+// The cut keeps `cutLength` characters from the point on (the point counted).
 void AppendCutFloat(std::string& out, float value, int cutLength) {
-  const size_t start = out.size();
-  AppendFloat(out, value);
-  const size_t point = out.find('.', start);
-  const size_t keep = point + static_cast<size_t>(cutLength);
-  if (keep < out.size()) out.resize(keep);
+  char buffer[128];
+  size_t point = 0;
+  const size_t length = FloatDigits(value, buffer, point);
+  out.append(buffer, std::min(length, point + static_cast<size_t>(cutLength)));
 }
 
 void AppendJsonString(std::string& out, std::string_view text) {

@@ -108,3 +108,82 @@ inline ConfigData MidGame() {
 }
 
 }  // namespace persistence::samples
+
+namespace persistence::samples {
+
+// A record well into a game, the size a save usually has (about 6,000 compact
+// characters): the mid-game record with a dozen gear items, 40 kept fish,
+// the catch statistics of 20 kinds, three tasks and a tournament.
+inline ConfigData MidGameFortyFish() {
+  ConfigData data = MidGame();
+  Inventory& inventory = *data.UserInventory;
+  for (int i = 0; i < 3; ++i) {
+    Rod& rod = inventory.aRods.emplace_back();
+    rod.Id = 10 + i;
+    rod.InvId = 5 + i;
+    rod.Type = i % 3;
+    rod.Name = "Rod " + std::to_string(i + 1);
+    rod.ShopId = 2;
+    rod.Iznos = 12.5f + 7.25f * static_cast<float>(i);
+    rod.CountSmall = 1.0f / static_cast<float>(i + 3);
+  }
+  for (int i = 0; i < 2; ++i) {
+    Reel& reel = inventory.aReels.emplace_back();
+    reel.Id = 20 + i;
+    reel.InvId = 6 + i;
+    reel.Name = "Reel " + std::to_string(i + 2);
+    reel.Power = 0.35f * static_cast<float>(i + 1);
+    reel.Iznos = 64.125f - static_cast<float>(i);
+  }
+  for (int i = 0; i < 2; ++i) {
+    inventory.aNazhivka.emplace_back().Name = "Bait " + std::to_string(i + 2);
+    inventory.aLure.emplace_back().Name = "Lure " + std::to_string(i + 2);
+  }
+  inventory.aPrikorm.emplace_back().Name = "Sweet groundbait";
+
+  Statistics& statistics = *data.UserStatistics;
+  for (int i = 0; i < 28; ++i) {
+    statistics.aFishStatistics.push_back(
+        {.FishId = 20 + i, .MaxLength = 10.5f + 3.3f * static_cast<float>(i), .Count = 4 + i});
+  }
+  for (std::optional<Sadok>* store : {&data.UserSadok, &data.UserCarTrunk}) {
+    Sadok& kept = **store;
+    kept.aItems.clear();
+    kept.FishCount = 0;
+    kept.FishLenghtSum = 0;
+    for (int i = 1; i <= 20; ++i) {
+      const float length = 8.0f + 1.37f * static_cast<float>(i);
+      kept.aItems.push_back({.Id = i, .FishId = 1 + (i * 7) % 40, .FishLenght = length, .IsGross = i % 9 == 0,
+                             .Exp = 3 * i});
+      kept.FishCount += 1;
+      kept.FishLenghtSum += length;
+    }
+  }
+  data.UserQuest->push_back(
+      {.BaseId = 2, .TargetFish = 5, .Count = 0, .TargetMinLenght = 20, .TargetCount = 5, .PrizeMoney = 300});
+  data.UserQuest->push_back(
+      {.BaseId = 3, .TargetFish = 17, .Count = 2, .TargetMinLenght = 35, .TargetCount = 4, .PrizeMoney = 650});
+  return data;
+}
+
+// The most the rules let a player keep: a full keepnet and a full trunk, 300
+// fish each, on the mid-game record.
+inline ConfigData SixHundredFish() {
+  ConfigData data = MidGameFortyFish();
+  for (std::optional<Sadok>* store : {&data.UserSadok, &data.UserCarTrunk}) {
+    Sadok& kept = **store;
+    kept.aItems.clear();
+    kept.FishCount = 0;
+    kept.FishLenghtSum = 0;
+    for (int i = 1; i <= 300; ++i) {
+      const float length = 5.0f + 0.731f * static_cast<float>(i % 97);
+      kept.aItems.push_back({.Id = i, .FishId = 1 + i % 40, .FishLenght = length, .IsGross = i % 13 == 0,
+                             .Exp = i % 50});
+      kept.FishCount += 1;
+      kept.FishLenghtSum += length;
+    }
+  }
+  return data;
+}
+
+}  // namespace persistence::samples

@@ -1,8 +1,11 @@
 #include "persistence/SaveCipher.h"
 
 #include <gtest/gtest.h>
+#include <openssl/evp.h>
 
+#include <random>
 #include <string>
+#include <vector>
 
 namespace persistence {
 namespace {
@@ -43,6 +46,31 @@ TEST(SaveCipher, EnciphersAsAes256CbcWithPkcs7AndBase64) {
     SCOPED_TRACE(c.plain);
     EXPECT_EQ(Base64Encode(Encrypt(c.plain, key, iv)), c.base64);
     EXPECT_EQ(Decrypt(Base64Decode(c.base64), key, iv), c.plain);
+  }
+}
+
+// The game's own encoder writes what OpenSSL's writes, byte for byte, at every
+// length (each padding case) and for every byte value.
+TEST(SaveCipher, Base64IsOpenSslsEncodingByteForByte) {
+  std::mt19937 random(7);
+  std::string all;
+  for (int b = 0; b < 256; ++b) all += static_cast<char>(b);
+  std::vector<std::string> inputs{all, all + all.substr(0, 1), all + all.substr(0, 2)};
+  for (std::size_t length = 0; length < 100; ++length) {
+    std::string bytes;
+    for (std::size_t i = 0; i < length; ++i) bytes += static_cast<char>(random() & 0xFF);
+    inputs.push_back(bytes);
+  }
+  for (const std::string& bytes : inputs) {
+    std::string expected(4 * ((bytes.size() + 2) / 3) + 1, '\0');
+    const int written = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(expected.data()),
+                                        reinterpret_cast<const unsigned char*>(bytes.data()),
+                                        static_cast<int>(bytes.size()));
+    expected.resize(static_cast<std::size_t>(written));
+    std::string encoded = "kept:";
+    CipherSession::AppendBase64(bytes, encoded);
+    EXPECT_EQ(encoded, "kept:" + expected) << bytes.size() << " bytes";
+    EXPECT_EQ(Base64Decode(expected), bytes);
   }
 }
 

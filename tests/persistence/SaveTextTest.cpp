@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -10,6 +11,7 @@
 #include <random>
 #include <regex>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -96,6 +98,40 @@ TEST(SaveFloats, CutDropsDigitsBeyondTheLengthWithoutRounding) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
     EXPECT_EQ(Cut(c.value, c.length), c.text);
+  }
+}
+
+// The float texts against the way they were first written (the whole plain
+// text appended, then cut in place), over random bit patterns of every
+// exponent and the special values: the save file keeps its bytes.
+TEST(SaveFloats, TextsAreThoseOfTheFirstWriterForEveryKindOfValue) {
+  const auto firstWriter = [](float value, int cutLength) {
+    if (std::isnan(value)) value = 0.0f;
+    if (std::isinf(value)) value = std::copysign(std::numeric_limits<float>::max(), value);
+    char buffer[128];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
+    std::string text(buffer, result.ptr);
+    if (text.find('.') == std::string::npos) text += ".0";
+    if (cutLength > 0 && text.find('.') + static_cast<size_t>(cutLength) < text.size()) {
+      text.resize(text.find('.') + static_cast<size_t>(cutLength));
+    }
+    return text;
+  };
+  std::mt19937 random(11);
+  std::vector<float> values{0.0f, -0.0f, 1.0f, 100.0f, 0.7f, 1e-7f, 12345.678f, std::numeric_limits<float>::max(),
+                            std::numeric_limits<float>::denorm_min(), std::numeric_limits<float>::infinity(),
+                            -std::numeric_limits<float>::infinity(), std::numeric_limits<float>::quiet_NaN()};
+  for (int i = 0; i < 200000; ++i) values.push_back(std::bit_cast<float>(static_cast<std::uint32_t>(random())));
+  for (int i = 0; i < 20000; ++i) values.push_back(static_cast<float>(random() % 100000) / 1000.0f);
+  for (const float value : values) {
+    std::string plain = "x";
+    AppendFloat(plain, value);
+    ASSERT_EQ(plain, "x" + firstWriter(value, 0)) << std::bit_cast<std::uint32_t>(value);
+    for (const int cut : {1, 2, 3, 4}) {
+      std::string cutText = "x";
+      AppendCutFloat(cutText, value, cut);
+      ASSERT_EQ(cutText, "x" + firstWriter(value, cut)) << std::bit_cast<std::uint32_t>(value) << " cut " << cut;
+    }
   }
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 
 // A headless engine over a temporary data folder, for tests of engine users.
-// The backend stays reachable to queue input and read what was recorded.
+// The backend stays reachable to queue input and read what was recorded, and
+// the engine keeps the record of shown pictures for tests to read.
 // The screens are linked to the layers below them, as the game's set-up does.
 
 #include <memory>
@@ -22,6 +23,7 @@ class HeadlessEngine {
                 std::unique_ptr<engine::Backend>(backend_)) {
     engine::Log::SetEcho(false);
     engine::Log::Clear();
+    engine_.KeepShownSprites();
     quillmere::LinkScreens();
   }
 

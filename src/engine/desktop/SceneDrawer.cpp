@@ -11,6 +11,7 @@
 #include "engine/Log.h"
 #include "engine/Media.h"
 #include "engine/Object.h"
+#include "engine/ScrollClip.h"
 #include "engine/Ui.h"
 
 namespace engine::desktop {
@@ -118,6 +119,7 @@ void SceneDrawer::Draw(const Engine& engine, const Viewport& viewport) {
                             static_cast<float>(viewport.x + viewport.width),
                             static_cast<float>(viewport.y + viewport.height)};
   clip_ = frame_.canvas;
+  cutting_ = false;
   order_ = 0;
   for (const GameObject* root : engine.RootsInDrawOrder()) DrawObject(*root);
   text_.EndFrame();
@@ -154,10 +156,13 @@ void SceneDrawer::DrawObject(const GameObject& object) {
     }
   }
 
-  // A scrolling list or view shows its rows only inside its own box.
-  const bool clips = object.GetComponent<ScrollList>() != nullptr || object.GetComponent<ScrollView>() != nullptr;
+  // A scrolling list or view shows its rows only inside its own box, and
+  // draws none of those that lie wholly outside it.
+  const bool clips = CutsChildren(object);
   SDL_Rect saved{};
   const PixelRect savedClip = clip_;
+  const Rect savedCanvasClip = canvasClip_;
+  const bool wasCutting = cutting_;
   const bool wasClipped = SDL_RenderIsClipEnabled(renderer_) == SDL_TRUE;
   if (clips) {
     if (wasClipped) SDL_RenderGetClipRect(renderer_, &saved);
@@ -167,11 +172,25 @@ void SceneDrawer::DrawObject(const GameObject& object) {
     if (wasClipped) SDL_IntersectRect(&box, &saved, &box);
     SDL_RenderSetClipRect(renderer_, &box);
     clip_ = clip_.Intersect(b);
+    const Rect own = CanvasBounds(toCanvas, rect);
+    canvasClip_ = cutting_ ? CutTo(own, canvasClip_) : own;
+    cutting_ = true;
   }
-  for (std::size_t i = 0; i < object.ChildCount(); ++i) DrawObject(object.Child(i));
+  // A recording frame passes over none, so its record keeps every row with
+  // the clip that cut it, as the tests read it.
+  for (std::size_t i = 0; i < object.ChildCount(); ++i) {
+    const GameObject& child = object.Child(i);
+    if (cutting_ && !recording_ && child.ActiveSelf() && !child.IsDestroyed() &&
+        WhollyOutside(CanvasBounds(child.CanvasTransform(), child.LocalRect()), canvasClip_)) {
+      continue;
+    }
+    DrawObject(child);
+  }
   if (clips) {
     SDL_RenderSetClipRect(renderer_, wasClipped ? &saved : nullptr);
     clip_ = savedClip;
+    canvasClip_ = savedCanvasClip;
+    cutting_ = wasCutting;
   }
 }
 

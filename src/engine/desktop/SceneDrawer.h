@@ -130,6 +130,10 @@ class SceneDrawer {
   bool recording_ = false;
   DrawnFrame frame_;
   PixelRect clip_;
+  // The canvas area the scrolling views around the object being drawn cut
+  // to, while `cutting_`.
+  Rect canvasClip_;
+  bool cutting_ = false;
   int order_ = 0;
 };
 

@@ -92,8 +92,20 @@ constexpr std::array kTables = {
     RegisteredTable{"ZH", &ZH::dict},
 };
 
+// Codes of two capital letters, the shape of every real one, each have a slot
+// of a direct index; any other code a test registers is looked for in order.
+constexpr int kLetters = 26;
+
+int SlotOf(std::string_view code) {
+    if (code.size() != 2 || code[0] < 'A' || code[0] > 'Z' || code[1] < 'A' || code[1] > 'Z') {
+        return -1;
+    }
+    return (code[0] - 'A') * kLetters + (code[1] - 'A');
+}
+
 struct Registry {
     std::vector<RegisteredTable> tables{kTables.begin(), kTables.end()};
+    std::array<const TextDict& (*)(), kLetters * kLetters> slots{};
     std::vector<std::string_view> codes;
     std::deque<std::string> addedCodes;  // the storage of codes registered at run time
     std::map<std::string, int, std::less<>> builds;
@@ -103,8 +115,12 @@ struct Registry {
     void Index() {
         std::sort(tables.begin(), tables.end(), [](const auto& a, const auto& b) { return a.code < b.code; });
         codes.clear();
+        slots.fill(nullptr);
         for (const RegisteredTable& table : tables) {
             codes.push_back(table.code);
+            if (const int slot = SlotOf(table.code); slot >= 0) {
+                slots[static_cast<size_t>(slot)] = table.dict;
+            }
         }
     }
 };
@@ -118,7 +134,12 @@ Registry& TheRegistry() {
 }  // namespace
 
 const TextDict* FindTextTable(std::string_view code) {
-    for (const RegisteredTable& table : TheRegistry().tables) {
+    const Registry& registry = TheRegistry();
+    if (const int slot = SlotOf(code); slot >= 0) {
+        const auto dict = registry.slots[static_cast<size_t>(slot)];
+        return dict == nullptr ? nullptr : &dict();
+    }
+    for (const RegisteredTable& table : registry.tables) {
         if (table.code == code) {
             return &table.dict();
         }

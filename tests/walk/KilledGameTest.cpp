@@ -68,20 +68,27 @@ TEST(KilledGame, ResumesFromTheLastSaveAfterAKillAtARandomStep) {
   const unsigned seed = std::random_device{}();
   SCOPED_TRACE("kill times drawn from seed " + std::to_string(seed));
   std::mt19937 draw(seed);
-  std::uniform_int_distribution<long> when(span.count() / 10, span.count() * 9 / 10);
-  const fs::path data = folder.Path() / "data";
+  long latest = span.count() * 9 / 10;
   int checked = 0;
-  for (int kill = 0; kill < 4; ++kill) {
-    const long ms = when(draw);
-    SCOPED_TRACE("killed after " + std::to_string(ms) + " ms, kill " + std::to_string(kill + 1));
+  for (int kill = 0; kill < 12 && checked < 3; ++kill) {
+    // Each kill cuts a new player's run short in a folder of its own.
+    const fs::path data = folder.Path() / ("data-" + std::to_string(kill));
     const pid_t pid = Spawn({program, "--headless", "--data-dir", data.string(), "--script", script.string()},
                             folder.Path() / "killed.log");
     ASSERT_GT(pid, 0);
+    // Once the run has its save file, a moment drawn from the rest of the run.
+    for (int i = 0; i < 1000 && !fs::exists(data / "config.ini"); ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    const long ms = std::uniform_int_distribution<long>(0, std::max(1L, latest))(draw);
+    SCOPED_TRACE("killed " + std::to_string(ms) + " ms after its first save, kill " + std::to_string(kill + 1));
     std::this_thread::sleep_for(std::chrono::milliseconds(ms));
     ::kill(pid, SIGKILL);
     const int status = Wait(pid);
-    if (!WIFSIGNALED(status)) continue;  // it was done already: nothing was cut short
-    if (!fs::exists(data / "config.ini")) continue;  // killed before the first save
+    if (!WIFSIGNALED(status)) {
+      latest /= 2;  // it was done already: nothing was cut short, so draw earlier
+      continue;
+    }
     const std::string left = SavedRecord(data);
     EXPECT_EQ(persistence::CheckOutsideRecord(ConfigManager::UnZipData(left)), "");
 

@@ -37,7 +37,7 @@ enum class Recipe {
   Flag, FishingBackdrop, SceneBackdrop, Logo, Panel, Prize, PrizeBadge, BigMessage,
   SymbolButton, Symbol, MapField, HintHand, Gauge, GaugeNeedle, TravelIcon, Switch, RodFrame,
   FloatFrame, ReelHandleFrame, CastDot, RestParticle, LevelUpParticle,
-  CastFlight, SplashFrame, WaterRipple, BadgeBubble, LookIcon,
+  CastFlight, SplashFrame, WaterRipple, LookIcon,
 };
 
 // The pictures of the LookIcon recipe, by `id`.

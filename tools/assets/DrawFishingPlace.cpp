@@ -106,17 +106,6 @@ void WaterRipple(cairo_t* cr, const Picture& p) {
   Line(cr, w * 0.4, h * 0.5, w * 0.52, h * 0.5, {1, 1, 1}, 1.5, 0.5);  // a glint at the middle
 }
 
-void BadgeBubble(cairo_t* cr, const Picture& p) {
-  // A dark pill with a light rim: the count reads over any icon's corner.
-  const double w = p.width, h = p.height;
-  RoundedRect(cr, 2, 2, w - 4, h - 4, (h - 4) / 2);
-  SetColor(cr, Hex(0x1E2830), 0.92);
-  cairo_fill_preserve(cr);
-  SetColor(cr, Hex(0xF2D630));
-  cairo_set_line_width(cr, 3);
-  cairo_stroke(cr);
-}
-
 }  // namespace
 
 void DrawFishingPlace(cairo_t* cr, const Picture& p) {
@@ -124,7 +113,6 @@ void DrawFishingPlace(cairo_t* cr, const Picture& p) {
     case Recipe::CastFlight: return CastFlight(cr, p);
     case Recipe::SplashFrame: return SplashFrame(cr, p);
     case Recipe::WaterRipple: return WaterRipple(cr, p);
-    case Recipe::BadgeBubble: return BadgeBubble(cr, p);
     default: throw std::runtime_error(p.name + ": no fishing-place drawing for its recipe");
   }
 }

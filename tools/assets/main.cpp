@@ -44,7 +44,7 @@ void Draw(const assets::Picture& p, cairo_t* cr) {
     case Recipe::FishingBackdrop: case Recipe::SceneBackdrop: case Recipe::Logo:
       gen::DrawBackdrop(cr, p);
       return;
-    case Recipe::CastFlight: case Recipe::SplashFrame: case Recipe::WaterRipple: case Recipe::BadgeBubble:
+    case Recipe::CastFlight: case Recipe::SplashFrame: case Recipe::WaterRipple:
       gen::DrawFishingPlace(cr, p);
       return;
     case Recipe::LookIcon:

@@ -99,18 +99,19 @@ TEST(FrameLists, StartsAndUpdatesFollowAWalkOfTheTreeThroughRandomChanges) {
     Strings starts;
     Strings updates;
     expected(starts, updates);
-    log.clear();
-    e.RunFrame();
-    ASSERT_EQ(Calls(log, "Start"), starts) << "frame " << frame;
-    ASSERT_EQ(Calls(log, "Update"), updates) << "frame " << frame;
-    for (const auto& name : starts) started[name] = true;
-    // The memory of what was destroyed is gone now.
+    // What was destroyed is freed at the frame's end: let go of it while it
+    // can still be asked (a destroyed object marks its whole subtree).
     std::erase_if(objects, [](const engine::GameObject* o) { return o->IsDestroyed(); });
     std::erase_if(recorders, [&](const qmtest::Recorder* r) {
       if (!r->IsDestroyed()) return false;
       names.erase(r);
       return true;
     });
+    log.clear();
+    e.RunFrame();
+    ASSERT_EQ(Calls(log, "Start"), starts) << "frame " << frame;
+    ASSERT_EQ(Calls(log, "Update"), updates) << "frame " << frame;
+    for (const auto& name : starts) started[name] = true;
     for (auto* o : objects) {
       // Destroyed with an ancestor: not reachable any more.
       for (const auto* a = o; a != nullptr; a = a->Parent()) ASSERT_FALSE(a->IsDestroyed());

@@ -19,6 +19,18 @@
 namespace walk {
 namespace {
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kAddressSanitizer = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kAddressSanitizer = true;
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+
 // The process's resident memory, in kilobytes.
 long ResidentKb() {
   std::ifstream statm("/proc/self/statm");
@@ -63,7 +75,11 @@ TEST_F(LongPlay, ThreeGameDaysOfTheFishingLoopGrowNothing) {
     EXPECT_EQ(days[d].counts.components, days[1].counts.components) << "day " << d;
     EXPECT_EQ(days[d].counts.timers, days[1].counts.timers) << "day " << d;
     EXPECT_EQ(days[d].counts.sequences, days[1].counts.sequences) << "day " << d;
-    EXPECT_LE(days[d].residentKb, days[1].residentKb + 4096) << "day " << d;
+    // AddressSanitizer keeps freed memory in quarantine, so there resident
+    // memory grows by design; its leak check at exit speaks for it instead.
+    if (!kAddressSanitizer) {
+      EXPECT_LE(days[d].residentKb, days[1].residentKb + 4096) << "day " << d;
+    }
   }
   for (const std::string& line : engine::Log::Lines()) EXPECT_FALSE(LooksLikeAnError(line)) << line;
   // And the last of it comes back after a start.

@@ -247,13 +247,8 @@ void ExpectAllRecordedHaveAssets(engine::Engine& e) {
 }
 
 TEST_F(SceneWalk, AFishingTripShowsAndPlaysOnlyWhatTheCatalogueHas) {
-  GameManager* manager = nullptr;
-  for (int i = 0; i < 60 && manager == nullptr; ++i) {
-    Engine().RunFrame();
-    manager = GameManager::Instance.Get();
-  }
+  GameManager* manager = WaitForManagerInMenu();
   ASSERT_NE(manager, nullptr);
-  RunUntilResting(*manager, "1_Menu");
   GoTo(*manager, "3_FishingPlace");
   // A new player's first catch with the feeder rod: take it, cast, wait for
   // the bell, reel in and land the fish.
@@ -283,13 +278,8 @@ TEST_F(SceneWalk, AFishingTripShowsAndPlaysOnlyWhatTheCatalogueHas) {
 }
 
 TEST_F(SceneWalk, EveryPictureShownAndClipPlayedInEverySceneHasAnAsset) {
-  GameManager* manager = nullptr;
-  for (int i = 0; i < 60 && manager == nullptr; ++i) {
-    Engine().RunFrame();
-    manager = GameManager::Instance.Get();
-  }
+  GameManager* manager = WaitForManagerInMenu();
   ASSERT_NE(manager, nullptr);
-  RunUntilResting(*manager, "1_Menu");
   std::vector<std::string> visited;
   for (const char* scene : qmtest::kAllScenes) {
     GoTo(*manager, scene);

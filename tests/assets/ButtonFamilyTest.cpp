@@ -106,13 +106,8 @@ class ButtonFamilyWalk : public qmtest::ShellTest {
 };
 
 TEST_F(ButtonFamilyWalk, EveryButtonOfEverySceneAndPanelWearsAPictureOfTheFamily) {
-  GameManager* manager = nullptr;
-  for (int i = 0; i < 60 && manager == nullptr; ++i) {
-    Engine().RunFrame();
-    manager = GameManager::Instance.Get();
-  }
+  GameManager* manager = WaitForManagerInMenu();
   ASSERT_NE(manager, nullptr);
-  RunUntilResting(*manager, "1_Menu");
   // Money to fill the shop's and the market's lists with rows of their own buttons.
   GameManager::gUserData.UserMoney = 100000;
   for (const char* scene : qmtest::kAllScenes) {

@@ -80,6 +80,18 @@ class ShellTest : public testing::Test {
     return manager;
   }
 
+  // The manager the game's own set-up makes in its first frames, once the
+  // menu has come to rest; null when none appears.
+  GameManager* WaitForManagerInMenu() {
+    GameManager* manager = nullptr;
+    for (int i = 0; i < 60 && manager == nullptr; ++i) {
+      Engine().RunFrame();
+      manager = GameManager::Instance.Get();
+    }
+    if (manager != nullptr) RunUntilResting(*manager, "1_Menu");
+    return manager;
+  }
+
   // Switches and runs until `scene` is loaded and the state machine rests.
   void GoTo(GameManager& manager, const std::string& scene) {
     GameManager::SwitchScene(scene);

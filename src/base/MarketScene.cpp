@@ -21,7 +21,8 @@ constexpr float kRowHeight = 150;
 constexpr engine::Color kBackground{0.93f, 0.9f, 0.82f, 1};
 constexpr engine::Color kHeader{0.99f, 0.93f, 0.8f, 1};
 constexpr engine::Color kList{1, 1, 1, 0.35f};
-constexpr engine::Color kRow{0.97f, 0.97f, 0.95f, 1};
+// A row is a card of the list, tapped as a button: it wears the rows' picture.
+constexpr const char* kRowPicture = "sRowBg";
 constexpr engine::Color kPicture{1, 1, 1, 1};  // a picture shown as drawn
 constexpr engine::Color kDim{0, 0, 0, 0.6f};
 constexpr engine::Color kWindow{0.98f, 0.97f, 0.93f, 1};
@@ -71,7 +72,7 @@ const ui::Element kRowLayout[] = {
 engine::GameObject& AddRow(engine::GameObject& wrap) {
   engine::GameObject& row = wrap.CreateChild("MarketItem");
   row.geometry.size = {1000, kRowHeight};
-  row.AddComponent<engine::Image>().color = kRow;
+  row.AddComponent<engine::Image>(kRowPicture);
   row.AddComponent<engine::Button>();
   ui::Build(row, kRowLayout);
   return row;

@@ -23,7 +23,8 @@ constexpr engine::Color kHeader{0.8f, 0.9f, 0.8f, 1};
 constexpr engine::Color kPicture{1, 1, 1, 1};  // a picture shown as drawn
 constexpr engine::Color kTab = kPicture;
 constexpr engine::Color kList{1, 1, 1, 0.35f};
-constexpr engine::Color kRow{0.98f, 0.98f, 0.96f, 1};
+// A row is a card of the list, tapped as a button: it wears the rows' picture.
+constexpr const char* kRowPicture = "sRowBg";
 constexpr engine::Color kDim{0, 0, 0, 0.6f};
 constexpr engine::Color kWindow{0.98f, 0.97f, 0.93f, 1};
 constexpr engine::Vec2 kTopPivot{0.5f, 1};
@@ -109,7 +110,7 @@ engine::GameObject& AddRow(engine::GameObject& wrap, const std::string& name, fl
                            std::span<const ui::Element> layout) {
   engine::GameObject& row = wrap.CreateChild(name);
   row.geometry.size = {1000, height};
-  row.AddComponent<engine::Image>().color = kRow;
+  row.AddComponent<engine::Image>(kRowPicture);
   row.AddComponent<engine::Button>();
   ui::Build(row, layout);
   return row;

@@ -19,8 +19,7 @@ constexpr engine::Color kStrip{0.86f, 0.86f, 0.83f, 1};
 constexpr engine::Color kText{0.15f, 0.15f, 0.18f, 1};
 constexpr engine::Color kScreen{0.12f, 0.13f, 0.16f, 0.96f};
 constexpr engine::Color kLightText{0.95f, 0.95f, 0.95f, 1};
-constexpr engine::Color kCloseButton{0.62f, 0.78f, 0.88f, 1};
-constexpr engine::Color kWatchedButton{0.64f, 0.86f, 0.62f, 1};
+constexpr engine::Color kUntinted{1, 1, 1, 1};
 
 // clang-format off
 constexpr ui::Element kFullScreenLayout[] = {
@@ -28,8 +27,8 @@ constexpr ui::Element kFullScreenLayout[] = {
     {"FullScreen",        "",           ui::Kind::Backdrop, ui::kCentre, {0, 0},     {0, 0},      "",      kScreen},
     {"Title",             "FullScreen", ui::Kind::Text,     ui::kCentre, {0, 300},   {900, 120},  "",      kLightText,      64},
     {"Note",              "FullScreen", ui::Kind::Text,     ui::kCentre, {0, 150},   {900, 100},  "",      kLightText,      44},
-    {"WatchedToTheEnd",   "FullScreen", ui::Kind::Button,   ui::kCentre, {0, -80},   {640, 140},  "",      kWatchedButton,  46},
-    {"Close",             "FullScreen", ui::Kind::Button,   ui::kCentre, {0, -280},  {640, 140},  "",      kCloseButton,    46},
+    {"WatchedToTheEnd",   "FullScreen", ui::Kind::Button,   ui::kCentre, {0, -80},   {640, 140},  "sBtnGreen", kUntinted,  46},
+    {"Close",             "FullScreen", ui::Kind::Button,   ui::kCentre, {0, -280},  {640, 140},  "Button", kUntinted,     46},
 };
 constexpr ui::Element kBannerLayout[] = {
     {"Banner",            "",           ui::Kind::Image,    ui::kBottom, {0, 0},     kStandardBanner, "",  kStrip,          40,

@@ -34,18 +34,19 @@ TEST(ButtonFamilyCheck, CatchesFlatTintedAndPicturelessButtonsAndPassesTheFamily
     const char* name;
     const char* sprite;  // nullptr: no image at all
     bool flat;
+    engine::Color color = {1, 1, 1, 1};
   };
   const Case cases[] = {
       {"btnFlat", "", true},          {"btnCard", "sCardBg", false}, {"btnBare", nullptr, true},
-      {"btnBackdrop", "bgMap", true}, {"btnNoArt", "nothing", true},  {"btnTinted", "Button", true}, {"btnGold", "Button", false},
+      {"btnBackdrop", "bgMap", true}, {"btnNoArt", "nothing", true},
+      {"btnTinted", "Button", true, {0.3f, 0.8f, 0.3f, 1}}, {"btnGold", "Button", false},
       {"btnTab", "sTabBuyActive", false}, {"btnIcon", "sBtnClose", false},
+      // A touch area over a row drawn by its children, and a pale box that is seen.
+      {"btnTouchArea", "", false, {1, 1, 1, 0.01f}}, {"btnPaleBox", "", true, {1, 1, 1, 0.2f}},
   };
   for (const Case& c : cases) {
     engine::GameObject& b = root.CreateChild(c.name);
-    if (c.sprite != nullptr) {
-      auto& image = b.AddComponent<engine::Image>(c.sprite);
-      if (std::string_view(c.name) == "btnTinted") image.color = {0.3f, 0.8f, 0.3f, 1};
-    }
+    if (c.sprite != nullptr) b.AddComponent<engine::Image>(c.sprite).color = c.color;
     b.AddComponent<engine::Button>();
   }
   // A button deep under a hidden panel is found too.

@@ -92,7 +92,12 @@ class WindowFixture : public ::testing::Test {
   // the record on, then again with every label hidden, to `file`, for what
   // lies under each text.
   std::vector<std::string> ContrastProblemsOfTheWindow(const std::filesystem::path& file) {
-    const engine::desktop::DrawnFrame frame = Draw();
+    return ContrastProblemsOfTheWindow(file, Draw());
+  }
+  // The same with the record of a drawing just made of the tree as it is
+  // (a copy: the labels point into it while the window is drawn again).
+  std::vector<std::string> ContrastProblemsOfTheWindow(const std::filesystem::path& file,
+                                                       const engine::desktop::DrawnFrame frame) {
     const std::vector<AuditedLabel> labels = AuditLabels(App(), frame);
     std::vector<engine::Label*> hidden;
     for (std::size_t i = 0; i < App().RootCount(); ++i) HideLabels(App().Root(i), hidden);

@@ -9,6 +9,9 @@ namespace {
 
 // A picture drawn with every channel at least this is shown as drawn.
 constexpr float kUntinted = 0.99f;
+// A fill this faint draws nothing a player sees: it is a touch area over the
+// drawing beneath (a list row's card drawn by its children), not a box.
+constexpr float kUnseen = 0.05f;
 
 void CollectFlatButtons(const engine::GameObject& object, std::vector<std::string>& out) {
   if (object.IsDestroyed()) return;
@@ -23,7 +26,7 @@ void CollectFlatButtons(const engine::GameObject& object, std::vector<std::strin
 
 std::string WhyNotOfTheButtonFamily(const engine::Image* image) {
   if (image == nullptr) return "has no picture";
-  if (image->sprite.empty()) return "is a plain fill";
+  if (image->sprite.empty()) return image->color.a < kUnseen ? "" : "is a plain fill";
   const assets::Picture* p = assets::FindPicture(image->sprite);
   if (p == nullptr) return "shows \"" + image->sprite + "\", which has no art";
   if (p->kind == assets::Kind::Background) return "wears the background \"" + p->name + "\"";

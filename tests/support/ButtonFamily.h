@@ -2,7 +2,8 @@
 
 // The button check: every button of the live tree, shown or hidden, wears one
 // of the game's button pictures (a nine-slice button or tab) or an icon of the
-// set, never a plain rectangle of colour or a panel's picture. Used by the
+// set, never a plain rectangle of colour or a panel's picture (a fill too
+// faint to be seen is a touch area, not a rectangle). Used by the
 // scene walk of tests/assets and by the window tour.
 
 #include <string>

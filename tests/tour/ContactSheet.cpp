@@ -3,13 +3,18 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
+#include <png.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <csetjmp>
+#include <cstdio>
 #include <cmath>
 #include <memory>
 #include <optional>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 #include "engine/desktop/FontLookup.h"
 
@@ -67,44 +72,101 @@ class Captions {
   TTF_Font* font_ = nullptr;
 };
 
+// A PNG at zlib's fastest setting: the tour writes thousands of screenshots,
+// and the default setting spends several times longer for a file a third
+// smaller. `s` is ARGB8888.
+bool SavePng(SDL_Surface* s, const std::filesystem::path& file) {
+  std::FILE* f = std::fopen(file.c_str(), "wb");
+  if (f == nullptr) return false;
+  std::vector<png_byte> row(static_cast<std::size_t>(s->w) * 3);
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_infop info = png != nullptr ? png_create_info_struct(png) : nullptr;
+  if (png == nullptr || info == nullptr || setjmp(png_jmpbuf(png)) != 0) {
+    png_destroy_write_struct(&png, &info);
+    std::fclose(f);
+    return false;
+  }
+  png_init_io(png, f);
+  png_set_compression_level(png, 1);
+  png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB);
+  png_set_IHDR(png, info, static_cast<png_uint_32>(s->w), static_cast<png_uint_32>(s->h), 8, PNG_COLOR_TYPE_RGB,
+               PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_BASE, PNG_FILTER_TYPE_BASE);
+  png_write_info(png, info);
+  for (int y = 0; y < s->h; ++y) {
+    const auto* pixel = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+    for (int x = 0; x < s->w; ++x) {
+      row[3 * x] = static_cast<png_byte>(pixel[x] >> 16);
+      row[3 * x + 1] = static_cast<png_byte>(pixel[x] >> 8);
+      row[3 * x + 2] = static_cast<png_byte>(pixel[x]);
+    }
+    png_write_row(png, row.data());
+  }
+  png_write_end(png, nullptr);
+  png_destroy_write_struct(&png, &info);
+  return std::fclose(f) == 0;
+}
+
 bool SaveWhole(SDL_Surface* sheet, const std::filesystem::path& out) {
   std::error_code error;
   std::filesystem::create_directories(out.parent_path(), error);
   const std::filesystem::path aside = out.string() + "." + std::to_string(getpid()) + ".part";
-  if (IMG_SavePNG(sheet, aside.c_str()) != 0) return false;
+  if (!SavePng(sheet, aside)) return false;
   std::filesystem::rename(aside, out, error);
   return !error;
 }
 
 }  // namespace
 
-bool WriteContactSheet(const std::vector<SheetPicture>& pictures, const std::string& title, int columns, float scale,
-                       const std::filesystem::path& out) {
-  std::vector<Surface> loaded;
-  int cellWidth = 1, cellHeight = 1;
-  for (const SheetPicture& p : pictures) {
-    loaded.push_back(Load(p.file));
-    if (!loaded.back()) continue;
-    cellWidth = std::max(cellWidth, static_cast<int>(std::lround(loaded.back()->w * scale)));
-    cellHeight = std::max(cellHeight, static_cast<int>(std::lround(loaded.back()->h * scale)));
+ContactSheet::ContactSheet(std::string title, int columns, float scale)
+    : title_(std::move(title)), columns_(std::max(1, columns)), scale_(scale) {}
+
+ContactSheet::~ContactSheet() = default;
+
+bool ContactSheet::Add(const std::filesystem::path& file, const std::string& caption,
+                       const std::filesystem::path& keepAs) {
+  Cell cell{caption, nullptr};
+  Surface whole = Load(file);
+  bool ok = static_cast<bool>(whole);
+  if (whole) {
+    std::error_code error;
+    std::filesystem::create_directories(keepAs.parent_path(), error);
+    ok = SavePng(whole.get(), keepAs);
+    const int w = std::max(1, static_cast<int>(std::lround(whole->w * scale_)));
+    const int h = std::max(1, static_cast<int>(std::lround(whole->h * scale_)));
+    Surface copy = Blank(w, h);
+    if (copy && SDL_SoftStretchLinear(whole.get(), nullptr, copy.get(), nullptr) == 0) {
+      SDL_SetSurfaceBlendMode(copy.get(), SDL_BLENDMODE_NONE);  // copied as drawn, whatever its alpha
+      cell.copy = std::shared_ptr<SDL_Surface>(copy.release(), &SDL_FreeSurface);
+    }
   }
-  columns = std::max(1, std::min<int>(columns, static_cast<int>(pictures.size())));
-  const int rows = (static_cast<int>(pictures.size()) + columns - 1) / columns;
+  cells_.push_back(std::move(cell));
+  return ok;
+}
+
+bool ContactSheet::Write(const std::filesystem::path& out) const {
+  int cellWidth = 1, cellHeight = 1;
+  for (const Cell& c : cells_) {
+    if (!c.copy) continue;
+    cellWidth = std::max(cellWidth, c.copy->w);
+    cellHeight = std::max(cellHeight, c.copy->h);
+  }
+  const int count = static_cast<int>(cells_.size());
+  const int columns = std::max(1, std::min(columns_, count));
+  const int rows = (count + columns - 1) / columns;
   const int width = kGap + columns * (cellWidth + kGap);
   const int height = kTitleHeight + rows * (kCaptionHeight + cellHeight + kGap) + kGap;
   Surface sheet = Blank(width, height);
   if (!sheet) return false;
   Captions captions(13);
   Captions heading(20);
-  heading.Write(sheet.get(), title, kGap, 4, width - 2 * kGap);
-  for (std::size_t i = 0; i < pictures.size(); ++i) {
-    const int x = kGap + static_cast<int>(i) % columns * (cellWidth + kGap);
-    const int y = kTitleHeight + static_cast<int>(i) / columns * (kCaptionHeight + cellHeight + kGap);
-    captions.Write(sheet.get(), pictures[i].caption, x, y, cellWidth);
-    if (!loaded[i]) continue;  // a missing screenshot leaves its cell empty under its caption
-    SDL_Rect to{x, y + kCaptionHeight, static_cast<int>(std::lround(loaded[i]->w * scale)),
-                static_cast<int>(std::lround(loaded[i]->h * scale))};
-    SDL_SoftStretchLinear(loaded[i].get(), nullptr, sheet.get(), &to);
+  heading.Write(sheet.get(), title_, kGap, 4, width - 2 * kGap);
+  for (int i = 0; i < count; ++i) {
+    const int x = kGap + i % columns * (cellWidth + kGap);
+    const int y = kTitleHeight + i / columns * (kCaptionHeight + cellHeight + kGap);
+    captions.Write(sheet.get(), cells_[i].caption, x, y, cellWidth);
+    if (!cells_[i].copy) continue;
+    SDL_Rect to{x, y + kCaptionHeight, cells_[i].copy->w, cells_[i].copy->h};
+    SDL_BlitSurface(cells_[i].copy.get(), nullptr, sheet.get(), &to);
   }
   return SaveWhole(sheet.get(), out);
 }
@@ -115,6 +177,7 @@ bool StackPictures(const std::vector<std::filesystem::path>& parts, const std::f
   for (const auto& file : parts) {
     Surface s = Load(file);
     if (!s) return false;
+    SDL_SetSurfaceBlendMode(s.get(), SDL_BLENDMODE_NONE);
     width = std::max(width, s->w);
     height += s->h;
     loaded.push_back(std::move(s));

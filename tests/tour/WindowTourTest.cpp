@@ -8,11 +8,9 @@
 // folder, and a contact sheet of them all per language to
 // tests/tour/<language>/contact-sheet.png, for a maintainer to look at.
 
-#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <functional>
 #include <iostream>
 #include <set>
 #include <sstream>
@@ -24,7 +22,10 @@
 #include "GameWindowFixture.h"
 #include "catalogs/ExpData.h"
 #include "engine/ScriptDriver.h"
+#include "fishing/FishingManager.h"
 #include "locations/LocationsData.h"
+#include "services/AnnouncementManager.h"
+#include "services/CASManager.h"
 #include "shell/GameManager.h"
 #include "support/ButtonFamily.h"
 #include "support/CaseNames.h"
@@ -62,10 +63,68 @@ struct KnownProblem {
   const char* rule;
 };
 constexpr KnownProblem kKnownProblems[] = {
-    {"menu", kContrast},  // the version line and the buttons' captions
-    {"base", kContrast},  // the captions of Hints, Save and Load
-    {"home", kContrast},  // the level on the player panel's top bar
-    {"kitchen", kContrast},  // the soups' recipes, and the level on the top bar
+    // The take-fish caption leaves its button in French and Malay.
+    {"catch", kText},
+    {"catch-1-DailyBonus", kText},
+    {"catch-2-Quest", kText},
+    // The shop's premium rows are tinted yellow over the rows' picture: they
+    // want a yellow row picture of their own.
+    {"shop-Other", kButtons},
+    {"shop-Premium", kButtons},
+    // Caption colours still below the bar, among them the level on the player
+    // panel's top bar, which is on every screen that shows the panel.
+    {"announcement", kContrast},
+    {"base", kContrast},
+    {"base-load", kContrast},
+    {"base-saved", kContrast},
+    {"base-task", kContrast},
+    {"base-task-decline", kContrast},
+    {"base-task-offer", kContrast},
+    {"catch", kContrast},
+    {"catch-1-DailyBonus", kContrast},
+    {"catch-2-Quest", kContrast},
+    {"catch-3-AskRating", kContrast},
+    {"catch-4-AskRating", kContrast},
+    {"catch-level-up", kContrast},
+    {"fishing", kContrast},
+    {"fishing-fight", kContrast},
+    {"fishing-line-out", kContrast},
+    {"fishing-rod-taken", kContrast},
+    {"home", kContrast},
+    {"kitchen", kContrast},
+    {"kitchen-refused", kContrast},
+    {"map", kContrast},
+    {"map-board", kContrast},
+    {"map-trip", kContrast},
+    {"map-world2", kContrast},
+    {"map-world2-board", kContrast},
+    {"market", kContrast},
+    {"market-window", kContrast},
+    {"menu", kContrast},
+    {"panel-inventory", kContrast},
+    {"panel-inventory-soup", kContrast},
+    {"panel-keepnet", kContrast},
+    {"panel-messages", kContrast},
+    {"panel-person", kContrast},
+    {"panel-person-Main", kContrast},
+    {"panel-person-Prizes", kContrast},
+    {"panel-person-Quest", kContrast},
+    {"panel-person-Skills", kContrast},
+    {"panel-person-Stat", kContrast},
+    {"panel-person-Tournament", kContrast},
+    {"panel-rods-feeder", kContrast},
+    {"panel-rods-float", kContrast},
+    {"panel-rods-spinning", kContrast},
+    {"shop", kContrast},
+    {"shop-Lure", kContrast},
+    {"shop-Nazhivka", kContrast},
+    {"shop-Other", kContrast},
+    {"shop-Premium", kContrast},
+    {"shop-Reels", kContrast},
+    {"shop-Rods", kContrast},
+    {"shop-buy-window", kContrast},
+    {"shop-sell", kContrast},
+    {"shop-sell-window", kContrast},
 };
 
 bool IsKnown(const std::string& screen, const char* rule) {
@@ -98,7 +157,9 @@ class Tour : public qmtest::GameWindowFixture, public testing::WithParamInterfac
 
   fs::path LanguageFolder() const { return fs::path(QM_BINARY_DIR) / "tests" / "tour" / GetParam().language; }
 
-  // A player some way into the game, so the screens show their fuller selves.
+  // A player some way into the game, so the screens show their fuller selves:
+  // fish in the keepnet for the market, soups and tickets in the inventory,
+  // a record to show on the statistics and prize pages.
   void SetUpPlayer() {
     ConfigData& user = GameManager::gUserData;
     user.UserLanguage = GetParam().language;
@@ -109,6 +170,18 @@ class Tour : public qmtest::GameWindowFixture, public testing::WithParamInterfac
     user.UserTiredness = 37;
     user.UserNickname = "Old Pike";
     user.UserKladSum = 320;
+    user.UserVideoAdsCnt = 149;
+    user.UserInventory->iSoupPower = 2;
+    user.UserInventory->iSoupLuck = 1;
+    user.UserInventory->iTickets8 = 1;
+    user.UserInventory->HasDepthmeter = true;
+    user.UserRepairKitCount = 3;
+    user.UserStatistics->aFishStatistics = {{5, 42.5f, 3}, {2, 10, 1}, {12, 88, 7}};
+    user.UserStatistics->iTotalFishCount = 11;
+    user.UserSadok->aItems = {{1, 5, 31.5f, false, 12}, {2, 12, 64, true, 40}, {3, 2, 22, false, 8}};
+    user.UserSadok->FishCount = 3;
+    user.UserSadok->FishLenghtSum = 117.5f;
+    user.UserPrizeFish = 10, user.UserPrizeCount = 50, user.UserPrizeRelease = 10, user.UserPrizeOnline = 3;
     LocationsData::LoadCurrentLocation();
   }
 
@@ -122,6 +195,116 @@ class Tour : public qmtest::GameWindowFixture, public testing::WithParamInterfac
     return result.ok;
   }
 
+  // A tap that leaves the scene, and the run until the next one is up; on
+  // the way there by the game's own step if the tap failed, so the rest of
+  // the tour still runs.
+  void Enter(const std::string& button, const std::string& scene) {
+    Play("tap " + button);
+    RunUntilResting(scene);
+    if (GameManager::GetCurrentSceneName() != scene) GoTo(scene);
+    App().RunForSeconds(1.5);  // the screen's parts slide in
+  }
+  bool Active(const std::string& path) {
+    const engine::GameObject* o = App().Find(path);
+    return o != nullptr && o->ActiveInHierarchy();
+  }
+  // Looks at the panel when the game shows it, else fails naming it.
+  void LookIfShown(const std::string& path, const std::string& screen) {
+    if (Active(path)) {
+      Look(screen);
+    } else {
+      ADD_FAILURE() << "screen " << screen << ", " << GetParam().language << " at " << GetParam().aspect.name
+                    << ": " << path << " is not shown";
+    }
+  }
+
+  std::string PlacePath(const char* name) {
+    const engine::GameObject* place = App().Find("FishingPlace");
+    const engine::GameObject* o = place != nullptr ? place->FindDescendant(name) : nullptr;
+    return o != nullptr ? o->Path() : std::string("FishingPlace/(no ") + name + ")";
+  }
+
+  // A cast, a bite, the fight with the reel held and the catch kept, by the
+  // mouse as a player plays it. Once the fish is on, the record is set so the
+  // catch brings every dialog: a task for this very fish done, the day's
+  // first catch, and a level reached that asks for a rating and has a big
+  // message of its own.
+  void Catch() {
+    using State = FishingManager::FishingState;
+    const float waterY = 670.0f / 1920.0f * App().CanvasSize().y;
+    if (!Play("tap-at 540 " + std::to_string(waterY) + "\nwait 1")) return;
+    Look("fishing-line-out");
+    for (int i = 0; i < 240 && FishingManager::fishingState != State::Bite; ++i) App().RunForSeconds(0.5);
+    if (FishingManager::fishingState != State::Bite) {
+      ADD_FAILURE() << Where() << "no bite came";
+      return;
+    }
+    ConfigData& user = GameManager::gUserData;
+    Quest task;
+    task.BaseId = user.UserCurrentBase;
+    task.TargetFish = FishingManager::ppFishType;
+    task.TargetCount = 1;
+    task.PrizeMoney = 1250;
+    user.UserQuest = std::vector<Quest>{task};
+    user.BonusDay = 0;
+    user.UserLevel = 5;
+    user.UserExp = ExpData::ExpList[6] - 1;
+    // The reel held by the mouse until the fish is landed or lost.
+    const engine::GameObject* reel = App().Find(PlacePath("btnKatuha"));
+    if (reel == nullptr) return;
+    const engine::Vec2 at = App().CanvasToScreen(reel->WorldPosition());
+    Backend().QueuePointer({engine::PointerInput::Kind::Down, at});
+    App().RunFrames(20);
+    Look("fishing-fight");
+    for (int i = 0; i < 30 * 120 && FishingManager::fishingState == State::Bite; ++i) App().RunFrame();
+    Backend().QueuePointer({engine::PointerInput::Kind::Up, at});
+    App().RunForSeconds(0.5);
+    // The level reached speaks first, over the catch.
+    const std::string big = "PlayerPanel/panelBigMessage";
+    LookIfShown(big, "catch-level-up");
+    Play("tap " + big + "/btnCloseBigMessage\nwait 1");
+    // Then the day's first catch and the task done, over the catch itself.
+    int step = 0;
+    const auto dialog = [&](const char* name, const char* close) {
+      LookIfShown(PlacePath(name), "catch-" + std::to_string(++step) + "-" + std::string(name).substr(1));
+      Play("tap " + PlacePath(name) + "/" + close + "\nwait 0.5");
+    };
+    dialog("oDailyBonus", "Button");
+    dialog("oQuest", "btnOk");
+    LookIfShown(PlacePath("oSuccessPanel"), "catch");
+    Play("tap " + PlacePath("btnTakeFish") + "\nwait 0.5");
+    // The rating asked for at the level reached, in its two questions.
+    dialog("oAskRating", "btnOk");
+    dialog("oAskRating", "btnNo");
+  }
+
+  // The name of the first row of a list, for a tap on it.
+  std::string FirstRow(const std::string& wrap) {
+    const engine::GameObject* list = App().Find(wrap);
+    return list != nullptr && list->ChildCount() > 0 ? list->Child(0).Name() : "(no rows)";
+  }
+
+  // The player panel's tabs, over whichever scene is up.
+  void PlayerPanelTabs() {
+    const std::string bar = "tap PlayerPanel/panelBottomIcons/";
+    const std::string area = "PlayerPanel/panelsArea/";
+    if (Play(bar + "btnPersona\nwait 0.5")) Look("panel-person");
+    for (const char* tab : {"Stat", "Quest", "Skills", "Tournament", "Prizes", "Main"}) {
+      if (Play("tap " + area + "panelPersona/btnPersona" + tab + "\nwait 0.3")) {
+        Look(std::string("panel-person-") + tab);
+      }
+    }
+    if (Play(bar + "btnRods\nwait 0.5")) Look("panel-rods-feeder");
+    if (Play("tap " + area + "panelRods/btnRodBobber\nwait 0.3")) Look("panel-rods-float");
+    if (Play("tap " + area + "panelRods/btnRodSpinning\nwait 0.3")) Look("panel-rods-spinning");
+    if (Play(bar + "btnInventory\nwait 0.5")) Look("panel-inventory");
+    if (Play("tap " + area + "panelInventory/oBtnSoupPower\nwait 0.3")) Look("panel-inventory-soup");
+    Play("tap " + area + "panelInventory/oConfirmUseSoup/btnUseSoupNo\nwait 0.3");
+    if (Play(bar + "btnSadok\nwait 0.5")) Look("panel-keepnet");
+    if (Play(bar + "btnMessages\nwait 0.5")) Look("panel-messages");
+    Play(bar + "btnMessages\nwait 0.5");  // a second tap closes the tab
+  }
+
   std::string Where() const {
     return "screen " + current_ + ", " + GetParam().language + " at " + GetParam().aspect.name + ": ";
   }
@@ -132,12 +315,15 @@ class Tour : public qmtest::GameWindowFixture, public testing::WithParamInterfac
     App().RunFrame();
     char number[8];
     std::snprintf(number, sizeof number, "%02d-", ++visited_);
-    const fs::path shot = folder_ / (number + screen + ".png");
-    shots_taken_.push_back({shot, screen});
-    const engine::desktop::DrawnFrame frame = Draw(shot);
+    // Drawn once for the audit's record and a fast uncompressed copy, kept as
+    // a PNG and a small copy on the contact sheet; drawn again without its
+    // labels for the contrast rule.
+    const fs::path drawn = shots_.Path() / "drawn.bmp";
+    const engine::desktop::DrawnFrame frame = Draw(drawn);
+    EXPECT_TRUE(sheet_.Add(drawn, screen, folder_ / (number + screen + ".png"))) << Where() << "not kept";
     std::vector<std::pair<const char*, std::string>> problems;
     for (const std::string& p : qmtest::TextProblems(App(), frame)) problems.emplace_back(kText, p);
-    for (const std::string& p : ContrastProblemsOfTheWindow(shots_.Path() / "under.bmp")) {
+    for (const std::string& p : ContrastProblemsOfTheWindow(shots_.Path() / "under.bmp", frame)) {
       problems.emplace_back(kContrast, p);
     }
     // The tree holds the scene's hidden panels as well: each button is named once.
@@ -147,6 +333,7 @@ class Tour : public qmtest::GameWindowFixture, public testing::WithParamInterfac
     std::string failing;
     for (const auto& [rule, line] : problems) {
       if (IsKnown(screen, rule)) {
+        known_seen_.insert(screen + " " + rule);
         std::cout << "known problem, " << Where() << rule << ": " << line << "\n";
       } else {
         failing += "\n  " + std::string(rule) + ": " + line;
@@ -158,8 +345,7 @@ class Tour : public qmtest::GameWindowFixture, public testing::WithParamInterfac
   // This shape's part of the language's contact sheet, then the whole sheet
   // once every shape has its part (the last run of the language to end makes it).
   void WriteContactSheets() {
-    const std::string title = GetParam().language + " " + GetParam().aspect.name;
-    EXPECT_TRUE(qmtest::WriteContactSheet(shots_taken_, title, 14, 0.25f, folder_ / "contact-part.png"));
+    EXPECT_TRUE(sheet_.Write(folder_ / "contact-part.png"));
     std::vector<fs::path> parts;
     for (const WindowAspect& aspect : qmtest::kWindowAspects) {
       const fs::path part = LanguageFolder() / ShapeFolder(aspect) / "contact-part.png";
@@ -172,8 +358,9 @@ class Tour : public qmtest::GameWindowFixture, public testing::WithParamInterfac
   fs::path folder_;
   std::string current_ = "(start)";
   int visited_ = 0;
-  std::vector<qmtest::SheetPicture> shots_taken_;
+  qmtest::ContactSheet sheet_{GetParam().language + " " + GetParam().aspect.name, 14, 0.25f};
   std::set<std::string> buttons_seen_;
+  std::set<std::string> known_seen_;
 };
 
 TEST_P(Tour, EveryScreenAndPanelPassesTheAuditContrastAndButtonChecks) {
@@ -181,31 +368,121 @@ TEST_P(Tour, EveryScreenAndPanelPassesTheAuditContrastAndButtonChecks) {
     std::cout << "known problem list: " << k.screen << " (" << k.rule << ")\n";
   }
 
-  // The menu and its settings.
+  // The menu and its settings. The tasks on offer are made a few seconds after
+  // launch, and the launch's fetch of the announcement ends; one is put in
+  // after it, to be shown on the base.
   if (Play("wait 3")) Look("menu");
   if (Play("tap Menu/oPanelButtons/btnSettings\nwait 1")) Look("menu-settings");
   Play("tap Menu/oSettings/btnCloseSettings\nwait 0.5");
+  for (int i = 0; i < 15 && !AnnouncementManager::IsReady; ++i) App().RunForSeconds(1);
+  // The adverts start some half a minute after launch: from then on the
+  // banner shows, and the market offers its sale for a video.
+  for (int i = 0; i < 60 && !(CASManager::Instance && CASManager::Instance->IsVideoAdsLoaded()); ++i) {
+    App().RunForSeconds(1);
+  }
+  AnnouncementManager::Current = std::make_shared<const AnnouncementManager::AnnouncementData>(
+      AnnouncementManager::AnnouncementData{3, "dismissible", "ANNOUNCEMENT_3D_SOON", "ANNOUNCEMENT_OK", ""});
+  AnnouncementManager::IsReady = true;
 
-  // The base and its help pages.
-  Play("tap Menu/oPanelButtons/btnPlay");
-  RunUntilResting("2_FishingBase");
-  if (Play("wait 2")) Look("base");
+  // The base: the announcement, the tasks, the cloud save and load.
+  Enter("Menu/oPanelButtons/btnPlay", "2_FishingBase");
+  LookIfShown("FishingBase/panelOffer", "announcement");
+  Play("tap FishingBase/panelOffer/btnOfferClose\nwait 0.5");
+  Look("base");
+  if (Play("tap FishingBase/panelLeft/btnQuest\nwait 0.5")) LookIfShown("FishingBase/panelQuest", "base-task-offer");
+  Play("tap FishingBase/panelQuest/btnQuestAccept\nwait 0.5");
+  if (Play("tap FishingBase/panelLeft/btnQuest\nwait 0.5")) LookIfShown("FishingBase/panelQuest", "base-task");
+  if (Play("tap FishingBase/panelQuest/btnQuestDecline\nwait 0.5")) {
+    LookIfShown("FishingBase/panelDeclineQuest", "base-task-decline");
+  }
+  Play("tap FishingBase/panelDeclineQuest/btnDeclineNo\nwait 0.3");
+  if (Active("FishingBase/panelQuest")) Play("tap FishingBase/panelQuest/btnQuestClose\nwait 0.3");
+  if (Play("tap FishingBase/panelRight/btnSave\nwait 1")) Look("base-saved");
+  if (Play("tap FishingBase/panelRight/btnLoad\nwait 1")) LookIfShown("FishingBase/oConfirmLoad", "base-load");
+  Play("tap FishingBase/oConfirmLoad/bntLoadNo\nwait 0.5");
+
+  // The help pages, each from the pages' menu.
   if (Play("tap FishingBase/panelTop/btnHelp\nwait 0.5")) Look("help");
   for (const char* page : {"Bases", "Fish", "Bait", "Other"}) {
     if (Play(std::string("tap FishingBase/oPanelHints/oPanelMenu/btnMenu") + page + "\nwait 0.5")) {
-      Look(std::string("help-") + qmtest::SafeName(page));
+      Look(std::string("help-") + page);
     }
     Play("tap FishingBase/oPanelHints/btnCloseHints\nwait 0.5");  // back to the pages' menu
   }
   Play("tap FishingBase/oPanelHints/btnCloseHints\nwait 0.5");
 
-  // The home and its kitchen.
-  Play("tap FishingBase/panelLeft/btnToHome");
-  RunUntilResting("3_Home");
-  if (Play("wait 1")) Look("home");
+  // The home, its kitchen and a refused soup.
+  Enter("FishingBase/panelLeft/btnToHome", "3_Home");
+  Look("home");
   if (Play("tap Home/oBtnBG/Buttons/btnToKitchen\nwait 0.5")) Look("kitchen");
+  if (Play("tap Home/panelKitchen/btnDoEPower\nwait 0.5")) Look("kitchen-refused");
+  Play("tap Home/panelKitchen/btnBackFromKitchen\nwait 0.5");
+  PlayerPanelTabs();
+  Enter("Home/btnClose", "2_FishingBase");
+
+  // The market with its rows, a row's window and the rewarded advert's stand-in.
+  Enter("FishingBase/panelRight/btnToMarket", "3_Market");
+  Look("market");
+  if (Play("tap Market/MarketList/marketWrap/MarketItem\nwait 0.5")) {
+    LookIfShown("Market/oConfirmWindows", "market-window");
+  }
+  Play("tap Market/oConfirmWindows/bg_layer/bg_panel/btnNo\nwait 0.5");
+  if (Play("tap Market/btnSaleAllAds\nwait 0.5")) LookIfShown("AdStandIn/FullScreen", "advert");
+  Play("tap AdStandIn/FullScreen/Close\nwait 0.5");
+  Enter("Market/btnCloseMarket", "2_FishingBase");
+
+  // The shop: its parts, each list, a row's window, the sale list.
+  Enter("FishingBase/panelLeft/btnToShop", "3_Shop");
+  Look("shop");
+  for (const char* part : {"Premium", "Nazhivka", "Rods", "Reels", "Other", "Lure"}) {
+    if (Play(std::string("tap Shop/oPanelShopPart/btnBuy") + part + "\nwait 0.5")) {
+      Look(std::string("shop-") + part);
+    }
+    if (std::string_view(part) == "Rods" && Play("tap Shop/oPanelBuy/BuyList/buyWrap/" + FirstRow("Shop/oPanelBuy/BuyList/buyWrap") + "\nwait 0.5")) {
+      LookIfShown("Shop/oConfirmWin", "shop-buy-window");
+      Play("tap Shop/oConfirmWin/bg_panel/btnConfirmNo\nwait 0.3");
+    }
+    Play("tap Shop/oPanelBuy/btnBack\nwait 0.5");
+  }
+  if (Play("tap Shop/btnSell\nwait 0.5")) Look("shop-sell");
+  if (Play("tap Shop/oPanelSell/SellList/sellWrap/" + FirstRow("Shop/oPanelSell/SellList/sellWrap") + "\nwait 0.5")) {
+    LookIfShown("Shop/oConfirmWin", "shop-sell-window");
+  }
+  Play("tap Shop/oConfirmWin/bg_panel/btnConfirmNo\nwait 0.3");
+  Enter("Shop/btnCloseShop", "2_FishingBase");
+
+  // The map of both worlds with a base's board.
+  Enter("FishingBase/panelRight/btnToMap", "3_Map");
+  Look("map");
+  if (Play("tap Map/MapField/btnLocation4\nwait 0.5")) Look("map-board");
+  if (Play("tap Map/btnWorld\nwait 0.5")) Look("map-world2");
+  if (Play("tap Map/MapField/btnLocation3\nwait 0.5")) Look("map-world2-board");
+  Play("tap Map/btnWorld\nwait 0.5");
+  Enter("Map/btnClose", "2_FishingBase");
+
+  // The fishing place: no rod, a rod taken, the line out, a fight, the catch
+  // and the dialogs after it.
+  Enter("FishingBase/panelLeft/btnToFishingPlace", "3_FishingPlace");
+  Look("fishing");
+  if (Play("tap PlayerPanel/panelBottomIcons/btnRods\nwait 0.3\n"
+           "tap PlayerPanel/panelsArea/panelRods/oPanelRodFeeder/btnTakeRodFeeder\nwait 0.5")) {
+    Look("fishing-rod-taken");
+  }
+  Catch();
+  Play("tap " + PlacePath("btnRodOff") + "\nwait 0.5");  // the rod is put down before leaving
+  Enter("PlayerPanel/oTopBar/btnToBase", "2_FishingBase");
+
+  // Last, as it takes the player away: a trip on the map.
+  Enter("FishingBase/panelRight/btnToMap", "3_Map");
+  if (Play("tap Map/MapField/btnLocation2\nwait 0.3\ntap Map/oInfoBoard/btnStartGo\nframes 5")) Look("map-trip");
 
   WriteContactSheets();
+  // A known problem this run no longer met may be mended: said, so the list is pruned.
+  for (const KnownProblem& k : kKnownProblems) {
+    if (!known_seen_.contains(std::string(k.screen) + " " + k.rule)) {
+      std::cout << "known problem not met in this run: " << k.screen << " (" << k.rule << ")\n";
+    }
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLanguage, Tour, testing::ValuesIn(EveryLanguageAndShape()),

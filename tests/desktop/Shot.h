@@ -51,6 +51,11 @@ class Shot {
     if (surface_ != nullptr) SDL_FreeSurface(surface_);
   }
   bool Ok() const { return surface_ != nullptr; }
+  // Writes the picture: a BMP for a name ending in .bmp, else a PNG.
+  bool Save(const std::filesystem::path& file) const {
+    if (surface_ == nullptr) return false;
+    return (file.extension() == ".bmp" ? SDL_SaveBMP(surface_, file.c_str()) : IMG_SavePNG(surface_, file.c_str())) == 0;
+  }
   int Width() const { return surface_->w; }
   int Height() const { return surface_->h; }
   SDL_Color At(int x, int y) const {

@@ -110,17 +110,20 @@ class WindowFixture : public ::testing::Test {
 
   // The contrast rule of the audit on a frame just drawn (a copy of the
   // record: the drawing without labels replaces the backend's own).
-  std::vector<std::string> ContrastProblemsOf(const engine::desktop::DrawnFrame& frame) {
+  // The drawing without labels is written to `file` too, when one is named.
+  std::vector<std::string> ContrastProblemsOf(const engine::desktop::DrawnFrame& frame,
+                                              const std::filesystem::path& file = {}) {
     const std::vector<AuditedLabel> labels = AuditLabels(App(), frame);
     const auto under = DrawnWithoutLabels();
     if (under == nullptr || !under->Ok()) return {"the window could not be read back"};
+    if (!file.empty()) EXPECT_TRUE(under->Save(file)) << file;
     return ContrastProblems(labels, *under);
   }
 
   // The contrast rule of the audit on the window as it is now.
-  std::vector<std::string> ContrastProblemsOfTheWindow() {
+  std::vector<std::string> ContrastProblemsOfTheWindow(const std::filesystem::path& file = {}) {
     const engine::desktop::DrawnFrame frame = Draw();
-    return ContrastProblemsOf(frame);
+    return ContrastProblemsOf(frame, file);
   }
 
   // A press and release at the middle of the element, through SDL's mouse events.

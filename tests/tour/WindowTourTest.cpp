@@ -323,7 +323,7 @@ class Tour : public qmtest::GameWindowFixture, public testing::WithParamInterfac
     EXPECT_TRUE(sheet_.Add(drawn, screen, folder_ / (number + screen + ".png"))) << Where() << "not kept";
     std::vector<std::pair<const char*, std::string>> problems;
     for (const std::string& p : qmtest::TextProblems(App(), frame)) problems.emplace_back(kText, p);
-    for (const std::string& p : ContrastProblemsOfTheWindow(shots_.Path() / "under.bmp", frame)) {
+    for (const std::string& p : ContrastProblemsOf(frame)) {
       problems.emplace_back(kContrast, p);
     }
     // The tree holds the scene's hidden panels as well: each button is named once.

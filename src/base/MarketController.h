@@ -55,7 +55,8 @@ class MarketController : public engine::Behaviour, public AdRewardPayee {
   int SelectedMarketItemId = 0;
   bool SelectedMarketItemFromCar = false;
 
-  engine::Color trophyColour{48 / 255.f, 130 / 255.f, 210 / 255.f, 1};
+  // The shop's deep blue: the lighter one read at 3.6:1 on the row's card.
+  engine::Color trophyColour{4 / 255.f, 72 / 255.f, 180 / 255.f, 1};
   engine::Color fishColour{50 / 255.f, 50 / 255.f, 50 / 255.f, 1};
 
  protected:

@@ -5,12 +5,14 @@
 // failure names the screen, the language, the shape and the label.
 //
 // Every screen's picture goes to tests/tour/<language>/<shape>/ in the build
-// folder, and a contact sheet of them all per language to
+// folder with problems.txt, every problem found there (known ones too), and a
+// contact sheet of them all per language to
 // tests/tour/<language>/contact-sheet.png, for a maintainer to look at.
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <set>
 #include <sstream>
@@ -67,64 +69,23 @@ constexpr KnownProblem kKnownProblems[] = {
     {"catch", kText},
     {"catch-1-DailyBonus", kText},
     {"catch-2-Quest", kText},
+    // The task's title half under the daily bonus is read against the bonus's
+    // rim: the audit takes a text only wholly covered as unseen.
+    {"catch-1-DailyBonus", kContrast},
     // The shop's premium rows are tinted yellow over the rows' picture: they
     // want a yellow row picture of their own.
     {"shop-Other", kButtons},
     {"shop-Premium", kButtons},
-    // Caption colours still below the bar, among them the level on the player
-    // panel's top bar, which is on every screen that shows the panel.
-    {"announcement", kContrast},
-    {"base", kContrast},
-    {"base-load", kContrast},
-    {"base-saved", kContrast},
-    {"base-task", kContrast},
-    {"base-task-decline", kContrast},
-    {"base-task-offer", kContrast},
-    {"catch", kContrast},
-    {"catch-1-DailyBonus", kContrast},
-    {"catch-2-Quest", kContrast},
-    {"catch-3-AskRating", kContrast},
-    {"catch-4-AskRating", kContrast},
-    {"catch-level-up", kContrast},
-    {"fishing", kContrast},
-    {"fishing-fight", kContrast},
-    {"fishing-line-out", kContrast},
-    {"fishing-rod-taken", kContrast},
-    {"home", kContrast},
-    {"kitchen", kContrast},
+    // Text colours still below the bar: the kitchen's message strip, the
+    // keepnet's trophy blue, a task's "in progress", the map board's notice
+    // and some titles, the shop's note after a video in a right-to-left script.
     {"kitchen-refused", kContrast},
+    {"panel-keepnet", kContrast},
+    {"panel-person-Quest", kContrast},
     {"map", kContrast},
     {"map-board", kContrast},
-    {"map-trip", kContrast},
     {"map-world2", kContrast},
-    {"map-world2-board", kContrast},
-    {"market", kContrast},
-    {"market-window", kContrast},
-    {"menu", kContrast},
-    {"panel-inventory", kContrast},
-    {"panel-inventory-soup", kContrast},
-    {"panel-keepnet", kContrast},
-    {"panel-messages", kContrast},
-    {"panel-person", kContrast},
-    {"panel-person-Main", kContrast},
-    {"panel-person-Prizes", kContrast},
-    {"panel-person-Quest", kContrast},
-    {"panel-person-Skills", kContrast},
-    {"panel-person-Stat", kContrast},
-    {"panel-person-Tournament", kContrast},
-    {"panel-rods-feeder", kContrast},
-    {"panel-rods-float", kContrast},
-    {"panel-rods-spinning", kContrast},
     {"shop", kContrast},
-    {"shop-Lure", kContrast},
-    {"shop-Nazhivka", kContrast},
-    {"shop-Other", kContrast},
-    {"shop-Premium", kContrast},
-    {"shop-Reels", kContrast},
-    {"shop-Rods", kContrast},
-    {"shop-buy-window", kContrast},
-    {"shop-sell", kContrast},
-    {"shop-sell-window", kContrast},
 };
 
 bool IsKnown(const std::string& screen, const char* rule) {
@@ -150,6 +111,7 @@ class Tour : public qmtest::GameWindowFixture, public testing::WithParamInterfac
     std::error_code error;
     fs::remove_all(folder_, error);
     fs::create_directories(folder_);
+    problem_file_.open(folder_ / "problems.txt");
     SetUpPlayer();
     UseAspect(GetParam().aspect);
     Reload();
@@ -332,6 +294,7 @@ class Tour : public qmtest::GameWindowFixture, public testing::WithParamInterfac
     }
     std::string failing;
     for (const auto& [rule, line] : problems) {
+      problem_file_ << screen << " " << rule << ": " << line << "\n";
       if (IsKnown(screen, rule)) {
         known_seen_.insert(screen + " " + rule);
         std::cout << "known problem, " << Where() << rule << ": " << line << "\n";
@@ -361,6 +324,7 @@ class Tour : public qmtest::GameWindowFixture, public testing::WithParamInterfac
   qmtest::ContactSheet sheet_{GetParam().language + " " + GetParam().aspect.name, 14, 0.25f};
   std::set<std::string> buttons_seen_;
   std::set<std::string> known_seen_;
+  std::ofstream problem_file_;  // every problem met, known or not, for a maintainer
 };
 
 TEST_P(Tour, EveryScreenAndPanelPassesTheAuditContrastAndButtonChecks) {

@@ -255,6 +255,12 @@ class Tour : public qmtest::GameWindowFixture, public testing::WithParamInterfac
       if (Play("tap " + area + "panelPersona/btnPersona" + tab + "\nwait 0.3")) {
         Look(std::string("panel-person-") + tab);
       }
+      if (std::string_view(tab) != "Tournament") continue;
+      const std::string tournaments = area + "panelPersona/oPersonToutnament/";
+      if (Play("tap " + tournaments + "oTourAvailListPanel/btnTourJoin1\nwait 0.3")) {
+        LookIfShown(tournaments + "oTourMessage", "panel-tournament-join");
+      }
+      Play("tap " + tournaments + "oTourMessage/btnTourCancelMessage\nwait 0.3");
     }
     if (Play(bar + "btnRods\nwait 0.5")) Look("panel-rods-feeder");
     if (Play("tap " + area + "panelRods/btnRodBobber\nwait 0.3")) Look("panel-rods-float");
@@ -439,6 +445,14 @@ TEST_P(Tour, EveryScreenAndPanelPassesTheAuditContrastAndButtonChecks) {
   // Last, as it takes the player away: a trip on the map.
   Enter("FishingBase/panelRight/btnToMap", "3_Map");
   if (Play("tap Map/MapField/btnLocation2\nwait 0.3\ntap Map/oInfoBoard/btnStartGo\nframes 5")) Look("map-trip");
+  // At the base the trip ends at: the home of a stay, and a house not yet the
+  // player's to buy.
+  for (int i = 0; i < 120 && GameManager::GetCurrentSceneName() != "2_FishingBase"; ++i) App().RunForSeconds(0.5);
+  RunUntilResting("2_FishingBase");
+  App().RunForSeconds(1.5);
+  Enter("FishingBase/panelLeft/btnToHome", "3_Home");
+  Look("home-stay");
+  if (Play("tap Home/oBtnBG/Buttons/btnBuyThisHouse\nwait 0.5")) LookIfShown("Home/oConfirmWin", "home-buy");
 
   WriteContactSheets();
   // A known problem this run no longer met may be mended: said, so the list is pruned.

@@ -71,5 +71,16 @@ TEST_F(Walk, C8TheCloudCopyTheAnnouncementTheBackKeyAndATournament) {
   Tournament();
 }
 
+TEST_F(Walk, C9AHouseBoughtAndARestAtHomeInIt) {
+  Menu();
+  Tutorial();
+  Fishing();
+  Market();
+  Shop();
+  ToLevelFive();
+  Travel();
+  AHouse();
+}
+
 }  // namespace
 }  // namespace walk

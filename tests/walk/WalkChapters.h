@@ -9,7 +9,9 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "GameRun.h"
@@ -344,10 +346,14 @@ class Walk : public GameRun {
         break;
       }
       if (outcome == Outcome::Landed) {
-        if (User().UserLevel == 5 && level == 4) {
+        // The levels that open something new say so in the big message.
+        static const std::map<int, const char*> kBigLevels = {
+            {5, "MSG_LEVELUP_5"}, {6, "MSG_LEVELUP_6"}, {8, "MSG_LEVELUP_8"}, {15, "MSG_LEVELUP_15"}};
+        const auto big = kBigLevels.find(User().UserLevel);
+        if (User().UserLevel == level + 1 && big != kBigLevels.end()) {
           EXPECT_TRUE(Active(P + "panelBigMessage"));
-          EXPECT_EQ(Text(P + "panelBigMessage/txtBigMessage"), T("MSG_LEVELUP_5"));
-          sawLevelFive_ = true;
+          EXPECT_EQ(Text(P + "panelBigMessage/txtBigMessage"), T(big->second)) << "at level " << big->first;
+          bigLevelsSeen_.insert(big->first);
         }
         Keep();
       }
@@ -473,14 +479,23 @@ class Walk : public GameRun {
     ++tasksTaken_;
   }
   int tasksTaken_ = 0, tasksDone_ = 0, rests_ = 0, fullRefusals_ = 0, tiredRefusals_ = 0;
-  bool sawLevelFive_ = false;
+  std::set<int> bigLevelsSeen_;
 
   // ---- chapter 6: the fishing loop until level 5
+  // The chapters from an empty data folder to the end of this one.
+  void ToLevelFiveFromTheStart() {
+    Menu();
+    Tutorial();
+    Fishing();
+    Market();
+    Shop();
+    ToLevelFive();
+  }
   void ToLevelFive() {
     // On to level 5, and on until a task taken has been completed.
     for (int round = 0; round < 60 && (User().UserLevel < 5 || tasksDone_ == 0); ++round) Session();
     ASSERT_GE(User().UserLevel, 5);
-    EXPECT_TRUE(sawLevelFive_);
+    EXPECT_TRUE(bigLevelsSeen_.count(5));
     // On the way: a full keepnet and a tired angler each refused a cast, and a rest at home.
     EXPECT_GT(fullRefusals_, 0);
     EXPECT_GT(tiredRefusals_, 0);
@@ -631,6 +646,9 @@ class Walk : public GameRun {
     for (int round = 0; round < 300 && User().UserMoney < lake.HousePrice + lake.DayPrice; ++round) Session();
     sellThroughVideos_ = false;
     ASSERT_GE(User().UserMoney, lake.HousePrice + lake.DayPrice);
+    // On the way the levels of the next lakes were told in the big message.
+    EXPECT_TRUE(bigLevelsSeen_.count(6));
+    EXPECT_TRUE(bigLevelsSeen_.count(8));
     ASSERT_GE(User().UserLevel, lake.MinLevel);
     CloseBaseMessages();
     Play("tap FishingBase/panelRight/btnToMap\n"

@@ -103,7 +103,7 @@ TEST_F(Market, ListsTheNewestFishFirstTheKeepnetBeforeTheTrunk) {
   EXPECT_EQ(RowText(rows[3], "Size"), StaticUtils::PrintLength(35) + " / " + StaticUtils::PrintWeight(5, 35));
   EXPECT_EQ(RowText(rows[3], "Price"), StaticUtils::FormatNumber(StaticUtils::GetPrice(5, 35), "0.00"));
   EXPECT_EQ(rows[3]->Find("Image")->GetComponent<engine::Image>()->sprite, GameManager::GetFishSprite(5));
-  EXPECT_EQ(rows[0]->Find("Text")->GetComponent<engine::Label>()->color, (engine::Color{48 / 255.f, 130 / 255.f, 210 / 255.f, 1}));
+  EXPECT_EQ(rows[0]->Find("Text")->GetComponent<engine::Label>()->color, (engine::Color{4 / 255.f, 72 / 255.f, 180 / 255.f, 1}));
   EXPECT_EQ(rows[1]->Find("Text")->GetComponent<engine::Label>()->color, (engine::Color{50 / 255.f, 50 / 255.f, 50 / 255.f, 1}));
   EXPECT_EQ(Text("Market/btnSaleAll/Text"), "Sell all the fish for " + StaticUtils::FormatNumber(total, "0.00"));
   EXPECT_EQ(Text("Market/btnSaleAllAds/Text"),

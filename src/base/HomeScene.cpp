@@ -39,7 +39,9 @@ constexpr float kSoupStep = kSoupH + kSoupGap;
 constexpr float kSoupNameH = 60;
 constexpr float kSoupMargin = 6;
 constexpr int kSoupCount = 5;
-constexpr float kSoupTextSize = 34;
+// The kitchen covers the screen but for the panel's bottom row.
+constexpr float kSoupBottomClear = PlayerPanelLayout::kBottomRowHeight + 20;
+constexpr float kSoupTextSize = engine::kBodyTextFloor;
 constexpr float kStripH = 120;
 constexpr float kSoupTop = kTopClear + kStripH + 15;  // below the kitchen's message strip
 constexpr float kBackSize = 120;
@@ -127,7 +129,7 @@ void FitHomeScene(engine::GameObject& root) {
   engine::GameObject& kitchen = RequireObject(root, "panelKitchen");
   kitchen.geometry.size = root.geometry.size;
   // The soup buttons share the kitchen's height, so each description has lines to wrap into.
-  const float room = root.geometry.size.y - kSoupTop - kBottomClear;
+  const float room = root.geometry.size.y - kSoupTop - kSoupBottomClear;
   const float soupH = std::clamp((room - (kSoupCount - 1) * kSoupGap) / kSoupCount, kSoupH, kSoupMaxH);
   int i = 0;
   for (const char* soup : {"btnDoEPower", "btnDoEBodrost", "btnDoELucky", "btnDoEClever", "btnDoAccuracy"}) {

@@ -38,7 +38,7 @@ const ui::Element kLayout[] = {
     {"btnWorld", "", Kind::Tappable, ui::kTop, {-115, kHeaderY}, {820, 150}, {}, {1, 1, 1, 0}},
     {"txtWorldName", "btnWorld", Kind::Text, ui::kCentre, {0, 34}, {800, 66}, {}, ui::kDarkText, 46},
     {"txtWorldNameComment", "btnWorld", Kind::Text, ui::kCentre, {0, -36}, {800, 56}, {}, ui::kDarkText, 32},
-    {"btnClose", "", Kind::Button, ui::kTopRight, {-115, kHeaderY}, {200, 130}, {}, {0.95f, 0.6f, 0.5f, 1}, 40},
+    {"btnClose", "", Kind::Button, ui::kTopRight, {-135, kHeaderY}, {250, 130}, {}, {0.95f, 0.6f, 0.5f, 1}, 40},
     {"MapField", "", Kind::Image, ui::kTop, {}, kFieldSize, "sMapWorld1"},
     {"uiLine", "MapField", Kind::Image, ui::kCentre, {}, {0, kLineThickness}, {}, kLine},
     {"oInfoBoard", "", Kind::Image, ui::kBottom, {0, kBottomReserve}, {1040, kBoardHeight}, {}, kBoard, 40,
@@ -82,6 +82,10 @@ void Build(engine::Engine& engine) {
          {1, 1, 1, 1}, 30},
     };
     ui::Build(root, marker);
+    // The base's number takes the whole marker: the field is scaled down on short screens.
+    for (const char* part : {"Text", "TextPro"}) {
+      ui::RequireObject(root, "MapField/" + name + "/" + part).geometry.size = {kMarkerSize, kMarkerSize};
+    }
   }
   const ui::Element icon[] = {
       {"oMoveObj", "MapField", Kind::Image, ui::kCentre, {}, {48, 48}, "sWalk"},

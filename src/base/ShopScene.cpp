@@ -39,7 +39,7 @@ const ui::Element kLayout[] = {
     {"Background", "", Kind::Backdrop, ui::kCentre, {}, {}, {}, kBackground},
     {"oPanelIcon", "", Kind::Image, ui::kTop, {0, kHeaderY}, {1080, 140}, {}, kHeader},
     {"txtHeader", "", Kind::Text, ui::kTop, {-110, kHeaderY}, {760, 90}, {}, ui::kDarkText, 56},
-    {"btnCloseShop", "", Kind::Button, ui::kTopRight, {-115, kHeaderY}, {200, 120}, {}, {0.95f, 0.6f, 0.5f, 1}, 40},
+    {"btnCloseShop", "", Kind::Button, ui::kTopRight, {-135, kHeaderY}, {250, 120}, {}, {0.95f, 0.6f, 0.5f, 1}, 40},
     {"btnBuy", "", Kind::Button, ui::kTop, {-255, kTabsY}, {500, 120}, "sTabBuyActive", kTab, 44},
     {"btnSell", "", Kind::Button, ui::kTop, {255, kTabsY}, {500, 120}, "sTabSellInactive", kTab, 44},
 
@@ -90,8 +90,8 @@ const ui::Element kLayout[] = {
 const ui::Element kBuyRow[] = {
     {"Image", "", Kind::Image, kLeft, {115, 0}, {200, 200}},
     {"Title", "", Kind::Text, kLeft, {570, 90}, {680, 60}, {}, ui::kDarkText, 40, engine::TextAlign::Left},
-    {"Description", "", Kind::Text, kLeft, {570, 10}, {680, 80}, {}, ui::kDarkText, 30, engine::TextAlign::Left},
-    {"AdsCount", "", Kind::Text, kRight, {-150, -85}, {280, 100}, {}, ui::kDarkText, 24, engine::TextAlign::Right},
+    {"Description", "", Kind::Text, kLeft, {570, 15}, {680, 90}, {}, ui::kDarkText, engine::kBodyTextFloor, engine::TextAlign::Left},
+    {"AdsCount", "", Kind::Text, kRight, {-200, -90}, {380, 90}, {}, ui::kDarkText, engine::kTextFloor, engine::TextAlign::Right},
     {"imgCoin", "", Kind::Image, kRight, {-200, -92}, {56, 56}, "sMoney"},
     {"Price", "", Kind::Label, kRight, {-95, -92}, {140, 56}, {}, ui::kDarkText, 24, engine::TextAlign::Left},
     {"PriceReal", "", Kind::Text, kRight, {-150, -92}, {280, 60}, {}, ui::kDarkText, 21, engine::TextAlign::Right},

@@ -1,13 +1,16 @@
 #pragma once
 
-// What the save-file fuzz targets share: the reader from a file's bytes to a
-// record the game would play, and the check that such a record survives the
-// writer. A text the reader refuses must be refused with SaveFormatError; any
-// other escape, a crash or a sanitizer finding is a fault.
+// What the save-file fuzz targets share: the game's start-up path from a
+// file's bytes to the record it plays (reader, then the record check with its
+// repairs), and the property every such record holds: the game writes it back
+// as a file that the same path reads with nothing to repair, to the same text.
+// A text the reader refuses must be refused with SaveFormatError; any other
+// escape, a crash or a sanitizer finding is a fault.
 
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "persistence/ConfigManager.h"
 
@@ -15,17 +18,19 @@ namespace fuzzing {
 
 inline void ReadLikeTheGame(std::string_view fileBytes) {
   ConfigData data;
+  std::vector<persistence::FieldRepair> repairs;
   try {
-    data = ConfigManager::UnZipData(ConfigManager::DecryptString(fileBytes));
+    data = ConfigManager::ReadRecordToPlay(fileBytes, repairs);
   } catch (const persistence::SaveFormatError&) {
     return;
   }
-  if (!persistence::CheckOutsideRecord(data).empty()) return;
-  // A record the game accepts writes a text that reads back to a record
-  // that writes the same text again.
+  // Repaired or not, the record played passes the check.
+  if (!persistence::CheckOutsideRecord(data).empty()) std::abort();
   const std::string written = ConfigManager::ZipData(data);
-  const std::string again = ConfigManager::ZipData(ConfigManager::UnZipData(written));
-  if (written != again) std::abort();
+  std::vector<persistence::FieldRepair> again;
+  const ConfigData back = ConfigManager::ReadRecordToPlay(ConfigManager::EncryptString(written) + "\n", again);
+  if (!again.empty()) std::abort();
+  if (ConfigManager::ZipData(back) != written) std::abort();
 }
 
 }  // namespace fuzzing

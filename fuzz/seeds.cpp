@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iostream>
 #include <string>
+#include <utility>
 
 #include "persistence/ConfigManager.h"
 #include "persistence/SampleRecords.h"
@@ -37,6 +38,19 @@ int main(int argc, char** argv) {
   Write(root / "save_text", "new_player", newPlayer);
   Write(root / "save_text", "mid_game", midGame);
   Write(root / "save_text", "plain", R"({"UserLevel":3,"UserMoney":1.5,"UserLanguage":"DE"})");
+  // A stay that ran out, and fields the start-up check repairs.
+  ConfigData edges = persistence::samples::MidGame();
+  edges.UserTripEndTimeList[9] = -1;
+  edges.UserSadok.emplace();
+  ConfigData repairable = persistence::samples::MidGame();
+  repairable.UserLevel = 900;
+  repairable.UserInventory->aNazhivka[0].Id = 99;
+  repairable.UserSadok->FishLenghtSum = -0.5f;
+  for (const auto& [name, record] : {std::pair{"edges", &edges}, std::pair{"repairable", &repairable}}) {
+    const std::string text = ConfigManager::ZipData(*record);
+    Write(root / "save_file", name, ConfigManager::EncryptString(text) + "\n");
+    Write(root / "save_text", name, text);
+  }
   Write(root / "preferences", "typed", "s\tname\tAnna\\tB\ni\tcount\t42\nf\tvolume\t0.75\n");
   Write(root / "script", "steps",
         "# a comment\nframes 2\ntap menu/Play\nwait 1.5\nexpect-text menu/Title \"Fishing! \\\"now\\\"\"\n"

@@ -85,13 +85,16 @@ const ui::Element kLayout[] = {
     {"btnConfirmNo", "oConfirmWin/bg_panel", Kind::Button, ui::kBottom, {220, 110}, {360, 140}, {}, kNo, 44},
 };
 
+constexpr float kBuyDescriptionSize = engine::kBodyTextFloor;
+constexpr float kBuyAdsSize = engine::kTextFloor;
+
 // A buy row, 1000 x 280: picture on the left, title and description, the
 // price (coins, or views for a reward good) along the bottom.
 const ui::Element kBuyRow[] = {
     {"Image", "", Kind::Image, kLeft, {115, 0}, {200, 200}},
     {"Title", "", Kind::Text, kLeft, {570, 90}, {680, 60}, {}, ui::kDarkText, 40, engine::TextAlign::Left},
-    {"Description", "", Kind::Text, kLeft, {570, 15}, {680, 90}, {}, ui::kDarkText, engine::kBodyTextFloor, engine::TextAlign::Left},
-    {"AdsCount", "", Kind::Text, kRight, {-200, -90}, {380, 90}, {}, ui::kDarkText, engine::kTextFloor, engine::TextAlign::Right},
+    {"Description", "", Kind::Text, kLeft, {570, 15}, {680, 90}, {}, ui::kDarkText, kBuyDescriptionSize, engine::TextAlign::Left},
+    {"AdsCount", "", Kind::Text, kRight, {-200, -90}, {380, 90}, {}, ui::kDarkText, kBuyAdsSize, engine::TextAlign::Right},
     {"imgCoin", "", Kind::Image, kRight, {-200, -92}, {56, 56}, "sMoney"},
     {"Price", "", Kind::Label, kRight, {-95, -92}, {140, 56}, {}, ui::kDarkText, 24, engine::TextAlign::Left},
     {"PriceReal", "", Kind::Text, kRight, {-150, -92}, {280, 60}, {}, ui::kDarkText, 21, engine::TextAlign::Right},

@@ -170,4 +170,27 @@ std::filesystem::path MoveAside(const std::filesystem::path& file, std::string_v
   }
 }
 
+std::filesystem::path KeepCopy(const std::filesystem::path& file, std::string_view contents, std::string_view suffix) {
+  const auto folder = file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
+  for (int n = 1;; ++n) {
+    auto copy = file;
+    copy += std::string(suffix) + std::to_string(n);
+    Descriptor fd(::open(copy.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600));
+    if (fd.get() < 0) {
+      if (errno == EEXIST) continue;
+      ThrowErrno("cannot create", copy);
+    }
+    try {
+      WriteAll(fd.get(), contents, copy);
+      if (::fsync(fd.get()) != 0) ThrowErrno("cannot flush", copy);
+      if (fd.Close() != 0) ThrowErrno("cannot close", copy);
+      SyncFolder(folder);
+    } catch (...) {
+      ::unlink(copy.c_str());
+      throw;
+    }
+    return copy;
+  }
+}
+
 }  // namespace engine

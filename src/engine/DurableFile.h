@@ -44,4 +44,10 @@ void ReplaceFileDurably(const std::filesystem::path& file, std::string_view cont
 // so that nothing is overwritten, and returns the new path. Throws std::system_error.
 std::filesystem::path MoveAside(const std::filesystem::path& file, std::string_view suffix);
 
+// Writes `contents` to a new file named like MoveAside's (the first free name
+// among `file` + `suffix` + "1", "2", ...), created exclusively so that no
+// existing file is ever overwritten, flushed, and returns its path. Throws
+// std::system_error, leaving no partial copy behind.
+std::filesystem::path KeepCopy(const std::filesystem::path& file, std::string_view contents, std::string_view suffix);
+
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <optional>
 #include <system_error>
+#include <vector>
 
 #include "catalogs/LD.h"
 #include "catalogs/ND.h"
@@ -30,6 +31,7 @@ using persistence::SaveFormatError;
 constexpr std::string_view kConfigFileName = "config.ini";
 constexpr std::string_view kBackupFileName = "config.ini.bak";
 constexpr std::string_view kAsideSuffix = ".unreadable-";
+constexpr std::string_view kRepairedSuffix = ".repaired-";
 
 bool gDurableWrites = true;
 int gSaveCount = 0;
@@ -136,26 +138,36 @@ ConfigData ParseFileText(std::string_view contents) {
   return ConfigManager::UnZipData(ConfigManager::DecryptString(contents));
 }
 
-// A file at start-up is checked like a record from outside: a record the game
-// cannot play must not start it, nor be saved over the good backup later.
-ConfigData ParseRecordToPlay(std::string_view contents) {
-  ConfigData data = ParseFileText(contents);
-  if (const std::string problem = persistence::CheckOutsideRecord(data); !problem.empty()) {
-    throw SaveFormatError("the record is not one the game can play: " + problem);
-  }
-  return data;
-}
+// What the start-up read of one save file found.
+struct FileRecord {
+  ConfigData data;
+  // The record was repaired: it goes back to the file at once, the file as it
+  // was found kept beside it.
+  bool repaired = false;
+};
 
-// The record in `name`, or none when the file is missing or empty. A file that
-// exists but cannot be read is moved aside, so no later save overwrites it,
-// and `movedAside` is set.
-std::optional<ConfigData> TryReadSaveFile(std::string_view name, bool& movedAside) {
+// The record in `name`, or none when the file is missing or empty. A record
+// with fields the check refuses is repaired field by field, each repair
+// logged, and the file as found is kept as a byte-for-byte copy. A file that
+// exists but cannot be read at all is moved aside whole, so no later save
+// overwrites it, and its new name is added to `setAside`.
+std::optional<FileRecord> TryReadSaveFile(std::string_view name, std::vector<std::string>& setAside) {
   const auto file = DataFolder() / name;
   std::string reason;
   try {
     const auto contents = engine::ReadFileIfPresent(file);
     if (!contents || contents->empty()) return std::nullopt;
-    return ParseRecordToPlay(*contents);
+    std::vector<persistence::FieldRepair> repairs;
+    FileRecord found{ConfigManager::ReadRecordToPlay(*contents, repairs), !repairs.empty()};
+    if (!found.repaired) return found;
+    // The copy first: a record is changed only once the file as found is safe.
+    const auto copy = engine::KeepCopy(file, *contents, kRepairedSuffix);
+    for (const persistence::FieldRepair& repair : repairs) {
+      engine::Log::Write("Save file " + std::string(name) + ": repaired " + repair.field + ": found " + repair.found +
+                         ", used " + repair.used);
+    }
+    engine::Log::Write("Save file " + std::string(name) + " as found is kept as " + copy.string());
+    return found;
   } catch (const SaveFormatError& error) {
     reason = error.what();
   } catch (const std::system_error& error) {
@@ -165,7 +177,7 @@ std::optional<ConfigData> TryReadSaveFile(std::string_view name, bool& movedAsid
     const auto aside = engine::MoveAside(file, kAsideSuffix);
     engine::Log::Write("Save file " + std::string(name) + " cannot be read (" + reason + "); moved it aside as " +
                        aside.filename().string());
-    movedAside = true;
+    setAside.push_back(aside.string());
   } catch (const std::system_error& error) {
     engine::Log::Write("Save file " + std::string(name) + " cannot be read (" + reason +
                        ") and cannot be moved aside (" + error.what() + ")");
@@ -187,17 +199,32 @@ const std::string& ConfigManager::sAppMarketUrl() {
 
 ConfigData ConfigManager::LoadOrCreateConfig() {
   WaitForSave();
-  bool movedAside = false;
-  if (auto data = TryReadSaveFile(kConfigFileName, movedAside)) return std::move(*data);
-  // config.ini is missing, empty or was moved aside just now.
-  if (auto data = TryReadSaveFile(kBackupFileName, movedAside)) {
-    engine::Log::Write("Save file config.ini has no record; restored the record from config.ini.bak");
-    Save(*data, SaveAsker::Direct, false);
-    return std::move(*data);
+  std::vector<std::string> setAside;
+  if (auto found = TryReadSaveFile(kConfigFileName, setAside)) {
+    // The repaired record replaces the file; the backup stays as it was.
+    if (found->repaired) Save(found->data, SaveAsker::Direct, false);
+    return std::move(found->data);
   }
-  if (movedAside) engine::Log::Write("No save file can be read; started a new player's record");
+  // config.ini is missing, empty or was moved aside just now.
+  if (auto found = TryReadSaveFile(kBackupFileName, setAside)) {
+    engine::Log::Write("Save file config.ini has no record; restored the record from config.ini.bak");
+    Save(found->data, SaveAsker::Direct, false);
+    return std::move(found->data);
+  }
+  if (!setAside.empty()) {
+    std::string where;
+    for (const std::string& path : setAside) where += (where.empty() ? "" : ", ") + path;
+    engine::Log::Write("No save file can be read; started a new player's record; the files that could not be read "
+                       "are kept as " + where);
+  }
   ConfigData data = CreateDefaultConfig();
   Save(data, SaveAsker::Direct, false);
+  return data;
+}
+
+ConfigData ConfigManager::ReadRecordToPlay(std::string_view contents, std::vector<persistence::FieldRepair>& repairs) {
+  ConfigData data = ParseFileText(contents);
+  repairs = persistence::RepairRecord(data);
   return data;
 }
 

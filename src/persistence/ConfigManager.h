@@ -18,8 +18,10 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "model/ConfigData.h"
+#include "persistence/SaveCheck.h"
 #include "persistence/SaveCipher.h"
 
 class ConfigManager {
@@ -32,10 +34,12 @@ class ConfigManager {
   static const std::string& sAppMarketUrl();
 
   // The record of the save file, or a new player's record (written at once)
-  // when there is none. A file that cannot be read, is no regular file, is
-  // larger than any record or holds a record that fails CheckOutsideRecord
-  // falls back to the backup; such a file is moved aside, never deleted, and
-  // logged.
+  // when there is none. A record with fields the check refuses plays on with
+  // those fields repaired (ReadRecordToPlay), each repair logged and the file
+  // as found kept as "config.ini.repaired-N". A file that cannot be read, is
+  // no regular file or is larger than any record falls back to the backup
+  // (repaired the same way); such a file is moved aside as
+  // "config.ini.unreadable-N", never overwritten nor deleted, and logged.
   static ConfigData LoadOrCreateConfig();
   static std::string GetConfigPath();
   static std::string GetBackupPath();
@@ -60,6 +64,11 @@ class ConfigManager {
   static const ConfigData& PrepareConfigData();
   static void WriteIntoFile(const ConfigData& data);
   static ConfigData ReadFromFile();
+  // The start-up reading of a save file's bytes: deciphered and read, then
+  // every field the record check refuses given its safe value and listed in
+  // `repairs` (empty for a record the game wrote). Raises
+  // persistence::SaveFormatError for a file that cannot be read at all.
+  static ConfigData ReadRecordToPlay(std::string_view contents, std::vector<persistence::FieldRepair>& repairs);
 
   // The compact text of `data`. Gear names and descriptions are blanked in the
   // text only; `data` is not touched.
@@ -99,12 +108,3 @@ bool IsConfigEncripted(std::string_view text);
 
 }  // namespace StaticUtils
 
-namespace persistence {
-
-// Why a record from outside cannot replace the live one, or "" when it can:
-// its nested records present, level 1 to 500, world 1 or 2, the current base
-// a location of that world, every catalog id in range, fourteen stay times
-// (the reader refuses another number), no negative counts.
-std::string CheckOutsideRecord(const ConfigData& data);
-
-}  // namespace persistence

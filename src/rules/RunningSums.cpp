@@ -24,8 +24,12 @@ std::optional<SadokItem> TakeKeptFish(Sadok& store, std::int32_t itemId) {
   const auto found =
       std::find_if(store.aItems.begin(), store.aItems.end(), [&](const SadokItem& item) { return item.Id == itemId; });
   if (found == store.aItems.end()) return std::nullopt;
-  const SadokItem taken = *found;
-  store.aItems.erase(found);
+  return TakeKeptFishAt(store, static_cast<std::size_t>(found - store.aItems.begin()));
+}
+
+SadokItem TakeKeptFishAt(Sadok& store, std::size_t index) {
+  const SadokItem taken = store.aItems.at(index);
+  store.aItems.erase(store.aItems.begin() + static_cast<std::ptrdiff_t>(index));
   if (store.aItems.empty()) {
     store.FishCount = 0;
     store.FishLenghtSum = 0;

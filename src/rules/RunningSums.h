@@ -7,6 +7,7 @@
 // record check would refuse that value. Every subtraction from such a sum
 // goes through here.
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 
@@ -23,5 +24,7 @@ float LessAmount(float sum, float amount);
 // follow it, and a store left empty holds 0 and 0 exactly. Nothing when the
 // store has no such fish.
 std::optional<SadokItem> TakeKeptFish(Sadok& store, std::int32_t itemId);
+// The same for the fish at `index` of the store's list (below its size).
+SadokItem TakeKeptFishAt(Sadok& store, std::size_t index);
 
 }  // namespace StaticUtils

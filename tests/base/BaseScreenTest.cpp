@@ -15,6 +15,7 @@
 #include "shell/ui/FollowPath.h"
 #include "text/FillPlaceholders.h"
 #include "text/TranslateNumbers.h"
+#include "support/CaseNames.h"
 
 namespace {
 
@@ -263,7 +264,11 @@ TEST_P(QuestAdverts, TheQuestAndHelpButtonsAskForAnInterstitialByTheRule) {
 INSTANTIATE_TEST_SUITE_P(Rule, QuestAdverts,
                          testing::Values(AdvertCase{true, 1, 0}, AdvertCase{true, 2, 1}, AdvertCase{true, 7, 1},
                                          AdvertCase{false, 2, 0}, AdvertCase{false, 1, 0, true},
-                                         AdvertCase{true, 1, 1, true}));
+                                         AdvertCase{true, 1, 1, true}),
+                         [](const auto& info) {
+                           return qmtest::CaseName(info.param.ads ? "ads" : "no_ads", "level", info.param.level,
+                                                   info.param.testDevice ? "test_device" : "");
+                         });
 
 TEST_F(NewPlayerAtTheBase, TheControllerFindsEveryButtonPanelAndLabelOfItsScene) {
   Launch();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/Address.h"
+#include "support/CaseNames.h"
 #include "support/HeadlessEngine.h"
 
 namespace {
@@ -27,7 +28,8 @@ INSTANTIATE_TEST_SUITE_P(
                       AddressCase{"intent://x", false}, AddressCase{"ftp://example.com", false},
                       AddressCase{"https://example.com/a b", false},
                       AddressCase{"https://example.com/\n; rm -rf ~", false},
-                      AddressCase{"", false}, AddressCase{" https://example.com", false}));
+                      AddressCase{"", false}, AddressCase{" https://example.com", false}),
+    [](const auto& info) { return qmtest::CaseName(info.param.address); });
 
 TEST(EngineAddress, RefusedAddressNeverReachesThePlatform) {
   qmtest::HeadlessEngine h;

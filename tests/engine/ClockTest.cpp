@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/Clock.h"
+#include "support/CaseNames.h"
 
 namespace {
 
@@ -84,7 +85,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, DateTimeFields,
                                            DateCase{2025, 1, 6, 0, 0, 0, 1736121600, 1},
                                            DateCase{2024, 2, 29, 13, 14, 15, 1709212455, 4},
                                            DateCase{1969, 12, 31, 23, 59, 59, -1, 3},
-                                           DateCase{2000, 3, 1, 0, 0, 0, 951868800, 3}));
+                                           DateCase{2000, 3, 1, 0, 0, 0, 951868800, 3}),
+                         [](const auto& info) {
+                           return qmtest::CaseName(info.param.year, info.param.month, info.param.day, "at",
+                                                   info.param.hour, info.param.minute, info.param.second);
+                         });
 
 TEST(DateTime, DaysThatDoNotExistAreRefused) {
   EXPECT_THROW(DateTime::FromFields(2023, 2, 29), std::invalid_argument);

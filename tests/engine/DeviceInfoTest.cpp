@@ -4,6 +4,7 @@
 
 #include "engine/DataFolder.h"
 #include "engine/DeviceInfo.h"
+#include "support/CaseNames.h"
 #include "support/HeadlessEngine.h"
 
 namespace {
@@ -30,7 +31,8 @@ INSTANTIATE_TEST_SUITE_P(
                       LocaleCase{"he_IL", SystemLanguage::Hebrew}, LocaleCase{"nb_NO", SystemLanguage::Norwegian},
                       LocaleCase{"sr_RS@latin", SystemLanguage::SerboCroatian},
                       LocaleCase{"EN_us", SystemLanguage::English}, LocaleCase{"C", SystemLanguage::Unknown},
-                      LocaleCase{"", SystemLanguage::Unknown}, LocaleCase{"kk_KZ", SystemLanguage::Unknown}));
+                      LocaleCase{"", SystemLanguage::Unknown}, LocaleCase{"kk_KZ", SystemLanguage::Unknown}),
+    [](const auto& info) { return qmtest::CaseName(info.param.locale); });
 
 TEST(DeviceId, IsMadeOnceAndKeptForTheDataFolder) {
   qmtest::TempFolder folder;

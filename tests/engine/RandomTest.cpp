@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "engine/Random.h"
+#include "support/CaseNames.h"
 
 namespace {
 
@@ -48,7 +49,8 @@ TEST_P(IntInclusiveRange, StaysInsideAndReachesBothEnds) {
 INSTANTIATE_TEST_SUITE_P(Cases, IntInclusiveRange,
                          ::testing::Values(IntRangeCase{5, 6, 5, 6}, IntRangeCase{0, 9, 0, 9},
                                            IntRangeCase{-3, 3, -3, 3}, IntRangeCase{6, 5, 5, 6},
-                                           IntRangeCase{4, 4, 4, 4}, IntRangeCase{10, -10, -10, 10}));
+                                           IntRangeCase{4, 4, 4, 4}, IntRangeCase{10, -10, -10, 10}),
+                         [](const auto& info) { return qmtest::CaseName(info.param.min, "to", info.param.max); });
 
 TEST(Random, FullIntRangeIsDefined) {
   Random rng(1);
@@ -105,7 +107,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, FloatInclusiveRange,
                          ::testing::Values(FloatRangeCase{0.3f, 1.04f, 0.3f, 1.04f},
                                            FloatRangeCase{-1.0f, 1.0f, -1.0f, 1.0f},
                                            FloatRangeCase{1.06f, 0.3f, 0.3f, 1.06f},
-                                           FloatRangeCase{0.0f, 1e6f, 0.0f, 1e6f}));
+                                           FloatRangeCase{0.0f, 1e6f, 0.0f, 1e6f}),
+                         [](const auto& info) { return qmtest::CaseName(info.param.min, "to", info.param.max); });
 
 TEST(Random, FloatOfAnEmptyRangeIsItsValue) {
   Random rng(5);

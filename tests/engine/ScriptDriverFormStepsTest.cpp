@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "engine/ScriptDriver.h"
+#include "support/CaseNames.h"
 #include "support/HeadlessEngine.h"
 
 namespace {
@@ -100,6 +101,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Refusal{"type form/Depth \"x\"", "is not a text field"},
                     Refusal{"type form/Nope \"x\"", "no object at \"form/Nope\""},
                     Refusal{"type form/Name", "takes 2 arguments"},
-                    Refusal{"expect-hidden form/Nope", "no object at \"form/Nope\""}));
+                    Refusal{"expect-hidden form/Nope", "no object at \"form/Nope\""}),
+    [](const auto& info) { return qmtest::CaseName(info.param.step); });
 
 }  // namespace

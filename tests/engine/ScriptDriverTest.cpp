@@ -7,6 +7,7 @@
 #include "engine/Application.h"
 #include "engine/DataFolder.h"
 #include "engine/ScriptDriver.h"
+#include "support/CaseNames.h"
 #include "support/HeadlessEngine.h"
 
 namespace {
@@ -195,7 +196,8 @@ INSTANTIATE_TEST_SUITE_P(
                       TokenCase{"expect-text p \"say \\\"hi\\\" \\\\o/\"", {"expect-text", "p", "say \"hi\" \\o/"}},
                       TokenCase{"expect-text p \"\"", {"expect-text", "p", ""}},
                       TokenCase{"expect-log \"✅ Scene fully loaded\"", {"expect-log", "✅ Scene fully loaded"}},
-                      TokenCase{"back\r", {"back"}}, TokenCase{"", {}}));
+                      TokenCase{"back\r", {"back"}}, TokenCase{"", {}}),
+    [](const auto& info) { return qmtest::CaseName(info.param.line); });
 
 struct ArgsCase {
   std::vector<const char*> args;
@@ -219,12 +221,20 @@ TEST_P(CommandLine, IsRead) {
   EXPECT_EQ(o.seed, GetParam().seed);
 }
 
+// The arguments themselves ("headless_seed_18446744073709551615").
+std::string ArgsName(const testing::TestParamInfo<ArgsCase>& info) {
+  std::string all;
+  for (const char* arg : info.param.args) all += std::string(arg) + " ";
+  return all.empty() ? "no_arguments" : qmtest::CaseName(all);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, CommandLine,
     ::testing::Values(ArgsCase{{}, false, {}, {}, {}, {}}, ArgsCase{{"--headless"}, true, {}, {}, {}, {}},
                       ArgsCase{{"--headless", "--script", "a.txt", "--data-dir", "/tmp/q"}, true, "a.txt", {}, "/tmp/q", {}},
                       ArgsCase{{"--frames", "0"}, false, {}, 0, {}, {}},
-                      ArgsCase{{"--headless", "--seed", "18446744073709551615"}, true, {}, {}, {}, 18446744073709551615ULL}));
+                      ArgsCase{{"--headless", "--seed", "18446744073709551615"}, true, {}, {}, {}, 18446744073709551615ULL}),
+    ArgsName);
 
 TEST(CommandLineFaults, AreRefusedWithTheirReason) {
   auto parse = [](std::vector<const char*> args) {

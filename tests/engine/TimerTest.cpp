@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "support/CaseNames.h"
 #include "support/HeadlessEngine.h"
 #include "support/Recorder.h"
 
@@ -69,7 +70,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, TimerPeriods,
                                            PeriodCase{3, 900, 10, 1},     // 3
                                            PeriodCase{3, 900, 2.9, 0},    // not yet
                                            PeriodCase{0, 25.714285, 60, 3},
-                                           PeriodCase{1, 1, 5.5, 5}));    // 1..5
+                                           PeriodCase{1, 1, 5.5, 5}),  // 1..5
+                         [](const auto& info) {
+                           return qmtest::CaseName("first", info.param.firstDelay, "every", info.param.period, "for",
+                                                   info.param.runSeconds);
+                         });
 
 TEST_F(Timers, LongFrameGivesOneCallAndKeepsThePhase) {
   auto& c = NewComponent();

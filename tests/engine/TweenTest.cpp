@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "support/HeadlessEngine.h"
 
 namespace {
@@ -23,10 +25,27 @@ TEST_P(Eases, StartAtZeroAndEndAtOne) {
   EXPECT_FLOAT_EQ(engine::EaseValue(GetParam(), 7), 1);
 }
 
+std::string EaseName(const testing::TestParamInfo<Ease>& info) {
+  switch (info.param) {
+    case Ease::Linear: return "Linear";
+    case Ease::InQuad: return "InQuad";
+    case Ease::OutQuad: return "OutQuad";
+    case Ease::InOutQuad: return "InOutQuad";
+    case Ease::InCubic: return "InCubic";
+    case Ease::OutCubic: return "OutCubic";
+    case Ease::InOutCubic: return "InOutCubic";
+    case Ease::OutBack: return "OutBack";
+    case Ease::OutElastic: return "OutElastic";
+    case Ease::OutBounce: return "OutBounce";
+  }
+  return "Ease" + std::to_string(static_cast<int>(info.param));
+}
+
 INSTANTIATE_TEST_SUITE_P(All, Eases,
                          ::testing::Values(Ease::Linear, Ease::InQuad, Ease::OutQuad, Ease::InOutQuad, Ease::InCubic,
                                            Ease::OutCubic, Ease::InOutCubic, Ease::OutBack, Ease::OutElastic,
-                                           Ease::OutBounce));
+                                           Ease::OutBounce),
+                         EaseName);
 
 TEST(EaseShapes, ElasticOutOvershootsThenSettles) {
   float highest = 0;

@@ -6,6 +6,7 @@
 #include "catalogs/RodData.h"
 #include "locations/LocationsData.h"
 #include "panel/PanelFixture.h"
+#include "support/CaseNames.h"
 
 namespace {
 
@@ -114,7 +115,11 @@ INSTANTIATE_TEST_SUITE_P(Wear, RepairChoice,
                                          Worn{RodData::PremiumRodPopId, 95, 95, "reel"},
                                          Worn{RodData::PremiumRodPopId, 96, 95, "rod"},
                                          Worn{0, 0, 91, "reel"},
-                                         Worn{2, 99, -1, "none"}));  // ordinary gear is never repaired
+                                         Worn{2, 99, -1, "none"}),  // ordinary gear is never repaired
+                         [](const auto& info) {
+                           return qmtest::CaseName("rod", info.param.rodId, "worn", info.param.rodWear, "reel",
+                                                   info.param.reelWear);
+                         });
 
 TEST_F(PanelScene, RepairNamesTheLaterWornRodAndResetsItsWear) {
   GameManager::gUserData.UserRepairKitCount = 2;
@@ -223,6 +228,7 @@ TEST_P(TicketWithRodOut, IsRefusedAndUsesNothing) {
 INSTANTIATE_TEST_SUITE_P(States, TicketWithRodOut,
                          testing::Values(TicketRefusal{Fishing::RodTaked, "MSG_DO_HIDE_ROD_BEFORE"},
                                          TicketRefusal{Fishing::WaitingForBite, "MSG_DO_USE_KATUHA_BEFORE"},
-                                         TicketRefusal{Fishing::Bite, "MSG_DO_USE_KATUHA_BEFORE"}));
+                                         TicketRefusal{Fishing::Bite, "MSG_DO_USE_KATUHA_BEFORE"}),
+                         [](const auto& info) { return qmtest::CaseName(qmtest::StateName(info.param.state)); });
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "locations/LocationsData1.h"
 #include "locations/LocationsData2.h"
 #include "shell/GameManager.h"
+#include "support/CaseNames.h"
 #include "support/FreshUserData.h"
 #include "support/HeadlessEngine.h"
 
@@ -186,7 +187,8 @@ INSTANTIATE_TEST_SUITE_P(
         // nearest a threshold lies above or below it, never on it.
         ShiftCase{3.46f, 0}, ShiftCase{2.83f, 2}, ShiftCase{2.2f, 2}, ShiftCase{1.57f, 3}, ShiftCase{0.94f, 5},
         ShiftCase{0.31f, 5}, ShiftCase{-0.31f, 7}, ShiftCase{-0.94f, 7}, ShiftCase{-1.57f, 9},
-        ShiftCase{-2.2f, 10}, ShiftCase{-2.83f, 10}, ShiftCase{-3.46f, 12}));
+        ShiftCase{-2.2f, 10}, ShiftCase{-2.83f, 10}, ShiftCase{-3.46f, 12}),
+    [](const auto& info) { return qmtest::CaseName("offset", info.param.offset); });
 
 struct RatioCase {
   float ratio;
@@ -213,7 +215,8 @@ INSTANTIATE_TEST_SUITE_P(
                       // A float 2.1 lies just below 2.1, a float 1.9 just below 1.9, a float
                       // 1.7 just above 1.7; 1.5 is exact.
                       RatioCase{2.1f, kTall}, RatioCase{1.9f, kUsual}, RatioCase{1.7f, kUsual},
-                      RatioCase{1.5f, kShortest}));
+                      RatioCase{1.5f, kShortest}),
+    [](const auto& info) { return qmtest::CaseName("ratio", info.param.ratio); });
 
 TEST_F(LocationsService, CastPointYOfARowOutsideTheMapIsAFault) {
   EXPECT_THROW(LocationsData::GetScreenY(-1), std::out_of_range);

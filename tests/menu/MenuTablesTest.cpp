@@ -13,6 +13,7 @@
 #include "menu/MenuTables.h"
 #include "text/Languages.h"
 #include "text/tables/TextTables.h"
+#include "support/CaseNames.h"
 
 namespace {
 
@@ -216,6 +217,10 @@ TEST_P(MenuMarkers, FollowTheAspectClass) {
   EXPECT_EQ(At("oPanelSocial").WorldPosition(), (engine::Vec2{540 + c.social.x, 420 + c.social.y}));
 }
 
-INSTANTIATE_TEST_SUITE_P(AllFour, MenuMarkers, testing::Range(0, 4));
+INSTANTIATE_TEST_SUITE_P(AllFour, MenuMarkers, testing::Range(0, 4),
+                         [](const auto& info) {
+                           return std::string(
+                                              std::array{"wide_1440", "normal_1920", "tall_2400", "extra_tall_2640"}.at(static_cast<std::size_t>(info.param)));
+                         });
 
 }  // namespace

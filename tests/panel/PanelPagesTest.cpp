@@ -14,6 +14,7 @@
 #include "rules/UnitLabels.h"
 #include "text/FillPlaceholders.h"
 #include "text/TranslateNumbers.h"
+#include "support/CaseNames.h"
 
 namespace {
 
@@ -96,7 +97,8 @@ TEST_P(MoneyLine, TwoDecimalsAndTheWordForTheRoundedSum) {
 }
 
 // 13.5 goes to 14 (a form of its own in Russian); truncating would give 13's.
-INSTANTIATE_TEST_SUITE_P(Sums, MoneyLine, testing::Values(MoneyCase{12.5f, 12}, MoneyCase{13.5f, 14}));
+INSTANTIATE_TEST_SUITE_P(Sums, MoneyLine, testing::Values(MoneyCase{12.5f, 12}, MoneyCase{13.5f, 14}),
+                         [](const auto& info) { return qmtest::CaseName(info.param.money); });
 
 TEST_F(PanelScene, TheMainPageNamesTransportAndHouses) {
   ConfigData& user = GameManager::gUserData;
@@ -283,7 +285,11 @@ TEST_P(Release, ReleasingPaysTheMilestonePrizeOnce) {
 
 INSTANTIATE_TEST_SUITE_P(Milestones, Release,
                          testing::Values(ReleaseCase{9, 0, 1, 1}, ReleaseCase{9, 0, 3, 3}, ReleaseCase{49, 10, 2, 10},
-                                         ReleaseCase{10, 10, 1, 0}, ReleaseCase{49, 50, 1, 0}));
+                                         ReleaseCase{10, 10, 1, 0}, ReleaseCase{49, 50, 1, 0}),
+                         [](const auto& info) {
+                           return qmtest::CaseName("released", info.param.releasedBefore, "prize",
+                                                   info.param.prizeBefore, "rates", info.param.rates);
+                         });
 
 TEST_F(PanelScene, ReleasingAtHomeOnlyLogsTheRefusal) {
   Keep(7, 1, 20, false);

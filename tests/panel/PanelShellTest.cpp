@@ -6,6 +6,7 @@
 #include "shell/ui/ScreenLayout.h"
 #include "catalogs/ExpData.h"
 #include "panel/PanelFixture.h"
+#include "support/CaseNames.h"
 
 namespace {
 
@@ -229,7 +230,8 @@ INSTANTIATE_TEST_SUITE_P(Types, BigMessage,
                                          BigCase{3, "aPrizes3", 100, 166, 30, 0, -150, "13"},
                                          BigCase{4, "aPrizes4", 170, 166, 30, 0, -175, "14"},
                                          BigCase{5, "aPrizes5", 150, 150, 42, 0, -190, "15"},
-                                         BigCase{6, "aPrizes6", 250, 135, 30, 7, -180, "16"}));
+                                         BigCase{6, "aPrizes6", 250, 135, 30, 7, -180, "16"}),
+                         [](const auto& info) { return qmtest::CaseName("type", info.param.type); });
 
 TEST_F(PanelScene, AnUnknownTypeKeepsThePictureAndCounterOfTheMessageBefore) {
   Enter();
@@ -282,7 +284,8 @@ INSTANTIATE_TEST_SUITE_P(States, WayBack,
                                          WayBackCase{Fishing::RodTaked, "MSG_DO_HIDE_ROD_BEFORE"},
                                          WayBackCase{Fishing::WaitingForBite, "MSG_DO_USE_KATUHA_BEFORE"},
                                          WayBackCase{Fishing::Bite, "MSG_DO_USE_KATUHA_BEFORE"},
-                                         WayBackCase{Fishing::PullEmpty, "MSG_DO_USE_KATUHA_BEFORE"}));
+                                         WayBackCase{Fishing::PullEmpty, "MSG_DO_USE_KATUHA_BEFORE"}),
+                         [](const auto& info) { return qmtest::CaseName(qmtest::StateName(info.param.state)); });
 
 TEST_F(PanelScene, TakingARodNeedsCompleteGearThenHandsOverAndCloses) {
   Gear().aLure.clear();

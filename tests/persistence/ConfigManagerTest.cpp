@@ -448,37 +448,6 @@ TEST_F(ConfigManagerTest, EmptyFileMakesANewPlayer) {
   EXPECT_EQ(ConfigManager::ReadFromFile().UserInventory->aRods.size(), 3u);
 }
 
-struct SpoiledRecord {
-  const char* what;
-  void (*spoil)(ConfigData&);
-};
-
-// Records the game cannot play, whether from the cloud or from the file.
-const SpoiledRecord kSpoiledRecords[] = {
-    {"level 0", [](ConfigData& d) { d.UserLevel = 0; }},
-    {"level 501", [](ConfigData& d) { d.UserLevel = 501; }},
-    {"world 3", [](ConfigData& d) { d.UserCurrentWorld = 3; }},
-    {"base of the other world", [](ConfigData& d) { d.UserCurrentBase = 3; }},
-    {"base 15", [](ConfigData& d) { d.UserCurrentBase = 15; }},
-    {"rod id 25", [](ConfigData& d) { d.UserInventory->aRods[0].Id = 25; }},
-    {"reel id 0", [](ConfigData& d) { d.UserInventory->aReels[0].Id = 0; }},
-    {"bait id 30", [](ConfigData& d) { d.UserInventory->aNazhivka[0].Id = 30; }},
-    {"groundbait id 6", [](ConfigData& d) { d.UserInventory->aPrikorm[0].Id = 6; }},
-    {"lure id 16", [](ConfigData& d) { d.UserInventory->aLure[0].Id = 16; }},
-    {"chair id 6", [](ConfigData& d) { d.UserInventory->oChair->Id = 6; }},
-    {"basket id 4", [](ConfigData& d) { d.UserInventory->oBusket->Id = 4; }},
-    {"transport 5", [](ConfigData& d) { d.UserProperty->TransportId = 5; }},
-    {"house 15", [](ConfigData& d) { d.UserProperty->HouseLocationIds.push_back(15); }},
-    {"fish 166 kept", [](ConfigData& d) { d.UserSadok->aItems[0].FishId = 166; }},
-    {"fish 0 in statistics", [](ConfigData& d) { d.UserStatistics->aFishStatistics[0].FishId = 0; }},
-    {"quest fish 166", [](ConfigData& d) { d.UserQuest->at(0).TargetFish = 166; }},
-    {"tournament base 0", [](ConfigData& d) { d.currentTour->BaseId = 0; }},
-    {"negative money", [](ConfigData& d) { d.UserMoney = -1; }},
-    {"negative bait count", [](ConfigData& d) { d.UserInventory->aNazhivka[0].Count = -5; }},
-    {"stay beyond any paid for", [](ConfigData& d) { d.UserTripEndTimeList[0] = std::int64_t{1} << 62 | 1; }},
-    {"negative tickets", [](ConfigData& d) { d.UserInventory->iTickets14 = -1; }},
-};
-
 struct DamagedFile {
   const char* name;
   std::string (*contents)(const std::string& good);
@@ -556,31 +525,6 @@ TEST_F(ConfigManagerTest, DamagedFileWithoutBackupStartsANewPlayerAndKeepsTheFil
     EXPECT_EQ(ReadAll(File("config.ini.unreadable-1")), bad);
     EXPECT_EQ(ReadAll(File("config.ini.bak.unreadable-1")), "broken too\n");
     EXPECT_TRUE(engine::Log::Contains("No save file can be read; started a new player's record"));
-  }
-}
-
-TEST_F(ConfigManagerTest, FileWithARecordTheGameCannotPlayIsSetAsideForTheBackup) {
-  for (const auto& c : kSpoiledRecords) {
-    SCOPED_TRACE(c.what);
-    std::filesystem::remove_all(folder_);
-    std::filesystem::create_directories(folder_);
-    engine::Log::Clear();
-    GameManager::gUserData = samples::MidGame();
-    ConfigManager::SaveConfig();
-    ConfigManager::WaitForSave();
-    ConfigManager::SaveConfig();  // the backup holds the good record
-    ConfigData spoiled = samples::MidGame();
-    c.spoil(spoiled);
-    const std::string bad = ConfigManager::EncryptString(ConfigManager::ZipData(spoiled)) + "\n";
-    ConfigManager::WaitForSave();
-    WriteAll(ConfigManager::GetConfigPath(), bad);
-
-    EXPECT_EQ(ConfigManager::ZipData(ConfigManager::LoadOrCreateConfig()), kMidGameText);
-    EXPECT_EQ(OnDisk("config.ini.unreadable-1"), bad);
-    EXPECT_EQ(OnDisk("config.ini.bak"), OnDisk("config.ini"));
-    EXPECT_EQ(ConfigManager::ZipData(ConfigManager::ReadFromFile()), kMidGameText);
-    EXPECT_TRUE(engine::Log::Contains("the record is not one the game can play: ")) << engine::Log::Lines().back();
-    EXPECT_TRUE(engine::Log::Contains("restored the record from config.ini.bak"));
   }
 }
 
@@ -666,16 +610,8 @@ TEST_F(ConfigManagerTest, RestoreReadsTheStoredLanguageByTheOneRule) {
   }
 }
 
+// The record check's fields are played through in SaveRepairTest.cpp.
 TEST_F(ConfigManagerTest, RestoreRefusesARecordThatFailsTheChecks) {
-  for (const auto& c : kSpoiledRecords) {
-    SCOPED_TRACE(c.what);
-    ConfigData spoiled = samples::MidGame();
-    c.spoil(spoiled);
-    GameManager::gUserData = samples::NewPlayer();
-    EXPECT_THROW(ConfigManager::RenewProgressFromLoad(ConfigManager::ZipData(spoiled)), SaveFormatError);
-    EXPECT_EQ(GameManager::gUserData, samples::NewPlayer());
-    EXPECT_FALSE(std::filesystem::exists(ConfigManager::GetConfigPath()));
-  }
   // Texts that no writer of ours makes: members missing, a number beyond a float.
   const auto without = [](std::initializer_list<const char*> path) {
     SaveJson json = SaveJson::parse(RestoreBooleanTokens(kMidGameText));
@@ -701,45 +637,6 @@ TEST_F(ConfigManagerTest, RestoreRefusesARecordThatFailsTheChecks) {
   EXPECT_FALSE(std::filesystem::exists(ConfigManager::GetConfigPath()));
   EXPECT_NO_THROW(ConfigManager::RenewProgressFromLoad(without({"UserNickname"})));
   EXPECT_THROW(ConfigManager::RenewProgressFromLoad("garbage"), SaveFormatError);
-}
-
-// Values the game itself writes, or the record allows, at their edges.
-const SpoiledRecord kEdgeRecords[] = {
-    {"stay that ran out", [](ConfigData& d) { d.UserTripEndTimeList[0] = -1; }},
-    {"any negative stay", [](ConfigData& d) { d.UserTripEndTimeList[13] = std::numeric_limits<std::int64_t>::min(); }},
-    {"longest stay", [](ConfigData& d) { d.UserTripEndTimeList[9] = std::int64_t{1} << 62; }},
-    {"top level", [](ConfigData& d) { d.UserLevel = 500; }},
-    {"nothing left", [](ConfigData& d) {
-       d.UserMoney = 0;
-       d.UserKladSum = 0;
-       d.UserInventory->aNazhivka[0].Count = 0;
-       d.UserInventory->aPrikorm[0].Count = 0;
-       d.UserSadok.emplace();
-       d.UserCarTrunk.emplace();
-     }},
-    {"last base of the far world", [](ConfigData& d) { d.UserCurrentBase = 14; }},
-    {"the trailer and the jet", [](ConfigData& d) { d.UserProperty->TransportId = 4; }},
-};
-
-TEST_F(ConfigManagerTest, RecordsAtTheEdgesTheGameWritesStartAsSaved) {
-  for (const auto& c : kEdgeRecords) {
-    SCOPED_TRACE(c.what);
-    std::filesystem::remove_all(folder_);
-    std::filesystem::create_directories(folder_);
-    engine::Log::Clear();
-    ConfigData edge = samples::MidGame();
-    c.spoil(edge);
-    EXPECT_EQ(CheckOutsideRecord(edge), "");
-    GameManager::gUserData = edge;
-    ConfigManager::SaveConfig();
-    ConfigManager::WaitForSave();
-    ConfigManager::SaveConfig();  // the stay clock's case: two saves, so the backup holds it too
-    const std::string saved = ConfigManager::ZipData(edge);
-    EXPECT_EQ(ConfigManager::ZipData(ConfigManager::LoadOrCreateConfig()), saved);
-    EXPECT_FALSE(std::filesystem::exists(File("config.ini.unreadable-1")));
-    EXPECT_FALSE(engine::Log::Contains("cannot be read"));
-    EXPECT_EQ(ConfigManager::ZipData(ConfigManager::LoadOrCreateConfig()), saved);
-  }
 }
 
 TEST_F(ConfigManagerTest, GeneratedRecordsPassTheChecks) {

@@ -7,6 +7,7 @@
 #include "engine/DeviceInfo.h"
 #include "engine/Engine.h"
 #include "rules/CultureText.h"
+#include "support/CaseNames.h"
 #include "support/HeadlessEngine.h"
 
 namespace {
@@ -42,7 +43,8 @@ INSTANTIATE_TEST_SUITE_P(
         SortCase{"en", {"\xD0\xA9\xD1\x83\xD0\xBA\xD0\xB0", "Carp", "\xD0\x90\xD0\xBC\xD1\x83\xD1\x80"},
                  {"Carp", "\xD0\x90\xD0\xBC\xD1\x83\xD1\x80", "\xD0\xA9\xD1\x83\xD0\xBA\xD0\xB0"}},
         SortCase{"en", {}, {}},
-        SortCase{"en", {"Perch"}, {"Perch"}}));
+        SortCase{"en", {"Perch"}, {"Perch"}}),
+    [](const auto& info) { return qmtest::CaseName(info.param.culture, info.index); });
 
 TEST(CultureSortStability, EqualNamesKeepTheirOrder) {
   // Records with the same display name must stay in their first-seen order.
@@ -100,7 +102,8 @@ INSTANTIATE_TEST_SUITE_P(
         LowerCase{"en", "I", "i"},
         LowerCase{"ru", "\xD0\xA9\xD0\xA3\xD0\x9A\xD0\x90", "\xD1\x89\xD1\x83\xD0\xBA\xD0\xB0"},
         LowerCase{"de", "\xC3\x84SCHE", "\xC3\xA4sche"},
-        LowerCase{"en", "", ""}));
+        LowerCase{"en", "", ""}),
+    [](const auto& info) { return qmtest::CaseName(info.param.culture, info.param.lower); });
 
 }  // namespace
 
@@ -127,7 +130,8 @@ INSTANTIATE_TEST_SUITE_P(
                       DeviceCulture{engine::SystemLanguage::Ukrainian, "uk"},
                       DeviceCulture{engine::SystemLanguage::Norwegian, "nb"},
                       DeviceCulture{engine::SystemLanguage::ChineseTraditional, "zh_Hant"},
-                      DeviceCulture{engine::SystemLanguage::Unknown, ""}));
+                      DeviceCulture{engine::SystemLanguage::Unknown, ""}),
+    [](const auto& info) { return qmtest::CaseName(info.param.culture); });
 
 TEST(CultureLanguageTable, EveryLanguageButUnknownHasALocaleIcuKnows) {
   for (int i = static_cast<int>(engine::SystemLanguage::Afrikaans);

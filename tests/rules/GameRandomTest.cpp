@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "rules/GameRandom.h"
+#include "support/CaseNames.h"
 
 namespace {
 
@@ -34,7 +35,8 @@ INSTANTIATE_TEST_SUITE_P(
                       RangeCase{3, 1, {1, 2, 3}},     // inverted: the ends swapped
                       RangeCase{-2, 0, {-2, -1, 0}},
                       // An empty list's index range 0..-1 swaps to -1..0: callers guard it.
-                      RangeCase{0, -1, {-1, 0}}));
+                      RangeCase{0, -1, {-1, 0}}),
+    [](const auto& info) { return qmtest::CaseName(info.param.min, "to", info.param.max); });
 
 TEST(GameRandom, ASeedReproducesTheDraws) {
   StaticUtils::UseRandomSeed(42);

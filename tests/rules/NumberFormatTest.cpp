@@ -5,7 +5,9 @@
 #include <limits>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
+#include "support/CaseNames.h"
 #include "support/HeadlessEngine.h"
 
 namespace {
@@ -21,6 +23,18 @@ class FormatFloat : public testing::TestWithParam<FloatCase> {};
 TEST_P(FormatFloat, RoundsHalvesAwayFromZeroAtTheLastShownPlace) {
   const FloatCase& c = GetParam();
   EXPECT_EQ(StaticUtils::FormatNumber(c.value, c.pattern, "."), c.expected) << c.value << " with " << c.pattern;
+}
+
+// "1p5_up_to_two_decimals": the value, then what the pattern asks for.
+std::string FloatName(const testing::TestParamInfo<FloatCase>& info) {
+  const std::string_view pattern = info.param.pattern;
+  const char* asks = pattern == "0"      ? "whole"
+                     : pattern == "0.0"  ? "one_decimal"
+                     : pattern == "0.00" ? "two_decimals"
+                     : pattern == "0.#"  ? "up_to_one_decimal"
+                     : pattern == "0.##" ? "up_to_two_decimals"
+                                         : info.param.pattern;
+  return qmtest::CaseName(info.param.value, asks);
 }
 
 INSTANTIATE_TEST_SUITE_P(Patterns, FormatFloat, testing::Values(
@@ -42,7 +56,8 @@ INSTANTIATE_TEST_SUITE_P(Patterns, FormatFloat, testing::Values(
     // "0.##": at most two decimals
     FloatCase{1.25f, "0.##", "1.25"}, FloatCase{1.0f, "0.##", "1"}, FloatCase{2.2046341f, "0.##", "2.2"},
     FloatCase{1.5f, "0.##", "1.5"}, FloatCase{1.995f, "0.##", "2"}, FloatCase{360.0f, "0.##", "360"},
-    FloatCase{0.001f, "0.##", "0"}));
+    FloatCase{0.001f, "0.##", "0"}),
+    FloatName);
 
 TEST(FormatNumber, DoubleUsesItsOwnShortestDigits) {
   // 2.675 is just below the half in binary, but reads 2.675.

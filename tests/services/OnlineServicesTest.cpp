@@ -17,6 +17,7 @@
 #include "services/MainThreadReplies.h"
 #include "services/OnlineServices.h"
 #include "services/ServiceSettings.h"
+#include "support/CaseNames.h"
 #include "support/HeadlessEngine.h"
 
 namespace {
@@ -337,7 +338,8 @@ INSTANTIATE_TEST_SUITE_P(
                     BrokenFile{"accounts.json", "{\"GameServices:local-player\": \"../../escape\"}",
                                "not one this store makes"},
                     BrokenFile{"title-data.json", "{\"AnnouncementV2\": {\"googleplay\": {}}}", "is not a string"},
-                    BrokenFile{"title-data.json", "", "is not valid JSON"}));
+                    BrokenFile{"title-data.json", "", "is not valid JSON"}),
+    [](const auto& info) { return qmtest::CaseName(info.param.name, info.param.fault); });
 
 TEST_F(LocalStore, OnlyACheckedTitleIdNamesAFolder) {
   for (const char* title : {"../escape", "", "a/b", "T\xC3\xA9", "123456789012345678901234567890123"}) {

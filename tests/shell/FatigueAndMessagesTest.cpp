@@ -14,6 +14,7 @@
 #include "persistence/SaveScheduler.h"
 #include "shell/GameManager.h"
 #include "shell/ShellFixture.h"
+#include "support/CaseNames.h"
 #include "support/FakeInventoryManager.h"
 #include "support/FakePlayerPanel.h"
 #include "support/FreshUserData.h"
@@ -83,7 +84,10 @@ INSTANTIATE_TEST_SUITE_P(
                     TickCase{1, false, 0, 1.3f, {}}, TickCase{1, true, 0, 0.65f, {}},
                     TickCase{3, false, 0, 1.1f, {}}, TickCase{3, true, 0, 0.55f, {}},
                     TickCase{7, false, 0, 0.7f, {}}, TickCase{7, true, 0, 0.35f, {}},
-                    TickCase{5, false, 10, 10.9f, {}}, TickCase{0, false, 0, 1.4f, {}}));
+                    TickCase{5, false, 10, 10.9f, {}}, TickCase{0, false, 0, 1.4f, {}}),
+    [](const auto& info) {
+      return qmtest::CaseName("comfort", info.param.comfort, info.param.soup ? "soup" : "", "from", info.param.before);
+    });
 
 INSTANTIATE_TEST_SUITE_P(
     Marks, FatigueTick,
@@ -100,7 +104,10 @@ INSTANTIATE_TEST_SUITE_P(
                     TickCase{-80, false, 25.0f, 34.4f, {kTired30}},    // a jump may pass one mark ...
                     TickCase{-200, false, 25.0f, 46.4f, {kTired30}},
                     TickCase{-400, false, 25.0f, 66.4f, {kTired30, kTired60}},  // ... or several
-                    TickCase{-800, false, 25.0f, 100, {kTired30, kTired60, kTired90}}));
+                    TickCase{-800, false, 25.0f, 100, {kTired30, kTired60, kTired90}}),
+    [](const auto& info) {
+      return qmtest::CaseName("comfort", info.param.comfort, info.param.soup ? "soup" : "", "from", info.param.before);
+    });
 
 TEST_F(Fatigue, ExactlyOnTheMarkGivesTheMessageOnceAcrossTicks) {
   User().UserInventory->oChair->ComfortType = 9;  // 0.5 a tick
@@ -136,7 +143,11 @@ INSTANTIATE_TEST_SUITE_P(Conditions, FatigueIdle,
                          testing::Values(IdleCase{"3_FishingPlace", Fishing::NoRod, false},
                                          IdleCase{"3_FishingPlace", Fishing::WaitingForBite, true},
                                          IdleCase{"2_FishingBase", Fishing::WaitingForBite, false},
-                                         IdleCase{"3_Home", Fishing::RodTaked, false}));
+                                         IdleCase{"3_Home", Fishing::RodTaked, false}),
+                         [](const auto& info) {
+                           return qmtest::CaseName(info.param.scene, qmtest::StateName(info.param.fishing),
+                                                   info.param.tutorial ? "tutorial" : "");
+                         });
 
 TEST_F(ShellTest, FatigueWaitsForTheFishingPlacesGearController) {
   CreateManager();
@@ -230,7 +241,8 @@ INSTANTIATE_TEST_SUITE_P(Scenes, QueueByScene,
                                          QueueCase{"2_FishingBase", 2, 0, false, {}},
                                          QueueCase{"3_Market", 2, 0, false, {}},
                                          QueueCase{"3_Home", 2, 0, false, {}},
-                                         QueueCase{"1_Menu", 2, 0, false, {}}));
+                                         QueueCase{"1_Menu", 2, 0, false, {}}),
+                         [](const auto& info) { return qmtest::CaseName(info.param.scene); });
 
 TEST_F(MessageQueue, AtTheWaterOnlyTheNewestMessageIsCompared) {
   GameManager::SwitchScene("3_FishingPlace");
@@ -291,6 +303,9 @@ INSTANTIATE_TEST_SUITE_P(Levels, LevelProgress,
                                          ProgressCase{3, 150 - 1, 99},  // 99.33
                                          ProgressCase{5, 270 - 1, 100},   // 99.63
                                          ProgressCase{101, 750, 12},      // 12.5 exactly
-                                         ProgressCase{101, 810, 14}));    // 13.5 exactly
+                                         ProgressCase{101, 810, 14}),  // 13.5 exactly
+                         [](const auto& info) {
+                           return qmtest::CaseName("level", info.param.level, "plus", info.param.expIntoLevel);
+                         });
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "shell/GameManager.h"
 #include "shell/ShellFixture.h"
+#include "support/CaseNames.h"
 #include "support/FreshUserData.h"
 
 namespace {
@@ -61,7 +62,8 @@ INSTANTIATE_TEST_SUITE_P(
                     ClockCase{6 * 6171 + 3000, 11, "40", 7, false},
                     ClockCase{43197, 0, "00", 1, true},          // k = 7: Monday again at 11:59:57
                     ClockCase{43200, 0, "00", 1, true},          // local noon: r = 3, still Monday 00:00
-                    ClockCase{13 * 6171 + 6170, 0, "00", 7, true}));  // last second of the second week
+                    ClockCase{13 * 6171 + 6170, 0, "00", 7, true}),  // last second of the second week
+    [](const auto& info) { return qmtest::CaseName("second", info.param.seconds); });
 
 TEST_F(GameClock, TheLastSixSecondsOfTheDayKeepTheWeekdayOfTheTickBefore) {
   GameManager::SetGameDateTimeAt(14 * 6171 - 1);  // Sunday
@@ -117,7 +119,12 @@ INSTANTIATE_TEST_SUITE_P(Languages, GameTimeText,
                                          TimeTextCase{"DE", true, true, "DAY_MONDAY_SH", false},
                                          TimeTextCase{"AR", true, true, "DAY_MONDAY_SH", true},
                                          TimeTextCase{"AR", true, false, "DAY_MONDAY", true},
-                                         TimeTextCase{"IW", true, false, "DAY_MONDAY", true}));
+                                         TimeTextCase{"IW", true, false, "DAY_MONDAY", true}),
+                         [](const auto& info) {
+                           return qmtest::CaseName(info.param.language, info.param.withDay ? "with_day" : "",
+                                                   info.param.shortDay ? "short" : "",
+                                                   info.param.dayFirst ? "day_first" : "");
+                         });
 
 TEST_F(GameClock, EveryWeekdayHasItsOwnKey) {
   const char* keys[] = {"DAY_MONDAY", "DAY_TUESDAY", "DAY_WEDNESDAY", "DAY_THURDAY",
@@ -158,7 +165,8 @@ INSTANTIATE_TEST_SUITE_P(
                     DarknessCase{21, "50", 0.65f}, DarknessCase{22, "00", 0.65f}, DarknessCase{22, "10", 0.65f},
                     DarknessCase{22, "20", 0.65f}, DarknessCase{22, "30", 0.65f}, DarknessCase{22, "40", 0.65f},
                     DarknessCase{22, "50", 0.65f},
-                    DarknessCase{23, "00", 0.75f}));
+                    DarknessCase{23, "00", 0.75f}),
+    [](const auto& info) { return qmtest::CaseName(info.param.hours, info.param.minutes); });
 
 INSTANTIATE_TEST_SUITE_P(
     NightAndMorning, DarknessTable,
@@ -168,14 +176,16 @@ INSTANTIATE_TEST_SUITE_P(
                     DarknessCase{4, "40", 0.45f}, DarknessCase{4, "50", 0.4f}, DarknessCase{5, "00", 0.35f},
                     DarknessCase{5, "10", 0.3f}, DarknessCase{5, "20", 0.25f}, DarknessCase{5, "30", 0.2f},
                     DarknessCase{5, "40", 0.15f}, DarknessCase{5, "50", 0.1f}, DarknessCase{6, "00", 0},
-                    DarknessCase{12, "30", 0}));
+                    DarknessCase{12, "30", 0}),
+    [](const auto& info) { return qmtest::CaseName(info.param.hours, info.param.minutes); });
 
 // A minutes text outside the six (before the first tick) keeps only the full-dark hours.
 INSTANTIATE_TEST_SUITE_P(
     UnknownMinutes, DarknessTable,
     testing::Values(DarknessCase{20, "", 0}, DarknessCase{21, "", 0}, DarknessCase{22, "", 0.65f},
                     DarknessCase{23, "", 0.75f}, DarknessCase{2, "", 0.75f}, DarknessCase{4, "", 0},
-                    DarknessCase{5, "", 0}, DarknessCase{10, "", 0}));
+                    DarknessCase{5, "", 0}, DarknessCase{10, "", 0}),
+    [](const auto& info) { return qmtest::CaseName(info.param.hours, "unknown"); });
 
 TEST_F(GameClock, DarknessFollowsTheClockTick) {
   User().UserTutorial = false;
@@ -209,6 +219,7 @@ INSTANTIATE_TEST_SUITE_P(
                     AspectCase{1080, 2340, GameManager::ScreenAspect::Tall},     // 2.1667
                     AspectCase{1080, 2591, GameManager::ScreenAspect::Tall},
                     AspectCase{1080, 2592, GameManager::ScreenAspect::ExtraTall}  // 2.4 exactly
-                    ));
+                    ),
+    [](const auto& info) { return qmtest::CaseName(info.param.width, "by", info.param.height); });
 
 }  // namespace

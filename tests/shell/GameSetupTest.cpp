@@ -8,10 +8,20 @@
 #include <string>
 
 #include "GameSetup.h"
+#include "base/FishingBaseController.h"
+#include "base/MarketController.h"
+#include "base/ShopController.h"
 #include "engine/ScriptDriver.h"
+#include "inventory/InventoryManager.h"
+#include "panel/PlayerPanelController.h"
+#include "persistence/RecordCaches.h"
+#include "rules/TourStandingsBoard.h"
 #include "services/CASManager.h"
+#include "services/CloudSaveScreen.h"
 #include "shell/AudioManager.h"
 #include "shell/GameManager.h"
+#include "shell/GearInUse.h"
+#include "shell/PlayerNotices.h"
 #include "shell/ScreenChangeWatcher.h"
 #include "shell/ShellFixture.h"
 
@@ -111,6 +121,64 @@ TEST_F(GameEntry, AChangedScreenReachesTheWatcherOnce) {
   Engine().RunFrames(2);
   EXPECT_EQ(heard, 1);
   ScreenChangeWatcher::Unsubscribe(&heard);
+}
+
+// The layers below the screens reach them only through the links the game's
+// set-up installs (here alone: the fixture's own links are taken away first).
+class ScreenLinks : public qmtest::ShellTest {
+ protected:
+  ScreenLinks() : driver_(Engine(), Backend()) {
+    PlayerNotices::Screen.Install(nullptr);
+    TourStandingsBoard::Screen.Install(nullptr);
+    GearInUse::Screen.Install(nullptr);
+    RecordCaches::Screen.Install(nullptr);
+    CloudSaveScreen::Screen.Install(nullptr);
+    CASManager::shopReward = {};
+    CASManager::marketReward = {};
+    quillmere::SetUpGame(Engine());
+  }
+
+  void Enter(const std::string& scene) {
+    GameManager::SwitchScene(scene);
+    std::ostringstream out;
+    const auto result = driver_.Run("frames 10\n", out);
+    ASSERT_TRUE(result.ok) << result.message;
+    ASSERT_EQ(Engine().ActiveSceneName(), scene);
+  }
+
+  engine::ScriptDriver driver_;
+};
+
+TEST_F(ScreenLinks, EachFindsTheLiveScreenOfTheSceneShownAndNoneOfAGoneOne) {
+  Enter("1_Menu");
+  EXPECT_EQ(PlayerNotices::Screen.Get(), nullptr);
+  EXPECT_EQ(GearInUse::Screen.Get(), nullptr);
+  EXPECT_EQ(CloudSaveScreen::Screen.Get(), nullptr);
+
+  Enter("2_FishingBase");
+  ASSERT_TRUE(FishingBaseController::Instance);
+  EXPECT_EQ(CloudSaveScreen::Screen.Get(), FishingBaseController::Instance.Get());
+  EXPECT_EQ(PlayerNotices::Screen.Get(), nullptr);  // the base has no player panel
+
+  Enter("3_Shop");
+  ASSERT_TRUE(PlayerPanelController::Instance);
+  ASSERT_TRUE(InventoryManager::Instance);
+  ASSERT_TRUE(ShopController::Instance);
+  EXPECT_EQ(PlayerNotices::Screen.Get(), PlayerPanelController::Instance.Get());
+  EXPECT_EQ(TourStandingsBoard::Screen.Get(), PlayerPanelController::Instance.Get());
+  EXPECT_EQ(GearInUse::Screen.Get(), InventoryManager::Instance.Get());
+  EXPECT_EQ(RecordCaches::Screen.Get(), InventoryManager::Instance.Get());
+  EXPECT_EQ(CASManager::shopReward.screen.Get(), ShopController::Instance.Get());
+  EXPECT_EQ(CASManager::marketReward.screen.Get(), nullptr);
+  EXPECT_EQ(CloudSaveScreen::Screen.Get(), nullptr);
+
+  Enter("3_Market");
+  ASSERT_TRUE(MarketController::Instance);
+  EXPECT_EQ(CASManager::marketReward.screen.Get(), MarketController::Instance.Get());
+  EXPECT_EQ(CASManager::shopReward.screen.Get(), nullptr);
+  // A video that ends after its screen has gone is still paid, on the record.
+  EXPECT_NE(CASManager::shopReward.recordAlone, nullptr);
+  EXPECT_NE(CASManager::marketReward.recordAlone, nullptr);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "engine/Log.h"
 #include "shell/GameManager.h"
 #include "shell/ShellFixture.h"
+#include "support/CaseNames.h"
 
 namespace {
 
@@ -208,6 +209,7 @@ TEST_P(SavedLanguage, IsPutRightBeforeAnyTextIsLookedUp) {
 INSTANTIATE_TEST_SUITE_P(Codes, SavedLanguage,
                          testing::Values(LanguageCase{"SP", "ES"}, LanguageCase{"ES", "ES"},
                                          LanguageCase{"DE", "DE"}, LanguageCase{" ru", "RU"},
-                                         LanguageCase{"XX", "EN"}, LanguageCase{nullptr, "EN"}));
+                                         LanguageCase{"XX", "EN"}, LanguageCase{nullptr, "EN"}),
+                         [](const auto& info) { return qmtest::CaseName("saved", info.param.saved); });
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "shell/GameManager.h"
 #include "shell/MessageToast.h"
+#include "support/CaseNames.h"
 #include "support/FreshUserData.h"
 #include "support/HeadlessEngine.h"
 
@@ -61,7 +62,10 @@ INSTANTIATE_TEST_SUITE_P(Ratios, ToastPlace,
                                          PlaceCase{false, 2.0f, 750}, PlaceCase{false, 1.9f, 700},
                                          PlaceCase{false, 1.78f, 700}, PlaceCase{false, 1.7f, 700}, PlaceCase{false, 1.69f, 660},
                                          PlaceCase{false, 1.6f, 660}, PlaceCase{false, 1.5f, 585},
-                                         PlaceCase{false, 1.33f, 585}));
+                                         PlaceCase{false, 1.33f, 585}),
+                         [](const auto& info) {
+                           return qmtest::CaseName(info.param.shop ? "shop" : "elsewhere", "ratio", info.param.ratio);
+                         });
 
 TEST_F(Toast, FadesInWaitsAndHides) {
   User().UserAds = false;  // no banner strip; the strip's shift is told below

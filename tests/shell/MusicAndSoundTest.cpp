@@ -9,6 +9,7 @@
 #include "shell/AudioManager.h"
 #include "shell/GameManager.h"
 #include "shell/ShellFixture.h"
+#include "support/CaseNames.h"
 
 namespace {
 
@@ -46,7 +47,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(MusicCase{"3_FishingPlace", false, 0, 1}, MusicCase{"3_FishingPlace", true, 6, 1},
                     MusicCase{"2_FishingBase", false, 1, 1}, MusicCase{"2_FishingBase", true, 1, 1},
                     MusicCase{"3_Market", false, 2, 1}, MusicCase{"3_Home", false, 3, 0.3f},
-                    MusicCase{"3_Shop", true, 4, 0.3f}, MusicCase{"3_Map", false, 5, 0.3f}));
+                    MusicCase{"3_Shop", true, 4, 0.3f}, MusicCase{"3_Map", false, 5, 0.3f}),
+    [](const auto& info) { return qmtest::CaseName(info.param.scene, info.param.night ? "night" : "day"); });
 
 TEST_F(Music, TheMenuAtNightAndByDay) {
   GameManager::bIsNightNow = true;

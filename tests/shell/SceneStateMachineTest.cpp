@@ -9,6 +9,7 @@
 #include "engine/Log.h"
 #include "fishing/FishingManager.h"
 #include "services/CASManager.h"
+#include "support/CaseNames.h"
 #include "support/FakeAdverts.h"
 #include "support/LogLines.h"
 #include "shell/GameManager.h"
@@ -181,7 +182,8 @@ INSTANTIATE_TEST_SUITE_P(
                     BackKeyCase{"3_FishingPlace", Fishing::NoRod, "2_FishingBase", false, false},
                     BackKeyCase{"3_FishingPlace", Fishing::RodTaked, "3_FishingPlace", true, true},
                     BackKeyCase{"3_FishingPlace", Fishing::WaitingForBite, "3_FishingPlace", true, true},
-                    BackKeyCase{"3_FishingPlace", Fishing::PullFish, "3_FishingPlace", true, true}));
+                    BackKeyCase{"3_FishingPlace", Fishing::PullFish, "3_FishingPlace", true, true}),
+    [](const auto& info) { return qmtest::CaseName(info.param.scene, qmtest::StateName(info.param.fishing)); });
 
 TEST_F(SceneStateMachine, BackKeyBeforeTheFirstLoadDoesNothing) {
   GameManager& manager = CreateManager();

@@ -1,7 +1,8 @@
 #pragma once
 
 // A gear controller for rule tests: holds InventoryManager::Instance for its
-// lifetime (the slot reads empty again once it is gone) and hands out the
+// lifetime (the slot reads empty again once it is gone), is linked to the
+// rules as the game's set-up links the real one, and hands out the
 // save record's own chair and basket (the tests set their fields; the
 // catalog refresh belongs to the real controller).
 

@@ -1,9 +1,11 @@
 #pragma once
 
 // A player panel for rule tests: holds PlayerPanelController::Instance for its
-// lifetime (the slot reads empty again once it is gone) and records every big message with the badge counter that the
-// real panel would read at that moment, every toast with its shop flag, and
-// the message count each refresh of the messages button would show.
+// lifetime (the slot reads empty again once it is gone), is linked to the
+// rules as the game's set-up links the real one, and records every big
+// message with the badge counter that the real panel would read at that
+// moment, every toast with its shop flag, and the message count each refresh
+// of the messages button would show.
 
 #include <functional>
 #include <stdexcept>

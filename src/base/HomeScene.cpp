@@ -43,7 +43,7 @@ constexpr float kSoupMargin = 6;
 constexpr int kSoupCount = 5;
 // The kitchen covers the screen but for the panel's bottom row.
 constexpr float kSoupBottomClear = PlayerPanelLayout::kBottomRowHeight + 20;
-constexpr float kSoupTextSize = 34;
+constexpr float kSoupTextSize = engine::kBodyTextFloor;
 constexpr float kStripH = 120;
 constexpr float kSoupTop = kTopClear + kStripH + 15;  // below the kitchen's message strip
 constexpr float kBackSize = 120;

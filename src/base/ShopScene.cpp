@@ -82,8 +82,8 @@ const ui::Element kLayout[] = {
     {"btnConfirmNo", "oConfirmWin/bg_panel", Kind::Button, ui::kBottom, {220, 110}, {360, 140}, "sBtnGrey", kPicture, 44},
 };
 
-constexpr float kBuyDescriptionSize = 34;
-constexpr float kBuyAdsSize = 28;
+constexpr float kBuyDescriptionSize = engine::kBodyTextFloor;
+constexpr float kBuyAdsSize = engine::kTextFloor;
 
 // A buy row, 1000 x 280: picture on the left, title and description, the
 // price (coins, or views for a reward good) along the bottom.

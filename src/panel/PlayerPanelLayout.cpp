@@ -199,8 +199,8 @@ Table MakeRows() {
       r.push_back({S, skills[i], Kind::Picture, At::Top, 0, -135 - i * 170.0f, 1000, 160, "sRowBg"});
       paths.push_back(std::string(S) + "/" + skills[i]);
       const char* row = paths.back().c_str();
-      r.push_back({row, "Name", Kind::Pair, At::TopLeft, 20, -10, 620, 50, "", 30, TextAlign::Left, kInk});
-      r.push_back({row, "Desc", Kind::Pair, At::TopLeft, 20, -62, 620, 90, "", 24, TextAlign::UpperLeft, kInk});
+      r.push_back({row, "Name", Kind::Pair, At::TopLeft, 20, -6, 640, 46, "", 30, TextAlign::Left, kInk});
+      r.push_back({row, "Desc", Kind::Pair, At::TopLeft, 20, -54, 640, 102, "", 24, TextAlign::UpperLeft, kInk});
       r.push_back({row, "Count", Kind::Pair, At::Right, -20, 0, 320, 60, "", 26, TextAlign::Center, kInk});
       r.push_back({row, "Button", Kind::Caption, At::Right, -20, 0, 320, 120, "sBtnGreen", 28, TextAlign::Center,
                    kWhite});
@@ -339,8 +339,10 @@ Table MakeRows() {
       r.push_back({V, buttons[i], Kind::Button, At::TopLeft, x, y, 320, 130, "sItemBg"});
       paths.push_back(std::string(V) + "/" + buttons[i]);
       const char* b = paths.back().c_str();
-      r.push_back({b, "Text", Kind::Pair, At::Left, 14, 0, 216, 116, "", 26, TextAlign::Left, kInk});
-      if (i < 17) r.push_back({b, "Count", Kind::Label, At::Right, -10, 0, 76, 60, "", 32, TextAlign::Right, kInk});
+      // The last cell, the depth meter, shows no count: its name takes the whole cell.
+      const float textWidth = i < 17 ? 240 : 292;
+      r.push_back({b, "Text", Kind::Pair, At::Left, 14, 0, textWidth, 116, "", 26, TextAlign::Left, kInk});
+      if (i < 17) r.push_back({b, "Count", Kind::Label, At::Right, -8, 0, 54, 60, "", 32, TextAlign::Right, kInk});
     }
   }
   r.push_back({V, "btnSadok", Kind::Button, At::BottomLeft, 30, 30, 480, 220, "sCardBg"});

@@ -43,15 +43,24 @@ void Fit(engine::GameObject& root, engine::Vec2 bigMessagePlace) {
   // The pull-up panels fill the room between the bars, scaled down on short screens.
   engine::GameObject* panels = root.Find("panelsArea");
   if (panels == nullptr) return;
-  const float room = root.geometry.size.y - kTopBarHeight - kBottomRowHeight - 2 * kPanelGap;
+  const float between = root.geometry.size.y - kTopBarHeight - kBottomRowHeight - 2 * kPanelGap;
+  float room = between;
+  float bottom = kBottomRowHeight + kPanelGap;
+  if (room < kPanelHeight) {
+    // On a short screen an open panel reaches over the bottom row rather
+    // than shrink its texts below what can be read.
+    room = root.geometry.size.y - kTopBarHeight - 2 * kPanelGap;
+    bottom = kPanelGap;
+  }
   const float scale = std::clamp(room / kPanelHeight, 0.1f, 1.0f);
   panels->geometry.scale = {scale, scale};
+  panels->geometry.position.y = bottom;
 
   // The big message, over everything, would otherwise reach under the bars
   // (and the banner's strip below them) on short screens.
   engine::GameObject* big = root.Find("panelBigMessage");
   if (big == nullptr) return;
-  const float bigScale = std::clamp(room / kBigMessageHeight, 0.1f, 1.0f);
+  const float bigScale = std::clamp(between / kBigMessageHeight, 0.1f, 1.0f);
   big->geometry.scale = {bigScale, bigScale};
   const float half = root.geometry.size.y / 2;
   const float lowest = -half + kBottomRowHeight + kPanelGap + kBigMessageHeight * bigScale / 2;

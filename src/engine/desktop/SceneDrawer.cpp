@@ -450,11 +450,14 @@ void SceneDrawer::DrawLabel(const Label& label, const Affine& toCanvas, const Re
   style.bold = label.bold;
   style.rightToLeft = label.rightToLeft;
   style.language = label.language;
-  style.pixelSize = std::clamp(static_cast<int>(std::lround(label.fontSize * ppu)), 1, 512);
+  // The floor holds on the canvas, so a label in a scaled-down group is drawn no smaller either.
+  const int floor = FloorPixels();
+  style.pixelSize = std::clamp(std::max(static_cast<int>(std::lround(label.fontSize * ppu)), floor), 1, 512);
   style.maxWidth = rect.width > 0 ? static_cast<int>(std::ceil(rect.width * ppu)) : 0;
   const int alignment = static_cast<int>(label.alignment);
   if (label.bestFit && rect.width > 0 && rect.height > 0) {
-    const int smallest = std::clamp(static_cast<int>(std::lround(label.minFontSize * ppu)), 1, style.pixelSize);
+    const int smallest =
+        std::clamp(std::max(static_cast<int>(std::lround(label.minFontSize * ppu)), floor), 1, style.pixelSize);
     style.pixelSize = BestFitSize(style, alignment, smallest, toCanvas, rect, ppu);
   }
   const PlacedText placed = PlaceText(style, alignment, toCanvas, rect, ppu);
@@ -480,6 +483,11 @@ void SceneDrawer::DrawLabel(const Label& label, const Affine& toCanvas, const Re
                                      WindowBox(toCanvas, placed.ink), clip_,
                                      static_cast<float>(style.pixelSize), order_++});
   }
+}
+
+int SceneDrawer::FloorPixels() const {
+  // A hair under the exact product, so 28 units at a whole-pixel scale stay that pixel size.
+  return std::max(1, static_cast<int>(std::ceil(kTextFloor * viewport_.Scale() - 0.01f)));
 }
 
 int SceneDrawer::BestFitSize(TextStyle style, int alignment, int smallest, const Affine& toCanvas,
@@ -509,7 +517,7 @@ void SceneDrawer::DrawTextInput(const TextInput& input, const Affine& toCanvas, 
   const float ppu = viewport_.Scale() * std::hypot(toCanvas.a, toCanvas.b);
   TextStyle style;
   style.text = input.Text() + (input.Focused() ? "|" : "");
-  style.pixelSize = std::clamp(static_cast<int>(rect.height * ppu * 0.5f), 1, 512);
+  style.pixelSize = std::clamp(std::max(static_cast<int>(rect.height * ppu * 0.5f), FloorPixels()), 1, 512);
   DrawText(style, static_cast<int>(TextAlign::Left), Color{0.1f, 0.1f, 0.12f, 1}, toCanvas, rect, ppu);
 }
 

@@ -92,6 +92,8 @@ class SceneDrawer {
   int BestFitSize(TextStyle style, int alignment, int smallest, const Affine& toCanvas, const Rect& rect,
                   float pixelsPerUnit);
   PixelRect WindowBox(const Affine& toCanvas, const Rect& rect) const;
+  // The text floor (kTextFloor) in window pixels at the current canvas scale.
+  int FloorPixels() const;
 
   void DrawObject(const GameObject& object);
   void DrawImage(const Image& image, const std::string& sprite, const Affine& toCanvas, const Rect& rect,

@@ -99,6 +99,9 @@ class Label : public Graphic {
   // or fontSize say; a layout may raise minFontSize, never lower it.
   bool bestFit = false;
   float minFontSize = kTextFloor;
+  // A text too tall for the box even at its smallest size loses whole lines
+  // from its end (at its line breaks) until the rest fits.
+  bool truncate = false;
   // An outline around the letters, outlineWidth a share of the font size
   // (0.1 is a tenth of it); 0 draws none.
   Color outlineColor{0, 0, 0, 1};

@@ -91,6 +91,39 @@ TEST_F(TextCheck, NoTextIsDrawnBelowTheFloorAndOneThatWasIsFoundWithItsSize) {
   EXPECT_THAT(problems[0], HasSubstr("Tiny: text \"Short\" is drawn at 20.0 units, below the floor of 28.0"));
 }
 
+// The floor holds on the canvas: a label in a group scaled to half is drawn
+// no smaller than the floor either.
+TEST_F(TextCheck, ALabelInAScaledDownGroupIsStillDrawnAtTheFloor) {
+  GameObject& group = Box("Group", {0, 0}, {1000, 400});
+  group.geometry.scale = {0.5f, 0.5f};
+  auto& small = Text("Small", {0, 0}, {900, 200}, "Wear: 0.00%", &group);
+  small.fontSize = 40;  // 20 units on the canvas
+  EXPECT_THAT(Problems(), IsEmpty());
+  const auto& frame = Backend().LastDrawn();
+  ASSERT_EQ(frame.texts.size(), 1u);
+  EXPECT_GE(frame.texts[0].fontPixels / (432.0f / 1080.0f), engine::kTextFloor);
+}
+
+// A truncating label too tall for its box drops whole lines from its end
+// until the rest fits; without truncation the same text spills and is found.
+TEST_F(TextCheck, ATruncatingLabelKeepsTheFirstLinesThatFitItsBox) {
+  auto& recent = Text("Recent", {0, 0}, {900, 130}, "First message\nSecond message\nThird message\nFourth\n");
+  recent.fontSize = 40;
+  recent.alignment = engine::TextAlign::LowerLeft;
+  ASSERT_THAT(Problems(), testing::Not(IsEmpty()));
+  recent.truncate = true;
+  EXPECT_THAT(Problems(), IsEmpty());
+  const auto& frame = Backend().LastDrawn();
+  ASSERT_EQ(frame.texts.size(), 1u);
+  EXPECT_EQ(frame.texts[0].text, "First message\nSecond message");
+  EXPECT_EQ(recent.text, "First message\nSecond message\nThird message\nFourth\n");  // the label keeps its text
+
+  // A text that fits keeps every line, a trailing break with it.
+  recent.text = "One line\n";
+  EXPECT_THAT(Problems(), IsEmpty());
+  EXPECT_EQ(Backend().LastDrawn().texts[0].text, "One line\n");
+}
+
 // A caption wider than its button is found against the button, though its
 // own box is wide enough; one that fits, and a caption hung below an icon
 // (held by the panel, not the icon), pass.

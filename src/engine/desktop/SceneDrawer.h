@@ -88,6 +88,8 @@ class SceneDrawer {
   };
   PlacedText PlaceText(const TextStyle& style, int alignment, const Affine& toCanvas, const Rect& rect,
                        float pixelsPerUnit);
+  // Whether the text's letters lie inside the box.
+  bool Fits(const TextStyle& style, int alignment, const Affine& toCanvas, const Rect& rect, float pixelsPerUnit);
   // The largest pixel size from `smallest` up to `wanted` whose text fits the box.
   int BestFitSize(TextStyle style, int alignment, int smallest, const Affine& toCanvas, const Rect& rect,
                   float pixelsPerUnit);

@@ -94,10 +94,9 @@ void BM_FloatCutsByRegex(benchmark::State& state) {
 }
 BENCHMARK(BM_FloatCutsByRegex);
 
-// What a save costs the game thread: the compact text, the cipher and the
-// Base64 text built into reused buffers and handed to the writer thread. The
-// writer keeps writing meanwhile, newest wins; its outcomes are taken as a
-// frame would. Goals: a usual mid-game record (40 kept fish, a dozen gear
+// What a save costs the game thread: the compact text built into a reused
+// buffer and handed to the writer thread, which enciphers, encodes and writes
+// it meanwhile (newest wins); its outcomes are taken as a frame would. Goals: a usual mid-game record (40 kept fish, a dozen gear
 // items, tasks, a tournament: about 6,000 compact characters) within 40 us,
 // the 600 kept fish the rules allow within 120 us.
 void BM_SaveConfig(benchmark::State& state, ConfigData (*record)()) {

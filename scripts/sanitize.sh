@@ -32,7 +32,10 @@ cmake --build "$build" --parallel "$(nproc)"
 preload=""
 gl_driver=/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so
 if [ -f "$gl_driver" ]; then preload="$gl_driver"; fi
-(cd "$build" && LD_PRELOAD="$preload" ctest --output-on-failure --parallel "$(nproc)")
+# The window tour (label "tour") is left out here: it draws every screen 148
+# times over through the same code the window tests already run under the
+# sanitizers, and drawing is many times slower under them.
+(cd "$build" && LD_PRELOAD="$preload" ctest --output-on-failure --parallel "$(nproc)" -LE tour)
 
 if [ "$fuzz_seconds" -gt 0 ]; then
   corpus="$build/fuzz-corpus"

@@ -16,12 +16,12 @@ BackgroundWriter::~BackgroundWriter() {
 }
 
 void BackgroundWriter::Write(const std::filesystem::path& file, std::string& contents, const ReplaceOptions& options,
-                             Done done) {
+                             Done done, Prepare prepare) {
   {
     std::unique_lock lock(mutex_);
     auto same = std::find_if(waiting_.begin(), waiting_.end(), [&](const Job& job) { return job.file == file; });
     if (same == waiting_.end()) {
-      same = waiting_.insert(waiting_.end(), Job{file, {}, options, nullptr});
+      same = waiting_.insert(waiting_.end(), Job{file, {}, options, nullptr, nullptr});
       if (!spares_.empty()) {
         same->contents = std::move(spares_.back());
         spares_.pop_back();
@@ -32,6 +32,7 @@ void BackgroundWriter::Write(const std::filesystem::path& file, std::string& con
     contents.clear();
     same->options = options;
     same->done = std::move(done);
+    same->prepare = std::move(prepare);
     if (!thread_.joinable()) thread_ = std::thread([this] { Run(); });
   }
   wake_.notify_one();
@@ -79,6 +80,7 @@ void BackgroundWriter::Run() {
     std::string error;
     try {
       // The game's files live in owner-only folders, checked before every write.
+      if (job.prepare) job.prepare(job.contents);
       if (job.file.has_parent_path()) EnsurePrivateFolder(job.file.parent_path());
       ReplaceFileDurably(job.file, job.contents, job.options);
     } catch (const std::exception& e) {

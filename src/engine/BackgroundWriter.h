@@ -12,6 +12,12 @@
 // The contents go over by swapping buffers, so a caller that keeps handing
 // the same string gets a spare one back and allocates nothing once the sizes
 // have settled.
+//
+// A write may carry a `prepare` step, which the thread runs on the contents
+// just before it writes them, turning what was handed over into the file's
+// bytes: costly encoding then leaves the game thread too, and a write that a
+// newer one replaces is never encoded at all. A prepare step that throws
+// fails its write like a failed write: the file stays as it was.
 
 #include <condition_variable>
 #include <cstdint>
@@ -31,6 +37,8 @@ class BackgroundWriter {
  public:
   // Called on the game thread with "" after a good write, else what went wrong.
   using Done = std::function<void(const std::string& error)>;
+  // Called on the writer thread; rewrites `contents` in place.
+  using Prepare = std::function<void(std::string& contents)>;
 
   BackgroundWriter() = default;
   // Finishes every write handed over (without delivering their outcomes).
@@ -40,7 +48,8 @@ class BackgroundWriter {
 
   // Takes `contents` for `file` and leaves a spare buffer (empty, capacity
   // kept) in its place. The thread starts with the first write.
-  void Write(const std::filesystem::path& file, std::string& contents, const ReplaceOptions& options, Done done);
+  void Write(const std::filesystem::path& file, std::string& contents, const ReplaceOptions& options, Done done,
+             Prepare prepare = nullptr);
   // Blocks until nothing waits or is in flight, then delivers the outcomes.
   void Wait();
   // Runs the `done` calls of the writes finished so far; game thread only.
@@ -56,6 +65,7 @@ class BackgroundWriter {
     std::string contents;
     ReplaceOptions options;
     Done done;
+    Prepare prepare;
   };
   struct Outcome {
     Done done;

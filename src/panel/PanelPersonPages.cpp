@@ -2,6 +2,8 @@
 
 #include <unicode/uchar.h>
 
+#include <algorithm>
+
 #include "catalogs/FD.h"
 #include "catalogs/TransportData.h"
 #include "engine/Log.h"
@@ -196,6 +198,23 @@ SkillRowTexts SkillTexts(int skill) {
   }
 }
 
+// A price's pearl stands where its number ends: after a left-to-right text,
+// before a right-to-left one. The layout hangs the text's box and the pearl
+// from their parent's right edge, the pearl on the right; for a text written
+// by the right-to-left twin the two swap places inside the span they share.
+void PutPearlBeside(engine::GameObject& pearl, const LabelPair& price) {
+  engine::GameObject* parts[] = {&pearl, &price.text->Object(), &price.rtlText->Object()};
+  const bool rightToLeft = price.rtlText->Object().ActiveSelf();
+  const bool pearlOnTheRight = pearl.geometry.position.x > price.text->Object().geometry.position.x;
+  if (rightToLeft != pearlOnTheRight) return;
+  float left = 1e9f, right = -1e9f;
+  for (const engine::GameObject* o : parts) {
+    left = std::min(left, o->geometry.position.x - o->geometry.size.x);
+    right = std::max(right, o->geometry.position.x);
+  }
+  for (engine::GameObject* o : parts) o->geometry.position.x = left + right - o->geometry.position.x + o->geometry.size.x;
+}
+
 void Colour(LabelPair pair, engine::Color colour) {
   if (pair.text) pair.text->color = colour;
   if (pair.rtlText) pair.rtlText->color = colour;
@@ -215,12 +234,15 @@ void PlayerPanelController::UpdateSkills() {
     WritePath(row, "Desc", texts.desc, false);
     engine::GameObject* button = row.Find("Button");
     const LabelPair count = PairAt(row, "Count");
+    // The pearl stands beside a missing number of pearls, not beside "learned".
+    row.Find("CountPearl")->SetActive(!texts.atMax && user.UserKladSum < static_cast<float>(texts.price));
     if (texts.atMax) {
       button->SetActive(false);
       Colour(count, kLearnedColour);
       Write(count, T("SKILL_LEARNED"), false);
     } else if (user.UserKladSum >= static_cast<float>(texts.price)) {
       WritePath(*button, "Text", FillPlaceholders(T("SKILL_LEARN"), {{"{1}", std::to_string(texts.price)}}), false);
+      PutPearlBeside(*button->Find("Pearl"), PairAt(*button, "Text"));
       button->SetActive(true);
       count.text->Object().SetActive(false);
       count.rtlText->Object().SetActive(false);
@@ -229,6 +251,7 @@ void PlayerPanelController::UpdateSkills() {
       Colour(count, kNotEnoughColour);
       const int missing = texts.price - static_cast<int>(user.UserKladSum);
       Write(count, FillPlaceholders(T("SKILL_LEARN_NOT_ENOUGH"), {{"{1}", std::to_string(missing)}}), false);
+      PutPearlBeside(*row.Find("CountPearl"), count);
     }
   }
 }

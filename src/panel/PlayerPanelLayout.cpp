@@ -92,6 +92,9 @@ constexpr engine::Color kBackdrop{0, 0, 0, 0.6f};
 constexpr engine::Color kToastInk{1, 1, 1, 1};
 constexpr engine::Color kToastBg{0.1f, 0.12f, 0.16f, 0};
 constexpr engine::Color kSoft{1, 1, 1, 0.95f};
+// A pearl or coin picture beside a price, and the room left between them.
+constexpr float kPriceIcon = 52;
+constexpr float kPriceIconGap = 8;
 
 // The parts every pull-up panel has: its picture, a title pair and a close button.
 void PanelFrame(Table& rows, const char* name, const char* title, const char* close) {
@@ -254,9 +257,18 @@ Table MakeRows() {
       const char* row = paths.back().c_str();
       r.push_back({row, "Name", Kind::Pair, At::TopLeft, 20, -4, 640, 44, "", 30, TextAlign::Left, kInk});
       r.push_back({row, "Desc", Kind::Pair, At::TopLeft, 20, -48, 640, 120, "", 28, TextAlign::UpperLeft, kInk});
-      r.push_back({row, "Count", Kind::Pair, At::Right, -20, 0, 320, 60, "", 26, TextAlign::Center, kInk});
-      r.push_back({row, "Button", Kind::Caption, At::Right, -20, 0, 320, 120, "sBtnGreen", 28, TextAlign::Center,
-                   kWhite});
+      // A price in pearls reads with the pearl beside it: the number ends at
+      // the pearl (both hang from the right edge; the panel mirrors them for
+      // a right-to-left text).
+      r.push_back({row, "Count", Kind::Pair, At::Right, -20 - kPriceIcon - kPriceIconGap, 0, 320 - kPriceIcon -
+                   kPriceIconGap, 60, "", 26, TextAlign::Right, kInk});
+      r.push_back({row, "CountPearl", Kind::Picture, At::Right, -20, 0, kPriceIcon, kPriceIcon, "sPearl"});
+      r.push_back({row, "Button", Kind::Button, At::Right, -20, 0, 320, 120, "sBtnGreen"});
+      paths.push_back(std::string(row) + "/Button");
+      const char* button = paths.back().c_str();
+      r.push_back({button, "Text", Kind::Pair, At::Right, -12 - kPriceIcon - kPriceIconGap, 0,
+                   320 - 24 - kPriceIcon - kPriceIconGap, 104, "", 28, TextAlign::Right, ui::kDarkText});
+      r.push_back({button, "Pearl", Kind::Picture, At::Right, -12, 0, kPriceIcon, kPriceIcon, "sPearl"});
     }
   }
   Window(r, S, "oPanelMessage", 900, 500);

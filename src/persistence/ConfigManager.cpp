@@ -51,15 +51,15 @@ const persistence::CipherIv& Iv() {
 
 std::filesystem::path DataFolder() { return engine::Engine::Current().DataFolder(); }
 
-// What the game thread keeps between saves: the cipher set up once and the
-// buffers of the compact text, the cipher text and the file's bytes, reused
-// by every save. The file's bytes go to the engine's writer thread by a swap,
-// which hands back a spare buffer.
+// What the game thread keeps between saves: the buffer of the compact text,
+// reused by every save, and the paths. The compact text goes to the engine's
+// writer thread by a swap, which hands back a spare buffer; the cipher and
+// the Base64 text are built there (EncodeForFile), so the game thread pays
+// for the text alone, and a save that a newer one replaces is never
+// enciphered.
 struct SavePath {
-  persistence::CipherSession cipher{Key(), Iv()};
   persistence::SaveWriter compact{{.compact = true, .blankGearTexts = true}, 8192};
-  std::string cipherText;
-  std::string fileBytes;
+  std::string handover;
   std::filesystem::path folder;
   std::filesystem::path file;
   std::filesystem::path backup;
@@ -75,17 +75,30 @@ struct SavePath {
     backup = folder / kBackupFileName;
   }
 
-  // The file's bytes of `data` in fileBytes: Base64 of the cipher text of the
-  // compact text, and a line break.
+  // The compact text of `data` in `handover`.
   void Build(const ConfigData& data) {
     compact.Clear();
     compact.Write(data);
-    cipher.Encrypt(compact.Text(), cipherText);
-    fileBytes.clear();
-    persistence::CipherSession::AppendBase64(cipherText, fileBytes);
-    fileBytes += '\n';
+    compact.SwapText(handover);
   }
 };
+
+// The writer thread's half of a save: the compact text handed over becomes
+// the file's bytes, Base64 of its cipher text and a line break. The cipher is
+// set up once per thread and its buffers reused, like the game thread's.
+void EncodeForFile(std::string& text) {
+  struct Encoder {
+    persistence::CipherSession cipher{Key(), Iv()};
+    std::string cipherText;
+    std::string fileBytes;
+  };
+  thread_local Encoder encoder;
+  encoder.cipher.Encrypt(text, encoder.cipherText);
+  encoder.fileBytes.clear();
+  persistence::CipherSession::AppendBase64(encoder.cipherText, encoder.fileBytes);
+  encoder.fileBytes += '\n';
+  text.swap(encoder.fileBytes);
+}
 
 SavePath& Saving() {
   static SavePath path;
@@ -130,8 +143,9 @@ void Save(const ConfigData& data, ConfigManager::SaveAsker asker, bool keepBacku
   engine::ReplaceOptions options;
   if (keepBackup) options.backup = path.backup;
   options.sync = gDurableWrites;
-  app.Writer().Write(path.file, path.fileBytes, options,
-                     [asker](const std::string& error) { SaveFinished(error, asker); });
+  app.Writer().Write(
+      path.file, path.handover, options, [asker](const std::string& error) { SaveFinished(error, asker); },
+      &EncodeForFile);
 }
 
 ConfigData ParseFileText(std::string_view contents) {

@@ -9,8 +9,9 @@
 // of the wrong kind, a record the game cannot play) raises
 // persistence::SaveFormatError.
 //
-// Saving never fails the caller. The game thread builds the file's bytes and
-// hands them to the engine's writer thread (newest wins); a write that fails
+// Saving never fails the caller. The game thread builds the compact text and
+// hands it to the engine's writer thread, which enciphers and writes it
+// (newest wins); a write that fails
 // leaves the old file as it was, is logged once per cause ("SaveConfig error:
 // ...", or the scheduler's "SaveScheduler error: ...") and keeps the save
 // pending, so the scheduler tries again.

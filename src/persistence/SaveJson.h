@@ -142,6 +142,12 @@ class SaveWriter {
   // The text written so far; Clear starts again with the buffer kept.
   std::string_view Text() const { return out_; }
   void Clear() { out_.clear(); }
+  // Hands the text over in `buffer` and keeps `buffer`'s storage, emptied,
+  // for the next text.
+  void SwapText(std::string& buffer) {
+    out_.swap(buffer);
+    out_.clear();
+  }
 
  private:
   template <detail::Record R>

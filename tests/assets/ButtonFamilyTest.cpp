@@ -1,7 +1,8 @@
 // One family of buttons: every button of every scene and panel, shown or
 // hidden, wears one of the game's button pictures (a nine-slice button or
 // tab) or an icon of the set, never a plain rectangle of colour or a panel's
-// picture. The walk names each offender by its path.
+// picture. The walk names each offender by its path; the check itself lives
+// in tests/support, shared with the window tour.
 
 #include <gtest/gtest.h>
 
@@ -9,48 +10,16 @@
 #include <string_view>
 #include <vector>
 
-#include "assets/AssetCatalog.h"
 #include "engine/ScriptDriver.h"
 #include "shell/GameManager.h"
 #include "GameSetup.h"
 #include "shell/ShellFixture.h"
+#include "support/ButtonFamily.h"
 #include "support/HeadlessEngine.h"
 
 namespace {
 
-// A picture drawn with every channel at least this is shown as drawn.
-constexpr float kUntinted = 0.99f;
-
-// Why the picture of a button is not of the family, or "" when it is.
-std::string WhyNotOfTheFamily(const engine::Image* image) {
-  if (image == nullptr) return "has no picture";
-  if (image->sprite.empty()) return "is a plain fill";
-  const assets::Picture* p = assets::FindPicture(image->sprite);
-  if (p == nullptr) return "shows \"" + image->sprite + "\", which has no art";
-  if (p->kind == assets::Kind::Background) return "wears the background \"" + p->name + "\"";
-  if (p->kind != assets::Kind::Panel) return "";  // an icon of the set, which a screen may tint to mark a choice
-  if (!p->border.Any()) return "wears \"" + p->name + "\", which does not stretch";
-  // A tint repaints a button's face and rim into one flat colour.
-  const engine::Color c = image->color;
-  if (c.r < kUntinted || c.g < kUntinted || c.b < kUntinted) return "tints \"" + p->name + "\" a flat colour";
-  return "";
-}
-
-// Every button below `object` whose picture is not of the family.
-void CollectFlatButtons(const engine::GameObject& object, std::vector<std::string>& out) {
-  if (object.IsDestroyed()) return;
-  if (object.GetComponent<engine::Button>() != nullptr) {
-    const std::string why = WhyNotOfTheFamily(object.GetComponent<engine::Image>());
-    if (!why.empty()) out.push_back(object.Path() + " " + why);
-  }
-  for (std::size_t i = 0; i < object.ChildCount(); ++i) CollectFlatButtons(object.Child(i), out);
-}
-
-std::vector<std::string> FlatButtons(engine::Engine& e) {
-  std::vector<std::string> out;
-  for (std::size_t i = 0; i < e.RootCount(); ++i) CollectFlatButtons(e.Root(i), out);
-  return out;
-}
+using qmtest::FlatButtons;
 
 std::string Joined(const std::vector<std::string>& lines) {
   std::string all;

@@ -142,6 +142,64 @@ TEST_F(PlayerPanelWindow, EveryTextFitsInEveryViewAspectAndLanguage) {
   }
 }
 
+// Each price in pearls on the skills page is drawn with a pearl right after
+// its number, as the top bar's money has its coin; "learned" has none.
+TEST_F(PlayerPanelWindow, EachSkillPriceIsDrawnWithAPearlBesideIt) {
+  ConfigData& user = GameManager::gUserData;
+  user.UserKladSum = 320;
+  user.SkillFastRod = 100;  // learned
+  struct Case {
+    const char* row;
+    const char* price;  // the text that shows the price, "" where none shows
+    const char* pearl;
+  };
+  const Case cases[] = {{"oSkillFastRod", "", ""},
+                        {"oSkillEkonomy", "Button/Text", "Button/Pearl"},
+                        {"oSkillSadok", "Button/Text", "Button/Pearl"},
+                        {"oSkillPearls", "Count", "CountPearl"}};  // 500 asked, 180 missing
+  const std::string page = "PlayerPanel/panelsArea/panelPersona/oPersonSkill/";
+  for (const qmtest::WindowAspect& aspect : qmtest::kWindowAspects) {
+    for (const char* language : {"EN", "AR"}) {
+      UseAspect(aspect);
+      user.UserLanguage = language;
+      Reload();
+      Panel_().TogglePanel(Panel::Persona);
+      Panel_().SelectPersonTab(3);
+      App().RunFrame();
+      const engine::desktop::DrawnFrame& frame = Draw();
+      for (const Case& c : cases) {
+        const std::string where = std::string(aspect.name) + " " + language + " " + c.row;
+        const std::string row = page + c.row + "/";
+        const engine::desktop::DrawnImage* pearl = nullptr;
+        for (const auto& image : frame.images) {
+          if (image.path.starts_with(row) && image.sprite == "sPearl") pearl = &image;
+        }
+        if (*c.price == 0) {
+          EXPECT_EQ(pearl, nullptr) << where << ": a pearl beside no price";
+          continue;
+        }
+        ASSERT_NE(pearl, nullptr) << where << ": no pearl drawn";
+        EXPECT_EQ(pearl->path, row + c.pearl) << where;
+        const engine::desktop::DrawnText* price = nullptr;
+        for (const auto& text : frame.texts) {
+          if (text.path.starts_with(row + c.price) && !text.text.empty()) price = &text;
+        }
+        ASSERT_NE(price, nullptr) << where << ": no price drawn";
+        EXPECT_THAT(price->text, testing::HasSubstr(c.price == std::string("Count") ? "180" : "100")) << where;
+        // Beside: the pearl starts where the text ends (on its left in a
+        // right-to-left language), within a pearl's width, on the same line.
+        const bool rightToLeft = std::string(language) == "AR";
+        const float gap = rightToLeft ? price->ink.x0 - pearl->box.x1 : pearl->box.x0 - price->ink.x1;
+        EXPECT_GE(gap, -1) << where;
+        EXPECT_LE(gap, pearl->box.Width()) << where;
+        const float middle = (pearl->box.y0 + pearl->box.y1) / 2;
+        EXPECT_GT(middle, price->ink.y0) << where;
+        EXPECT_LT(middle, price->ink.y1) << where;
+      }
+    }
+  }
+}
+
 TEST_F(PlayerPanelWindow, RealClicksOpenATabAndEatASoup) {
   UseAspect(qmtest::kWindowAspects[1]);
   Click(Object("panelBottomIcons/btnPersona"));

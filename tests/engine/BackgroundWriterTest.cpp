@@ -5,7 +5,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <chrono>
+#include <mutex>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -74,6 +77,64 @@ TEST(BackgroundWriter, NewestWaitingWriteWinsAndTheOneInFlightFinishes) {
   EXPECT_EQ(outcomes, (std::vector<std::string>{"first", "third"}));
   EXPECT_EQ(qmtest::ReadAll(file), "third");
   EXPECT_EQ(writer.WritesDone(), 2u);
+}
+
+// The prepare step runs on the writer thread, on the contents of the write
+// that is made: a write replaced while it waits is never prepared.
+TEST(BackgroundWriter, OnlyTheWriteThatIsMadeIsPreparedAndOnTheWritersThread) {
+  qmtest::TempFolder folder;
+  const auto file = folder.Path() / "save";
+  HeldWrite held(file);
+  ASSERT_TRUE(held.Created());
+  BackgroundWriter writer;
+  std::mutex mutex;
+  std::vector<std::string> prepared;
+  bool onGameThread = false;
+  const std::thread::id game = std::this_thread::get_id();
+  auto upper = [&](std::string& contents) {
+    std::lock_guard lock(mutex);
+    prepared.push_back(contents);
+    onGameThread = onGameThread || std::this_thread::get_id() == game;
+    for (char& c : contents) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    contents += '\n';
+  };
+  std::string bytes = "first";
+  writer.Write(file, bytes, kNoSync, nullptr, upper);
+  // Prepared means taken from the queue: the first write is in flight.
+  for (bool taken = false; !taken; std::this_thread::yield()) {
+    std::lock_guard lock(mutex);
+    taken = !prepared.empty();
+  }
+  bytes = "second";
+  writer.Write(file, bytes, kNoSync, nullptr, upper);
+  bytes = "third";
+  writer.Write(file, bytes, kNoSync, nullptr, upper);
+  EXPECT_EQ(held.Release(), "FIRST\n");
+  writer.Wait();
+  EXPECT_EQ(prepared, (std::vector<std::string>{"first", "third"}));
+  EXPECT_FALSE(onGameThread);
+  EXPECT_EQ(qmtest::ReadAll(file), "THIRD\n");
+  // A write without a step after one with it is written as handed over.
+  bytes = "plain";
+  writer.Write(file, bytes, kNoSync, nullptr);
+  writer.Wait();
+  EXPECT_EQ(qmtest::ReadAll(file), "plain");
+}
+
+TEST(BackgroundWriter, APrepareStepThatThrowsFailsItsWriteAndTheFileStays) {
+  qmtest::TempFolder folder;
+  const auto file = folder.Path() / "save";
+  qmtest::WriteAll(file, "old");
+  BackgroundWriter writer;
+  std::string error;
+  std::string bytes = "new";
+  writer.Write(
+      file, bytes, kNoSync, [&](const std::string& e) { error = e; },
+      [](std::string&) { throw std::runtime_error("cannot encode"); });
+  writer.Wait();
+  EXPECT_EQ(error, "cannot encode");
+  EXPECT_EQ(qmtest::ReadAll(file), "old");
+  EXPECT_FALSE(std::filesystem::exists(folder.Path() / "save.tmp"));
 }
 
 TEST(BackgroundWriter, AFailureComesBackAsItsReasonAndTheFileStays) {

@@ -9,14 +9,18 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "GameRun.h"
 #include "catalogs/PrikormData.h"
 #include "engine/Log.h"
+#include "locations/LocationsData.h"
+#include "model/Quest.h"
 #include "persistence/ConfigManager.h"
 #include "rules/Counters.h"
 #include "rules/Keepnet.h"
+#include "rules/Quests.h"
 #include "services/CASManager.h"
 #include "text/FillPlaceholders.h"
 
@@ -163,10 +167,7 @@ class Walk : public GameRun {
   // The daily bonus, the task panel and the rating dialog, each closed by its own button.
   void CloseDialogs() {
     if (Active("FishingPlace/oDailyBonus")) Play("tap FishingPlace/oDailyBonus/Button");
-    if (Active("FishingPlace/oQuest")) {
-      ++tasksDone_;
-      Play("tap FishingPlace/oQuest/btnOk");
-    }
+    if (Active("FishingPlace/oQuest")) Play("tap FishingPlace/oQuest/btnOk\nexpect-hidden FishingPlace/oQuest");
     if (Active("FishingPlace/oAskRating")) Play("tap FishingPlace/oAskRating/btnNo");
     CloseAdverts();
   }
@@ -270,6 +271,47 @@ class Walk : public GameRun {
     return FishingManager::fishingState == State::WaitingForBite ||
            FishingManager::fishingState == State::WaitingForStrike;
   }
+  // The messages queued, for a failure's note.
+  static std::string Said() {
+    std::string said;
+    for (const GameMessage& m : GameManager::glMessage) said += "\n  told: " + m.Text;
+    return said;
+  }
+  // The task of this base, when one is running.
+  static std::optional<Quest> TaskHere() {
+    const Quest* task = StaticUtils::GetQuest(User().UserCurrentBase);
+    return task != nullptr ? std::optional<Quest>(*task) : std::nullopt;
+  }
+  // Whether the fish takes here what a row of the help page names.
+  template <class Row>
+  static bool TakenHere(int fish, Row&& matches) {
+    const Location* here = LocationsData::GetLocationById(User().UserCurrentBase, false);
+    for (const auto* side : {&here->LocLeftFishArray, &here->LocCenterFishArray, &here->LocRightFishArray}) {
+      for (const LocFishRow& row : *side) {
+        if (row.FishId == fish && matches(row)) return true;
+      }
+    }
+    return false;
+  }
+  // A task finished by the catch just landed: its panel names the prize,
+  // the coins are paid, the task is gone and counted, and the file has it all.
+  void ExpectTaskCompleted(const Quest& task, int tasksBefore, float moneyBefore) {
+    ASSERT_TRUE(Active("FishingPlace/oQuest"));
+    EXPECT_EQ(Text("FishingPlace/oQuest/Title"), T("LBL_QUEST_COMPLETE"));
+    EXPECT_NE(Text("FishingPlace/oQuest/PrizeText").find(std::to_string(task.PrizeMoney)), std::string::npos)
+        << Text("FishingPlace/oQuest/PrizeText");
+    // Level and count prizes of the same catch may come on top.
+    EXPECT_GE(User().UserMoney, moneyBefore + static_cast<float>(task.PrizeMoney));
+    EXPECT_EQ(User().UserQuestCount, tasksBefore + 1);
+    EXPECT_FALSE(TaskHere().has_value());
+    const ConfigData disk = OnDisk();
+    EXPECT_EQ(disk.UserQuestCount, tasksBefore + 1);
+    EXPECT_TRUE(!disk.UserQuest || std::none_of(disk.UserQuest->begin(), disk.UserQuest->end(), [&](const Quest& q) {
+      return q.BaseId == task.BaseId;
+    }));
+    ++tasksDone_;
+  }
+
   void Session() {
     Play("tap FishingBase/panelLeft/btnToFishingPlace\n"
          "wait 2\n");
@@ -278,7 +320,11 @@ class Walk : public GameRun {
     for (int i = 0; i < 80; ++i) {
       GameManager::glMessage.clear();
       const int level = User().UserLevel;
+      const std::optional<Quest> task = TaskHere();
+      const int tasksBefore = User().UserQuestCount;
+      const float moneyBefore = User().UserMoney;
       const Outcome outcome = Fish(540, 700);
+      if (task && Active("FishingPlace/oQuest")) ExpectTaskCompleted(*task, tasksBefore, moneyBefore);
       if (outcome == Outcome::Refused) {
         // A refusal says why, and the rod stays in hand.
         EXPECT_EQ(FishingManager::fishingState, State::RodTaked);
@@ -286,7 +332,7 @@ class Walk : public GameRun {
           EXPECT_TRUE(Told("MSG_SADOK_IS_FULL"));
           ++fullRefusals_;
         } else {
-          EXPECT_GE(User().UserTiredness, 100);
+          EXPECT_GE(User().UserTiredness, 100) << Said();
           EXPECT_TRUE(Told("MSG_FULL_TIREDNESS"));
           ++tiredRefusals_;
         }
@@ -352,12 +398,24 @@ class Walk : public GameRun {
     ASSERT_EQ(Scene(), "2_FishingBase");
     EXPECT_TRUE(Told("MSG_TIREDNESS_ABSENT"));
   }
-  // A task on offer at the base is taken.
+  // A task on offer at the base is taken when its fish takes the lure on the
+  // spinning rod here; another is left.
   void TakeATask() {
     if (!Active("FishingBase/panelLeft/btnQuest") || (User().UserQuest && !User().UserQuest->empty())) return;
     Play("tap FishingBase/panelLeft/btnQuest\nwait 0.5");
     CloseAdverts();
     if (!Active("FishingBase/panelQuest/btnQuestAccept")) return;
+    const auto offer = std::find_if(GameManager::QuestList.begin(), GameManager::QuestList.end(),
+                                    [](const Quest& q) { return q.BaseId == User().UserCurrentBase; });
+    ASSERT_NE(offer, GameManager::QuestList.end());
+    // The lure on the rod, as its card shows it: the one chosen, else the first.
+    const auto& lures = User().UserInventory->aLure;
+    const auto chosen = std::find_if(lures.begin(), lures.end(), [](const Lure& l) { return l.Selected; });
+    const int lure = chosen != lures.end() ? chosen->Id : lures.empty() ? 0 : lures.begin()->Id;
+    if (!TakenHere(offer->TargetFish, [lure](const LocFishRow& row) { return row.LureId == lure; })) {
+      Play("tap FishingBase/panelQuest/btnQuestClose\nexpect-hidden FishingBase/panelQuest");
+      return;
+    }
     Play("tap FishingBase/panelQuest/btnQuestAccept\nwait 0.5");
     ASSERT_TRUE(User().UserQuest && !User().UserQuest->empty());
     ++tasksTaken_;
@@ -367,14 +425,16 @@ class Walk : public GameRun {
 
   // ---- chapter 6: the fishing loop until level 5
   void ToLevelFive() {
-    for (int round = 0; round < 60 && User().UserLevel < 5; ++round) Session();
-    ASSERT_EQ(User().UserLevel, 5);
+    // On to level 5, and on until a task taken has been completed.
+    for (int round = 0; round < 60 && (User().UserLevel < 5 || tasksDone_ == 0); ++round) Session();
+    ASSERT_GE(User().UserLevel, 5);
     EXPECT_TRUE(sawLevelFive_);
     // On the way: a full keepnet and a tired angler each refused a cast, and a rest at home.
     EXPECT_GT(fullRefusals_, 0);
     EXPECT_GT(tiredRefusals_, 0);
     EXPECT_EQ(rests_, tiredRefusals_);
     EXPECT_GT(tasksTaken_, 0);
+    EXPECT_GT(tasksDone_, 0);
     EXPECT_TRUE(releasePrize_);
   }
 
@@ -382,15 +442,27 @@ class Walk : public GameRun {
   void Travel() {
     ASSERT_EQ(Scene(), "2_FishingBase");
     ASSERT_GE(User().UserMoney, 70);
-    // A bike from the shop's other goods.
+    // A bike, the second keepnet and the fourth chair from the shop's other goods.
+    const std::string other = "Shop/oPanelBuy/BuyList/buyWrap/";
     Play("tap FishingBase/panelLeft/btnToShop\n"
          "wait 2\n"
          "tap Shop/oPanelShopPart/btnBuyOther\n"
-         "tap Shop/oPanelBuy/BuyList/buyWrap/SHID_CAR1\n"
+         "tap " + other + "SHID_CAR1\n"
+         "tap Shop/oConfirmWin/bg_panel/btnConfirmYes\n"
+         "tap " + other + "SHID_SADOK2\n"
+         "tap Shop/oConfirmWin/bg_panel/btnConfirmYes\n"
+         "wait 0.5\n");
+    ScrollTo(*E().Find(other + "SHID_CHAIR4"));
+    Play("tap " + other + "SHID_CHAIR4\n"
          "tap Shop/oConfirmWin/bg_panel/btnConfirmYes\n"
          "tap Shop/btnCloseShop\n"
          "wait 2\n");
     ASSERT_EQ(User().UserProperty->TransportId, 1);
+    EXPECT_EQ(User().UserInventory->oBusket->Id, 2);
+    EXPECT_EQ(User().UserInventory->oChair->Id, 4);
+    EXPECT_EQ(OnDisk().UserInventory->oChair->Id, 4);
+    // Less left than a taxi and a day's stay cost.
+    ASSERT_LT(User().UserMoney, 60);
     const float money = User().UserMoney;
     const std::string board = "Map/oInfoBoard/";
     // A base above the angler's level is refused for the level; a taxi to
@@ -414,6 +486,22 @@ class Walk : public GameRun {
     EXPECT_FLOAT_EQ(User().UserMoney, money - 10);
     EXPECT_EQ(User().UserTripEndTimeList[1], GameManager::SECONDS_ONE_GAME_DAY);
     EXPECT_EQ(OnDisk().UserTripEndTimeList[1], GameManager::SECONDS_ONE_GAME_DAY);
+    // The house here is dearer than the purse: refused with a word, nothing paid.
+    CloseBaseMessages();
+    const float purse = User().UserMoney;
+    GameManager::glMessage.clear();
+    Play("tap FishingBase/panelLeft/btnToHome\n"
+         "wait 2\n"
+         "expect-text Home/oBtnBG/Buttons/btnBuyThisHouse/txtHousePrice \"3000\"\n"
+         "tap Home/oBtnBG/Buttons/btnBuyThisHouse\n"
+         "expect-active Home/oConfirmWin\n"
+         "tap Home/oConfirmWin/btnYes\n"
+         "wait 2\n");
+    EXPECT_EQ(Scene(), "2_FishingBase");
+    EXPECT_TRUE(Told("LBL_NO_MONEY_FOR_PURCHASE"));
+    EXPECT_FLOAT_EQ(User().UserMoney, purse);
+    EXPECT_FALSE(LocationsData::HasHouse(2));
+    CloseBaseMessages();
     // The predators' lake: the reel held through the fight with the needle
     // in the red, until a line parts.
     Play("tap FishingBase/panelLeft/btnToFishingPlace\n"
@@ -583,32 +671,60 @@ class Walk : public GameRun {
     ASSERT_TRUE(User().currentTour.has_value());
     EXPECT_FLOAT_EQ(User().UserMoney, money - fee);
     EXPECT_TRUE(OnDisk().currentTour.has_value());
-    const int total = User().TourTotal, wins = User().TourWin, ties = User().TourTie, level = User().UserLevel;
-    // Fishing on until the clock, which runs while a rod is out, ends it.
+    const int total = User().TourTotal, wins = User().TourWin, ties = User().TourTie;
+    // Fishing on until the clock, which runs while a rod is out, ends it;
+    // its last stretch is waited out with the rod in hand, so that the
+    // coins of the last wait are the payout alone.
+    constexpr std::int64_t kLastStretch = 3000;
     TakeSpinning();
-    for (int i = 0; i < 400 && User().currentTour; ++i) {
-      if (StaticUtils::GetSadokFullness() >= 100 || User().UserTiredness >= 100 ||
-          Fish(540, 700) == Outcome::Refused) {
+    float beforeTheEnd = 0;
+    bool endedWaiting = false;
+    for (int i = 0; i < 600 && User().currentTour; ++i) {
+      if (User().currentTour->EndTime < kLastStretch || StaticUtils::GetSadokFullness() >= 100 ||
+          User().UserTiredness >= 100) {
+        beforeTheEnd = User().UserMoney;
+        GameManager::glMessage.clear();
+        Play("wait 5");
+        endedWaiting = !User().currentTour;
+      } else if (Fish(540, 700) == Outcome::Refused) {
         Play("wait 5");
       } else if (Active("FishingPlace/oSuccessPanel")) {
         Keep();
       }
     }
     ASSERT_FALSE(User().currentTour.has_value()) << "the tournament never ended";
+    ASSERT_TRUE(endedWaiting) << "the tournament ended during a cast";
     EXPECT_EQ(User().TourTotal, total + 1);
-    // Paid by the result: twice the fee for a win, the fee back for a tie, nothing else.
-    const float levelBonus = static_cast<float>((level + 1 + User().UserLevel) * (User().UserLevel - level) / 2);
-    const float paid = User().UserMoney - (money - fee) - levelBonus;
+    // Paid by the result, and told: twice the fee for a win, the fee back for a tie, nothing else.
+    const float paid = User().UserMoney - beforeTheEnd;
     if (User().TourWin > wins) {
       EXPECT_FLOAT_EQ(paid, 2.0f * fee);
+      EXPECT_TRUE(std::any_of(GameManager::glMessage.begin(), GameManager::glMessage.end(), [&](const GameMessage& m) {
+        return m.Text.find(std::to_string(2 * fee)) != std::string::npos;
+      })) << Said();
     } else if (User().TourTie > ties) {
       EXPECT_FLOAT_EQ(paid, static_cast<float>(fee));
+      EXPECT_TRUE(Told("TOURNAMENTS_TIE"));
     } else {
       EXPECT_FLOAT_EQ(paid, 0);
+      EXPECT_FALSE(GameManager::glMessage.empty());
     }
     EXPECT_EQ(OnDisk().TourTotal, total + 1);
     Play("tap FishingPlace/btnRodOff");
     ToBase();
+  }
+
+  // The shop's list swiped up until the row stands clear of the bottom;
+  // each swipe starts on the lowest row still above the middle of the list.
+  void ScrollTo(const engine::GameObject& row) {
+    const engine::GameObject& rows = *row.Parent();
+    for (int i = 0; i < 40 && row.WorldPosition().y < 700; ++i) {
+      const engine::GameObject* start = &rows.Child(0);
+      for (std::size_t r = 0; r < rows.ChildCount(); ++r) {
+        if (rows.Child(r).WorldPosition().y > 800) start = &rows.Child(r);
+      }
+      Swipe(*start, 500);
+    }
   }
 
   // ---- chapter 5: the shop
@@ -638,14 +754,7 @@ class Walk : public GameRun {
     engine::GameObject& rows = *E().Find(wrap);
     const std::size_t first = rows.ChildCount() - PrikormData::Table::Count;
     engine::GameObject& universal = rows.Child(first);
-    // Each swipe starts on the lowest row still above the middle of the list.
-    for (int i = 0; i < 40 && universal.WorldPosition().y < 700; ++i) {
-      const engine::GameObject* start = &rows.Child(0);
-      for (std::size_t r = 0; r < rows.ChildCount(); ++r) {
-        if (rows.Child(r).WorldPosition().y > 800) start = &rows.Child(r);
-      }
-      Swipe(*start, 500);
-    }
+    ScrollTo(universal);
     const int groundbait = StaticUtils::GetPrikormCount(1);
     const float money = User().UserMoney;
     TapOn(universal);

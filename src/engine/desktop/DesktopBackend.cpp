@@ -519,7 +519,9 @@ bool DesktopBackend::SaveScreenshot(const Engine& engine, const std::filesystem:
   if (ok) {
     std::error_code error;
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), error);
-    ok = IMG_SavePNG(shot, file.c_str()) == 0;
+    // A .bmp is written uncompressed: a test that reads its drawing straight
+    // back skips the PNG's deflate and inflate.
+    ok = (file.extension() == ".bmp" ? SDL_SaveBMP(shot, file.c_str()) : IMG_SavePNG(shot, file.c_str())) == 0;
   }
   if (!ok) Log::Write("screenshot: cannot write " + file.string() + ": " + SDL_GetError());
   if (shot != nullptr) SDL_FreeSurface(shot);

@@ -63,8 +63,8 @@ class DesktopBackend final : public Backend {
   // Resizes the window (window points), as a person dragging its edge would.
   void ResizeWindow(int width, int height);
 
-  // Draws the scene as Present would and writes the window as a PNG; false
-  // (and a log line) when it cannot.
+  // Draws the scene as Present would and writes the window as a PNG (a BMP
+  // when the file's name ends in .bmp); false (and a log line) when it cannot.
   bool SaveScreenshot(const Engine& engine, const std::filesystem::path& file) override;
   // A kept frame's canvas area is read back just before it is shown (after
   // the swap the window's buffer holds nothing defined). Kept while the

@@ -87,7 +87,8 @@ class Table {
 };
 
 constexpr engine::Color kWhite{1, 1, 1, 1};
-constexpr engine::Color kInk{0.16f, 0.16f, 0.2f, 1};
+// Dark enough to read on the paper's shaded parts too.
+constexpr engine::Color kInk{0.1f, 0.1f, 0.13f, 1};
 constexpr engine::Color kBackdrop{0, 0, 0, 0.6f};
 constexpr engine::Color kToastInk{1, 1, 1, 1};
 constexpr engine::Color kToastBg{0.1f, 0.12f, 0.16f, 0};
@@ -104,7 +105,8 @@ void PanelFrame(Table& rows, const char* name, const char* title, const char* cl
   static std::deque<std::string> paths;  // row parents must outlive the table
   paths.push_back("panelsArea/" + base);
   const char* parent = paths.back().c_str();
-  rows.push_back({parent, title, Kind::Pair, At::Top, 0, -25, 700, 80, "", 44, TextAlign::Center, kInk});
+  // The title stands on the frame's wooden top edge: light letters, ringed in dark by the builder.
+  rows.push_back({parent, title, Kind::Pair, At::Top, 0, -25, 700, 80, "", 44, TextAlign::Center, kWhite});
   rows.push_back({parent, close, Kind::Button, At::TopRight, -15, -15, 120, 120, "sBtnClose"});
 }
 
@@ -344,7 +346,7 @@ Table MakeRows() {
                    sprites[i]});
       paths.push_back(std::string(Z) + "/" + badges[i]);
       r.push_back({paths.back().c_str(), "Text", Kind::Label, At::Bottom, 0, 10, 200, 60, "", 36, TextAlign::Center,
-                   kInk});
+                   kWhite});
     }
   }
 
@@ -504,10 +506,13 @@ Table MakeRows() {
   const char* X = "panelBigMessage";
   r.push_back({X, "lblBigMessage", Kind::Pair, At::Top, 0, -30, 760, 80, "", 40, TextAlign::Center, kInk});
   r.push_back({X, "btnCloseBigMessage", Kind::Button, At::TopRight, -10, -10, 120, 120, "sBtnClose"});
-  r.push_back({X, "imgBigMessage", Kind::Picture, At::Centre, 0, 250, 250, 166, "spriteBigMessage"});
+  constexpr BigMessageForm F = kBigMessageFull;
+  r.push_back({X, "imgBigMessage", Kind::Picture, At::Centre, F.imageX, F.imageY, kBigMessageImageWidth,
+               kBigMessageImageHeight, "spriteBigMessage"});
   r.push_back({"panelBigMessage/imgBigMessage", "txtBMassageCnt", Kind::Label, At::Centre, 0, -140, 200, 60, "", 30,
                TextAlign::Center, kInk, false, false});
-  r.push_back({X, "txtBigMessage", Kind::Pair, At::Centre, 0, -230, 860, 420, "", 32, TextAlign::Center, kInk});
+  r.push_back({X, "txtBigMessage", Kind::Pair, At::Centre, F.textX, F.textY, F.textWidth, F.textHeight, "", 32,
+               TextAlign::Center, kInk});
   return r;
 }
 

@@ -41,7 +41,7 @@ engine::GameObject& Build(engine::Engine& engine) {
   return root;
 }
 
-void Fit(engine::GameObject& root, engine::Vec2 bigMessagePlace) {
+void Fit(engine::GameObject& root, const BigMessagePlace& bigMessage) {
   using namespace PlayerPanelLayout;
   ui::FitScreenRoot(root);
   // The pull-up panels keep their design size, so their texts stay as large
@@ -51,16 +51,16 @@ void Fit(engine::GameObject& root, engine::Vec2 bigMessagePlace) {
   // screen is too short.
   engine::GameObject* panels = root.Find("panelsArea");
   if (panels == nullptr) return;
-  const float height = root.geometry.size.y;
-  const float between = height - kTopBarHeight - kBottomRowHeight - 2 * kPanelGap;
+  const float screenH = root.geometry.size.y;
+  const float between = screenH - kTopBarHeight - kBottomRowHeight - 2 * kPanelGap;
   float scale = 1;
   float bottom = kBottomRowHeight + kPanelGap;
   if (between < kPanelHeight) {
-    if (height - kTopBarHeight - 2 * kPanelGap >= kPanelHeight) {
+    if (screenH - kTopBarHeight - 2 * kPanelGap >= kPanelHeight) {
       bottom = kPanelGap;
     } else {
-      scale = std::clamp((height - 2 * kPanelGap) / kPanelHeight, 0.1f, 1.0f);
-      bottom = (height - kPanelHeight * scale) / 2;
+      scale = std::clamp((screenH - 2 * kPanelGap) / kPanelHeight, 0.1f, 1.0f);
+      bottom = (screenH - kPanelHeight * scale) / 2;
     }
   }
   panels->geometry.scale = {scale, scale};
@@ -70,12 +70,34 @@ void Fit(engine::GameObject& root, engine::Vec2 bigMessagePlace) {
   // (and the banner's strip below them) on short screens.
   engine::GameObject* big = root.Find("panelBigMessage");
   if (big == nullptr) return;
-  const float bigScale = std::clamp(between / kBigMessageHeight, 0.1f, 1.0f);
-  big->geometry.scale = {bigScale, bigScale};
   const float half = root.geometry.size.y / 2;
-  const float lowest = -half + kBottomRowHeight + kPanelGap + kBigMessageHeight * bigScale / 2;
-  const float highest = half - kTopBarHeight - kPanelGap - kBigMessageHeight * bigScale / 2;
-  big->geometry.position = {bigMessagePlace.x, std::clamp(bigMessagePlace.y, lowest, std::max(lowest, highest))};
+  const float floor = -half + kBottomRowHeight + kPanelGap;
+  float top = half - kTopBarHeight - kPanelGap;
+  if (bigMessage.ceiling) {
+    // The root lies over the screen area from its lower left corner.
+    const float rootCentre = root.geometry.position.y + half;
+    top = std::min(top, root.App().CanvasSize().y / 2 + *bigMessage.ceiling - rootCentre);
+  }
+  const float height = big->geometry.size.y;
+  const float bigScale = std::clamp((top - floor) / height, 0.1f, 1.0f);
+  big->geometry.scale = {bigScale, bigScale};
+  const float lowest = floor + height * bigScale / 2;
+  const float highest = top - height * bigScale / 2;
+  const float y = bigMessage.ceiling ? highest : bigMessage.centre.y;
+  big->geometry.position = {bigMessage.centre.x, std::clamp(y, lowest, std::max(lowest, highest))};
+}
+
+void ShapeBigMessage(engine::GameObject& root, const PlayerPanelLayout::BigMessageForm& form) {
+  engine::GameObject* big = root.Find("panelBigMessage");
+  if (big == nullptr) return;
+  big->geometry.size.y = form.height;
+  if (engine::GameObject* image = big->Find("imgBigMessage")) image->geometry.position = {form.imageX, form.imageY};
+  for (const char* name : {"txtBigMessage", "txtBigMessagePro"}) {
+    if (engine::GameObject* text = big->Find(name)) {
+      text->geometry.position = {form.textX, form.textY};
+      text->geometry.size = {form.textWidth, form.textHeight};
+    }
+  }
 }
 
 }  // namespace PlayerPanelScene

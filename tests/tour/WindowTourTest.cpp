@@ -76,16 +76,13 @@ constexpr KnownProblem kKnownProblems[] = {
     // want a yellow row picture of their own.
     {"shop-Other", kButtons},
     {"shop-Premium", kButtons},
-    // Text colours still below the bar: the kitchen's message strip, the
-    // keepnet's trophy blue, a task's "in progress", the map board's notice
-    // and some titles, the shop's note after a video in a right-to-left script.
-    {"kitchen-refused", kContrast},
+    // Text colours still below the bar: the keepnet's trophy blue, a task's
+    // "in progress", the map board's notice and some of its titles.
     {"panel-keepnet", kContrast},
     {"panel-person-Quest", kContrast},
     {"map", kContrast},
     {"map-board", kContrast},
     {"map-world2", kContrast},
-    {"shop", kContrast},
 };
 
 bool IsKnown(const std::string& screen, const char* rule) {
@@ -165,6 +162,11 @@ class Tour : public qmtest::GameWindowFixture, public testing::WithParamInterfac
     RunUntilResting(scene);
     if (GameManager::GetCurrentSceneName() != scene) GoTo(scene);
     App().RunForSeconds(1.5);  // the screen's parts slide in
+  }
+  void WaitForAVideo() {
+    for (int i = 0; i < 60 && !(CASManager::Instance && CASManager::Instance->IsVideoAdsLoaded()); ++i) {
+      App().RunForSeconds(1);
+    }
   }
   bool Active(const std::string& path) {
     const engine::GameObject* o = App().Find(path);
@@ -246,6 +248,20 @@ class Tour : public qmtest::GameWindowFixture, public testing::WithParamInterfac
     return list != nullptr && list->ChildCount() > 0 ? list->Child(0).Name() : "(no rows)";
   }
 
+  // The open tab of the player panel closed by its own button: on a short
+  // screen it reaches over the bottom row of icons.
+  void CloseOpenTab() {
+    const std::pair<const char*, const char*> tabs[] = {{"panelPersona", "btnClosePerson"},
+                                                        {"panelRods", "btnCloseInventoryRods"},
+                                                        {"panelInventory", "btnCloseInventory"},
+                                                        {"panelSadok", "btnCloseSadok"},
+                                                        {"panelMessages", "btnCloseMessages"}};
+    for (const auto& [tab, close] : tabs) {
+      const std::string path = std::string("PlayerPanel/panelsArea/") + tab;
+      if (Active(path)) Play("tap " + path + "/" + close + "\nwait 0.5");
+    }
+  }
+
   // The player panel's tabs, over whichever scene is up.
   void PlayerPanelTabs() {
     const std::string bar = "tap PlayerPanel/panelBottomIcons/";
@@ -262,15 +278,19 @@ class Tour : public qmtest::GameWindowFixture, public testing::WithParamInterfac
       }
       Play("tap " + tournaments + "oTourMessage/btnTourCancelMessage\nwait 0.3");
     }
+    CloseOpenTab();
     if (Play(bar + "btnRods\nwait 0.5")) Look("panel-rods-feeder");
     if (Play("tap " + area + "panelRods/btnRodBobber\nwait 0.3")) Look("panel-rods-float");
     if (Play("tap " + area + "panelRods/btnRodSpinning\nwait 0.3")) Look("panel-rods-spinning");
+    CloseOpenTab();
     if (Play(bar + "btnInventory\nwait 0.5")) Look("panel-inventory");
     if (Play("tap " + area + "panelInventory/oBtnSoupPower\nwait 0.3")) Look("panel-inventory-soup");
     Play("tap " + area + "panelInventory/oConfirmUseSoup/btnUseSoupNo\nwait 0.3");
+    CloseOpenTab();
     if (Play(bar + "btnSadok\nwait 0.5")) Look("panel-keepnet");
+    CloseOpenTab();
     if (Play(bar + "btnMessages\nwait 0.5")) Look("panel-messages");
-    Play(bar + "btnMessages\nwait 0.5");  // a second tap closes the tab
+    CloseOpenTab();
   }
 
   std::string Where() const {
@@ -347,9 +367,7 @@ TEST_P(Tour, EveryScreenAndPanelPassesTheAuditContrastAndButtonChecks) {
   for (int i = 0; i < 15 && !AnnouncementManager::IsReady; ++i) App().RunForSeconds(1);
   // The adverts start some half a minute after launch: from then on the
   // banner shows, and the market offers its sale for a video.
-  for (int i = 0; i < 60 && !(CASManager::Instance && CASManager::Instance->IsVideoAdsLoaded()); ++i) {
-    App().RunForSeconds(1);
-  }
+  WaitForAVideo();
   AnnouncementManager::Current = std::make_shared<const AnnouncementManager::AnnouncementData>(
       AnnouncementManager::AnnouncementData{3, "dismissible", "ANNOUNCEMENT_3D_SOON", "ANNOUNCEMENT_OK", ""});
   AnnouncementManager::IsReady = true;
@@ -385,20 +403,24 @@ TEST_P(Tour, EveryScreenAndPanelPassesTheAuditContrastAndButtonChecks) {
   Enter("FishingBase/panelLeft/btnToHome", "3_Home");
   Look("home");
   if (Play("tap Home/oBtnBG/Buttons/btnToKitchen\nwait 0.5")) Look("kitchen");
-  if (Play("tap Home/panelKitchen/btnDoEPower\nwait 0.5")) Look("kitchen-refused");
+  if (Play("tap Home/panelKitchen/SoupList/soupWrap/btnDoEPower\nwait 0.5")) Look("kitchen-refused");
   Play("tap Home/panelKitchen/btnBackFromKitchen\nwait 0.5");
   PlayerPanelTabs();
   Enter("Home/btnClose", "2_FishingBase");
 
   // The market with its rows, a row's window and the rewarded advert's stand-in.
+  WaitForAVideo();  // the one loaded at launch may have gone to an interstitial since
   Enter("FishingBase/panelRight/btnToMarket", "3_Market");
   Look("market");
   if (Play("tap Market/MarketList/marketWrap/MarketItem\nwait 0.5")) {
     LookIfShown("Market/oConfirmWindows", "market-window");
   }
   Play("tap Market/oConfirmWindows/bg_layer/bg_panel/btnNo\nwait 0.5");
-  if (Play("tap Market/btnSaleAllAds\nwait 0.5")) LookIfShown("AdStandIn/FullScreen", "advert");
-  Play("tap AdStandIn/FullScreen/Close\nwait 0.5");
+  // Where the game offers it: a short window leaves the adverts out.
+  if (Active("Market/btnSaleAllAds")) {
+    if (Play("tap Market/btnSaleAllAds\nwait 0.5")) LookIfShown("AdStandIn/FullScreen", "advert");
+    Play("tap AdStandIn/FullScreen/Close\nwait 0.5");
+  }
   Enter("Market/btnCloseMarket", "2_FishingBase");
 
   // The shop: its parts, each list, a row's window, the sale list.

@@ -3,7 +3,9 @@
 // the lands as large as it lets them be; the market's and the shop's frames
 // run from under their headers down to the buttons or the bottom strip, with
 // their lists reaching the frame's foot; the shop's departments share the
-// frame's height. Pictures of each are kept in the build folder.
+// frame's height; the home's board of buttons hangs clear of the room's
+// window, which the top bar leaves uncovered. Pictures of each are kept in
+// the build folder.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -14,6 +16,7 @@
 #include <vector>
 
 #include "GameWindowFixture.h"
+#include "assets/HomeRoomLayout.h"
 #include "base/PanelRoom.h"
 #include "base/ShopController.h"
 #include "locations/LocationsData.h"
@@ -184,6 +187,36 @@ TEST_F(ScreenFillWindow, TheShopsFrameListsAndDepartmentsTakeTheScreensHeight) {
       if (aspect.height >= 768) {
         EXPECT_GT(last.y1, box.y0 + box.Height() / 2) << where << ": the departments huddle at the top";
       }
+    }
+  }
+}
+
+// The room's window, placed from the drawn room picture, lies clear of the
+// board, its close button and the top bar at every aspect, with the board
+// at its tallest (all four buttons shown).
+TEST_F(ScreenFillWindow, TheHomesBoardAndTheTopBarLeaveTheRoomsWindowInView) {
+  GoTo("3_Home");
+  for (const qmtest::WindowAspect& aspect : qmtest::kWindowAspects) {
+    UseAspect(aspect);
+    Reload();
+    for (const char* button : {"btnRest", "btnContinueTrip", "btnBuyThisHouse", "btnToKitchen"}) {
+      Object(std::string("Home/oBtnBG/Buttons/") + button).SetActive(true);
+    }
+    App().RunFrames(2);
+    const DrawnFrame& frame = DrawAndKeep("home", aspect);
+    const std::string where = aspect.name;
+    const PixelRect room = Drawn(frame, "Home/oBackground");
+    ASSERT_FALSE(room.Empty()) << where;
+    const float unit = room.Width() / 1080.0f;
+    const assets::HomeWindow& w = assets::kHomeWindow;
+    const PixelRect window{room.x0 + static_cast<float>(w.left) * unit,
+                           room.y1 - static_cast<float>(w.top + w.frame) * unit,
+                           room.x0 + static_cast<float>(w.right) * unit,
+                           room.y1 - static_cast<float>(w.bottom - w.frame) * unit};
+    for (const char* cover : {"Home/oBtnBG", "Home/btnClose", "PlayerPanel/oTopBar"}) {
+      const PixelRect over = Drawn(frame, cover);
+      ASSERT_FALSE(over.Empty()) << where << " " << cover;
+      EXPECT_TRUE(over.Intersect(window).Empty()) << where << ": " << cover << " covers the room's window";
     }
   }
 }

@@ -29,6 +29,8 @@ constexpr engine::Color kBackground{0.8f, 0.87f, 0.9f, 1};
 constexpr engine::Color kHeader{0.85f, 0.93f, 0.98f, 1};
 constexpr engine::Color kLine{0.2f, 0.35f, 0.6f, 1};
 constexpr engine::Color kModeButton{1, 1, 1, 1};
+// Light letters on the world button's sky face; the shared builder rings them in dark.
+constexpr engine::Color kCaption{1, 1, 1, 1};
 constexpr engine::Color kPicture{1, 1, 1, 1};
 constexpr engine::Vec2 kBottomPivot{0.5f, 0};
 constexpr engine::Vec2 kModeSize{140, 140};
@@ -44,8 +46,8 @@ const ui::Element kLayout[] = {
     {"Background", "", Kind::Backdrop, ui::kCentre, {}, {}, {}, kBackground},
     {"oPanelIcon", "", Kind::Image, ui::kTop, {0, kHeaderY}, {1080, kHeaderHeight}, {}, kHeader},
     {"btnWorld", "", Kind::Tappable, ui::kTop, {-115, kHeaderY}, {820, 150}, "sBtnSky"},
-    {"txtWorldName", "btnWorld", Kind::Text, ui::kCentre, {0, 34}, {800, 66}, {}, ui::kDarkText, 46},
-    {"txtWorldNameComment", "btnWorld", Kind::Text, ui::kCentre, {0, -36}, {800, 56}, {}, ui::kDarkText, 32},
+    {"txtWorldName", "btnWorld", Kind::Text, ui::kCentre, {0, 34}, {800, 66}, {}, kCaption, 46},
+    {"txtWorldNameComment", "btnWorld", Kind::Text, ui::kCentre, {0, -36}, {800, 56}, {}, kCaption, 32},
     {"btnClose", "", Kind::Button, ui::kTopRight, {-135, kHeaderY}, {250, 130}, "Button", kPicture, 40},
     // The sea takes the height between the header and the board; the world's
     // lands lie on it, as large as it lets them be.

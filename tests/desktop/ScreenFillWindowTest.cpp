@@ -31,13 +31,6 @@ using engine::desktop::PixelRect;
 
 class ScreenFillWindow : public qmtest::GameWindowFixture {
  protected:
-  std::filesystem::path AssetFolder() const override { return QM_ASSET_DIR; }
-  void SetUp() override {
-    GameWindowFixture::SetUp();
-    if (HasFatalFailure()) return;
-    std::string why;
-    ASSERT_TRUE(App().Resources().LoadManifest(QM_ASSET_DIR, &why)) << why;
-  }
 
   engine::GameObject& Object(const std::string& path) {
     engine::GameObject* found = App().Find(path);
@@ -101,17 +94,8 @@ TEST_F(ScreenFillWindow, TheMapsSeaTakesTheHeightBetweenHeaderAndBoardInBothWorl
 // The market's frame from under its header to just above its buttons, its
 // list reaching the frame's foot; with a full keepnet and with an empty one.
 TEST_F(ScreenFillWindow, TheMarketsFrameAndListReachDownToItsButtons) {
+  FillKeepnet(12);
   ConfigData& user = GameManager::gUserData;
-  user.UserTutorial = false;
-  user.UserSadok.emplace();
-  for (int i = 1; i <= 12; ++i) {
-    SadokItem item;
-    item.Id = i;
-    item.FishId = i;
-    item.FishLenght = 20.0f + static_cast<float>(i);
-    user.UserSadok->aItems.push_back(item);
-    user.UserSadok->FishCount += 1;
-  }
   LocationsData::LoadCurrentLocation();
   GoTo("3_Market");
   for (const bool empty : {false, true}) {
@@ -218,6 +202,29 @@ TEST_F(ScreenFillWindow, TheHomesBoardAndTheTopBarLeaveTheRoomsWindowInView) {
       ASSERT_FALSE(over.Empty()) << where << " " << cover;
       EXPECT_TRUE(over.Intersect(window).Empty()) << where << ": " << cover << " covers the room's window";
     }
+  }
+}
+
+// The help's page menu spreads its four buttons down the panel's height,
+// above the comment line, wherever the screen gives them room.
+TEST_F(ScreenFillWindow, TheHelpsPageMenuSpreadsDownThePanel) {
+  GoTo("2_FishingBase");
+  for (const qmtest::WindowAspect& aspect : qmtest::kWindowAspects) {
+    UseAspect(aspect);
+    Reload();
+    Click(Object("FishingBase/panelTop/btnHelp"));
+    App().RunFrames(2);
+    const DrawnFrame& frame = DrawAndKeep("help", aspect);
+    const std::string where = aspect.name;
+    const PixelRect panel = Drawn(frame, "FishingBase/oPanelHints");
+    const PixelRect first = Drawn(frame, "FishingBase/oPanelHints/oPanelMenu/btnMenuBases");
+    const PixelRect last = Drawn(frame, "FishingBase/oPanelHints/oPanelMenu/btnMenuOther");
+    const PixelRect close = Drawn(frame, "FishingBase/oPanelHints/btnCloseHints");
+    ASSERT_FALSE(panel.Empty() || first.Empty() || last.Empty() || close.Empty()) << where;
+    EXPECT_TRUE(panel.Holds(first) && panel.Holds(last)) << where;
+    EXPECT_LT(last.y1, close.y0) << where << ": the menu runs into the close row";
+    // What is left under the last button is less than a button's height.
+    EXPECT_LT(close.y0 - last.y1, first.Height() + 300 * Scale(frame)) << where << ": the menu huddles at the top";
   }
 }
 

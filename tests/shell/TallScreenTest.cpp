@@ -30,6 +30,7 @@ TEST(TallScreen, TheScreensLayOutInABandNoTallerThanTheirTallestShape) {
   const BandCase cases[] = {
       {"16:9 whole", Screen(1080, 1920), {0, 0, 1080, 1920}},
       {"12:5 whole", Screen(1080, 2592), {0, 0, 1080, 2592}},
+      {"22:9 centred", Screen(1080, 2640), {0, 24, 1080, 2592}},
       {"3:1 centred", Screen(1080, 3240), {0, 324, 1080, 2592}},
       {"3:1 at half the pixels", Screen(540, 1620), {0, 324, 1080, 2592}},
       {"3:1 with a notch", Screen(1080, 3240, {0, 0, 1080, 3040}), {0, 224, 1080, 2592}},
@@ -55,6 +56,7 @@ struct CoverCase {
 
 TEST(TallScreen, ABackgroundCoversTheCanvasAndGoesBackToItsLayout) {
   const CoverCase cases[] = {
+      {"centred 22:9", {0.5f, 0.5f}, 2640}, {"from the bottom 22:9", {0.5f, 0}, 2640},
       {"centred 3:1", {0.5f, 0.5f}, 3240}, {"from the bottom 3:1", {0.5f, 0}, 3240},
       {"centred 4:1", {0.5f, 0.5f}, 4320}, {"from the bottom 4:1", {0.5f, 0}, 4320},
   };
@@ -78,8 +80,8 @@ TEST(TallScreen, ABackgroundCoversTheCanvasAndGoesBackToItsLayout) {
     e.RunFrame();
     const engine::Rect laidOut = box();
     EXPECT_EQ(picture.geometry.scale, (engine::Vec2{1, 1}));
-    // A 12:5 screen is the band itself: the picture stays as laid out.
-    h.Backend().SetScreen(Screen(1080, 2592));
+    // No taller than the picture: it stays as laid out.
+    h.Backend().SetScreen(Screen(1080, 2600));
     ui::FitRootTo(root, ui::SafeArea(e));
     e.RunFrame();
     EXPECT_EQ(picture.geometry.scale, (engine::Vec2{1, 1}));

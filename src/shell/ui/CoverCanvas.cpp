@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/Engine.h"
-#include "shell/ui/ScreenLayout.h"
 
 namespace ui {
 
@@ -17,10 +16,10 @@ void CoverCanvas::Update() {
   engine::GameObject& picture = Object();
   picture.geometry.position = laidOutPosition_;
   picture.geometry.scale = laidOutScale_;
-  // Within the layout band every screen is laid out to be seen as it is.
-  const engine::Vec2 canvas = App().CanvasSize();
-  const float canvasHeight = canvas.y;
-  if (canvasHeight <= canvas.x * kTallestLayoutRatio) return;
+  // A picture as tall as the canvas is laid out to be seen as it is (its
+  // screen may leave the banner's strip below it bare on purpose).
+  const float canvasHeight = App().CanvasSize().y;
+  if (picture.geometry.size.y * laidOutScale_.y >= canvasHeight) return;
   const engine::Rect r = picture.LocalRect();
   const engine::Affine toCanvas = picture.CanvasTransform();
   const float y0 = toCanvas.Apply({r.x, r.y}).y, y1 = toCanvas.Apply({r.x, r.y + r.height}).y;

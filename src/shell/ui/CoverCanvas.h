@@ -1,10 +1,10 @@
 #pragma once
 
 // Keeps a screen's background picture over the whole canvas of a window
-// taller than the screens' layout band (the canvas fills it; the screens lay
-// out in the band's middle): the picture grows evenly, its sides running past
-// the canvas's edges, and moves as little as makes it reach from the
-// canvas's bottom to its top. Within the band it stays as the layout put it.
+// taller than the picture (the canvas fills any window however tall): the
+// picture grows evenly, its sides running past the canvas's edges, and moves
+// as little as makes it reach from the canvas's bottom to its top. On a
+// canvas no taller than the picture it stays as the layout put it.
 
 #include "engine/Geometry.h"
 #include "engine/Object.h"

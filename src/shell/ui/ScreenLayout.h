@@ -58,8 +58,8 @@ inline constexpr engine::Vec2 kBottomRight{1, 0};
 inline constexpr engine::Color kDarkText{0.2f, 0.2f, 0.2f, 1};
 
 // The screens lay out in a band at most this tall for its width: the shape
-// of the tallest phones they are made for (and of their 1080 x 2600
-// backgrounds). A taller window shows more of the scenery above and below.
+// of the tallest screens they are made for (and about that of their 1080 x
+// 2600 backgrounds). A taller window shows more of the scenery above and below.
 inline constexpr float kTallestLayoutRatio = 2.4f;
 
 // The screen's safe area in canvas units (origin bottom-left), no taller than

@@ -36,12 +36,9 @@ constexpr TallScene kScenes[] = {
 
 class TallWindow : public qmtest::GameWindowFixture {
  protected:
-  std::filesystem::path AssetFolder() const override { return QM_ASSET_DIR; }
   void SetUp() override {
     GameWindowFixture::SetUp();
     if (HasFatalFailure()) return;
-    std::string why;
-    ASSERT_TRUE(App().Resources().LoadManifest(QM_ASSET_DIR, &why)) << why;
     GameManager::gUserData.UserTutorial = false;
     LocationsData::LoadCurrentLocation();
   }

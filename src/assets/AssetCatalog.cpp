@@ -200,6 +200,8 @@ Built Build() {
       {"panelKitchen", 192, 192, 0xE8D8B8, 0x6A4A2A, 0, {56, 56, 56, 56}},
       {"oKitchenMessage", 160, 120, 0x1E2A34, 0x0A1218, 0, {44, 44, 44, 44}},
       {"FishBg", 160, 160, 0x9FD4EE, 0x2E7FA8, 0, {48, 48, 48, 48}},
+      // the map's sea, as tall as the screen leaves it; the world's lands lie on it
+      {"sMapSea", 192, 192, 0x7AB8D8, 0x3A5A6E, 0, {56, 56, 56, 56}},
       // the base's and the home's buttons: green goes on, red turns back,
       // gold takes you somewhere
       {"btnYes", 192, 130, 0x6DBE45, 0x3C7A22, 1, {56, 56, 56, 56}},

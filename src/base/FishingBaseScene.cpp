@@ -15,6 +15,8 @@ using engine::TextAlign;
 
 constexpr engine::Color kInk = kDarkText;
 constexpr engine::Color kWhite{1, 1, 1, 1};
+// Light letters with a dark rim (the shared builder rings every light text).
+constexpr engine::Color kCaption = kWhite;
 constexpr engine::Color kSkyInk = kWhite;
 constexpr engine::Color kSkyRim{0.08f, 0.12f, 0.18f, 1};
 constexpr float kSkyRimWidth = 0.12f;
@@ -50,33 +52,33 @@ const Element kLayout[] = {
     // The top bar: menu and help buttons, the base's name and the clock.
     {"panelTop", "", Kind::Panel, kTop, {0, -kMargin}, {1000, kTopPanelH}, {}, {1, 1, 1, 1}, 40, engine::TextAlign::Center, kTop},
     {"btnToMenu", "panelTop", Kind::Tappable, kTopLeft, {0, 0}, {300, 140}, "btnToMenu", {1, 1, 1, 1}, 40, engine::TextAlign::Center, kTopLeft},
-    {"textBtnToMenu", "panelTop/btnToMenu", Kind::Text, kCentre, {0, 0}, {270, 110}, {}, kInk, kButtonText, engine::TextAlign::Center, kCentre},
+    {"textBtnToMenu", "panelTop/btnToMenu", Kind::Text, kCentre, {0, 0}, {270, 110}, {}, kCaption, kButtonText, engine::TextAlign::Center, kCentre},
     {"btnHelp", "panelTop", Kind::Tappable, kTopRight, {0, 0}, {300, 140}, "btnHelp", {1, 1, 1, 1}, 40, engine::TextAlign::Center, kTopRight},
-    {"textBtnHelp", "panelTop/btnHelp", Kind::Text, kCentre, {0, 0}, {270, 110}, {}, kInk, kButtonText, engine::TextAlign::Center, kCentre},
+    {"textBtnHelp", "panelTop/btnHelp", Kind::Text, kCentre, {0, 0}, {270, 110}, {}, kCaption, kButtonText, engine::TextAlign::Center, kCentre},
     {"labelBaseName", "panelTop", Kind::Text, kTop, {0, -160}, {1000, 90}, {}, kInk, 52, engine::TextAlign::Center, kTop},
     {"labelDateTime", "panelTop", Kind::Text, kTop, {0, -255}, {1000, 70}, {}, kInk, 40, engine::TextAlign::Center, kTop},
 
     // The two columns of ways out, sliding in from the sides.
     {"panelLeft", "", Kind::Panel, kLeft, {kMargin + kSideW / 2, kSideY}, {kSideW, kSideH}, {}, {1, 1, 1, 1}, 40, engine::TextAlign::Center, kCentre},
     {"btnToFishingPlace", "panelLeft", Kind::Tappable, kTop, {0, SideY(0)}, {kSideW, kSideButtonH}, "btnToFishingPlace", {1, 1, 1, 1}, 40, engine::TextAlign::Center, kCentre},
-    {"textBtnToFishingPlace", "panelLeft/btnToFishingPlace", Kind::Text, kCentre, {0, 0}, {440, 110}, {}, kInk, kButtonText, engine::TextAlign::Center, kCentre},
+    {"textBtnToFishingPlace", "panelLeft/btnToFishingPlace", Kind::Text, kCentre, {0, 0}, {440, 110}, {}, kCaption, kButtonText, engine::TextAlign::Center, kCentre},
     {"btnToHome", "panelLeft", Kind::Tappable, kTop, {0, SideY(1)}, {kSideW, kSideButtonH}, "btnToHome", {1, 1, 1, 1}, 40, engine::TextAlign::Center, kCentre},
-    {"textBtnToHome", "panelLeft/btnToHome", Kind::Text, kCentre, {0, 0}, {440, 110}, {}, kInk, kButtonText, engine::TextAlign::Center, kCentre},
+    {"textBtnToHome", "panelLeft/btnToHome", Kind::Text, kCentre, {0, 0}, {440, 110}, {}, kCaption, kButtonText, engine::TextAlign::Center, kCentre},
     {"btnToShop", "panelLeft", Kind::Tappable, kTop, {0, SideY(2)}, {kSideW, kSideButtonH}, "btnToShop", {1, 1, 1, 1}, 40, engine::TextAlign::Center, kCentre},
-    {"textBtnToShop", "panelLeft/btnToShop", Kind::Text, kCentre, {0, 0}, {440, 110}, {}, kInk, kButtonText, engine::TextAlign::Center, kCentre},
+    {"textBtnToShop", "panelLeft/btnToShop", Kind::Text, kCentre, {0, 0}, {440, 110}, {}, kCaption, kButtonText, engine::TextAlign::Center, kCentre},
     {"btnQuest", "panelLeft", Kind::Tappable, kTop, {0, SideY(3)}, {kSideW, kSideButtonH}, "btnQuest", kWhite, 40, engine::TextAlign::Center, kCentre},
-    {"textBtnQuest", "panelLeft/btnQuest", Kind::Text, kCentre, {0, 0}, {440, 110}, {}, kInk, kButtonText, engine::TextAlign::Center, kCentre},
+    {"textBtnQuest", "panelLeft/btnQuest", Kind::Text, kCentre, {0, 0}, {440, 110}, {}, kCaption, kButtonText, engine::TextAlign::Center, kCentre},
     {"oTutHandGoFish", "panelLeft", Kind::Image, kTopRight, {-10, SideY(0) - 70}, {120, 120}, "oTutHandGoFish", kWhite, 40, engine::TextAlign::Center, kCentre},
 
     {"panelRight", "", Kind::Panel, kRight, {-kMargin - kSideW / 2, kSideY}, {kSideW, kSideH}, {}, {1, 1, 1, 1}, 40, engine::TextAlign::Center, kCentre},
     {"btnToMarket", "panelRight", Kind::Tappable, kTop, {0, SideY(0)}, {kSideW, kSideButtonH}, "btnToMarket", {1, 1, 1, 1}, 40, engine::TextAlign::Center, kCentre},
-    {"textBtnToMarket", "panelRight/btnToMarket", Kind::Text, kCentre, {0, 0}, {440, 110}, {}, kInk, kButtonText, engine::TextAlign::Center, kCentre},
+    {"textBtnToMarket", "panelRight/btnToMarket", Kind::Text, kCentre, {0, 0}, {440, 110}, {}, kCaption, kButtonText, engine::TextAlign::Center, kCentre},
     {"btnToMap", "panelRight", Kind::Tappable, kTop, {0, SideY(1)}, {kSideW, kSideButtonH}, "btnToMap", {1, 1, 1, 1}, 40, engine::TextAlign::Center, kCentre},
-    {"textBtnToMap", "panelRight/btnToMap", Kind::Text, kCentre, {0, 0}, {440, 110}, {}, kInk, kButtonText, engine::TextAlign::Center, kCentre},
+    {"textBtnToMap", "panelRight/btnToMap", Kind::Text, kCentre, {0, 0}, {440, 110}, {}, kCaption, kButtonText, engine::TextAlign::Center, kCentre},
     {"btnSave", "panelRight", Kind::Tappable, kTop, {0, SideY(2)}, {kSideW, kSideButtonH}, "btnSave", {1, 1, 1, 1}, 40, engine::TextAlign::Center, kCentre},
-    {"textBtnSave", "panelRight/btnSave", Kind::Text, kCentre, {0, 0}, {440, 110}, {}, kInk, kButtonText, engine::TextAlign::Center, kCentre},
+    {"textBtnSave", "panelRight/btnSave", Kind::Text, kCentre, {0, 0}, {440, 110}, {}, kCaption, kButtonText, engine::TextAlign::Center, kCentre},
     {"btnLoad", "panelRight", Kind::Tappable, kTop, {0, SideY(3)}, {kSideW, kSideButtonH}, "btnLoad", {1, 1, 1, 1}, 40, engine::TextAlign::Center, kCentre},
-    {"textBtnLoad", "panelRight/btnLoad", Kind::Text, kCentre, {0, 0}, {440, 110}, {}, kInk, kButtonText, engine::TextAlign::Center, kCentre},
+    {"textBtnLoad", "panelRight/btnLoad", Kind::Text, kCentre, {0, 0}, {440, 110}, {}, kCaption, kButtonText, engine::TextAlign::Center, kCentre},
     {"oTutHandGoMarket", "panelRight", Kind::Image, kTopLeft, {10, SideY(0) - 70}, {120, 120}, "oTutHandGoMarket", kWhite, 40, engine::TextAlign::Center, kCentre},
 
     // Where the panels slide from and to: points hung from the same edges.
@@ -94,25 +96,25 @@ const Element kLayout[] = {
     {"panelMessage", "", Kind::Tappable, kBottom, {0, kMargin}, {1000, kBottomPanelH}, "panelMessage", kPanel, 40, engine::TextAlign::Center, kBottom},
     {"labelMessage", "panelMessage", Kind::Text, kTop, {0, -20}, {940, 180}, {}, kInk, 40, engine::TextAlign::Center, kTop},
     {"btnCloseMessage", "panelMessage", Kind::Tappable, kBottom, {0, 25}, {320, 120}, "btnCloseMessage", {1, 1, 1, 1}, 40, engine::TextAlign::Center, kBottom},
-    {"textBtnCloseMessage", "panelMessage/btnCloseMessage", Kind::Text, kCentre, {0, 0}, {290, 100}, {}, kInk, kButtonText, engine::TextAlign::Center, kCentre},
+    {"textBtnCloseMessage", "panelMessage/btnCloseMessage", Kind::Text, kCentre, {0, 0}, {290, 100}, {}, kCaption, kButtonText, engine::TextAlign::Center, kCentre},
     {"panelOffer", "", Kind::Tappable, kBottom, {0, kMargin}, {1000, kBottomPanelH}, "panelOffer", kPanel, 40, engine::TextAlign::Center, kBottom},
     {"textOffer", "panelOffer", Kind::Text, kTop, {0, -20}, {940, 180}, {}, kInk, 40, engine::TextAlign::Center, kTop},
     {"btnOfferShop", "panelOffer", Kind::Tappable, kBottom, {0, 25}, {420, 120}, "btnOfferShop", {1, 1, 1, 1}, 40, engine::TextAlign::Center, kBottom},
-    {"textOfferShop", "panelOffer/btnOfferShop", Kind::Text, kCentre, {0, 0}, {390, 100}, {}, kInk, kButtonText, engine::TextAlign::Center, kCentre},
+    {"textOfferShop", "panelOffer/btnOfferShop", Kind::Text, kCentre, {0, 0}, {390, 100}, {}, kCaption, kButtonText, engine::TextAlign::Center, kCentre},
     {"btnOfferClose", "panelOffer", Kind::Tappable, kBottom, {0, 25}, {420, 120}, "btnOfferClose", {1, 1, 1, 1}, 40, engine::TextAlign::Center, kBottom},
-    {"textOfferClose", "panelOffer/btnOfferClose", Kind::Text, kCentre, {0, 0}, {390, 100}, {}, kInk, kButtonText, engine::TextAlign::Center, kCentre},
+    {"textOfferClose", "panelOffer/btnOfferClose", Kind::Text, kCentre, {0, 0}, {390, 100}, {}, kCaption, kButtonText, engine::TextAlign::Center, kCentre},
 
     // The help pages: a full-screen panel with the page menu or one page.
     {"oPanelHints", "", Kind::Image, kCentre, {0, 0}, {1080, kFull}, "oPanelHints", {0.93f, 0.95f, 0.97f, 1}, 40, engine::TextAlign::Center, kCentre},
     {"oPanelMenu", "oPanelHints", Kind::Panel, kCentre, {0, 100}, {760, 660}, {}, {1, 1, 1, 1}, 40, engine::TextAlign::Center, kCentre},
     {"btnMenuBases", "oPanelHints/oPanelMenu", Kind::Tappable, kTop, {0, 0}, {760, 150}, "btnMenuBases", {1, 1, 1, 1}, 40, engine::TextAlign::Center, kTop},
-    {"textBtnMenuBases", "oPanelHints/oPanelMenu/btnMenuBases", Kind::Text, kCentre, {0, 0}, {720, 120}, {}, kInk, 48, engine::TextAlign::Center, kCentre},
+    {"textBtnMenuBases", "oPanelHints/oPanelMenu/btnMenuBases", Kind::Text, kCentre, {0, 0}, {720, 120}, {}, kCaption, 48, engine::TextAlign::Center, kCentre},
     {"btnMenuFish", "oPanelHints/oPanelMenu", Kind::Tappable, kTop, {0, -170}, {760, 150}, "btnMenuFish", {1, 1, 1, 1}, 40, engine::TextAlign::Center, kTop},
-    {"textBtnMenuFish", "oPanelHints/oPanelMenu/btnMenuFish", Kind::Text, kCentre, {0, 0}, {720, 120}, {}, kInk, 48, engine::TextAlign::Center, kCentre},
+    {"textBtnMenuFish", "oPanelHints/oPanelMenu/btnMenuFish", Kind::Text, kCentre, {0, 0}, {720, 120}, {}, kCaption, 48, engine::TextAlign::Center, kCentre},
     {"btnMenuBait", "oPanelHints/oPanelMenu", Kind::Tappable, kTop, {0, -340}, {760, 150}, "btnMenuBait", {1, 1, 1, 1}, 40, engine::TextAlign::Center, kTop},
-    {"textBtnMenuBait", "oPanelHints/oPanelMenu/btnMenuBait", Kind::Text, kCentre, {0, 0}, {720, 120}, {}, kInk, 48, engine::TextAlign::Center, kCentre},
+    {"textBtnMenuBait", "oPanelHints/oPanelMenu/btnMenuBait", Kind::Text, kCentre, {0, 0}, {720, 120}, {}, kCaption, 48, engine::TextAlign::Center, kCentre},
     {"btnMenuOther", "oPanelHints/oPanelMenu", Kind::Tappable, kTop, {0, -510}, {760, 150}, "btnMenuOther", {1, 1, 1, 1}, 40, engine::TextAlign::Center, kTop},
-    {"textBtnMenuOther", "oPanelHints/oPanelMenu/btnMenuOther", Kind::Text, kCentre, {0, 0}, {720, 120}, {}, kInk, 48, engine::TextAlign::Center, kCentre},
+    {"textBtnMenuOther", "oPanelHints/oPanelMenu/btnMenuOther", Kind::Text, kCentre, {0, 0}, {720, 120}, {}, kCaption, 48, engine::TextAlign::Center, kCentre},
     {"labelComment", "oPanelHints", Kind::Text, kBottom, {0, kMargin + 150}, {1000, 110}, {}, kInk, 34, engine::TextAlign::Center, kBottom},
     {"btnCloseHints", "oPanelHints", Kind::Tappable, kBottomLeft, {kMargin, kMargin}, {140, 140}, "btnCloseHints", {1, 1, 1, 1}, 40, engine::TextAlign::Center, kBottomLeft},
     {"btnWwwHints", "oPanelHints", Kind::Tappable, kBottomRight, {-kMargin, kMargin}, {140, 140}, "btnWwwHints", {1, 1, 1, 1}, 40, engine::TextAlign::Center, kBottomRight},
@@ -128,27 +130,27 @@ const Element kLayout[] = {
     {"PrizeImage", "panelQuest", Kind::Image, kCentre, {-360, -160}, {120, 120}, "", {1, 1, 1, 1}, 40, engine::TextAlign::Center, kCentre},
     {"PrizeText", "panelQuest", Kind::Text, kCentre, {70, -160}, {700, 140}, {}, kInk, 40, engine::TextAlign::Center, kCentre},
     {"btnQuestAccept", "panelQuest", Kind::Tappable, kCentre, {-220, -440}, {400, 130}, "btnQuestAccept", {1, 1, 1, 1}, 40, engine::TextAlign::Center, kCentre},
-    {"textBtnQuestAccept", "panelQuest/btnQuestAccept", Kind::Text, kCentre, {0, 0}, {370, 110}, {}, kInk, kButtonText, engine::TextAlign::Center, kCentre},
+    {"textBtnQuestAccept", "panelQuest/btnQuestAccept", Kind::Text, kCentre, {0, 0}, {370, 110}, {}, kCaption, kButtonText, engine::TextAlign::Center, kCentre},
     {"btnQuestCancel", "panelQuest", Kind::Tappable, kCentre, {220, -440}, {400, 130}, "btnQuestCancel", {1, 1, 1, 1}, 40, engine::TextAlign::Center, kCentre},
-    {"textBtnQuestCancel", "panelQuest/btnQuestCancel", Kind::Text, kCentre, {0, 0}, {370, 110}, {}, kInk, kButtonText, engine::TextAlign::Center, kCentre},
+    {"textBtnQuestCancel", "panelQuest/btnQuestCancel", Kind::Text, kCentre, {0, 0}, {370, 110}, {}, kCaption, kButtonText, engine::TextAlign::Center, kCentre},
     {"btnQuestDecline", "panelQuest", Kind::Tappable, kCentre, {0, -440}, {520, 130}, "btnQuestDecline", {1, 1, 1, 1}, 40, engine::TextAlign::Center, kCentre},
-    {"textBtnQuestDecline", "panelQuest/btnQuestDecline", Kind::Text, kCentre, {0, 0}, {490, 110}, {}, kInk, kButtonText, engine::TextAlign::Center, kCentre},
+    {"textBtnQuestDecline", "panelQuest/btnQuestDecline", Kind::Text, kCentre, {0, 0}, {490, 110}, {}, kCaption, kButtonText, engine::TextAlign::Center, kCentre},
 
     {"panelDeclineQuest", "", Kind::Backdrop, kCentre, {0, 0}, {1080, kFull}, "", kDim, 40, engine::TextAlign::Center, kCentre},
     {"Window", "panelDeclineQuest", Kind::Image, kCentre, {0, 0}, {kDialogW, 560}, "panelDeclineQuest", {1, 1, 1, 1}, 40, engine::TextAlign::Center, kCentre},
     {"labelDecline", "panelDeclineQuest", Kind::Text, kCentre, {0, 90}, {860, 260}, {}, kInk, 42, engine::TextAlign::Center, kCentre},
     {"btnDeclineYes", "panelDeclineQuest", Kind::Tappable, kCentre, {-220, -180}, {400, 130}, "btnDeclineYes", {1, 1, 1, 1}, 40, engine::TextAlign::Center, kCentre},
-    {"textBtnDeclineYes", "panelDeclineQuest/btnDeclineYes", Kind::Text, kCentre, {0, 0}, {370, 110}, {}, kInk, kButtonText, engine::TextAlign::Center, kCentre},
+    {"textBtnDeclineYes", "panelDeclineQuest/btnDeclineYes", Kind::Text, kCentre, {0, 0}, {370, 110}, {}, kCaption, kButtonText, engine::TextAlign::Center, kCentre},
     {"btnDeclineNo", "panelDeclineQuest", Kind::Tappable, kCentre, {220, -180}, {400, 130}, "btnDeclineNo", {1, 1, 1, 1}, 40, engine::TextAlign::Center, kCentre},
-    {"textBtnDeclineNo", "panelDeclineQuest/btnDeclineNo", Kind::Text, kCentre, {0, 0}, {370, 110}, {}, kInk, kButtonText, engine::TextAlign::Center, kCentre},
+    {"textBtnDeclineNo", "panelDeclineQuest/btnDeclineNo", Kind::Text, kCentre, {0, 0}, {370, 110}, {}, kCaption, kButtonText, engine::TextAlign::Center, kCentre},
 
     {"oDarkBg", "", Kind::Backdrop, kCentre, {0, 0}, {1080, kFull}, "", kDim, 40, engine::TextAlign::Center, kCentre},
     {"oConfirmLoad", "", Kind::Image, kCentre, {0, 0}, {kDialogW, 560}, "oConfirmLoad", kWhite, 40, engine::TextAlign::Center, kCentre},
     {"txtConfirmLoadText", "oConfirmLoad", Kind::Text, kCentre, {0, 90}, {860, 260}, {}, kInk, 42, engine::TextAlign::Center, kCentre},
     {"btnLoadYes", "oConfirmLoad", Kind::Tappable, kCentre, {-220, -180}, {400, 130}, "btnLoadYes", {1, 1, 1, 1}, 40, engine::TextAlign::Center, kCentre},
-    {"txtConfirmLoadYes", "oConfirmLoad/btnLoadYes", Kind::Text, kCentre, {0, 0}, {370, 110}, {}, kInk, kButtonText, engine::TextAlign::Center, kCentre},
+    {"txtConfirmLoadYes", "oConfirmLoad/btnLoadYes", Kind::Text, kCentre, {0, 0}, {370, 110}, {}, kCaption, kButtonText, engine::TextAlign::Center, kCentre},
     {"bntLoadNo", "oConfirmLoad", Kind::Tappable, kCentre, {220, -180}, {400, 130}, "bntLoadNo", {1, 1, 1, 1}, 40, engine::TextAlign::Center, kCentre},
-    {"txtConfirmLoadNo", "oConfirmLoad/bntLoadNo", Kind::Text, kCentre, {0, 0}, {370, 110}, {}, kInk, kButtonText, engine::TextAlign::Center, kCentre},
+    {"txtConfirmLoadNo", "oConfirmLoad/bntLoadNo", Kind::Text, kCentre, {0, 0}, {370, 110}, {}, kCaption, kButtonText, engine::TextAlign::Center, kCentre},
 };
 
 // The slide of one panel: a two-point path and its mover, fast enough to

@@ -15,6 +15,9 @@ using namespace ui;
 using engine::TextAlign;
 
 constexpr engine::Color kInk = kDarkText;
+// Light letters on the buttons' faces and the dark message strip; the shared
+// builder rings them in dark.
+constexpr engine::Color kCaption{1, 1, 1, 1};
 constexpr engine::Color kWhite{1, 1, 1, 1};
 constexpr engine::Color kDim{0, 0, 0, 0.6f};
 constexpr engine::Color kFloor{0.42f, 0.27f, 0.13f, 1};
@@ -63,14 +66,14 @@ const Element kLayout[] = {
     {"oKlima", "oBtnBG", Kind::Image, kTopRight, {-20, -20}, {120, 120}, "oKlima", kWhite, 40, engine::TextAlign::Center, kTopRight},
     {"Buttons", "oBtnBG", Kind::Panel, kTop, {0, -kButtonsTop}, {kButtonW, 0}, {}, {1, 1, 1, 1}, 40, engine::TextAlign::Center, kTop},
     {"btnRest", "oBtnBG/Buttons", Kind::Tappable, kTop, {0, 0}, {kButtonW, kButtonH}, "btnRest", {1, 1, 1, 1}, 40, engine::TextAlign::Center, kTop},
-    {"Text", "oBtnBG/Buttons/btnRest", Kind::Text, kCentre, {0, 0}, {720, 120}, {}, kInk, kButtonText, engine::TextAlign::Center, kCentre},
+    {"Text", "oBtnBG/Buttons/btnRest", Kind::Text, kCentre, {0, 0}, {720, 120}, {}, kCaption, kButtonText, engine::TextAlign::Center, kCentre},
     {"btnContinueTrip", "oBtnBG/Buttons", Kind::Tappable, kTop, {0, 0}, {kButtonW, kButtonH}, "btnContinueTrip", {1, 1, 1, 1}, 40, engine::TextAlign::Center, kTop},
-    {"Text", "oBtnBG/Buttons/btnContinueTrip", Kind::Text, kCentre, {0, 0}, {720, 120}, {}, kInk, kButtonText, engine::TextAlign::Center, kCentre},
+    {"Text", "oBtnBG/Buttons/btnContinueTrip", Kind::Text, kCentre, {0, 0}, {720, 120}, {}, kCaption, kButtonText, engine::TextAlign::Center, kCentre},
     {"btnBuyThisHouse", "oBtnBG/Buttons", Kind::Tappable, kTop, {0, 0}, {kButtonW, kButtonH}, "btnBuyThisHouse", {1, 1, 1, 1}, 40, engine::TextAlign::Center, kTop},
-    {"Text", "oBtnBG/Buttons/btnBuyThisHouse", Kind::Text, kLeft, {20, 0}, {500, 120}, {}, kInk, kButtonText, engine::TextAlign::Center, kLeft},
-    {"txtHousePrice", "oBtnBG/Buttons/btnBuyThisHouse", Kind::Label, kRight, {-20, 0}, {200, 120}, {}, kInk, kButtonText, engine::TextAlign::Right, kRight},
+    {"Text", "oBtnBG/Buttons/btnBuyThisHouse", Kind::Text, kLeft, {20, 0}, {500, 120}, {}, kCaption, kButtonText, engine::TextAlign::Center, kLeft},
+    {"txtHousePrice", "oBtnBG/Buttons/btnBuyThisHouse", Kind::Label, kRight, {-20, 0}, {200, 120}, {}, kCaption, kButtonText, engine::TextAlign::Right, kRight},
     {"btnToKitchen", "oBtnBG/Buttons", Kind::Tappable, kTop, {0, 0}, {kButtonW, kButtonH}, "btnToKitchen", {1, 1, 1, 1}, 40, engine::TextAlign::Center, kTop},
-    {"Text", "oBtnBG/Buttons/btnToKitchen", Kind::Text, kCentre, {0, 0}, {720, 120}, {}, kInk, kButtonText, engine::TextAlign::Center, kCentre},
+    {"Text", "oBtnBG/Buttons/btnToKitchen", Kind::Text, kCentre, {0, 0}, {720, 120}, {}, kCaption, kButtonText, engine::TextAlign::Center, kCentre},
     // Inside the board's top-left corner, beside the stay line.
     {"btnClose", "", Kind::Tappable, kTop, {-kBoxW / 2 + 80, -kBoxTop - 80}, {120, 120}, "btnClose", {1, 1, 1, 1}, 40, engine::TextAlign::Center, kCentre},
     {"psRest", "", Kind::Panel, kCentre, {0, 0}, {kBoxW, kBoxH}, {}, {1, 1, 1, 1}, 40, engine::TextAlign::Center, kCentre},
@@ -80,7 +83,7 @@ const Element kLayout[] = {
     // The way back and the message strip share the top row.
     {"btnBackFromKitchen", "panelKitchen", Kind::Tappable, kTopLeft, {40, -kTopClear}, {kBackSize, kStripH}, "btnBackFromKitchen", {1, 1, 1, 1}, 40, engine::TextAlign::Center, kTopLeft},
     {"oKitchenMessage", "panelKitchen", Kind::Image, kTopRight, {-40, -kTopClear}, {860, kStripH}, "oKitchenMessage", kWhite, 40, engine::TextAlign::Center, kTopRight},
-    {"Text", "panelKitchen/oKitchenMessage", Kind::Text, kCentre, {0, 0}, {830, 110}, {}, kInk, 38, engine::TextAlign::Center, kCentre},
+    {"Text", "panelKitchen/oKitchenMessage", Kind::Text, kCentre, {0, 0}, {830, 110}, {}, kCaption, 38, engine::TextAlign::Center, kCentre},
     {"btnDoEPower", "panelKitchen", Kind::Tappable, kTop, {0, -kSoupTop}, {1000, kSoupH}, "btnDoEPower", {1, 1, 1, 1}, 40, engine::TextAlign::Center, kTop},
     {"btnDoEBodrost", "panelKitchen", Kind::Tappable, kTop, {0, -kSoupTop - kSoupStep}, {1000, kSoupH}, "btnDoEBodrost", {1, 1, 1, 1}, 40, engine::TextAlign::Center, kTop},
     {"btnDoELucky", "panelKitchen", Kind::Tappable, kTop, {0, -kSoupTop - 2 * kSoupStep}, {1000, kSoupH}, "btnDoELucky", {1, 1, 1, 1}, 40, engine::TextAlign::Center, kTop},
@@ -91,15 +94,15 @@ const Element kLayout[] = {
     {"Window", "oConfirmWin", Kind::Image, kCentre, {0, 0}, {940, 560}, "oConfirmWin", {1, 1, 1, 1}, 40, engine::TextAlign::Center, kCentre},
     {"txtHouseBuyConfirm", "oConfirmWin", Kind::Text, kCentre, {0, 90}, {860, 260}, {}, kInk, 42, engine::TextAlign::Center, kCentre},
     {"btnYes", "oConfirmWin", Kind::Tappable, kCentre, {-220, -180}, {400, 130}, "btnYes", {1, 1, 1, 1}, 40, engine::TextAlign::Center, kCentre},
-    {"Text", "oConfirmWin/btnYes", Kind::Text, kCentre, {0, 0}, {370, 110}, {}, kInk, kButtonText, engine::TextAlign::Center, kCentre},
+    {"Text", "oConfirmWin/btnYes", Kind::Text, kCentre, {0, 0}, {370, 110}, {}, kCaption, kButtonText, engine::TextAlign::Center, kCentre},
     {"btnNo", "oConfirmWin", Kind::Tappable, kCentre, {220, -180}, {400, 130}, "btnNo", {1, 1, 1, 1}, 40, engine::TextAlign::Center, kCentre},
-    {"Text", "oConfirmWin/btnNo", Kind::Text, kCentre, {0, 0}, {370, 110}, {}, kInk, kButtonText, engine::TextAlign::Center, kCentre},
+    {"Text", "oConfirmWin/btnNo", Kind::Text, kCentre, {0, 0}, {370, 110}, {}, kCaption, kButtonText, engine::TextAlign::Center, kCentre},
 };
 
 // Each soup button: its title over its description.
 const Element kSoupParts[] = {
-    {"Name", "", Kind::Text, kTop, {0, -kSoupMargin}, {940, kSoupNameH}, {}, kInk, 42, engine::TextAlign::Center, kTop},
-    {"Text", "", Kind::Text, kBottom, {0, kSoupMargin}, {940, 68}, {}, kInk, kSoupTextSize, engine::TextAlign::Center, kBottom},
+    {"Name", "", Kind::Text, kTop, {0, -kSoupMargin}, {940, kSoupNameH}, {}, kCaption, 42, engine::TextAlign::Center, kTop},
+    {"Text", "", Kind::Text, kBottom, {0, kSoupMargin}, {940, 68}, {}, kCaption, kSoupTextSize, engine::TextAlign::Center, kBottom},
 };
 
 }  // namespace

@@ -20,10 +20,17 @@ constexpr float kHeaderHeight = 160;
 constexpr float kBoardHeight = 440;
 constexpr float kGap = 10;
 constexpr float kHeaderY = -(kTopReserve + kHeaderHeight / 2);
+constexpr float kSeaTop = kTopReserve + kHeaderHeight + kGap;
+constexpr float kSeaBottom = kBottomReserve + kBoardHeight + kGap;
+constexpr float kSeaWidth = 1040;
+constexpr float kSeaMargin = 24;  // the lands keep clear of the sea's rim
+constexpr engine::Vec2 kTopPivot{0.5f, 1};
 constexpr engine::Color kBackground{0.8f, 0.87f, 0.9f, 1};
 constexpr engine::Color kHeader{0.85f, 0.93f, 0.98f, 1};
 constexpr engine::Color kLine{0.2f, 0.35f, 0.6f, 1};
 constexpr engine::Color kModeButton{1, 1, 1, 1};
+// Light letters on the world button's sky face; the shared builder rings them in dark.
+constexpr engine::Color kCaption{1, 1, 1, 1};
 constexpr engine::Color kPicture{1, 1, 1, 1};
 constexpr engine::Vec2 kBottomPivot{0.5f, 0};
 constexpr engine::Vec2 kModeSize{140, 140};
@@ -39,9 +46,13 @@ const ui::Element kLayout[] = {
     {"Background", "", Kind::Backdrop, ui::kCentre, {}, {}, {}, kBackground},
     {"oPanelIcon", "", Kind::Image, ui::kTop, {0, kHeaderY}, {1080, kHeaderHeight}, {}, kHeader},
     {"btnWorld", "", Kind::Tappable, ui::kTop, {-115, kHeaderY}, {820, 150}, "sBtnSky"},
-    {"txtWorldName", "btnWorld", Kind::Text, ui::kCentre, {0, 34}, {800, 66}, {}, ui::kDarkText, 46},
-    {"txtWorldNameComment", "btnWorld", Kind::Text, ui::kCentre, {0, -36}, {800, 56}, {}, ui::kDarkText, 32},
+    {"txtWorldName", "btnWorld", Kind::Text, ui::kCentre, {0, 34}, {800, 66}, {}, kCaption, 46},
+    {"txtWorldNameComment", "btnWorld", Kind::Text, ui::kCentre, {0, -36}, {800, 56}, {}, kCaption, 32},
     {"btnClose", "", Kind::Button, ui::kTopRight, {-135, kHeaderY}, {250, 130}, "Button", kPicture, 40},
+    // The sea takes the height between the header and the board; the world's
+    // lands lie on it, as large as it lets them be.
+    {"oMapSea", "", Kind::Image, ui::kTop, {0, -kSeaTop}, {kSeaWidth, 0}, "sMapSea", kPicture, 40,
+     engine::TextAlign::Center, kTopPivot},
     {"MapField", "", Kind::Image, ui::kTop, {}, kFieldSize, "sMapWorld1"},
     {"uiLine", "MapField", Kind::Image, ui::kCentre, {}, {0, kLineThickness}, {}, kLine},
     {"oInfoBoard", "", Kind::Image, ui::kBottom, {0, kBottomReserve}, {1040, kBoardHeight}, "sWindowBg", kPicture, 40,
@@ -65,18 +76,23 @@ const ui::Element kLayout[] = {
 }  // namespace
 
 float FieldScale(float screenHeight) {
-  const float room = screenHeight - kTopReserve - kHeaderHeight - kBoardHeight - kBottomReserve - 2 * kGap;
-  return std::clamp(room / kFieldSize.y, 0.5f, 2.0f);
+  const float room = screenHeight - kSeaTop - kSeaBottom - 2 * kSeaMargin;
+  const float across = (kSeaWidth - 2 * kSeaMargin) / kFieldSize.x;
+  return std::clamp(room / kFieldSize.y, 0.5f, across);
 }
 
 void Build(engine::Engine& engine) {
   engine::GameObject& root = ui::CreateScreenRoot(engine, "Map");
   ui::Build(root, kLayout);
 
+  const float sea = std::max(0.0f, root.geometry.size.y - kSeaTop - kSeaBottom);
+  engine::GameObject& seaObject = ui::RequireObject(root, "oMapSea");
+  seaObject.geometry.size.y = sea;
+  seaObject.GetComponent<engine::Image>()->raycastTarget = false;
   engine::GameObject& field = ui::RequireObject(root, "MapField");
   const float scale = FieldScale(root.geometry.size.y);
   field.geometry.scale = {scale, scale};
-  field.geometry.position = {0, -(kTopReserve + kHeaderHeight + kGap + kFieldSize.y * scale / 2)};
+  field.geometry.position = {0, -(kSeaTop + sea / 2)};
 
   for (std::size_t k = 0; k < kMarkers.size(); ++k) {
     const std::string name = "btnLocation" + std::to_string(k + 1);

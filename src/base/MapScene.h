@@ -8,6 +8,7 @@
 //   btnWorld                        shows the other world
 //     txtWorldName, txtWorldNameComment
 //   btnClose                        back to the base (caption Text)
+//   oMapSea                         the sea between the header and the board
 //   MapField                        480 x 400 map units, origin at its centre
 //     uiLine                        route line, 6 thick
 //     btnLocation1 .. btnLocation7  markers of the world's bases, Num order
@@ -44,7 +45,8 @@ inline constexpr float kPinHeadRise = 0.12f * kMarkerSize;
 inline constexpr float kPinFont = 28;
 inline constexpr float kLineThickness = 6;
 
-// Canvas units per map unit: 2, or less where the screen is too short for it.
+// Canvas units per map unit: as many as the sea's width allows (a little over
+// 2), or less where the screen leaves the sea too short for it.
 float FieldScale(float screenHeight);
 
 // The scene's objects: the screen and its controller.

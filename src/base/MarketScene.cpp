@@ -18,18 +18,29 @@ constexpr float kListTop = kTopReserve + 250;
 constexpr float kButtonsY = kBottomReserve + 85;
 constexpr float kListBottom = kButtonsY + 95;
 constexpr float kRowHeight = 150;
+// The frame holds the comment and the list, from under the header down to the
+// buttons, so it grows with the screen; the market's hall shows around it.
+constexpr float kFrameTop = kTopReserve + 140;
+constexpr float kFrameBelowList = 15;
+constexpr float kFrameWidth = 1064;
+constexpr float kFull = 2600;  // the hall's picture covers the tallest canvas
 constexpr engine::Color kBackground{0.93f, 0.9f, 0.82f, 1};
 constexpr engine::Color kHeader{0.99f, 0.93f, 0.8f, 1};
-constexpr engine::Color kList{1, 1, 1, 0.35f};
+constexpr engine::Color kList{1, 1, 1, 0};  // clear: a drag anywhere in it scrolls
 constexpr engine::Color kRow{0.97f, 0.97f, 0.95f, 1};
 constexpr engine::Color kPicture{1, 1, 1, 1};  // a picture shown as drawn
 constexpr engine::Color kDim{0, 0, 0, 0.6f};
 constexpr engine::Color kWindow{0.98f, 0.97f, 0.93f, 1};
 constexpr engine::Vec2 kTopPivot{0.5f, 1};
+constexpr engine::Vec2 kBottomPivot{0.5f, 0};
 constexpr engine::Vec2 kLeft{0, 0.5f};
 
 const ui::Element kLayout[] = {
     {"Background", "", Kind::Backdrop, ui::kCentre, {}, {}, {}, kBackground},
+    {"oBackground", "", Kind::Image, ui::kBottom, {}, {1080, kFull}, "bgMarket", kPicture, 40,
+     engine::TextAlign::Center, kBottomPivot},
+    {"oMarketFrame", "", Kind::Image, ui::kTop, {0, -kFrameTop}, {kFrameWidth, 0}, "sPanelBg", kPicture, 40,
+     engine::TextAlign::Center, kTopPivot},
     {"oPanelIcon", "", Kind::Image, ui::kTop, {0, kHeaderY}, {1080, 140}, {}, kHeader},
     {"txtMarketHeader", "", Kind::Text, ui::kTop, {-110, kHeaderY}, {760, 90}, {}, ui::kDarkText, 56},
     {"btnCloseMarket", "", Kind::Button, ui::kTopRight, {-115, kHeaderY}, {200, 120}, "Button", kPicture, 40},
@@ -83,6 +94,11 @@ void Build(engine::Engine& engine) {
 
   engine::GameObject& list = ui::RequireObject(root, "MarketList");
   list.geometry.size.y = root.geometry.size.y - kListTop - kListBottom;
+  ui::RequireObject(root, "oMarketFrame").geometry.size.y =
+      root.geometry.size.y - kFrameTop - kListBottom + kFrameBelowList;
+  for (const char* picture : {"oBackground", "oMarketFrame"}) {
+    ui::Require<engine::Image>(root, picture).raycastTarget = false;
+  }
   engine::GameObject& wrap = ui::RequireObject(list, "marketWrap");
   wrap.AddComponent<engine::VerticalLayout>().spacing = 12;
   list.AddComponent<engine::ScrollView>().SetContent(wrap);

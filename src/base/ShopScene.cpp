@@ -1,5 +1,7 @@
 #include "base/ShopScene.h"
 
+#include <algorithm>
+
 #include "base/ShopController.h"
 #include "base/PanelRoom.h"
 #include "engine/Engine.h"
@@ -18,22 +20,57 @@ constexpr float kTabsY = -(kTopReserve + 205);
 constexpr float kContentTop = kTopReserve + 275;
 constexpr float kListTop = 120;  // below the buy list's title
 constexpr float kSellRowHeight = 200;
+// The frame under the tabs holds the departments, the buy list and the sell
+// list down to the bottom strip, so it grows with the screen; the shop's
+// shelves show around it.
+constexpr float kFrameTop = kContentTop - 10;
+constexpr float kFrameWidth = 1064;
+constexpr float kFrameBelowContent = 10;
+constexpr float kFull = 2600;  // the shelves' picture covers the tallest canvas
 constexpr engine::Color kBackground{0.88f, 0.92f, 0.88f, 1};
 constexpr engine::Color kHeader{0.8f, 0.9f, 0.8f, 1};
 constexpr engine::Color kPicture{1, 1, 1, 1};  // a picture shown as drawn
 constexpr engine::Color kTab = kPicture;
-constexpr engine::Color kList{1, 1, 1, 0.35f};
+constexpr engine::Color kList{1, 1, 1, 0};  // clear: a drag anywhere in it scrolls
 constexpr engine::Color kRow{0.98f, 0.98f, 0.96f, 1};
 constexpr engine::Color kDim{0, 0, 0, 0.6f};
 constexpr engine::Color kWindow{0.98f, 0.97f, 0.93f, 1};
 constexpr engine::Vec2 kTopPivot{0.5f, 1};
+constexpr engine::Vec2 kBottomPivot{0.5f, 0};
 constexpr engine::Vec2 kLeft{0, 0.5f};
 constexpr engine::Vec2 kRight{1, 0.5f};
 constexpr engine::Vec2 kPartButton{480, 140};
 constexpr float kPartColumn = 250;
+// The departments' three rows of buttons share the frame's height above the
+// video's row: their pitch grows from its least to its most, and buttons
+// tall enough show their department's picture over the caption.
+constexpr float kPartPitch = 155;
+constexpr float kPartMaxPitch = 520;
+constexpr int kPartButtonRows = 3;
+constexpr float kVideoRowH = 130;
+constexpr float kPartRowGap = 15;
+constexpr float kPartRowTop = 5;
+constexpr float kPartIconMinButton = 200;  // the least height a picture shows on
+constexpr float kPartCaptionH = 70;
+constexpr float kPartIconMargin = 12;
+struct Department {
+  const char* button;
+  const char* picture;
+  int row;
+};
+constexpr Department kDepartments[] = {
+    {"btnBuyPremium", "sTickets", 0}, {"btnBuyNazhivka", "Bait1", 0},   {"btnBuyRods", "Rod3", 1},
+    {"btnBuyReels", "Reel1", 1},      {"btnBuyOther", "Busket2", 2},    {"btnBuyLure", "Lure1", 2},
+    {"btnBuyTransport", "Transport2", 2},
+};
+constexpr const char* kVideoRow[] = {"btnShowVideoAds", "imgPrize", "txtMsgAfterVideoAds"};
 
 const ui::Element kLayout[] = {
     {"Background", "", Kind::Backdrop, ui::kCentre, {}, {}, {}, kBackground},
+    {"oBackground", "", Kind::Image, ui::kBottom, {}, {1080, kFull}, "bgShop", kPicture, 40,
+     engine::TextAlign::Center, kBottomPivot},
+    {"oShopFrame", "", Kind::Image, ui::kTop, {0, -kFrameTop}, {kFrameWidth, 0}, "sPanelBg", kPicture, 40,
+     engine::TextAlign::Center, kTopPivot},
     {"oPanelIcon", "", Kind::Image, ui::kTop, {0, kHeaderY}, {1080, 140}, {}, kHeader},
     {"txtHeader", "", Kind::Text, ui::kTop, {-110, kHeaderY}, {760, 90}, {}, ui::kDarkText, 56},
     {"btnCloseShop", "", Kind::Button, ui::kTopRight, {-135, kHeaderY}, {250, 120}, "Button", kPicture, 40},
@@ -49,7 +86,7 @@ const ui::Element kLayout[] = {
     {"btnBuyOther", "oPanelShopPart", Kind::Button, ui::kTop, {-kPartColumn, -385}, kPartButton, "sBtnCream", kPicture, 40},
     {"btnBuyLure", "oPanelShopPart", Kind::Button, ui::kTop, {kPartColumn, -385}, kPartButton, "sBtnCream", kPicture, 40},
     {"btnBuyTransport", "oPanelShopPart", Kind::Button, ui::kTop, {kPartColumn, -385}, kPartButton, "sBtnCream", kPicture, 40},
-    {"btnShowVideoAds", "oPanelShopPart", Kind::Button, ui::kTop, {0, -540}, {980, 130}, "sVideo", kPicture, 40},
+    {"btnShowVideoAds", "oPanelShopPart", Kind::Button, ui::kTop, {0, -540}, {980, kVideoRowH}, "sVideo", kPicture, 40},
     {"imgPrize", "oPanelShopPart", Kind::Image, ui::kTop, {-420, -540}, {120, 120}},
     {"txtMsgAfterVideoAds", "oPanelShopPart", Kind::Text, ui::kTop, {70, -540}, {820, 130}, {}, ui::kDarkText, 34},
 
@@ -115,6 +152,36 @@ engine::GameObject& AddRow(engine::GameObject& wrap, const std::string& name, fl
   return row;
 }
 
+// Spreads the departments over `height`, with their pictures where the buttons are tall enough.
+void SpreadDepartments(engine::GameObject& parts, float height) {
+  const float pitch = std::clamp((height - kPartPitch) / kPartButtonRows, kPartPitch, kPartMaxPitch);
+  const float buttonH = pitch - kPartRowGap;
+  const auto rowY = [&](int row) { return -(kPartRowTop + buttonH / 2 + static_cast<float>(row) * pitch); };
+  parts.geometry.size.y = pitch * kPartButtonRows + kPartPitch;
+  const bool pictures = buttonH >= kPartIconMinButton;
+  for (const Department& d : kDepartments) {
+    engine::GameObject& button = ui::RequireObject(parts, d.button);
+    button.geometry.size.y = buttonH;
+    button.geometry.position.y = rowY(d.row);
+    if (!pictures) continue;
+    for (const char* caption : {"Text", "TextPro"}) {
+      engine::GameObject& text = ui::RequireObject(button, caption);
+      text.geometry.anchor = text.geometry.pivot = ui::kBottom;
+      text.geometry.position = {0, kPartIconMargin / 2};
+      text.geometry.size.y = kPartCaptionH;
+    }
+    const float side = buttonH - kPartCaptionH - 2 * kPartIconMargin;
+    const ui::Element icon[] = {
+        {"Icon", "", Kind::Image, ui::kTop, {0, -kPartIconMargin}, {side, side}, d.picture, kPicture, 40,
+         engine::TextAlign::Center, kTopPivot},
+    };
+    ui::Build(button, icon);
+    ui::Require<engine::Image>(button, "Icon").raycastTarget = false;
+  }
+  const float videoY = -(kPartRowTop + kPartButtonRows * pitch + kVideoRowH / 2);
+  for (const char* name : kVideoRow) ui::RequireObject(parts, name).geometry.position.y = videoY;
+}
+
 // A scrolling list over `wrap`, as tall as its panel leaves room for.
 void MakeList(engine::GameObject& list, float height) {
   list.geometry.size.y = height;
@@ -139,6 +206,9 @@ void Build(engine::Engine& engine) {
   ui::RequireObject(root, "oPanelSell").geometry.size.y = content;
   MakeList(ui::RequireObject(root, "oPanelBuy/BuyList"), content - kListTop);
   MakeList(ui::RequireObject(root, "oPanelSell/SellList"), content);
+  ui::RequireObject(root, "oShopFrame").geometry.size.y = content + (kContentTop - kFrameTop) + kFrameBelowContent;
+  for (const char* picture : {"oBackground", "oShopFrame"}) ui::Require<engine::Image>(root, picture).raycastTarget = false;
+  SpreadDepartments(ui::RequireObject(root, "oPanelShopPart"), content);
   ui::RequireObject(root, "oPanelShopPart/btnBuyTransport").SetActive(false);
   ui::RequireObject(root, "oConfirmWin").SetActive(false);
   root.AddComponent<ShopController>();

@@ -35,7 +35,8 @@ using ui::kTopRight;
 constexpr Vec2 kNone{0, 0};  // a path and its points have no size
 
 constexpr Color kBackground{0.07f, 0.22f, 0.28f, 1};
-constexpr Color kButtonText{0.13f, 0.09f, 0.05f, 1};
+// Light, so the shared builder rings it in dark: it reads on every shade of the face.
+constexpr Color kButtonText{1, 1, 1, 1};
 constexpr Color kCornerText{0.85f, 0.92f, 0.95f, 1};
 constexpr Color kSheet{0.95f, 0.94f, 0.89f, 1};
 constexpr Color kSheetText{0.12f, 0.14f, 0.16f, 1};

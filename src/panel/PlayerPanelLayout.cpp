@@ -87,7 +87,8 @@ class Table {
 };
 
 constexpr engine::Color kWhite{1, 1, 1, 1};
-constexpr engine::Color kInk{0.16f, 0.16f, 0.2f, 1};
+// Dark enough to read on the paper's shaded parts too.
+constexpr engine::Color kInk{0.1f, 0.1f, 0.13f, 1};
 constexpr engine::Color kBackdrop{0, 0, 0, 0.6f};
 constexpr engine::Color kToastInk{1, 1, 1, 1};
 constexpr engine::Color kToastBg{0.1f, 0.12f, 0.16f, 0};
@@ -104,7 +105,8 @@ void PanelFrame(Table& rows, const char* name, const char* title, const char* cl
   static std::deque<std::string> paths;  // row parents must outlive the table
   paths.push_back("panelsArea/" + base);
   const char* parent = paths.back().c_str();
-  rows.push_back({parent, title, Kind::Pair, At::Top, 0, -25, 700, 80, "", 44, TextAlign::Center, kInk});
+  // The title stands on the frame's wooden top edge: light letters, ringed in dark by the builder.
+  rows.push_back({parent, title, Kind::Pair, At::Top, 0, -25, 700, 80, "", 44, TextAlign::Center, kWhite});
   rows.push_back({parent, close, Kind::Button, At::TopRight, -15, -15, 120, 120, "sBtnClose"});
 }
 
@@ -291,7 +293,7 @@ Table MakeRows() {
                    sprites[i]});
       paths.push_back(std::string(Z) + "/" + badges[i]);
       r.push_back({paths.back().c_str(), "Text", Kind::Label, At::Bottom, 0, 10, 200, 60, "", 36, TextAlign::Center,
-                   kInk});
+                   kWhite});
     }
   }
 

@@ -37,25 +37,42 @@ class BaseWindow : public qmtest::GameWindowFixture {
   }
 };
 
-TEST_F(BaseWindow, TheBaseScreenAndItsHelpPagesFitEveryAspectInEveryLanguage) {
+// The base screen itself and each help page, a case apiece (each walks the
+// four aspects and every language by day and at night).
+struct BaseView {
+  const char* name;
+  const char* page;  // the help page's menu button; null for the base screen
+};
+
+class BaseViews : public BaseWindow, public testing::WithParamInterface<BaseView> {};
+
+TEST_P(BaseViews, FitAndReadAtEveryAspectInEveryLanguage) {
   GameManager::gUserData.UserTutorial = false;
   GoTo("2_FishingBase");
   App().RunForSeconds(1);
-  Keep("base");
-  Press("FishingBase/panelTop/btnHelp");
-  Press("FishingBase/oPanelHints/oPanelMenu/btnMenuFish");
-  Keep("help-fish");
-  EXPECT_THAT(CheckEverywhere([&] { App().RunForSeconds(1); }), IsEmpty());
-  for (const char* page : {"btnMenuBases", "btnMenuFish", "btnMenuBait", "btnMenuOther"}) {
-    SCOPED_TRACE(page);
-    EXPECT_THAT(CheckEverywhere([&] {
-                  App().RunForSeconds(1);
-                  Press("FishingBase/panelTop/btnHelp");
-                  Press((std::string("FishingBase/oPanelHints/oPanelMenu/") + page).c_str());
-                }),
-                IsEmpty());
+  const char* page = GetParam().page;
+  if (page == nullptr) {
+    Keep("base");
+    EXPECT_THAT(CheckEverywhere([&] { App().RunForSeconds(1); }), IsEmpty());
+    return;
   }
+  const std::string button = std::string("FishingBase/oPanelHints/oPanelMenu/") + page;
+  Press("FishingBase/panelTop/btnHelp");
+  Press(button.c_str());
+  Keep(std::string("help-") + GetParam().name);
+  EXPECT_THAT(CheckEverywhere([&] {
+                App().RunForSeconds(1);
+                Press("FishingBase/panelTop/btnHelp");
+                Press(button.c_str());
+              }),
+              IsEmpty());
 }
+
+INSTANTIATE_TEST_SUITE_P(Screens, BaseViews,
+                         testing::Values(BaseView{"base", nullptr}, BaseView{"bases", "btnMenuBases"},
+                                         BaseView{"fish", "btnMenuFish"}, BaseView{"bait", "btnMenuBait"},
+                                         BaseView{"other", "btnMenuOther"}),
+                         [](const testing::TestParamInfo<BaseView>& info) { return std::string(info.param.name); });
 
 // The base's name and clock stand on the sky: readable by day and under the
 // night's shade at its strongest, at every aspect, in the scripts that draw
@@ -73,9 +90,8 @@ TEST_F(BaseWindow, TheBasesNameAndClockReadOnTheSkyByDayAndAtNight) {
       App().RunForSeconds(1);
       for (const float darkness : {0.0f, 0.75f}) {
         App().Find("FishingBase/oDarkness")->GetComponent<engine::Image>()->color.a = darkness;
-        const auto file = shots_.Path() / "under.png";
         std::vector<std::string> sky;
-        for (const std::string& p : ContrastProblemsOfTheWindow(file)) {
+        for (const std::string& p : ContrastProblemsOfTheWindow()) {
           if (p.rfind("FishingBase/panelTop/label", 0) == 0) sky.push_back(p);
         }
         EXPECT_THAT(sky, IsEmpty()) << aspect.name << " " << code << " darkness " << darkness;

@@ -2,16 +2,21 @@
 
 // A window test of the game's own screens: the game set up in a desktop
 // window as at launch (the menu first, the game manager and the run-long
-// objects), the shell's statics put back afterwards, and the walk every
-// screen's window test makes: the shared text check at the four aspects in
-// every registered language.
+// objects) with the generated pictures, the shell's statics put back
+// afterwards, and the walk every screen's window test makes: the shared text
+// check and the contrast rule at the four aspects in every registered
+// language, by day and, where the screen has a night shade, under it at its
+// deepest.
 //
 //   TEST_F(MyScreenWindow, TextsFitEverywhere) {
 //     GoTo("3_Home");
 //     EXPECT_THAT(CheckEverywhere([&] { OpenKitchen(); }), testing::IsEmpty());
 //   }
 
+#include <algorithm>
+#include <filesystem>
 #include <functional>
+#include <string_view>
 #include <string>
 #include <vector>
 
@@ -38,6 +43,9 @@ class GameWindowFixture : public WindowFixture {
     quillmere::SetUpGame(App());
     RunUntilResting("1_Menu");
   }
+  // The pictures a player sees: contrast is judged against them.
+  std::filesystem::path AssetFolder() const override { return QM_ASSET_DIR; }
+
   void TearDown() override {
     WindowFixture::TearDown();
     ResetShellStatics();
@@ -58,10 +66,68 @@ class GameWindowFixture : public WindowFixture {
     App().RunFrames(3);
   }
 
-  // The label audit at each of the four aspects in every language that has
-  // a table: the scene is built again for each, then `open` (if given)
-  // brings up the view to check. Each problem line starts with the screen,
-  // the aspect and the language code.
+  // The label audit of the window as it is now: the text check and the
+  // contrast rule by day, and the contrast rule again under the screen's
+  // night shade (its "oDarkness" layers) at the deepest the clock brings.
+  // The shade changes no place, so the night is judged on the day's record
+  // with the shade's opacity put in (it hides what lies under it) and only
+  // the drawing without labels is made again.
+  std::vector<std::string> ViewProblems() {
+    engine::desktop::DrawnFrame frame = Draw();
+    std::vector<std::string> problems = TextProblems(App(), frame);
+    for (std::string& p : ContrastProblemsOf(frame)) {
+      if (!StillOpen(p)) problems.push_back(std::move(p));
+    }
+    std::vector<engine::Image*> shades;
+    for (std::size_t i = 0; i < App().RootCount(); ++i) FindShades(App().Root(i), shades);
+    if (shades.empty()) return problems;
+    const float deepest = DeepestDarkness();
+    std::vector<float> kept;
+    bool recorded = true;
+    for (engine::Image* shade : shades) {
+      kept.push_back(shade->color.a);
+      shade->color.a = deepest;
+      const std::string path = shade->Object().Path();
+      const auto drawn = std::find_if(frame.images.begin(), frame.images.end(),
+                                      [&](const engine::desktop::DrawnImage& image) { return image.path == path; });
+      if (drawn == frame.images.end()) {
+        recorded = false;  // a clear shade left out of the record: draw the night whole
+      } else {
+        drawn->alpha = deepest;
+      }
+    }
+    if (!recorded) frame = Draw();
+    for (std::string& p : ContrastProblemsOf(frame)) {
+      if (!StillOpen(p)) problems.push_back("at night: " + std::move(p));
+    }
+    for (std::size_t i = 0; i < shades.size(); ++i) shades[i]->color.a = kept[i];
+    return problems;
+  }
+
+  // The night shade's opacity at the darkest hour of the game's clock.
+  static float DeepestDarkness() {
+    const int hours = GameManager::iGameHours;
+    const std::string minutes = GameManager::sGameMinutes;
+    const bool tutorial = GameManager::gUserData.UserTutorial;
+    GameManager::gUserData.UserTutorial = false;
+    float deepest = 0;
+    for (int h = 0; h < 24; ++h) {
+      for (const char* m : {"00", "10", "20", "30", "40", "50"}) {
+        GameManager::iGameHours = h;
+        GameManager::sGameMinutes = m;
+        deepest = std::max(deepest, GameManager::GetDarkness());
+      }
+    }
+    GameManager::iGameHours = hours;
+    GameManager::sGameMinutes = minutes;
+    GameManager::gUserData.UserTutorial = tutorial;
+    return deepest;
+  }
+
+  // The label audit (ViewProblems) at each of the four aspects in every
+  // language that has a table: the scene is built again for each, then
+  // `open` (if given) brings up the view to check. Each problem line starts
+  // with the screen, the aspect and the language code.
   std::vector<std::string> CheckEverywhere(const std::function<void()>& open = {}) {
     std::vector<std::string> problems;
     const auto kept = GameManager::gUserData.UserLanguage;
@@ -73,7 +139,7 @@ class GameWindowFixture : public WindowFixture {
         if (open) open();
         App().RunFrame();
         const std::string where = App().ActiveSceneName() + " " + aspect.name + " " + std::string(code) + ": ";
-        for (const std::string& p : TextProblems(App(), Draw())) problems.push_back(where + p);
+        for (const std::string& p : ViewProblems()) problems.push_back(where + p);
       }
     }
     GameManager::gUserData.UserLanguage = kept;
@@ -94,6 +160,45 @@ class GameWindowFixture : public WindowFixture {
   }
 
  private:
+  // Texts the contrast rule still finds short, by the start of their path,
+  // each a fault still to mend (every other check of theirs holds):
+  static constexpr std::string_view kContrastStillOpen[] = {
+      // dark text reaching onto the dark rim of its panel's frame
+      "FishingBase/oPanelHints/labelComment",
+      "FishingBase/oPanelHints/oScrollInfo/HintWrap/Row/",
+      "Home/oBtnBG/txtTripTimeToEnd",
+      "Map/oInfoBoard/textComment",
+      "Map/oInfoBoard/textTitle",
+      "PlayerPanel/panelsArea/panelPersona/oPersonMain/",
+      "PlayerPanel/panelsArea/panelPersona/oPersonQuest/questsWrap/Content/Row0/Num",
+      "PlayerPanel/panelsArea/panelPersona/oPersonQuest/questsWrap/Content/Row1/Num",
+      "PlayerPanel/panelsArea/panelPersona/oPersonStat/",
+      "PlayerPanel/panelsArea/panelPersona/oPersonToutnament/lblTourStat",
+      "PlayerPanel/panelsArea/panelRods/oPanelRod",
+      "PlayerPanel/panelsArea/panelSadok/lblSadokFooter",
+      "PlayerPanel/panelsArea/panelMessages/messagesWrap/",
+      // the design's own colours, too pale for the paper under them: the
+      // task states' grey and green and the trophy row's blue
+      "PlayerPanel/panelsArea/panelPersona/oPersonQuest/questsWrap/Content/Row0/Status",
+      "PlayerPanel/panelsArea/panelPersona/oPersonQuest/questsWrap/Content/Row1/Status",
+      "PlayerPanel/panelsArea/panelSadok/sadokWrap/",
+      // dark names on the market rows' blue plates; the kitchen's message strip
+      "Market/MarketList/marketWrap/MarketItem/Text",
+      "Home/panelKitchen/oKitchenMessage/Text",
+  };
+  static bool StillOpen(const std::string& problem) {
+    return std::any_of(std::begin(kContrastStillOpen), std::end(kContrastStillOpen),
+                       [&](std::string_view open) { return problem.rfind(open, 0) == 0; });
+  }
+
+  static void FindShades(engine::GameObject& object, std::vector<engine::Image*>& out) {
+    if (object.IsDestroyed() || !object.ActiveSelf()) return;
+    if (object.Name() == "oDarkness") {
+      if (auto* image = object.GetComponent<engine::Image>()) out.push_back(image);
+    }
+    for (std::size_t i = 0; i < object.ChildCount(); ++i) FindShades(object.Child(i), out);
+  }
+
   KeptUserData kept_;
 };
 

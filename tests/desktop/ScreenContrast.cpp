@@ -1,6 +1,7 @@
 #include "ScreenContrast.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 
@@ -12,12 +13,23 @@ namespace {
 
 constexpr double kLowShare = 0.1;  // the share of the pixels under a text that may fall below its bar
 
-double Channel(double c) {
-  c /= 255.0;
-  return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+// A channel's linear light, looked up: the rule reads every pixel under every text.
+const std::array<double, 256>& LinearChannels() {
+  static const std::array<double, 256> table = [] {
+    std::array<double, 256> t{};
+    for (int i = 0; i < 256; ++i) {
+      const double c = i / 255.0;
+      t[static_cast<std::size_t>(i)] = c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    }
+    return t;
+  }();
+  return table;
 }
 
-double Luminance(SDL_Color c) { return 0.2126 * Channel(c.r) + 0.7152 * Channel(c.g) + 0.0722 * Channel(c.b); }
+double Luminance(SDL_Color c) {
+  const auto& linear = LinearChannels();
+  return 0.2126 * linear[c.r] + 0.7152 * linear[c.g] + 0.0722 * linear[c.b];
+}
 
 SDL_Color Blend(const engine::Color& over, SDL_Color under) {
   auto mix = [&](float top, Uint8 bottom) {

@@ -39,7 +39,7 @@ class Contrast : public qmtest::WindowFixture {
   }
   std::vector<std::string> Problems() {
     App().RunFrame();
-    return ContrastProblemsOfTheWindow(shots_.Path() / "under.png");
+    return ContrastProblemsOfTheWindow();
   }
 };
 

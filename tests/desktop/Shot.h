@@ -11,6 +11,8 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "engine/Backend.h"
+
 namespace qmtest {
 
 struct PixelBox {
@@ -25,10 +27,35 @@ class Shot {
       SDL_FreeSurface(loaded);
     }
   }
+  // The canvas area as the backend read it (rows from the bottom up), placed
+  // at (x0, y0) in a window of width x height pixels; the rest is black.
+  Shot(const engine::RgbImage& canvas, int x0, int y0, int width, int height) {
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (surface_ == nullptr) return;
+    SDL_FillRect(surface_, nullptr, SDL_MapRGB(surface_->format, 0, 0, 0));
+    for (int row = 0; row < canvas.height; ++row) {
+      const int y = y0 + canvas.height - 1 - row;
+      if (y < 0 || y >= height) continue;
+      auto* out = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface_->pixels) + y * surface_->pitch);
+      for (int col = 0; col < canvas.width; ++col) {
+        const int x = x0 + col;
+        if (x < 0 || x >= width) continue;
+        const std::uint8_t* p = canvas.At(col, row);
+        out[x] = 0xFF000000u | (std::uint32_t{p[0]} << 16) | (std::uint32_t{p[1]} << 8) | p[2];
+      }
+    }
+  }
+  Shot(const Shot&) = delete;
+  Shot& operator=(const Shot&) = delete;
   ~Shot() {
     if (surface_ != nullptr) SDL_FreeSurface(surface_);
   }
   bool Ok() const { return surface_ != nullptr; }
+  // Writes the picture: a BMP for a name ending in .bmp, else a PNG.
+  bool Save(const std::filesystem::path& file) const {
+    if (surface_ == nullptr) return false;
+    return (file.extension() == ".bmp" ? SDL_SaveBMP(surface_, file.c_str()) : IMG_SavePNG(surface_, file.c_str())) == 0;
+  }
   int Width() const { return surface_->w; }
   int Height() const { return surface_->h; }
   SDL_Color At(int x, int y) const {

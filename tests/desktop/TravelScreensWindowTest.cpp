@@ -38,7 +38,7 @@ class TravelScreensWindow : public qmtest::GameWindowFixture {
     if (found == nullptr) throw std::logic_error("no object " + path);
     return *found;
   }
-  // The shared text check over several views of one screen at the four
+  // The shared label audit over several views of one screen at the four
   // aspects in every language: the scene is built once per aspect and
   // language and the views are opened on it in turn, each from any other.
   using View = std::pair<std::string, std::function<void()>>;
@@ -53,7 +53,7 @@ class TravelScreensWindow : public qmtest::GameWindowFixture {
         for (const auto& [name, open] : views) {
           open();
           App().RunFrame();
-          for (const std::string& p : qmtest::TextProblems(App(), Draw())) {
+          for (const std::string& p : ViewProblems()) {
             problems.push_back(std::string(aspect.name) + " " + std::string(code) + " " + name + ": " + p);
           }
         }

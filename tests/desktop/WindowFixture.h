@@ -9,6 +9,8 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "GameSetup.h"
 #include "ScreenContrast.h"
@@ -88,20 +90,40 @@ class WindowFixture : public ::testing::Test {
     return backend_->LastDrawn();
   }
 
-  // The contrast rule of the audit on the window as it is now: drawn once with
-  // the record on, then again with every label hidden, to `file`, for what
-  // lies under each text.
-  std::vector<std::string> ContrastProblemsOfTheWindow(const std::filesystem::path& file) {
-    const engine::desktop::DrawnFrame frame = Draw();
-    const std::vector<AuditedLabel> labels = AuditLabels(App(), frame);
+  // The window as it is now drawn again with every label hidden: what lies
+  // under each text, as the contrast rule reads it. Read straight from the
+  // renderer (no file between), in window pixels.
+  std::unique_ptr<Shot> DrawnWithoutLabels() {
     std::vector<engine::Label*> hidden;
     for (std::size_t i = 0; i < App().RootCount(); ++i) HideLabels(App().Root(i), hidden);
-    const bool saved = backend_->SaveScreenshot(App(), file);
+    backend_->RecordDrawing(true);  // for the canvas area of this very drawing
+    backend_->KeepNextPresented();
+    backend_->Present(App());
+    backend_->RecordDrawing(false);
     for (engine::Label* label : hidden) label->SetEnabled(true);
-    EXPECT_TRUE(saved);
-    const Shot under(file);
-    if (!under.Ok()) return {"the window could not be read back"};
-    return ContrastProblems(labels, under);
+    const engine::RgbImage* canvas = backend_->PresentedFrame();
+    if (canvas == nullptr) return nullptr;
+    const engine::desktop::PixelRect area = backend_->LastDrawn().canvas;
+    const int x0 = static_cast<int>(area.x0), y0 = static_cast<int>(area.y0);
+    return std::make_unique<Shot>(*canvas, x0, y0, x0 + canvas->width, y0 + canvas->height);
+  }
+
+  // The contrast rule of the audit on a frame just drawn (a copy of the
+  // record: the drawing without labels replaces the backend's own).
+  // The drawing without labels is written to `file` too, when one is named.
+  std::vector<std::string> ContrastProblemsOf(const engine::desktop::DrawnFrame& frame,
+                                              const std::filesystem::path& file = {}) {
+    const std::vector<AuditedLabel> labels = AuditLabels(App(), frame);
+    const auto under = DrawnWithoutLabels();
+    if (under == nullptr || !under->Ok()) return {"the window could not be read back"};
+    if (!file.empty()) EXPECT_TRUE(under->Save(file)) << file;
+    return ContrastProblems(labels, *under);
+  }
+
+  // The contrast rule of the audit on the window as it is now.
+  std::vector<std::string> ContrastProblemsOfTheWindow(const std::filesystem::path& file = {}) {
+    const engine::desktop::DrawnFrame frame = Draw();
+    return ContrastProblemsOf(frame, file);
   }
 
   // A press and release at the middle of the element, through SDL's mouse events.

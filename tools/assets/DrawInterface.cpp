@@ -3,6 +3,8 @@
 // of the rod, float and reel handle, and the rest effect's particle.
 
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 #include "assets/FishingLooks.h"
 #include "Generator.h"
@@ -485,27 +487,44 @@ void SymbolIcon(cairo_t* cr, const Picture& p) {
 }
 
 // The map screen's field: the seven places of one world on land and water.
+// A world's lands with the sea left clear: the screen lays the map on its sea
+// ("sMapSea"), which takes the height the screen has, so every coast stays
+// inside the picture and the lands float in one sea at any aspect.
 void MapField(cairo_t* cr, const Picture& p) {
   const double w = p.width, h = p.height, o = OutlineWidth(p.width, p.height);
   Rand rnd(static_cast<std::uint64_t>(p.id) * 313);
-  RoundedRect(cr, 0, 0, w, h, 40);
-  FillShaded(cr, Hex(p.id == 1 ? 0x7AB8D8 : 0x5AA8D0), 0, h, o);
-  cairo_save(cr);
-  RoundedRect(cr, 0, 0, w, h, 40);
-  cairo_clip(cr);
-  for (int i = 0; i < 7; ++i) {  // land masses
-    cairo_new_path(cr);
-    const double cx = rnd.Range(0.1, 0.9) * w, cy = rnd.Range(0.1, 0.9) * h, r = rnd.Range(0.15, 0.3) * w;
-    for (int k = 0; k <= 16; ++k) {
+  const double margin = 0.03 * w;
+  std::vector<std::vector<std::pair<double, double>>> lands;
+  for (int i = 0; i < 7; ++i) {
+    const double r = rnd.Range(0.12, 0.22) * w;
+    const double cx = rnd.Range(1.1 * r + margin, w - 1.1 * r - margin);
+    const double cy = rnd.Range(0.88 * r + margin, h - 0.88 * r - margin);
+    auto& coast = lands.emplace_back();
+    for (int k = 0; k < 16; ++k) {
       const double a = k * M_PI / 8, rr = r * rnd.Range(0.7, 1.1);
-      const double x = cx + std::cos(a) * rr, y = cy + std::sin(a) * rr * 0.8;
-      k == 0 ? cairo_move_to(cr, x, y) : cairo_line_to(cr, x, y);
+      coast.emplace_back(cx + std::cos(a) * rr, cy + std::sin(a) * rr * 0.8);
+    }
+  }
+  const auto trace = [&](const std::vector<std::pair<double, double>>& coast) {
+    cairo_new_path(cr);
+    for (std::size_t k = 0; k < coast.size(); ++k) {
+      k == 0 ? cairo_move_to(cr, coast[k].first, coast[k].second) : cairo_line_to(cr, coast[k].first, coast[k].second);
     }
     cairo_close_path(cr);
+  };
+  for (const auto& coast : lands) {
+    trace(coast);
     FillShaded(cr, p.id == 1 ? Hex(0x8AC05A) : Hex(0xC8B878), 0, h, o * 0.8);
   }
-  for (int i = 0; i < 30; ++i) {  // trees
+  for (int planted = 0, tries = 0; planted < 30 && tries < 600; ++tries) {  // trees, on land only
     const double x = rnd.Range(0, w), y = rnd.Range(0, h);
+    bool onLand = false;
+    for (const auto& coast : lands) {
+      trace(coast);
+      if (cairo_in_fill(cr, x, y - 6)) onLand = true;
+    }
+    if (!onLand) continue;
+    ++planted;
     cairo_new_path(cr);
     cairo_move_to(cr, x, y - 18);
     cairo_line_to(cr, x - 10, y + 6);
@@ -514,7 +533,7 @@ void MapField(cairo_t* cr, const Picture& p) {
     SetColor(cr, Hex(0x3C6E26), 0.8);
     cairo_fill(cr);
   }
-  cairo_restore(cr);
+  cairo_new_path(cr);
 }
 
 void HintHand(cairo_t* cr, const Picture& p) {

@@ -543,26 +543,29 @@ void SceneBackdrop(cairo_t* cr, int w, int h, int which) {
       cairo_stroke(cr);
       break;
     }
-    case 4: {  // market: stalls and a tiled floor
+    case 4: {  // market: a fish hall's tiled wall, and the counter along the bottom
       cairo_rectangle(cr, 0, 0, w, h);
-      FillFlat(cr, Hex(0xE8E2D4), 0);
-      for (double y = c.Up(700); y < h; y += 100) {
-        for (double x = ((int(y / 100) % 2) ? 50 : 0); x < w; x += 100) {
-          cairo_rectangle(cr, x, y, 50, 50);
-          FillFlat(cr, Hex(0xCFC6B4), 0);
-        }
+      FillFlat(cr, Hex(0xDCE6EA), 0);
+      SetColor(cr, Hex(0xB8C8D0));
+      cairo_set_line_width(cr, 3);
+      for (double x = 0; x <= w; x += 90) {
+        cairo_move_to(cr, x, 0);
+        cairo_line_to(cr, x, h);
       }
-      for (int i = 0; i < 3; ++i) {
-        const double x = 40 + i * 340;
-        for (int s = 0; s < 6; ++s) {
-          cairo_rectangle(cr, x + s * 50, c.Up(1900), 50, 120);
-          FillFlat(cr, Hex(s % 2 ? 0xFFFFFF : 0x2E7FC8), c.o * 0.5);
-        }
-        cairo_rectangle(cr, x + 10, c.Up(1400), 280, 620);
-        FillShaded(cr, Hex(0xA8743E), c.Up(1400), c.Up(780), c.o);
-        RoundedRect(cr, x + 20, c.Up(1380), 260, 80, 10);
-        FillFlat(cr, Hex(0xD8F0F8), c.o * 0.6);
+      for (double y = h; y >= 0; y -= 90) {
+        cairo_move_to(cr, 0, y);
+        cairo_line_to(cr, w, y);
       }
+      cairo_stroke(cr);
+      // The counter: crushed ice along its top, then its dark boarded front.
+      constexpr double kCounterTop = 360;
+      cairo_rectangle(cr, 0, c.Up(kCounterTop + 30), w, 34);
+      FillShaded(cr, Hex(0xEEF6FA), c.Up(kCounterTop + 30), c.Up(kCounterTop - 4), c.o * 0.5);
+      cairo_rectangle(cr, 0, c.Up(kCounterTop), w, kCounterTop);
+      FillShaded(cr, Hex(0x6A4424), c.Up(kCounterTop), h, c.o);
+      for (double x = 0; x < w; x += 135) Line(cr, x, c.Up(kCounterTop), x, h, Hex(0x4A2E18), 5);
+      cairo_rectangle(cr, 0, c.Up(kCounterTop), w, 26);
+      FillShaded(cr, Hex(0x8A5A30), c.Up(kCounterTop), c.Up(kCounterTop - 26), c.o);
       break;
     }
     default: {  // shop: shelves of tackle on a wooden wall

@@ -11,8 +11,23 @@ namespace ui {
 
 namespace {
 
+// Light letters always carry a dark rim, so they read on whatever lies
+// under them: a sky by day or under the night's shade, water, a picture, a
+// bright glow. A button's caption is light too: its faces run from gold and
+// green to red, blue and purple, and no one dark ink reads on all of them.
+constexpr engine::Color kCaptionInk{1, 1, 1, 1};
+constexpr engine::Color kRim{0.12f, 0.09f, 0.06f, 1};
+constexpr float kRimWidth = 0.12f;  // of the letters' size
+
+bool Light(const engine::Color& c) { return 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b > 0.5f; }
+
 LabelStyle StyleOf(const Element& e) {
-  return {e.fontSize, e.align, false, e.kind == Kind::Button ? kDarkText : e.color};
+  LabelStyle style{e.fontSize, e.align, false, e.kind == Kind::Button ? kCaptionInk : e.color};
+  if (Light(style.color)) {
+    style.outlineColor = kRim;
+    style.outlineWidth = kRimWidth;
+  }
+  return style;
 }
 
 constexpr float kSmallestFontShare = 0.45f;
@@ -102,6 +117,8 @@ void Build(engine::GameObject& root, std::span<const Element> table) {
         label.fontSize = style.fontSize;
         label.alignment = style.alignment;
         label.color = style.color;
+        label.outlineColor = style.outlineColor;
+        label.outlineWidth = style.outlineWidth;
         label.bestFit = true;
         label.minFontSize = label.fontSize * kSmallestFontShare;
         break;

@@ -1,0 +1,191 @@
+// The screens take the height they have, measured on what the window draws
+// at the four aspects: the map's sea runs from its header to its board with
+// the lands as large as it lets them be; the market's and the shop's frames
+// run from under their headers down to the buttons or the bottom strip, with
+// their lists reaching the frame's foot; the shop's departments share the
+// frame's height. Pictures of each are kept in the build folder.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "GameWindowFixture.h"
+#include "base/PanelRoom.h"
+#include "base/ShopController.h"
+#include "locations/LocationsData.h"
+#include "shell/GameManager.h"
+#include "shell/ui/ScreenLayout.h"
+
+namespace {
+
+using engine::desktop::DrawnFrame;
+using engine::desktop::DrawnImage;
+using engine::desktop::PixelRect;
+
+class ScreenFillWindow : public qmtest::GameWindowFixture {
+ protected:
+  std::filesystem::path AssetFolder() const override { return QM_ASSET_DIR; }
+  void SetUp() override {
+    GameWindowFixture::SetUp();
+    if (HasFatalFailure()) return;
+    std::string why;
+    ASSERT_TRUE(App().Resources().LoadManifest(QM_ASSET_DIR, &why)) << why;
+  }
+
+  engine::GameObject& Object(const std::string& path) {
+    engine::GameObject* found = App().Find(path);
+    if (found == nullptr) throw std::logic_error("no object " + path);
+    return *found;
+  }
+  // The drawn box of the image at `path`; an empty box when it was not drawn.
+  static PixelRect Drawn(const DrawnFrame& frame, const std::string& path) {
+    for (const DrawnImage& image : frame.images) {
+      if (image.path == path) return image.box;
+    }
+    return {};
+  }
+  // Window pixels per canvas unit.
+  float Scale(const DrawnFrame& frame) const { return frame.canvas.Width() / 1080.0f; }
+  // The window's row where the screens' area ends (above the banner's strip).
+  float ScreenBottom(const DrawnFrame& frame) const {
+    return frame.canvas.y1 - ui::BottomStrip(const_cast<ScreenFillWindow*>(this)->App()) * Scale(frame);
+  }
+  // Draws and keeps a picture of the view.
+  const DrawnFrame& DrawAndKeep(const std::string& name, const qmtest::WindowAspect& aspect) {
+    return Draw(std::filesystem::path(QM_BINARY_DIR) / "tests" /
+                ("fill-" + name + "-" + std::to_string(aspect.height) + ".png"));
+  }
+};
+
+// The sea between the header and the board, no gap but the layout's small one
+// on either side, across the screen's width; the lands fill it one way.
+TEST_F(ScreenFillWindow, TheMapsSeaTakesTheHeightBetweenHeaderAndBoardInBothWorlds) {
+  GameManager::gUserData.UserLevel = 60;
+  GoTo("3_Map");
+  for (const qmtest::WindowAspect& aspect : qmtest::kWindowAspects) {
+    UseAspect(aspect);
+    Reload();
+    for (int world = 1; world <= 2; ++world) {
+      if (world == 2) Click(Object("Map/btnWorld"));
+      App().RunFrame();
+      const DrawnFrame& frame = DrawAndKeep("map-world" + std::to_string(world), aspect);
+      const std::string where = std::string(aspect.name) + " world " + std::to_string(world);
+      const float gap = 12 * Scale(frame);  // the layout's gaps with a little slack
+      const PixelRect header = Drawn(frame, "Map/oPanelIcon");
+      const PixelRect sea = Drawn(frame, "Map/oMapSea");
+      const PixelRect board = Drawn(frame, "Map/oInfoBoard");
+      const PixelRect lands = Drawn(frame, "Map/MapField");
+      ASSERT_FALSE(sea.Empty()) << where << ": no sea drawn";
+      ASSERT_FALSE(board.Empty()) << where;
+      EXPECT_GE(sea.y0, header.y1 - 1) << where;
+      EXPECT_LE(sea.y0 - header.y1, gap) << where << ": a strip of bare screen above the sea";
+      EXPECT_GE(board.y0, sea.y1 - 1) << where;
+      EXPECT_LE(board.y0 - sea.y1, gap) << where << ": a strip of bare screen under the sea";
+      EXPECT_GE(sea.Width(), 0.95f * frame.canvas.Width()) << where;
+      EXPECT_TRUE(sea.Holds(lands, 1)) << where << ": the lands spill past the sea";
+      const float margin = 2 * 30 * Scale(frame);
+      EXPECT_TRUE(lands.Width() >= sea.Width() - margin || lands.Height() >= sea.Height() - margin)
+          << where << ": the lands leave the sea room both ways (" << lands.Width() << "x" << lands.Height() << " in "
+          << sea.Width() << "x" << sea.Height() << ")";
+    }
+  }
+}
+
+// The market's frame from under its header to just above its buttons, its
+// list reaching the frame's foot; with a full keepnet and with an empty one.
+TEST_F(ScreenFillWindow, TheMarketsFrameAndListReachDownToItsButtons) {
+  ConfigData& user = GameManager::gUserData;
+  user.UserTutorial = false;
+  user.UserSadok.emplace();
+  for (int i = 1; i <= 12; ++i) {
+    SadokItem item;
+    item.Id = i;
+    item.FishId = i;
+    item.FishLenght = 20.0f + static_cast<float>(i);
+    user.UserSadok->aItems.push_back(item);
+    user.UserSadok->FishCount += 1;
+  }
+  LocationsData::LoadCurrentLocation();
+  GoTo("3_Market");
+  for (const bool empty : {false, true}) {
+    if (empty) user.UserSadok->aItems.clear(), user.UserSadok->FishCount = 0;
+    for (const qmtest::WindowAspect& aspect : qmtest::kWindowAspects) {
+      UseAspect(aspect);
+      Reload();
+      const DrawnFrame& frame = DrawAndKeep(empty ? "market-empty" : "market", aspect);
+      const std::string where = std::string(aspect.name) + (empty ? " empty" : " full");
+      const float slack = 20 * Scale(frame);
+      const PixelRect header = Drawn(frame, "Market/oPanelIcon");
+      const PixelRect box = Drawn(frame, "Market/oMarketFrame");
+      const PixelRect list = Drawn(frame, "Market/MarketList");
+      ASSERT_FALSE(box.Empty()) << where << ": no frame drawn";
+      EXPECT_NEAR(box.y0, header.y1, slack) << where;
+      EXPECT_TRUE(box.Holds(list, 1)) << where;
+      EXPECT_LE(box.y1 - list.y1, slack) << where << ": the list stops short of its frame";
+      EXPECT_GE(box.Width(), 0.95f * frame.canvas.Width()) << where;
+      const PixelRect sell = Drawn(frame, "Market/btnSaleAll");
+      if (!empty) {
+        ASSERT_FALSE(sell.Empty()) << where;
+        EXPECT_LE(box.y1, sell.y0) << where << ": the frame runs under the buttons";
+        EXPECT_LE(sell.y0 - box.y1, slack) << where << ": bare screen between the frame and the buttons";
+      }
+      // Whatever is not the frame is the hall's picture, down to the bottom strip.
+      const PixelRect hall = Drawn(frame, "Market/oBackground");
+      EXPECT_LE(hall.y0, header.y0) << where;
+      EXPECT_GE(hall.y1, ScreenBottom(frame) - 1) << where;
+    }
+  }
+}
+
+// The shop's frame from under the tabs to the bottom strip in each view; the
+// lists reach its foot and the departments' rows spread down it.
+TEST_F(ScreenFillWindow, TheShopsFrameListsAndDepartmentsTakeTheScreensHeight) {
+  GoTo("3_Shop");
+  auto shop = [] { return ShopController::Instance.Get(); };
+  for (const qmtest::WindowAspect& aspect : qmtest::kWindowAspects) {
+    UseAspect(aspect);
+    Reload();
+    const float slack = 24 * Scale(Draw());
+    const float reserve = PanelRoom::kBottom * Scale(Draw());
+    struct View {
+      const char* name;
+      std::function<void()> open;
+      const char* list;  // the list view that should reach the frame's foot, "" for the departments
+    };
+    const View views[] = {
+        {"departments", [&] { shop()->ChangeShopMode(ShopController::SHOP_SHOW_PARTS); }, ""},
+        {"rods", [&] { shop()->ShowShopPart(ShopController::SHOP_PART_RODS, true); }, "Shop/oPanelBuy/BuyList"},
+        {"sell", [&] { shop()->ChangeShopMode(ShopController::SHOP_SHOW_SELL); }, "Shop/oPanelSell/SellList"},
+    };
+    for (const View& view : views) {
+      view.open();
+      App().RunFrame();
+      const DrawnFrame& frame = DrawAndKeep(std::string("shop-") + view.name, aspect);
+      const std::string where = std::string(aspect.name) + " " + view.name;
+      const PixelRect box = Drawn(frame, "Shop/oShopFrame");
+      ASSERT_FALSE(box.Empty()) << where << ": no frame drawn";
+      EXPECT_NEAR(box.y1, ScreenBottom(frame) - reserve, slack) << where << ": the frame stops short of the bottom";
+      EXPECT_GE(box.Width(), 0.95f * frame.canvas.Width()) << where;
+      if (*view.list != 0) {
+        const PixelRect list = Drawn(frame, view.list);
+        EXPECT_TRUE(box.Holds(list, 1)) << where;
+        EXPECT_LE(box.y1 - list.y1, slack) << where << ": the list stops short of its frame";
+        continue;
+      }
+      // The departments' last row of buttons lies in the frame's lower half
+      // wherever the screen gives the rows room to spread.
+      const PixelRect last = Drawn(frame, "Shop/oPanelShopPart/btnBuyOther");
+      ASSERT_FALSE(last.Empty()) << where;
+      EXPECT_TRUE(box.Holds(last)) << where;
+      if (aspect.height >= 768) {
+        EXPECT_GT(last.y1, box.y0 + box.Height() / 2) << where << ": the departments huddle at the top";
+      }
+    }
+  }
+}
+
+}  // namespace

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <fstream>
 #include <memory>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -248,6 +249,37 @@ TEST_F(Window, AHalfSizeCopyServesWindowsAtHalfScaleOrLess) {
   EXPECT_TRUE(Shot::Near(CentreColour(scene, "two-thirds"), kRed, 2));
   EXPECT_TRUE(Shot::Near(CentreColour(lone, "two-thirds-lone"), kRed, 2));
   EXPECT_EQ(backend_->PlaceholderCount(), 0);
+}
+
+// The first frame's large pictures are decoded while the window opens: what
+// the window was given is drawn from that, even once its file is gone; any
+// other picture is read when it is first drawn.
+TEST_F(Window, TheFirstPicturesAreDecodedWhileTheWindowOpens) {
+  WritePicture(assets_.Path() / "early.png", 0xFFFF0000u);
+  WritePicture(assets_.Path() / "later.png", 0xFFFF0000u);
+  engine_.reset();
+  engine::DesktopOptions options;
+  options.assetFolder = assets_.Path();
+  options.windowWidth = kWindowWidth;
+  options.windowHeight = kWindowHeight;
+  options.audio = false;
+  options.firstPictures = {"early", "../outside", "no_such_picture"};
+  auto backend = std::make_unique<engine::DesktopBackend>(options);
+  backend_ = backend.get();
+  engine_ = std::make_unique<engine::Engine>(engine::EngineOptions{data_.Path(), {}}, std::move(backend));
+  std::filesystem::remove(assets_.Path() / "early.png");
+  std::filesystem::remove(assets_.Path() / "later.png");
+  GameObject& early = App().CreateObject("Early");
+  early.geometry.size = {300, 300};
+  early.geometry.position = {-250, 0};
+  early.AddComponent<engine::Image>("early");
+  GameObject& later = App().CreateObject("Later");
+  later.geometry.size = {300, 300};
+  later.geometry.position = {250, 0};
+  later.AddComponent<engine::Image>("later");
+  App().RunFrame();
+  EXPECT_TRUE(Shot::Near(CentreColour(early, "decoded-ahead"), SDL_Color{255, 0, 0, 255}, 2));
+  EXPECT_EQ(backend_->PlaceholderNames(), (std::set<std::string>{"later"}));
 }
 
 // What waits off the canvas (a panel that slides in later) loads no picture

@@ -229,11 +229,29 @@ DesktopBackend::DesktopBackend(DesktopOptions options) : impl_(std::make_unique<
                                    h, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (impl_->window == nullptr) throw std::runtime_error(SdlError("SDL_CreateWindow"));
   SDL_SetWindowMinimumSize(impl_->window, 180, 320);
+  // Making the renderer takes long: the first frame's pictures decode meanwhile.
+  std::unique_ptr<desktop::PicturesAhead> ahead;
+  if (!impl_->options.firstPictures.empty() && !impl_->options.assetFolder.empty()) {
+    int pw = 0, ph = 0;
+    SDL_GetWindowSizeInPixels(impl_->window, &pw, &ph);
+    const bool half = desktop::FitCanvas(pw, ph, kMinRatio, kMaxRatio).Scale() <= desktop::SceneDrawer::kHalfCopyScale;
+    std::vector<std::filesystem::path> files;
+    for (const std::string& name : impl_->options.firstPictures) {
+      if (!desktop::IsSafeAssetName(name)) continue;
+      const auto copy = impl_->options.assetFolder / (name + ".half.png");
+      std::error_code error;
+      files.push_back(half && std::filesystem::is_regular_file(copy, error)
+                          ? copy
+                          : impl_->options.assetFolder / (name + ".png"));
+    }
+    ahead = std::make_unique<desktop::PicturesAhead>(std::move(files));
+  }
   impl_->renderer = SDL_CreateRenderer(impl_->window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   if (impl_->renderer == nullptr) impl_->renderer = SDL_CreateRenderer(impl_->window, -1, SDL_RENDERER_SOFTWARE);
   if (impl_->renderer == nullptr) throw std::runtime_error(SdlError("SDL_CreateRenderer"));
   SDL_SetRenderDrawBlendMode(impl_->renderer, SDL_BLENDMODE_BLEND);
   impl_->drawer.emplace(impl_->renderer, impl_->options.assetFolder);
+  impl_->drawer->UsePicturesAhead(std::move(ahead));
   impl_->UpdateViewport();
 }
 

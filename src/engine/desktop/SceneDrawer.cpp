@@ -290,24 +290,25 @@ SDL_Texture* SceneDrawer::Picture(const std::string& sprite) {
   if (IsSafeAssetName(sprite) && !assets_.empty()) {
     // Read through the bounded reader: a FIFO or a device in the asset
     // folder must not hang the frame, nor a huge file fill the memory. A
-    // half-size copy that is missing falls back to the full picture.
-    std::filesystem::path file;
+    // half-size copy that is missing falls back to the full picture. The
+    // file found is loaded; false when there is none.
+    auto load = [&](const std::filesystem::path& file) {
+      if (SDL_Surface* decoded = ahead_ != nullptr ? ahead_->Take(file) : nullptr) {
+        texture = SDL_CreateTextureFromSurface(renderer_, decoded);
+        SDL_FreeSurface(decoded);
+        if (texture == nullptr) Log::Write("sprite: cannot load " + file.string() + ": " + SDL_GetError());
+        return true;
+      }
+      const auto bytes = ReadFileIfPresent(file, kMaxPictureBytes);
+      if (!bytes) return false;
+      SDL_RWops* in = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
+      texture = in != nullptr ? IMG_LoadTexture_RW(renderer_, in, 1) : nullptr;
+      if (texture == nullptr) Log::Write("sprite: cannot load " + file.string() + ": " + IMG_GetError());
+      return true;
+    };
     try {
-      std::optional<std::string> bytes;
-      if (WantsHalfCopy(sprite)) {
-        file = assets_ / (sprite + ".half.png");
-        bytes = ReadFileIfPresent(file, kMaxPictureBytes);
-        half = bytes.has_value();
-      }
-      if (!bytes) {
-        file = assets_ / (sprite + ".png");
-        bytes = ReadFileIfPresent(file, kMaxPictureBytes);
-      }
-      if (bytes) {
-        SDL_RWops* in = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
-        texture = in != nullptr ? IMG_LoadTexture_RW(renderer_, in, 1) : nullptr;
-        if (texture == nullptr) Log::Write("sprite: cannot load " + file.string() + ": " + IMG_GetError());
-      }
+      if (WantsHalfCopy(sprite)) half = load(assets_ / (sprite + ".half.png"));
+      if (!half) load(assets_ / (sprite + ".png"));
     } catch (const std::system_error& e) {
       Log::Write(std::string("sprite: ") + e.what() + "; it is drawn as a placeholder");
     }

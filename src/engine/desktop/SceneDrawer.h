@@ -13,11 +13,13 @@
 
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 
 #include "engine/Geometry.h"
 #include "engine/desktop/DrawnFrame.h"
+#include "engine/desktop/PicturesAhead.h"
 #include "engine/desktop/TextRenderer.h"
 
 namespace engine {
@@ -59,6 +61,10 @@ Color PlaceholderTint(const std::string& sprite);
 
 class SceneDrawer {
  public:
+  // Half-size copies serve windows that draw the canvas at half scale or
+  // less, where they still give a picture pixel for every window pixel.
+  static constexpr float kHalfCopyScale = 0.5f + 1e-4f;
+
   SceneDrawer(SDL_Renderer* renderer, std::filesystem::path assetFolder);
   ~SceneDrawer();
   SceneDrawer(const SceneDrawer&) = delete;
@@ -70,6 +76,8 @@ class SceneDrawer {
   // they stood for.
   long PlaceholderCount() const { return placeholders_; }
   const std::set<std::string>& PlaceholderNames() const { return placeholderNames_; }
+  // Pictures decoded ahead, taken as they are first drawn.
+  void UsePicturesAhead(std::unique_ptr<PicturesAhead> ahead) { ahead_ = std::move(ahead); }
   // Whether the last Draw drew any image or text: a frame with something to see.
   bool DrewAnything() const { return drawnItems_ > 0; }
   // Loads the picture now (as a draw would) and tells whether it has one.
@@ -129,15 +137,13 @@ class SceneDrawer {
   std::set<std::string> placeholderNames_;
   TextRenderer text_;
   Viewport viewport_;
-  // Half-size copies serve windows that draw the canvas at half scale or
-  // less, where they still give a picture pixel for every window pixel.
-  static constexpr float kHalfCopyScale = 0.5f + 1e-4f;
   struct LoadedPicture {
     SDL_Texture* texture;  // null: no picture for that name
     bool half;             // loaded from the half-size copy
   };
   std::map<std::string, LoadedPicture, std::less<>> pictures_;
   int halfCopies_ = 0;
+  std::unique_ptr<PicturesAhead> ahead_;
   SDL_Texture* corner_ = nullptr;
   bool recording_ = false;
   DrawnFrame frame_;

@@ -46,7 +46,7 @@ void BM_WholeWalkHeadless(benchmark::State& state) {
   for (auto _ : state) {
     qmtest::TempFolder folder;
     const std::string log = (folder.Path() / "walk.log").string();
-    std::vector<std::string> args{program, "--gtest_filter=Walk.C7*:Walk.C8*"};
+    std::vector<std::string> args{program, "--gtest_filter=Walk.C8*:Walk.C9*"};
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);

@@ -26,6 +26,9 @@ constexpr float kSellRowHeight = 200;
 constexpr float kFrameTop = kContentTop - 10;
 constexpr float kFrameWidth = 1064;
 constexpr float kFrameBelowContent = 10;
+// The video row's message lies on the video button's purple face: light
+// letters, ringed in dark by the builder.
+constexpr engine::Color kOnVideo{1, 1, 1, 1};
 constexpr float kFull = 2600;  // the shelves' picture covers the tallest canvas
 constexpr engine::Color kBackground{0.88f, 0.92f, 0.88f, 1};
 constexpr engine::Color kHeader{0.8f, 0.9f, 0.8f, 1};
@@ -88,7 +91,7 @@ const ui::Element kLayout[] = {
     {"btnBuyTransport", "oPanelShopPart", Kind::Button, ui::kTop, {kPartColumn, -385}, kPartButton, "sBtnCream", kPicture, 40},
     {"btnShowVideoAds", "oPanelShopPart", Kind::Button, ui::kTop, {0, -540}, {980, kVideoRowH}, "sVideo", kPicture, 40},
     {"imgPrize", "oPanelShopPart", Kind::Image, ui::kTop, {-420, -540}, {120, 120}},
-    {"txtMsgAfterVideoAds", "oPanelShopPart", Kind::Text, ui::kTop, {70, -540}, {820, 130}, {}, ui::kDarkText, 34},
+    {"txtMsgAfterVideoAds", "oPanelShopPart", Kind::Text, ui::kTop, {70, -540}, {820, 130}, {}, kOnVideo, 34},
 
     {"oPanelBuy", "", Kind::Panel, ui::kTop, {0, -kContentTop}, {1040, 0}, {}, {}, 40, engine::TextAlign::Center,
      kTopPivot},

@@ -325,7 +325,10 @@ void FishingManager::ResetRodAnimation() {
 
 void FishingManager::DrawRod(std::string_view sType) {
   if (oRod == nullptr) return;
-  oRod->geometry.position = {bRodFromLeftSide ? -156.0f : 156.0f, GetRodDrawingStart()};
+  // Raised where its butt and reel would lie under the panel's bottom row
+  // (short screens, the banner's strip kept free).
+  const float y = GetRodDrawingStart();
+  oRod->geometry.position = {bRodFromLeftSide ? -156.0f : 156.0f, y + FishingPlaceRodLift(App(), y)};
   oRod->geometry.scale = {bRodFromLeftSide ? 1.0f : -1.0f, 1.0f};
   if (sType == "taked") {
     Show(oRod, true);

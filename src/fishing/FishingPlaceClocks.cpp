@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <initializer_list>
+#include <limits>
 
 #include "engine/Engine.h"
 #include "fishing/FishingManager.h"
@@ -105,6 +107,21 @@ void PointAtTakeRod(engine::GameObject* hand, const PlayerPanelController& panel
   const float half = hand->geometry.size.x / 2;
   hand->geometry.position = {right.x + half - canvas.x / 2, right.y - canvas.y / 2};
   KeepOnScreen(hand);
+}
+
+// The room left between a message and the buttons above it.
+constexpr float kMessageGap = 16;
+
+// The lowest canvas height of the buttons' boxes.
+float LowestEdge(std::initializer_list<const engine::GameObject*> buttons) {
+  float lowest = std::numeric_limits<float>::max();
+  for (const engine::GameObject* button : buttons) {
+    if (button == nullptr) continue;
+    const engine::Rect r = button->LocalRect();
+    const auto t = button->CanvasTransform();
+    lowest = std::min({lowest, t.Apply({r.x, r.y}).y, t.Apply({r.x, r.y + r.height}).y});
+  }
+  return lowest;
 }
 
 }  // namespace
@@ -223,9 +240,11 @@ void FishingPlaceController::UpdateTutorial() {
   const float ratio = GameManager::fScreenRatio;
 
   if (offset == 0 && !bTutMoveScreen) {
-    if (panel != nullptr) {
-      panel->ShowBigMessage(GameManager::GetTranslate("MSG_TUTORIAL_MOVE_SCREEN"),
-                            PlayerPanelController::MESSAGE_TYPE_DEFAULT);
+    // The message asks for the arrows: it hangs below them, leaving them free to tap.
+    if (panel != nullptr && fm != nullptr) {
+      panel->ShowBigMessageBelow(GameManager::GetTranslate("MSG_TUTORIAL_MOVE_SCREEN"),
+                                 LowestEdge({fm->Obj("btnMoveScreenLeft"), fm->Obj("btnMoveScreenRight")}) -
+                                     kMessageGap);
     }
     bTutMoveScreen = true;
   }

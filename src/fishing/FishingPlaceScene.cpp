@@ -42,6 +42,8 @@ constexpr float kRodOffSize = 150;
 constexpr float kReelY = -440;
 constexpr float kReelSize = 220;
 constexpr float kBottomRowClearance = 10;
+// The rod in hand's picture; its butt and reel lie at the lower edge.
+constexpr float kRodW = 360, kRodH = 720;
 // The bait button's caption moves right and narrows, clear of its picture.
 constexpr float kBaitCaptionShift = 45;
 constexpr float kBaitCaptionNarrowing = 100;
@@ -64,9 +66,9 @@ constexpr ui::Element kLayout[] = {
     {"oFishingLine",       "",                           Kind::Panel,    kCentre, {0, 0},       {0, 0}},
     {"oSplash",            "",                           Kind::Image,    kCentre, {0, 0},       {220, 132},   "Splash"},
 
-    {"oRodFeeder",         "",                           Kind::Image,    kCentre, {-156, -210}, {360, 720},   "RodFeeder"},
-    {"oRodPoplavok",       "",                           Kind::Image,    kCentre, {-156, -210}, {360, 720},   "RodPoplavok"},
-    {"oRodSpining",        "",                           Kind::Image,    kCentre, {-156, -210}, {360, 720},   "RodSpining"},
+    {"oRodFeeder",         "",                           Kind::Image,    kCentre, {-156, -210}, {kRodW, kRodH},   "RodFeeder"},
+    {"oRodPoplavok",       "",                           Kind::Image,    kCentre, {-156, -210}, {kRodW, kRodH},   "RodPoplavok"},
+    {"oRodSpining",        "",                           Kind::Image,    kCentre, {-156, -210}, {kRodW, kRodH},   "RodSpining"},
     {"ReelHandle",         "oRodFeeder",                 Kind::Image,    kCentre, {0, -240},    {90, 90},     "ReelHandle"},
     {"ReelHandle",         "oRodPoplavok",               Kind::Image,    kCentre, {0, -240},    {90, 90},     "ReelHandle"},
     {"ReelHandle",         "oRodSpining",                Kind::Image,    kCentre, {0, -240},    {90, 90},     "ReelHandle"},
@@ -159,6 +161,12 @@ float FishingPlaceRodOffLift(const engine::Engine& engine, float screenRatio) {
 }
 
 float FishingPlaceReelLift(const engine::Engine& engine) { return LowButtonLift(engine, kReelY, kReelSize); }
+
+float FishingPlaceRodLift(const engine::Engine& engine, float rodY) {
+  const float rowTop = ui::ScreenArea(engine).y + PlayerPanelLayout::kBottomRowHeight + kBottomRowClearance;
+  const float butt = engine.CanvasSize().y / 2 + rodY - kRodH / 2;
+  return std::max(0.0f, rowTop - butt);
+}
 
 void BuildFishingPlace(engine::Engine& engine) {
   const engine::Vec2 canvas = engine.CanvasSize();

@@ -22,6 +22,10 @@ float FishingPlaceRodOffY(float screenRatio);
 // the player panel's bottom row. The hints that point at them rise alike.
 float FishingPlaceRodOffLift(const engine::Engine& engine, float screenRatio);
 float FishingPlaceReelLift(const engine::Engine& engine);
+// How far the rod in hand stands above its place at canvas y `rodY` (from
+// the centre): as much as keeps its butt and reel, at its picture's lower
+// edge, clear of the player panel's bottom row; 0 where they already are.
+float FishingPlaceRodLift(const engine::Engine& engine, float rodY);
 
 // The catch's and the place clocks' elements, added under the scene's root
 // after its own (FishingCatchScene.cpp).

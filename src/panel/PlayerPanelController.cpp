@@ -52,8 +52,6 @@ struct BigMessageLook {
 constexpr BigMessageLook kPrizeLooks[6] = {{129, 166, 28, 0, -140}, {127, 166, 30, 0, -215},
                                            {100, 166, 30, 0, -150}, {170, 166, 30, 0, -175},
                                            {150, 150, 42, 0, -190}, {250, 135, 30, 7, -180}};
-// Where the tutorial's screen-move message sits, below the middle.
-constexpr engine::Vec2 kTutorialBigMessagePosition{0, -180};
 
 bool InFishingPlace() { return GameManager::GetCurrentSceneName() == GameManager::SCENE_FISHING_PLACE; }
 
@@ -84,7 +82,7 @@ void PlayerPanelController::Awake() {
 
 void PlayerPanelController::Update() {
   // The canvas's height follows the window's shape; the panel stays over the safe area.
-  if (found_) PlayerPanelScene::Fit(Object(), bigMessagePlace_);
+  if (found_) PlayerPanelScene::Fit(Object(), {{0, 0}, bigMessageCeiling_});
 }
 
 void PlayerPanelController::FindElements() {
@@ -492,12 +490,13 @@ void PlayerPanelController::UpdateMessages() {
 
 void PlayerPanelController::ShowBigMessage(const std::string& sMessage, int type) {
   if (!found_) return;
+  bigMessageCeiling_.reset();
+  PlayerPanelScene::ShapeBigMessage(Object(), PlayerPanelLayout::kBigMessageFull);
   Write({txtBigMessage, txtBigMessagePro}, sMessage, false);
   const ConfigData& user = GameManager::gUserData;
   if (type == MESSAGE_TYPE_DEFAULT) {
     imgBigMessage->sprite = spriteBigMessage;
     txtBMassageCnt->Object().SetActive(false);
-    if (sMessage == T("MSG_TUTORIAL_MOVE_SCREEN")) bigMessagePlace_ = kTutorialBigMessagePosition;
   } else if (type >= MESSAGE_TYPE_PRIZE_FISH && type <= MESSAGE_TYPE_PRIZE_RELEASE) {
     const int counters[6] = {user.UserPrizeFish,   user.UserPrizeCount,  user.UserPrizeQuest,
                              user.UserPrizePearls, user.UserPrizeOnline, user.UserPrizeRelease};
@@ -510,8 +509,16 @@ void PlayerPanelController::ShowBigMessage(const std::string& sMessage, int type
     txtBMassageCnt->fontSize = look.fontSize;
     counter.geometry.position = {look.x, look.y};
   }
-  PlayerPanelScene::Fit(Object(), bigMessagePlace_);
+  PlayerPanelScene::Fit(Object(), {{0, 0}, bigMessageCeiling_});
   panelBigMessage->SetActive(true);
+}
+
+void PlayerPanelController::ShowBigMessageBelow(const std::string& sMessage, float ceiling) {
+  if (!found_) return;
+  ShowBigMessage(sMessage, MESSAGE_TYPE_DEFAULT);
+  PlayerPanelScene::ShapeBigMessage(Object(), PlayerPanelLayout::kBigMessageShort);
+  bigMessageCeiling_ = ceiling - App().CanvasSize().y / 2;
+  PlayerPanelScene::Fit(Object(), {{0, 0}, bigMessageCeiling_});
 }
 
 void PlayerPanelController::HideBigMessage() {

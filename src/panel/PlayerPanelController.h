@@ -12,6 +12,7 @@
 // PanelTournaments.cpp (the tournaments page).
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -63,6 +64,10 @@ class PlayerPanelController : public engine::Behaviour, public PlayerNotices, pu
   void ShowMessagesButton() override;
   // One of the tournament tab's five standings rows.
   void WriteStandingRow(int place, const std::string& text, bool isPlayer) override;
+  // The plain big message in its short form, hung below canvas height
+  // `ceiling` (from the canvas's bottom) and above the bottom row: a hint
+  // that must leave the buttons above it free to tap.
+  void ShowBigMessageBelow(const std::string& sMessage, float ceiling);
   void HideBigMessage();
   void UpdateQuestButton(const std::string& label);
   void UpdateSadokButton(const std::string& label);
@@ -126,8 +131,10 @@ class PlayerPanelController : public engine::Behaviour, public PlayerNotices, pu
 
   MessageToast* toast_ = nullptr;
   bool found_ = false;
-  // Where the big message is asked to stand; the fit keeps it between the bars.
-  engine::Vec2 bigMessagePlace_{0, 0};
+  // The short big message's ceiling, from the canvas's centre, where the
+  // buttons it keeps free stand whatever the window's height; the fit keeps
+  // the message between the bars.
+  std::optional<float> bigMessageCeiling_;
 
  public:
   // Scene elements, found once at creation (null in a panel made without a

@@ -487,10 +487,13 @@ Table MakeRows() {
   const char* X = "panelBigMessage";
   r.push_back({X, "lblBigMessage", Kind::Pair, At::Top, 0, -30, 760, 80, "", 40, TextAlign::Center, kInk});
   r.push_back({X, "btnCloseBigMessage", Kind::Button, At::TopRight, -10, -10, 120, 120, "sBtnClose"});
-  r.push_back({X, "imgBigMessage", Kind::Picture, At::Centre, 0, 250, 250, 166, "spriteBigMessage"});
+  constexpr BigMessageForm F = kBigMessageFull;
+  r.push_back({X, "imgBigMessage", Kind::Picture, At::Centre, F.imageX, F.imageY, kBigMessageImageWidth,
+               kBigMessageImageHeight, "spriteBigMessage"});
   r.push_back({"panelBigMessage/imgBigMessage", "txtBMassageCnt", Kind::Label, At::Centre, 0, -140, 200, 60, "", 30,
                TextAlign::Center, kInk, false, false});
-  r.push_back({X, "txtBigMessage", Kind::Pair, At::Centre, 0, -230, 860, 420, "", 32, TextAlign::Center, kInk});
+  r.push_back({X, "txtBigMessage", Kind::Pair, At::Centre, F.textX, F.textY, F.textWidth, F.textHeight, "", 32,
+               TextAlign::Center, kInk});
   return r;
 }
 

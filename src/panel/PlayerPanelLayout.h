@@ -27,9 +27,20 @@ inline constexpr float kRecentMessagesHeight = 140;
 inline constexpr float kRecentMessagesY = kBottomRowHeight + 10;
 inline constexpr float kRecentMessagesLowY = 10;
 // The big message's design size; it is scaled down, and moved in, to lie
-// between the bars on short screens.
+// between the bars on short screens. Its short form, for a hint that must
+// leave the buttons above it free, has its picture beside the text, under
+// the title. Places are from the message's centre; the picture keeps its size
+// (a plain message shows the one the message before gave it).
+struct BigMessageForm {
+  float height;
+  float imageX, imageY;
+  float textX, textY, textWidth, textHeight;
+};
 inline constexpr float kBigMessageWidth = 960;
-inline constexpr float kBigMessageHeight = 1100;
+inline constexpr float kBigMessageImageWidth = 250, kBigMessageImageHeight = 166;
+inline constexpr BigMessageForm kBigMessageFull{1100, 0, 250, 0, -230, 860, 420};
+inline constexpr BigMessageForm kBigMessageShort{360, -300, -60, 150, -60, 580, 210};
+inline constexpr float kBigMessageHeight = kBigMessageFull.height;
 
 std::span<const ui::Element> Rows();
 // Paths below the root of the elements hidden until the panel shows them.

@@ -37,7 +37,7 @@ engine::GameObject& Build(engine::Engine& engine) {
   return root;
 }
 
-void Fit(engine::GameObject& root, engine::Vec2 bigMessagePlace) {
+void Fit(engine::GameObject& root, const BigMessagePlace& bigMessage) {
   using namespace PlayerPanelLayout;
   ui::FitScreenRoot(root);
   // The pull-up panels fill the room between the bars, scaled down on short screens.
@@ -51,12 +51,34 @@ void Fit(engine::GameObject& root, engine::Vec2 bigMessagePlace) {
   // (and the banner's strip below them) on short screens.
   engine::GameObject* big = root.Find("panelBigMessage");
   if (big == nullptr) return;
-  const float bigScale = std::clamp(room / kBigMessageHeight, 0.1f, 1.0f);
-  big->geometry.scale = {bigScale, bigScale};
   const float half = root.geometry.size.y / 2;
-  const float lowest = -half + kBottomRowHeight + kPanelGap + kBigMessageHeight * bigScale / 2;
-  const float highest = half - kTopBarHeight - kPanelGap - kBigMessageHeight * bigScale / 2;
-  big->geometry.position = {bigMessagePlace.x, std::clamp(bigMessagePlace.y, lowest, std::max(lowest, highest))};
+  const float floor = -half + kBottomRowHeight + kPanelGap;
+  float top = half - kTopBarHeight - kPanelGap;
+  if (bigMessage.ceiling) {
+    // The root lies over the screen area from its lower left corner.
+    const float rootCentre = root.geometry.position.y + half;
+    top = std::min(top, root.App().CanvasSize().y / 2 + *bigMessage.ceiling - rootCentre);
+  }
+  const float height = big->geometry.size.y;
+  const float bigScale = std::clamp((top - floor) / height, 0.1f, 1.0f);
+  big->geometry.scale = {bigScale, bigScale};
+  const float lowest = floor + height * bigScale / 2;
+  const float highest = top - height * bigScale / 2;
+  const float y = bigMessage.ceiling ? highest : bigMessage.centre.y;
+  big->geometry.position = {bigMessage.centre.x, std::clamp(y, lowest, std::max(lowest, highest))};
+}
+
+void ShapeBigMessage(engine::GameObject& root, const PlayerPanelLayout::BigMessageForm& form) {
+  engine::GameObject* big = root.Find("panelBigMessage");
+  if (big == nullptr) return;
+  big->geometry.size.y = form.height;
+  if (engine::GameObject* image = big->Find("imgBigMessage")) image->geometry.position = {form.imageX, form.imageY};
+  for (const char* name : {"txtBigMessage", "txtBigMessagePro"}) {
+    if (engine::GameObject* text = big->Find(name)) {
+      text->geometry.position = {form.textX, form.textY};
+      text->geometry.size = {form.textWidth, form.textHeight};
+    }
+  }
 }
 
 }  // namespace PlayerPanelScene

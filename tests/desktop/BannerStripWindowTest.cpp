@@ -184,6 +184,11 @@ TEST_F(BannerStripWindow, TheRodButtonsClearTheBottomRowAndTheBigMessageLiesBetw
       ASSERT_EQ(FishingManager::fishingState, FishingManager::FishingState::WaitingForBite);
       ASSERT_TRUE(App().Find("FishingPlace")->FindDescendant("btnKatuha")->ActiveInHierarchy());
       EXPECT_THAT(overlaps("line out at x " + std::to_string(int(x))), testing::IsEmpty());
+      // The rod's butt and reel, at its picture's lower edge, stand above the bottom row.
+      const FishingManager& fishing = *FishingManager::Instance.Get();
+      ASSERT_NE(fishing.oRod, nullptr);
+      const engine::Rect bottomRow = CanvasRect(*App().Find("PlayerPanel/panelBottomIcons"));
+      EXPECT_GE(CanvasRect(*fishing.oRod).y, bottomRow.y + bottomRow.height) << "the rod's butt under the bottom row";
       Draw(ShotFile("rod-buttons-" + shape + "-" + std::to_string(int(x))));
       ClickMiddle(*App().Find("FishingPlace")->FindDescendant("btnRodOff"));
       ASSERT_EQ(FishingManager::fishingState, FishingManager::FishingState::NoRod);

@@ -358,4 +358,29 @@ TEST_F(FishingTutorialWindow, EachHintPointsFromBesideItsButtonAndGoesOnceFollow
   ExpectHandBeside(Take("tutorial-rod-off").frame, "oTutRodOff", "/btnRodOff");
 }
 
+// The first message at each aspect as drawn: clear of both arrows, and a
+// real click on an arrow while it shows scrolls the shore, after which the
+// next tick takes the message away and points at the rods.
+TEST_F(FishingTutorialWindow, TheFirstMessageLeavesTheArrowsFreeAtEveryAspect) {
+  for (const qmtest::WindowAspect& aspect : qmtest::kWindowAspects) {
+    SCOPED_TRACE(aspect.name);
+    UseAspect(aspect);
+    Reload();
+    const std::string shape = std::to_string(aspect.width) + "x" + std::to_string(aspect.height);
+    const Look look = Take("tutorial-first-message-" + shape);
+    const auto* message = ImageOf(look.frame, "PlayerPanel/panelBigMessage");
+    ASSERT_NE(message, nullptr);
+    for (const char* arrow : {"/btnMoveScreenLeft", "/btnMoveScreenRight"}) {
+      const auto* drawn = ImageOf(look.frame, arrow);
+      ASSERT_NE(drawn, nullptr) << arrow;
+      EXPECT_TRUE(drawn->box.Intersect(message->box).Empty()) << "the message covers " << arrow;
+    }
+    ClickMiddle(Place("btnMoveScreenLeft"));
+    EXPECT_NE(FishingPlaceController::Instance->GetScreenOffset(), 0);
+    Tick();
+    EXPECT_FALSE(App().Find("PlayerPanel/panelBigMessage")->ActiveInHierarchy());
+    ExpectHandBeside(Take("tutorial-after-arrow-" + shape).frame, "oTutHandOpenRod", "panelBottomIcons/btnRods");
+  }
+}
+
 }  // namespace

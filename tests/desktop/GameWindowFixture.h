@@ -37,6 +37,9 @@ class GameWindowFixture : public WindowFixture {
     ConfigManager::SetDurableWrites(false);
     WindowFixture::SetUp();
     if (HasFatalFailure()) return;
+    // As the game at launch: the pictures' nine-slice borders come from the manifest.
+    std::string why;
+    ASSERT_TRUE(App().Resources().LoadManifest(AssetFolder(), &why)) << why;
     // Only the checked drawings are drawn; the frames between them need not be.
     Backend().SetPresenting(false);
     Backend().SetFixedStep(true);

@@ -175,5 +175,67 @@ TEST_F(Scene, ScriptedRefusalEndsWithItsMessage) {
   EXPECT_EQ(FishingManager::fishingState, State::RodTaked);
 }
 
+// The rod in hand at every aspect, with and without the banner's strip: its
+// picture, whose lower edge holds the butt and reel, lies wholly above the
+// panel's bottom row and below the top bar, on either side of the screen; it
+// rises from its drawing start only as far as that needs.
+struct RodRow {
+  const char* name;
+  int width, height;
+  bool ads;
+};
+
+class RodByAspect : public FishingPlace, public testing::WithParamInterface<RodRow> {
+ protected:
+  RodByAspect()
+      : FishingPlace({GetParam().width, GetParam().height,
+                      {0, 0, static_cast<float>(GetParam().width), static_cast<float>(GetParam().height)}}) {}
+  engine::Rect CanvasBox(const engine::GameObject& o) const {
+    const engine::Rect r = o.LocalRect();
+    const auto t = o.CanvasTransform();
+    const engine::Vec2 a = t.Apply({r.x, r.y}), b = t.Apply({r.x + r.width, r.y + r.height});
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+  }
+  void ExpectRodClear(const char* when) {
+    SCOPED_TRACE(when);
+    ASSERT_NE(fm->oRod, nullptr);
+    ASSERT_TRUE(fm->oRod->ActiveInHierarchy());
+    const engine::Rect rod = CanvasBox(*fm->oRod);
+    const engine::Rect row = CanvasBox(*e.Find("PlayerPanel/panelBottomIcons"));
+    const engine::Rect bar = CanvasBox(*e.Find("PlayerPanel/oTopBar"));
+    EXPECT_GE(rod.y, row.y + row.height) << "the butt lies under the bottom row";
+    EXPECT_LE(rod.y + rod.height, bar.y);
+    EXPECT_GE(rod.x, 0);
+    EXPECT_LE(rod.x + rod.width, e.CanvasSize().x);
+    if (fm->oRod->geometry.position.y != FishingManager::GetRodDrawingStart()) {
+      EXPECT_LE(rod.y - (row.y + row.height), 12) << "the rod rose further than its butt needs";
+    }
+  }
+};
+
+TEST_P(RodByAspect, TheButtAndReelStayAboveTheBottomRow) {
+  User().UserAds = GetParam().ads;
+  e.RunFrame();
+  ASSERT_EQ(ui::BottomStrip(e) > 0, GetParam().ads);
+
+  TakeRod(Type::Feeder);
+  ExpectRodClear("rod taken");
+  for (const float x : {280.0f, 800.0f}) {
+    TapAt({x, RowPoint(2).y});
+    RunUntil([] { return FishingManager::fishingState != State::RodTaked; }, 60);
+    ExpectRodClear(x < 540 ? "cast left, rod on the right" : "cast right, rod on the left");
+    FishingManager::fishingState = State::RodTaked;
+    fm->HideRod();
+    TakeRod(Type::Spinning);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Aspects, RodByAspect,
+    testing::Values(RodRow{"ratio4_3", 1080, 1440, true}, RodRow{"ratio4_3NoAdverts", 1080, 1440, false},
+                    RodRow{"ratio16_9", 1080, 1920, true}, RodRow{"ratio19_5_9", 1080, 2340, true},
+                    RodRow{"ratio21_9", 1080, 2520, true}),
+    [](const testing::TestParamInfo<RodRow>& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace fishtest

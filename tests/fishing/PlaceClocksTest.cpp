@@ -5,6 +5,7 @@
 
 #include "shell/ui/ScreenLayout.h"
 #include "CatchFixture.h"
+#include "panel/PlayerPanelLayout.h"
 #include "rules/Trips.h"
 
 #include <algorithm>
@@ -348,6 +349,87 @@ INSTANTIATE_TEST_SUITE_P(
                     // 160 hand's centre, and -500 leaves 40 to the left.
                     RatioRow{"ratio1_33", 1080, 1440, {-460, 640}}),
     [](const testing::TestParamInfo<RatioRow>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace fishtest
+
+namespace fishtest {
+namespace {
+
+// A new player's first message at the water asks for the arrows: at every
+// aspect it lies clear of both arrows, at its own size, between the bars, and
+// a tap on either arrow while it shows scrolls the shore and moves the
+// tutorial on. A message after it takes the full form again.
+struct FirstMessageRow {
+  const char* name;
+  int width, height;
+  const char* arrow;
+};
+
+class FirstMessageByAspect : public FishingPlace, public testing::WithParamInterface<FirstMessageRow> {
+ protected:
+  FirstMessageByAspect()
+      : FishingPlace({GetParam().width, GetParam().height,
+                      {0, 0, static_cast<float>(GetParam().width), static_cast<float>(GetParam().height)}},
+                     false) {}
+  static engine::Rect CanvasBox(const engine::GameObject& o) {
+    const engine::Rect r = o.LocalRect();
+    const auto t = o.CanvasTransform();
+    const engine::Vec2 a = t.Apply({r.x, r.y}), b = t.Apply({r.x + r.width, r.y + r.height});
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+  }
+  static bool Overlap(const engine::Rect& a, const engine::Rect& b) {
+    return std::min(a.x + a.width, b.x + b.width) > std::max(a.x, b.x) &&
+           std::min(a.y + a.height, b.y + b.height) > std::max(a.y, b.y);
+  }
+  static engine::Vec2 Centre(const engine::Rect& r) { return {r.x + r.width / 2, r.y + r.height / 2}; }
+};
+
+TEST_P(FirstMessageByAspect, TheFirstMessageLeavesTheArrowsFreeAndATapOnOneMovesTheTutorialOn) {
+  PlayerPanelController& panel = *PlayerPanelController::Instance.Get();
+  ASSERT_TRUE(User().UserTutorial);
+  ASSERT_TRUE(panel.panelBigMessage->ActiveSelf());
+  ASSERT_EQ(panel.txtBigMessage->text, GameManager::GetTranslate("MSG_TUTORIAL_MOVE_SCREEN"));
+
+  const engine::Rect message = CanvasBox(*panel.panelBigMessage);
+  for (const char* arrow : {"btnMoveScreenLeft", "btnMoveScreenRight"}) {
+    SCOPED_TRACE(arrow);
+    const engine::Rect box = CanvasBox(Obj(arrow));
+    EXPECT_FALSE(Overlap(message, box)) << "the message covers the arrow";
+    EXPECT_EQ(e.HitTest(Centre(box)), &Obj(arrow)) << "something else takes a tap on the arrow";
+  }
+  // Between the bars, and at its design size: its text is not shrunk to fit.
+  const engine::Rect row = CanvasBox(*panel.panelBottomIcons);
+  EXPECT_GE(message.y, row.y + row.height);
+  EXPECT_LE(message.y + message.height, CanvasBox(*e.Find("PlayerPanel/oTopBar")).y);
+  EXPECT_FLOAT_EQ(panel.panelBigMessage->geometry.scale.y, 1.0f);
+
+  // The arrow asked for, tapped as a finger taps it while the message shows.
+  TapAt(Centre(CanvasBox(Obj(GetParam().arrow))));
+  EXPECT_NE(FishingPlaceController::Instance->GetScreenOffset(), 0);
+  Seconds(FishingPlaceController::kTutorialPeriod + 0.1);
+  EXPECT_FALSE(panel.panelBigMessage->ActiveSelf());
+  EXPECT_TRUE(Active("oTutHandOpenRod"));
+
+  // Any later message is the full one, in the middle of the room between
+  // the bars again (whose heights differ by 20), not hung below the arrows.
+  panel.ShowBigMessage("A prize", PlayerPanelController::MESSAGE_TYPE_DEFAULT);
+  EXPECT_FLOAT_EQ(panel.panelBigMessage->geometry.size.y, PlayerPanelLayout::kBigMessageFull.height);
+  const engine::Rect full = CanvasBox(*panel.panelBigMessage);
+  EXPECT_NEAR(Centre(full).y, Centre(CanvasBox(panel.Object())).y, 12);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Aspects, FirstMessageByAspect,
+    testing::Values(FirstMessageRow{"ratio4_3Left", 1080, 1440, "btnMoveScreenLeft"},
+                    FirstMessageRow{"ratio4_3Right", 1080, 1440, "btnMoveScreenRight"},
+                    FirstMessageRow{"ratio16_9Left", 1080, 1920, "btnMoveScreenLeft"},
+                    FirstMessageRow{"ratio16_9Right", 1080, 1920, "btnMoveScreenRight"},
+                    FirstMessageRow{"ratio19_5_9Left", 1080, 2340, "btnMoveScreenLeft"},
+                    FirstMessageRow{"ratio19_5_9Right", 1080, 2340, "btnMoveScreenRight"},
+                    FirstMessageRow{"ratio21_9Left", 1080, 2520, "btnMoveScreenLeft"},
+                    FirstMessageRow{"ratio21_9Right", 1080, 2520, "btnMoveScreenRight"}),
+    [](const testing::TestParamInfo<FirstMessageRow>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace fishtest

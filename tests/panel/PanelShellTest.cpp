@@ -6,6 +6,7 @@
 #include "shell/ui/ScreenLayout.h"
 #include "catalogs/ExpData.h"
 #include "panel/PanelFixture.h"
+#include "panel/PlayerPanelLayout.h"
 #include "support/CaseNames.h"
 
 namespace {
@@ -241,18 +242,51 @@ TEST_F(PanelScene, AnUnknownTypeKeepsThePictureAndCounterOfTheMessageBefore) {
   EXPECT_EQ(TextAt("panelBigMessage/txtBigMessage"), "second");
   EXPECT_EQ(At("panelBigMessage/imgBigMessage").GetComponent<engine::Image>()->sprite, "aPrizes3");
   EXPECT_EQ(TextAt("panelBigMessage/imgBigMessage/txtBMassageCnt"), "3");
-  // The tutorial's screen-move message sits lower; a plain message keeps the earlier size.
-  // With the banner's strip kept free the screen is 132 units shorter: the
-  // message then stands as low as keeps it 10 units above the bottom row.
-  panel_->ShowBigMessage(T("MSG_TUTORIAL_MOVE_SCREEN"), 0);
-  ASSERT_EQ(Engine().Find("PlayerPanel")->geometry.size.y, 1920 - 132);
-  EXPECT_EQ(At("panelBigMessage").geometry.position.y, -(1920 - 132) / 2 + 180 + 10 + 1100 / 2);
+  // A plain message keeps the earlier size.
+  panel_->ShowBigMessage("third", 0);
   EXPECT_EQ(At("panelBigMessage/imgBigMessage").geometry.size.x, 100);
+  Script("tap PlayerPanel/panelBigMessage/btnCloseBigMessage\nexpect-hidden PlayerPanel/panelBigMessage\n");
+}
+
+// A hint's message hung below a ceiling (a canvas height): its short form
+// right under it at its own size where the room allows; scaled to the room
+// and kept 10 units above the bottom row where it does not; and back at the
+// middle for the next message. With the banner's strip kept free the screen
+// is 132 units shorter.
+TEST_F(PanelScene, AMessageHungBelowButtonsLeavesThemFreeAndFitsTheRoomLeft) {
+  Enter();
+  const engine::GameObject& big = At("panelBigMessage");
+  const auto box = [&big] {
+    const engine::Rect r = big.LocalRect();
+    const auto t = big.CanvasTransform();
+    const engine::Vec2 a = t.Apply({r.x, r.y}), b = t.Apply({r.x + r.width, r.y + r.height});
+    return engine::Rect{std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+  };
+  const float rowTop = 132 + 180;
+  struct Case {
+    float ceiling;
+    float top, scale;
+  };
+  const float shortHeight = PlayerPanelLayout::kBigMessageShort.height;
+  for (const Case c : {Case{1000, 1000, 1}, Case{rowTop + 10 + shortHeight, rowTop + 10 + shortHeight, 1},
+                       Case{rowTop + 10 + shortHeight / 2, rowTop + 10 + shortHeight / 2, 0.5f},
+                       Case{1900, 1920 - 200 - 10, 1}}) {
+    SCOPED_TRACE(c.ceiling);
+    panel_->ShowBigMessageBelow("Tap the arrows", c.ceiling);
+    EXPECT_EQ(TextAt("panelBigMessage/txtBigMessage"), "Tap the arrows");
+    EXPECT_FLOAT_EQ(big.geometry.size.y, shortHeight);
+    EXPECT_NEAR(box().y + box().height, c.top, 0.01);
+    EXPECT_NEAR(big.geometry.scale.y, c.scale, 0.001);
+    EXPECT_GE(box().y, rowTop + 10 - 0.01);
+  }
+  // The ceiling stays where it was asked when the panel's root moves (the strip goes).
+  panel_->ShowBigMessageBelow("Tap the arrows", 1000);
   GameManager::gUserData.UserAds = false;
   Engine().RunFrame();
-  EXPECT_EQ(At("panelBigMessage").geometry.position.y, -180);
-  EXPECT_EQ(At("panelBigMessage").geometry.scale.y, 1);
-  Script("tap PlayerPanel/panelBigMessage/btnCloseBigMessage\nexpect-hidden PlayerPanel/panelBigMessage\n");
+  EXPECT_NEAR(box().y + box().height, 1000, 0.01);
+  panel_->ShowBigMessage("Well done", 0);
+  EXPECT_FLOAT_EQ(big.geometry.size.y, PlayerPanelLayout::kBigMessageFull.height);
+  EXPECT_NEAR(box().y + box().height / 2, 960, 0.01);
 }
 
 TEST_F(PanelScene, TheBigMessageOverThePersonPanelShowsTheOnlyCloseButtonAndTheEnvelopeStaysWhileItsPanelIsOpen) {

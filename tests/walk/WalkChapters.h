@@ -9,12 +9,15 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "GameRun.h"
 #include "catalogs/PrikormData.h"
 #include "engine/Log.h"
+#include "inventory/InventoryManager.h"
 #include "locations/LocationsData.h"
 #include "model/Quest.h"
 #include "persistence/ConfigManager.h"
@@ -328,6 +331,10 @@ class Walk : public GameRun {
       if (outcome == Outcome::Refused) {
         // A refusal says why, and the rod stays in hand.
         EXPECT_EQ(FishingManager::fishingState, State::RodTaked);
+        if ((Told("MSG_IZNOS_REEL") || Told("MSG_IZNOS_ROD")) && tackleBought_ < 4) {
+          NewTackle(Told("MSG_IZNOS_ROD"));
+          continue;
+        }
         if (StaticUtils::GetSadokFullness() >= 100) {
           EXPECT_TRUE(Told("MSG_SADOK_IS_FULL"));
           ++fullRefusals_;
@@ -339,10 +346,14 @@ class Walk : public GameRun {
         break;
       }
       if (outcome == Outcome::Landed) {
-        if (User().UserLevel == 5 && level == 4) {
+        // The levels that open something new say so in the big message.
+        static const std::map<int, const char*> kBigLevels = {
+            {5, "MSG_LEVELUP_5"}, {6, "MSG_LEVELUP_6"}, {8, "MSG_LEVELUP_8"}, {15, "MSG_LEVELUP_15"}};
+        const auto big = kBigLevels.find(User().UserLevel);
+        if (User().UserLevel == level + 1 && big != kBigLevels.end()) {
           EXPECT_TRUE(Active(P + "panelBigMessage"));
-          EXPECT_EQ(Text(P + "panelBigMessage/txtBigMessage"), T("MSG_LEVELUP_5"));
-          sawLevelFive_ = true;
+          EXPECT_EQ(Text(P + "panelBigMessage/txtBigMessage"), T(big->second)) << "at level " << big->first;
+          bigLevelsSeen_.insert(big->first);
         }
         Keep();
       }
@@ -353,15 +364,59 @@ class Walk : public GameRun {
     if (User().UserSadok->FishCount > 0) {
       const float money = User().UserMoney;
       Play("tap FishingBase/panelRight/btnToMarket\n"
-           "wait 2\n"
-           "tap Market/btnSaleAll\n"
            "wait 2\n");
+      if (sellThroughVideos_) {
+        Play("tap Market/btnSaleAllAds\n"
+             "wait 0.5\n"
+             "tap AdStandIn/FullScreen/WatchedToTheEnd\n"
+             "wait 2\n");
+      } else {
+        Play("tap Market/btnSaleAll\n"
+             "wait 2\n");
+      }
       EXPECT_GT(User().UserMoney, money);
       ASSERT_EQ(Scene(), "2_FishingBase");
     }
     if (User().UserTiredness >= 100) RestAtHome();
     TakeATask();
   }
+  bool sellThroughVideos_ = false;
+  int tackleBought_ = 0;
+
+  // A reel or a spinning rod worn out: the next one from the shop, put on
+  // the spinning rod's card in place of the worn one.
+  void NewTackle(bool rod) {
+    Play("tap FishingPlace/btnRodOff");
+    ToBase();
+    CloseBaseMessages();
+    const std::string row = std::string("Shop/oPanelBuy/BuyList/buyWrap/item_") + (rod ? "18" : "2");
+    Play(std::string("tap FishingBase/panelLeft/btnToShop\n"
+                     "wait 2\n"
+                     "tap Shop/oPanelShopPart/") + (rod ? "btnBuyRods" : "btnBuyReels"));
+    ScrollTo(*E().Find(row));
+    const std::size_t owned = rod ? User().UserInventory->aRods.size() : User().UserInventory->aReels.size();
+    Play("tap " + row + "\n"
+         "tap Shop/oConfirmWin/bg_panel/btnConfirmYes\n"
+         "tap Shop/btnCloseShop\n"
+         "wait 2\n");
+    ASSERT_EQ(rod ? User().UserInventory->aRods.size() : User().UserInventory->aReels.size(), owned + 1);
+    ++tackleBought_;
+    Play("tap FishingBase/panelLeft/btnToFishingPlace\n"
+         "wait 2\n");
+    CloseBigMessages();
+    Play("tap " + P + "panelBottomIcons/btnRods\n"
+         "tap " + Rods + "btnRodSpinning\n");
+    InventoryManager& gear = *InventoryManager::Instance.Get();
+    const auto worn = [&] { return rod ? gear.GetActiveRodSpin()->Iznos : gear.GetActiveReelSpin()->Iznos; };
+    for (int i = 0; i < 12 && worn() > 99; ++i) {
+      Play("tap " + Rods + (rod ? "oPanelRodSpinning/btnChangeSpinRod" : "oPanelRodSpinning/btnChangeSpinReel"));
+    }
+    EXPECT_LT(worn(), 99);
+    Play("tap " + Rods + "oPanelRodSpinning/btnTakeRodSpinning\n"
+         "expect-hidden " + P + "panelsArea/panelRods\n");
+    ASSERT_EQ(FishingManager::fishingState, State::RodTaked);
+  }
+
   // Kept fish let go from the keepnet panel until the tenth release pays its prize.
   void ReleaseTowardsThePrize() {
     const std::string net = P + "panelsArea/panelSadok/";
@@ -404,7 +459,10 @@ class Walk : public GameRun {
     if (!Active("FishingBase/panelLeft/btnQuest") || (User().UserQuest && !User().UserQuest->empty())) return;
     Play("tap FishingBase/panelLeft/btnQuest\nwait 0.5");
     CloseAdverts();
-    if (!Active("FishingBase/panelQuest/btnQuestAccept")) return;
+    if (!Active("FishingBase/panelQuest/btnQuestAccept")) {
+      if (Active("FishingBase/panelQuest")) Play("tap FishingBase/panelQuest/btnQuestClose\nexpect-hidden FishingBase/panelQuest");
+      return;
+    }
     const auto offer = std::find_if(GameManager::QuestList.begin(), GameManager::QuestList.end(),
                                     [](const Quest& q) { return q.BaseId == User().UserCurrentBase; });
     ASSERT_NE(offer, GameManager::QuestList.end());
@@ -421,14 +479,23 @@ class Walk : public GameRun {
     ++tasksTaken_;
   }
   int tasksTaken_ = 0, tasksDone_ = 0, rests_ = 0, fullRefusals_ = 0, tiredRefusals_ = 0;
-  bool sawLevelFive_ = false;
+  std::set<int> bigLevelsSeen_;
 
   // ---- chapter 6: the fishing loop until level 5
+  // The chapters from an empty data folder to the end of this one.
+  void ToLevelFiveFromTheStart() {
+    Menu();
+    Tutorial();
+    Fishing();
+    Market();
+    Shop();
+    ToLevelFive();
+  }
   void ToLevelFive() {
     // On to level 5, and on until a task taken has been completed.
     for (int round = 0; round < 60 && (User().UserLevel < 5 || tasksDone_ == 0); ++round) Session();
     ASSERT_GE(User().UserLevel, 5);
-    EXPECT_TRUE(sawLevelFive_);
+    EXPECT_TRUE(bigLevelsSeen_.count(5));
     // On the way: a full keepnet and a tired angler each refused a cast, and a rest at home.
     EXPECT_GT(fullRefusals_, 0);
     EXPECT_GT(tiredRefusals_, 0);
@@ -568,8 +635,100 @@ class Walk : public GameRun {
     EXPECT_EQ(User().UserTripEndTimeList[1], 0);
   }
 
+  // ---- chapter 9: a house bought and a rest at home in it
+  void AHouse() {
+    ASSERT_EQ(Scene(), "2_FishingBase");
+    ASSERT_EQ(User().UserCurrentBase, 1);
+    const Location& lake = *LocationsData::GetLocationById(LocationsData::LOC_HELLOWINE, false);
+    // The catch sold through a video each time, until the purse holds the
+    // house of the cheapest lake and the day's stay that the ride there costs.
+    sellThroughVideos_ = true;
+    for (int round = 0; round < 300 && User().UserMoney < lake.HousePrice + lake.DayPrice; ++round) Session();
+    sellThroughVideos_ = false;
+    ASSERT_GE(User().UserMoney, lake.HousePrice + lake.DayPrice);
+    // On the way the levels of the next lakes were told in the big message.
+    EXPECT_TRUE(bigLevelsSeen_.count(6));
+    EXPECT_TRUE(bigLevelsSeen_.count(8));
+    ASSERT_GE(User().UserLevel, lake.MinLevel);
+    CloseBaseMessages();
+    Play("tap FishingBase/panelRight/btnToMap\n"
+         "wait 2\n"
+         "tap Map/MapField/btnLocation" + std::to_string(lake.Num) + "\n"
+         "tap Map/oInfoBoard/btnGoBike\n"
+         "tap Map/oInfoBoard/btnStartGo\n");
+    PlayUntil([this] { return Scene() == "2_FishingBase"; }, 900, "the ride's end");
+    Play("wait 1");
+    ASSERT_EQ(User().UserCurrentBase, lake.Id);
+    CloseBaseMessages();
+    // Fished a while, so that there is fatigue to rest off.
+    if (User().UserTiredness <= 0) {
+      Play("tap FishingBase/panelLeft/btnToFishingPlace\n"
+           "wait 2\n");
+      CloseBigMessages();
+      TakeSpinning();
+      for (int i = 0; i < 3; ++i) {
+        const Outcome outcome = Fish(540, 700);
+        ASSERT_NE(outcome, Outcome::Refused) << Said();
+        if (outcome == Outcome::Landed) Keep();
+      }
+      Play("tap FishingPlace/btnRodOff");
+      ToBase();
+      CloseBaseMessages();
+    }
+    ASSERT_GT(User().UserTiredness, 0);
+    const float money = User().UserMoney;
+    Play("tap FishingBase/panelLeft/btnToHome\n"
+         "wait 2\n"
+         "expect-text Home/oBtnBG/Buttons/btnBuyThisHouse/txtHousePrice \"1000\"\n"
+         "tap Home/oBtnBG/Buttons/btnBuyThisHouse\n"
+         "expect-active Home/oConfirmWin\n"
+         "tap Home/oConfirmWin/btnYes\n"
+         "expect-hidden Home/oConfirmWin\n"
+         "expect-hidden Home/oBtnBG/Buttons/btnBuyThisHouse\n"
+         "expect-hidden Home/oBtnBG/Buttons/btnContinueTrip\n");
+    EXPECT_FLOAT_EQ(User().UserMoney, money - lake.HousePrice);
+    EXPECT_TRUE(LocationsData::HasHouse(lake.Id));
+    {
+      const ConfigData disk = OnDisk();
+      const std::vector<int>& houses = disk.UserProperty->HouseLocationIds;
+      EXPECT_NE(std::find(houses.begin(), houses.end(), lake.Id), houses.end());
+      EXPECT_NEAR(disk.UserMoney, money - lake.HousePrice, 0.01);
+      // The stay paid for the ride goes with the purchase.
+      EXPECT_EQ(disk.UserTripEndTimeList[static_cast<std::size_t>(lake.Id - 1)], 0);
+    }
+    // A rest at home in it, back to the base when rested.
+    Play("wait 2");
+    ASSERT_EQ(Scene(), "3_Home");
+    Play("expect-active Home/oBtnBG/Buttons/btnRest\n"
+         "tap Home/oBtnBG/Buttons/btnRest\n"
+         "expect-hidden Home/btnClose\n");
+    PlayUntil([] { return User().UserTiredness <= 0; }, 300, "a rest at home");
+    EXPECT_EQ(OnDisk().UserTiredness, 0);
+    Play("wait 2\n");
+    ASSERT_EQ(Scene(), "2_FishingBase");
+    EXPECT_TRUE(Told("MSG_TIREDNESS_ABSENT"));
+    // The house is there after a start, and not offered again.
+    Restart();
+    EXPECT_TRUE(LocationsData::HasHouse(lake.Id));
+    EXPECT_EQ(User().UserCurrentBase, lake.Id);
+    Play("tap Menu/oPanelButtons/btnPlay\n"
+         "wait 2\n");
+    CloseBaseMessages();
+    Play("tap FishingBase/panelLeft/btnToHome\n"
+         "wait 2\n"
+         "expect-hidden Home/oBtnBG/Buttons/btnBuyThisHouse\n"
+         "expect-hidden Home/oBtnBG/Buttons/btnContinueTrip\n"
+         "tap Home/btnClose\n"
+         "wait 2\n");
+    EXPECT_EQ(Scene(), "2_FishingBase");
+  }
+
   // ---- chapter 8: the cloud copy, the announcement, the back key, a tournament
+  // The base's messages closed; a task it offers on arrival is put off for later.
   void CloseBaseMessages() {
+    if (Active("FishingBase/panelQuest/btnQuestCancel")) {
+      Play("tap FishingBase/panelQuest/btnQuestCancel\nexpect-hidden FishingBase/panelQuest");
+    }
     for (int i = 0; i < 20 && Active("FishingBase/panelMessage"); ++i) {
       Play("tap FishingBase/panelMessage/btnCloseMessage\nwait 0.2");
     }

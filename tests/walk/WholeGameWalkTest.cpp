@@ -42,33 +42,24 @@ TEST_F(Walk, C5TheShopBuysAndARewardRowRefused) {
 }
 
 TEST_F(Walk, C6TheFishingLoopToLevelFive) {
-  Menu();
-  Tutorial();
-  Fishing();
-  Market();
-  Shop();
-  ToLevelFive();
+  ToLevelFiveFromTheStart();
 }
 
 TEST_F(Walk, C7TheMapABikeAStayThatRunsOutAndAWalkHome) {
-  Menu();
-  Tutorial();
-  Fishing();
-  Market();
-  Shop();
-  ToLevelFive();
+  ToLevelFiveFromTheStart();
   Travel();
 }
 
 TEST_F(Walk, C8TheCloudCopyTheAnnouncementTheBackKeyAndATournament) {
-  Menu();
-  Tutorial();
-  Fishing();
-  Market();
-  Shop();
-  ToLevelFive();
+  ToLevelFiveFromTheStart();
   Services();
   Tournament();
+}
+
+TEST_F(Walk, C9AHouseBoughtAndARestAtHomeInIt) {
+  ToLevelFiveFromTheStart();
+  Travel();
+  AHouse();
 }
 
 }  // namespace

@@ -18,6 +18,8 @@ constexpr engine::Color kInk = kDarkText;
 // Light letters on the buttons' faces and the dark message strip; the shared
 // builder rings them in dark.
 constexpr engine::Color kCaption{1, 1, 1, 1};
+constexpr engine::Color kStripError{1, 0.6f, 0.52f, 1};
+constexpr engine::Color kStripNote{1, 1, 1, 1};
 constexpr engine::Color kWhite{1, 1, 1, 1};
 constexpr engine::Color kDim{0, 0, 0, 0.6f};
 constexpr engine::Color kFloor{0.42f, 0.27f, 0.13f, 1};
@@ -125,7 +127,11 @@ void BuildHomeScene(engine::Engine& engine) {
   FitHomeScene(root);
   // The player panel and the gear controller lie over the home; the game's
   // scene set-up adds them after this screen.
-  root.AddComponent<HomeController>();
+  // The kitchen's message strip is dark: its error and success colours are
+  // light (the rim the builder gave its labels stays dark under either).
+  auto& controller = root.AddComponent<HomeController>();
+  controller.myRed = kStripError;
+  controller.myBlack = kStripNote;
 }
 
 void FitHomeScene(engine::GameObject& root) {

@@ -166,28 +166,16 @@ class GameWindowFixture : public WindowFixture {
   // Texts the contrast rule still finds short, by the start of their path,
   // each a fault still to mend (every other check of theirs holds):
   static constexpr std::string_view kContrastStillOpen[] = {
-      // dark text reaching onto the dark rim of its panel's frame
-      "FishingBase/oPanelHints/labelComment",
-      "FishingBase/oPanelHints/oScrollInfo/HintWrap/Row/",
-      "Home/oBtnBG/txtTripTimeToEnd",
-      "Map/oInfoBoard/textComment",
-      "Map/oInfoBoard/textTitle",
-      "PlayerPanel/panelsArea/panelPersona/oPersonMain/",
-      "PlayerPanel/panelsArea/panelPersona/oPersonQuest/questsWrap/Content/Row0/Num",
-      "PlayerPanel/panelsArea/panelPersona/oPersonQuest/questsWrap/Content/Row1/Num",
-      "PlayerPanel/panelsArea/panelPersona/oPersonStat/",
-      "PlayerPanel/panelsArea/panelPersona/oPersonToutnament/lblTourStat",
-      "PlayerPanel/panelsArea/panelRods/oPanelRod",
-      "PlayerPanel/panelsArea/panelSadok/lblSadokFooter",
-      "PlayerPanel/panelsArea/panelMessages/messagesWrap/",
       // the design's own colours, too pale for the paper under them: the
       // task states' grey and green and the trophy row's blue
       "PlayerPanel/panelsArea/panelPersona/oPersonQuest/questsWrap/Content/Row0/Status",
       "PlayerPanel/panelsArea/panelPersona/oPersonQuest/questsWrap/Content/Row1/Status",
       "PlayerPanel/panelsArea/panelSadok/sadokWrap/",
-      // dark names on the market rows' blue plates; the kitchen's message strip
+      // dark names on the market rows' plates; the map board's title and
+      // comment in the scripts whose letters reach the board's rim
       "Market/MarketList/marketWrap/MarketItem/Text",
-      "Home/panelKitchen/oKitchenMessage/Text",
+      "Map/oInfoBoard/textTitle",
+      "Map/oInfoBoard/textComment",
   };
   static bool StillOpen(const std::string& problem) {
     return std::any_of(std::begin(kContrastStillOpen), std::end(kContrastStillOpen),

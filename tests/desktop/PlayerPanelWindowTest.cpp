@@ -14,6 +14,7 @@
 #include "base/FishingBaseController.h"
 #include "catalogs/ExpData.h"
 #include "inventory/InventoryManager.h"
+#include "model/CurrentTour.h"
 #include "panel/PlayerPanelController.h"
 #include "services/CASManager.h"
 #include "shell/GameManager.h"
@@ -68,6 +69,21 @@ class PlayerPanelWindow : public qmtest::GameWindowFixture {
     Draw(std::filesystem::path(QM_BINARY_DIR) / "tests" / ("panel-" + name + ".png"));
   }
 
+  static void JoinATournament() {
+    CurrentTour tour;
+    tour.EndTime = 4000;
+    tour.Fee = 10;
+    tour.FishId = 5;
+    tour.BaseId = 1;
+    tour.TourType = 2;
+    tour.Player.Name = "Old Pike";
+    tour.Bot1.Name = "Bob";
+    tour.Bot2.Name = "Cid";
+    tour.Bot3.Name = "Dan";
+    tour.Bot4.Name = "Eve";
+    GameManager::gUserData.currentTour = tour;
+  }
+
   // Each view of the panel, opened as the player opens it.
   struct View {
     const char* name;
@@ -114,6 +130,24 @@ class PlayerPanelWindow : public qmtest::GameWindowFixture {
         {"big-message",
          [](PlayerPanelWindow& w) {
            w.Panel_().ShowBigMessage(GameManager::GetTranslate("MSG_PRIZE_RELEASE"), 6);
+         }},
+        // A tournament joined: its standings and the button that leaves it,
+        // then the question that button asks (these two stay last: the
+        // tournament stays joined for the views after them).
+        {"person-tournament-joined",
+         [](PlayerPanelWindow& w) {
+           JoinATournament();
+           w.Panel_().TogglePanel(Panel::Persona);
+           w.Panel_().SelectPersonTab(4);
+         }},
+        {"person-tournament-leave",
+         [](PlayerPanelWindow& w) {
+           JoinATournament();
+           w.Panel_().TogglePanel(Panel::Persona);
+           w.Panel_().SelectPersonTab(4);
+           ui::Require<engine::Button>(w.Object("panelsArea/panelPersona/oPersonToutnament"),
+                                       "oTourCurrentPanel/btnCancelTour")
+               .Click();
          }},
     };
   }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "BaseFixture.h"
+#include "base/HomeController.h"
 #include "catalogs/FD.h"
 #include "catalogs/ReelData.h"
 #include "rules/Quests.h"
@@ -73,7 +74,7 @@ TEST_F(NewPlayerAtTheBase, FirstVisitTheHandTheMessageTheHelpAndAKitchenWithoutF
                Says("Home/panelKitchen/oKitchenMessage/Text", "SHOP_CREATE_ERROR"));
   ASSERT_TRUE(result.ok) << result.message;
   EXPECT_EQ(At("Home/panelKitchen/oKitchenMessage/Text")->GetComponent<engine::Label>()->color,
-            (engine::Color{1, 0, 0, 1}));
+            HomeController::Instance.Get()->myRed);
 }
 
 // ---- the task dialog

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "BaseFixture.h"
+#include "base/HomeController.h"
 #include "catalogs/FD.h"
 #include "engine/Log.h"
 #include "locations/LocationsData.h"
@@ -273,7 +274,10 @@ TEST_P(Kitchen, APowerSoupTakesTheShortestFishOfBothStores) {
   EXPECT_EQ(ConfigManager::ZipData(ConfigManager::LoadOrCreateConfig()), live);
   EXPECT_FALSE(engine::Log::Contains("cannot be read"));
   const auto* strip = At("Home/panelKitchen/oKitchenMessage/Text")->GetComponent<engine::Label>();
-  EXPECT_EQ(strip->color, c.cooked ? (engine::Color{0, 0, 0, 1}) : (engine::Color{1, 0, 0, 1}));
+  // In the colours the home scene stores for its dark strip.
+  const HomeController& home = *HomeController::Instance.Get();
+  EXPECT_EQ(strip->color, c.cooked ? home.myBlack : home.myRed);
+  EXPECT_NE(home.myBlack, home.myRed);
   EXPECT_EQ(strip->text, c.cooked ? FillPlaceholders(T("SHOP_CREATE_SUCCESS"), {{"{1}", T("SOUP_POWER")}})
                                   : T("SHOP_CREATE_ERROR"));
 }

@@ -5,10 +5,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "GameWindowFixture.h"
 #include "base/FishingBaseController.h"
@@ -84,6 +86,8 @@ class PlayerPanelWindow : public qmtest::GameWindowFixture {
     GameManager::gUserData.currentTour = tour;
   }
 
+
+ public:
   // Each view of the panel, opened as the player opens it.
   struct View {
     const char* name;
@@ -170,11 +174,30 @@ TEST_F(PlayerPanelWindow, PicturesOfEveryView) {
   Shot("rods-feeder-4x3");
 }
 
-TEST_F(PlayerPanelWindow, EveryTextFitsInEveryViewAspectAndLanguage) {
+// A case per view, so the long walks run side by side.
+class PlayerPanelViews : public PlayerPanelWindow, public testing::WithParamInterface<std::string> {};
+
+TEST_P(PlayerPanelViews, EveryTextFitsAndReadsAtEveryAspectInEveryLanguage) {
   for (const View& view : Views()) {
-    EXPECT_THAT(CheckEverywhere([&] { view.open(*this); }), testing::IsEmpty()) << view.name;
+    if (view.name != GetParam()) continue;
+    EXPECT_THAT(CheckEverywhere([&] { view.open(*this); }), testing::IsEmpty());
+    return;
   }
+  FAIL() << "no view " << GetParam();
 }
+
+std::vector<std::string> ViewNames() {
+  std::vector<std::string> names;
+  for (const PlayerPanelWindow::View& view : PlayerPanelWindow::Views()) names.emplace_back(view.name);
+  return names;
+}
+
+INSTANTIATE_TEST_SUITE_P(Panel, PlayerPanelViews, testing::ValuesIn(ViewNames()),
+                         [](const testing::TestParamInfo<std::string>& info) {
+                           std::string name = info.param;
+                           std::replace(name.begin(), name.end(), '-', '_');
+                           return name;
+                         });
 
 // Each price in pearls on the skills page is drawn with a pearl right after
 // its number, as the top bar's money has its coin; "learned" has none.

@@ -39,7 +39,7 @@ const std::string& T(std::string_view key) { return GameManager::GetTranslate(ke
 
 constexpr float kRowW = 1000;
 // Body texts keep the body floor; a row grows to hold its text at that size.
-constexpr float kBodySize = 34;
+constexpr float kBodySize = engine::kBodyTextFloor;
 constexpr float kLocInfoTop = 116;
 constexpr float kLocInfoW = 960;
 constexpr float kFishDescTop = 110;

@@ -91,11 +91,11 @@ void HomeController::FindElements() {
   btnClose = button("btnClose");
   btnToKitchen = button("oBtnBG/Buttons/btnToKitchen");
   btnBackFromKitchen = button("panelKitchen/btnBackFromKitchen");
-  btnDoEPower = button("panelKitchen/btnDoEPower");
-  btnDoEBodrost = button("panelKitchen/btnDoEBodrost");
-  btnDoELucky = button("panelKitchen/btnDoELucky");
-  btnDoEClever = button("panelKitchen/btnDoEClever");
-  btnDoAccuracy = button("panelKitchen/btnDoAccuracy");
+  btnDoEPower = button("panelKitchen/SoupList/soupWrap/btnDoEPower");
+  btnDoEBodrost = button("panelKitchen/SoupList/soupWrap/btnDoEBodrost");
+  btnDoELucky = button("panelKitchen/SoupList/soupWrap/btnDoELucky");
+  btnDoEClever = button("panelKitchen/SoupList/soupWrap/btnDoEClever");
+  btnDoAccuracy = button("panelKitchen/SoupList/soupWrap/btnDoAccuracy");
   oBtnBG = app.Find("oBtnBG");
   oConfirmWin = app.Find("oConfirmWin");
   panelKitchen = app.Find("panelKitchen");
@@ -155,7 +155,7 @@ void HomeController::Start() {
     btnBackFromKitchen->Object().SetActive(false);
   });
   for (const Soup& soup : kSoups) {
-    engine::GameObject& button = *panelKitchen->Find(soup.button);
+    engine::GameObject& button = *panelKitchen->FindDescendant(soup.button);
     FindLabelPair(button, "Name").Write(T("SOUP") + " \"" + SoupName(soup) + "\"", true);
     FindLabelPair(button, "Text").Write(T(soup.descKey), false);
     button.GetComponent<engine::Button>()->onClick.Add([this, type = std::string(soup.type)] { DoSoup(type); });

@@ -39,16 +39,17 @@ constexpr float kBoxH = 840;  // the most it takes: four buttons under the stay 
 constexpr float kBoxTop = kTopClear + 10;  // its top edge, below the top bar
 constexpr float kButtonsTop = 160;
 constexpr float kBoxBottomMargin = 40;
-constexpr float kSoupH = 140;  // the least a soup button takes; it grows into the kitchen's height
+// The least a soup button takes: its title and three lines of description
+// at the text floor in every script. It grows into the kitchen's height.
+constexpr float kSoupMinH = 250;
 constexpr float kSoupMaxH = 360;
 constexpr float kSoupGap = 12;
-constexpr float kSoupStep = kSoupH + kSoupGap;
 constexpr float kSoupNameH = 60;
 constexpr float kSoupMargin = 6;
 constexpr int kSoupCount = 5;
 // The kitchen covers the screen but for the panel's bottom row.
 constexpr float kSoupBottomClear = PlayerPanelLayout::kBottomRowHeight + 20;
-constexpr float kSoupTextSize = 34;
+constexpr float kSoupTextSize = engine::kBodyTextFloor;
 constexpr float kStripH = 120;
 constexpr float kSoupTop = kTopClear + kStripH + 15;  // below the kitchen's message strip
 constexpr float kBackSize = 120;
@@ -86,11 +87,14 @@ const Element kLayout[] = {
     {"btnBackFromKitchen", "panelKitchen", Kind::Tappable, kTopLeft, {40, -kTopClear}, {kBackSize, kStripH}, "btnBackFromKitchen", {1, 1, 1, 1}, 40, engine::TextAlign::Center, kTopLeft},
     {"oKitchenMessage", "panelKitchen", Kind::Image, kTopRight, {-40, -kTopClear}, {860, kStripH}, "oKitchenMessage", kWhite, 40, engine::TextAlign::Center, kTopRight},
     {"Text", "panelKitchen/oKitchenMessage", Kind::Text, kCentre, {0, 0}, {830, 110}, {}, kCaption, 38, engine::TextAlign::Center, kCentre},
-    {"btnDoEPower", "panelKitchen", Kind::Tappable, kTop, {0, -kSoupTop}, {1000, kSoupH}, "btnDoEPower", {1, 1, 1, 1}, 40, engine::TextAlign::Center, kTop},
-    {"btnDoEBodrost", "panelKitchen", Kind::Tappable, kTop, {0, -kSoupTop - kSoupStep}, {1000, kSoupH}, "btnDoEBodrost", {1, 1, 1, 1}, 40, engine::TextAlign::Center, kTop},
-    {"btnDoELucky", "panelKitchen", Kind::Tappable, kTop, {0, -kSoupTop - 2 * kSoupStep}, {1000, kSoupH}, "btnDoELucky", {1, 1, 1, 1}, 40, engine::TextAlign::Center, kTop},
-    {"btnDoEClever", "panelKitchen", Kind::Tappable, kTop, {0, -kSoupTop - 3 * kSoupStep}, {1000, kSoupH}, "btnDoEClever", {1, 1, 1, 1}, 40, engine::TextAlign::Center, kTop},
-    {"btnDoAccuracy", "panelKitchen", Kind::Tappable, kTop, {0, -kSoupTop - 4 * kSoupStep}, {1000, kSoupH}, "btnDoAccuracy", {1, 1, 1, 1}, 40, engine::TextAlign::Center, kTop},
+    // The soups scroll where the screen is too short to show all five whole.
+    {"SoupList", "panelKitchen", Kind::Panel, kTop, {0, -kSoupTop}, {1000, 0}, {}, {1, 1, 1, 1}, 40, engine::TextAlign::Center, kTop},
+    {"soupWrap", "panelKitchen/SoupList", Kind::Panel, kTop, {0, 0}, {1000, 0}, {}, {1, 1, 1, 1}, 40, engine::TextAlign::Center, kTop},
+    {"btnDoEPower", "panelKitchen/SoupList/soupWrap", Kind::Tappable, kTop, {0, 0}, {1000, kSoupMinH}, "btnDoEPower", {1, 1, 1, 1}, 40, engine::TextAlign::Center, kTop},
+    {"btnDoEBodrost", "panelKitchen/SoupList/soupWrap", Kind::Tappable, kTop, {0, 0}, {1000, kSoupMinH}, "btnDoEBodrost", {1, 1, 1, 1}, 40, engine::TextAlign::Center, kTop},
+    {"btnDoELucky", "panelKitchen/SoupList/soupWrap", Kind::Tappable, kTop, {0, 0}, {1000, kSoupMinH}, "btnDoELucky", {1, 1, 1, 1}, 40, engine::TextAlign::Center, kTop},
+    {"btnDoEClever", "panelKitchen/SoupList/soupWrap", Kind::Tappable, kTop, {0, 0}, {1000, kSoupMinH}, "btnDoEClever", {1, 1, 1, 1}, 40, engine::TextAlign::Center, kTop},
+    {"btnDoAccuracy", "panelKitchen/SoupList/soupWrap", Kind::Tappable, kTop, {0, 0}, {1000, kSoupMinH}, "btnDoAccuracy", {1, 1, 1, 1}, 40, engine::TextAlign::Center, kTop},
 
     {"oConfirmWin", "", Kind::Backdrop, kCentre, {0, 0}, {1080, kFull}, "", kDim, 40, engine::TextAlign::Center, kCentre},
     {"Window", "oConfirmWin", Kind::Image, kCentre, {0, 0}, {940, 560}, "oConfirmWin", {1, 1, 1, 1}, 40, engine::TextAlign::Center, kCentre},
@@ -100,6 +104,9 @@ const Element kLayout[] = {
     {"btnNo", "oConfirmWin", Kind::Tappable, kCentre, {220, -180}, {400, 130}, "btnNo", {1, 1, 1, 1}, 40, engine::TextAlign::Center, kCentre},
     {"Text", "oConfirmWin/btnNo", Kind::Text, kCentre, {0, 0}, {370, 110}, {}, kCaption, kButtonText, engine::TextAlign::Center, kCentre},
 };
+
+constexpr const char* kSoupWrap = "panelKitchen/SoupList/soupWrap";
+constexpr const char* kSoups[] = {"btnDoEPower", "btnDoEBodrost", "btnDoELucky", "btnDoEClever", "btnDoAccuracy"};
 
 // Each soup button: its title over its description.
 const Element kSoupParts[] = {
@@ -116,9 +123,10 @@ void BuildHomeScene(engine::Engine& engine) {
   for (std::string_view path : {"oBackground", "oBackground/oFloorBelow", "oBtnBG", "oBtnBG/oKlima"}) {
     RequireObject(root, path).GetComponent<engine::Image>()->raycastTarget = false;
   }
-  for (const char* soup : {"btnDoEPower", "btnDoEBodrost", "btnDoELucky", "btnDoEClever", "btnDoAccuracy"}) {
-    Build(RequireObject(root, std::string("panelKitchen/") + soup), kSoupParts);
-  }
+  for (const char* soup : kSoups) Build(RequireObject(root, std::string(kSoupWrap) + "/" + soup), kSoupParts);
+  RequireObject(root, "panelKitchen/SoupList")
+      .AddComponent<engine::ScrollView>()
+      .SetContent(RequireObject(root, kSoupWrap));
   auto& rest = RequireObject(root, "psRest").AddComponent<engine::ParticleEffect>();
   rest.loop = true;
   for (std::string_view path : {"oBtnBG/oKlima", "panelKitchen", "panelKitchen/oKitchenMessage", "oConfirmWin"}) {
@@ -142,14 +150,18 @@ void FitHomeScene(engine::GameObject& root) {
   // The kitchen is as tall as the screen, so what hangs from its edges sits inside it.
   engine::GameObject& kitchen = RequireObject(root, "panelKitchen");
   kitchen.geometry.size = root.geometry.size;
-  // The soup buttons share the kitchen's height, so each description has lines to wrap into.
+  // The soup buttons share the kitchen's height, so each description has
+  // lines to wrap into; below their least height the list scrolls.
   const float room = root.geometry.size.y - kSoupTop - kSoupBottomClear;
-  const float soupH = std::clamp((room - (kSoupCount - 1) * kSoupGap) / kSoupCount, kSoupH, kSoupMaxH);
+  const float soupH = std::clamp((room - (kSoupCount - 1) * kSoupGap) / kSoupCount, kSoupMinH, kSoupMaxH);
+  RequireObject(kitchen, "SoupList").geometry.size.y = room;
+  engine::GameObject& wrap = RequireObject(root, kSoupWrap);
+  wrap.geometry.size.y = kSoupCount * soupH + (kSoupCount - 1) * kSoupGap;
   int i = 0;
-  for (const char* soup : {"btnDoEPower", "btnDoEBodrost", "btnDoELucky", "btnDoEClever", "btnDoAccuracy"}) {
-    engine::GameObject& button = RequireObject(kitchen, soup);
+  for (const char* soup : kSoups) {
+    engine::GameObject& button = RequireObject(wrap, soup);
     button.geometry.size.y = soupH;
-    button.geometry.position.y = -kSoupTop - static_cast<float>(i++) * (soupH + kSoupGap);
+    button.geometry.position.y = -static_cast<float>(i++) * (soupH + kSoupGap);
     for (const char* part : {"Text", "TextPro"}) {
       if (engine::GameObject* text = button.Find(part)) text->geometry.size.y = soupH - kSoupNameH - 3 * kSoupMargin;
     }

@@ -6,8 +6,9 @@
 //           btnToKitchen}}
 //     (each button with its caption pair Text/TextPro)
 //   btnClose (over oBtnBG's corner), psRest
-//   panelKitchen/{oKitchenMessage/Text, btnDoEPower, btnDoEBodrost, btnDoELucky, btnDoEClever,
-//                 btnDoAccuracy (each with Name and Text pairs), btnBackFromKitchen}
+//   panelKitchen/{oKitchenMessage/Text, btnBackFromKitchen,
+//                 SoupList/soupWrap/{btnDoEPower, btnDoEBodrost, btnDoELucky, btnDoEClever, btnDoAccuracy}}
+//     (each soup button with Name and Text pairs; the list scrolls on short screens)
 //   oConfirmWin/{Window, txtHouseBuyConfirm, btnYes/Text, btnNo/Text}
 // A label pair is the label named and its right-to-left twin "<name>Pro".
 

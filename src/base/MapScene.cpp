@@ -17,7 +17,7 @@ using ui::Kind;
 constexpr float kTopReserve = PanelRoom::kTop;
 constexpr float kBottomReserve = PanelRoom::kBottom;
 constexpr float kHeaderHeight = 160;
-constexpr float kBoardHeight = 440;
+constexpr float kBoardHeight = 470;
 constexpr float kGap = 10;
 constexpr float kHeaderY = -(kTopReserve + kHeaderHeight / 2);
 constexpr float kSeaTop = kTopReserve + kHeaderHeight + kGap;
@@ -61,7 +61,7 @@ const ui::Element kLayout[] = {
     {"textDayCost", "oInfoBoard", Kind::Text, ui::kTop, {0, -96}, {1000, 48}, {}, ui::kDarkText, 34},
     {"textMinLevel", "oInfoBoard", Kind::Text, ui::kTop, {0, -145}, {1000, 48}, {}, ui::kDarkText, 34},
     {"textDistance", "oInfoBoard", Kind::Text, ui::kTop, {0, -194}, {1000, 48}, {}, ui::kDarkText, 34},
-    {"textComment", "oInfoBoard", Kind::Text, ui::kTop, {0, -264}, {1000, 88}, {}, ui::kDarkText, 30},
+    {"textComment", "oInfoBoard", Kind::Text, ui::kTop, {0, -272}, {1000, 108}, {}, ui::kDarkText, 30},
     {"btnGoWalk", "oInfoBoard", Kind::Tappable, ui::kBottom, {-440, kModeY}, kModeSize, "sWalk", kModeButton},
     {"btnGoBike", "oInfoBoard", Kind::Tappable, ui::kBottom, {-290, kModeY}, kModeSize, "sBike", kModeButton},
     {"btnGoCar", "oInfoBoard", Kind::Tappable, ui::kBottom, {-140, kModeY}, kModeSize, "sCar", kModeButton},

@@ -14,7 +14,7 @@ using ui::Kind;
 constexpr float kTopReserve = PanelRoom::kTop;
 constexpr float kBottomReserve = PanelRoom::kBottom;
 constexpr float kHeaderY = -(kTopReserve + 70);
-constexpr float kListTop = kTopReserve + 250;
+constexpr float kListTop = kTopReserve + 270;
 constexpr float kButtonsY = kBottomReserve + 85;
 constexpr float kListBottom = kButtonsY + 95;
 constexpr float kRowHeight = 150;
@@ -43,8 +43,8 @@ const ui::Element kLayout[] = {
      engine::TextAlign::Center, kTopPivot},
     {"oPanelIcon", "", Kind::Image, ui::kTop, {0, kHeaderY}, {1080, 140}, {}, kHeader},
     {"txtMarketHeader", "", Kind::Text, ui::kTop, {-110, kHeaderY}, {760, 90}, {}, ui::kDarkText, 56},
-    {"btnCloseMarket", "", Kind::Button, ui::kTopRight, {-115, kHeaderY}, {200, 120}, "Button", kPicture, 40},
-    {"txtMarketComment", "", Kind::Text, ui::kTop, {0, -(kTopReserve + 195)}, {1000, 100}, {}, ui::kDarkText, 34},
+    {"btnCloseMarket", "", Kind::Button, ui::kTopRight, {-135, kHeaderY}, {240, 120}, "Button", kPicture, 40},
+    {"txtMarketComment", "", Kind::Text, ui::kTop, {0, -(kTopReserve + 203)}, {1000, 122}, {}, ui::kDarkText, 34},
     {"MarketList", "", Kind::Image, ui::kTop, {0, -kListTop}, {1040, 0}, {}, kList, 40, engine::TextAlign::Center,
      kTopPivot},
     {"marketWrap", "MarketList", Kind::Panel, ui::kTop, {}, {1000, 0}, {}, {}, 40, engine::TextAlign::Center,

@@ -122,19 +122,19 @@ const ui::Element kLayout[] = {
     {"btnConfirmNo", "oConfirmWin/bg_panel", Kind::Button, ui::kBottom, {220, 110}, {360, 140}, "sBtnGrey", kPicture, 44},
 };
 
-constexpr float kBuyDescriptionSize = 34;
-constexpr float kBuyAdsSize = 28;
+constexpr float kBuyDescriptionSize = engine::kBodyTextFloor;
+constexpr float kBuyAdsSize = engine::kTextFloor;
 
-// A buy row, 1000 x 280: picture on the left, title and description, the
-// price (coins, or views for a reward good) along the bottom.
+// A buy row, 1000 x 380: picture on the left, title and description, the
+// price (coins, or views for a reward good, on three lines) along the bottom.
 const ui::Element kBuyRow[] = {
     {"Image", "", Kind::Image, kLeft, {115, 0}, {200, 200}},
-    {"Title", "", Kind::Text, kLeft, {570, 90}, {680, 60}, {}, ui::kDarkText, 40, engine::TextAlign::Left},
-    {"Description", "", Kind::Text, kLeft, {570, 15}, {680, 90}, {}, ui::kDarkText, kBuyDescriptionSize, engine::TextAlign::Left},
-    {"AdsCount", "", Kind::Text, kRight, {-200, -90}, {380, 90}, {}, ui::kDarkText, kBuyAdsSize, engine::TextAlign::Right},
-    {"imgCoin", "", Kind::Image, kRight, {-200, -92}, {56, 56}, "sCoin"},
-    {"Price", "", Kind::Label, kRight, {-95, -92}, {140, 56}, {}, ui::kDarkText, 24, engine::TextAlign::Left},
-    {"PriceReal", "", Kind::Text, kRight, {-150, -92}, {280, 60}, {}, ui::kDarkText, 21, engine::TextAlign::Right},
+    {"Title", "", Kind::Text, kLeft, {570, 150}, {680, 60}, {}, ui::kDarkText, 40, engine::TextAlign::Left},
+    {"Description", "", Kind::Text, kLeft, {570, 50}, {680, 120}, {}, ui::kDarkText, kBuyDescriptionSize, engine::TextAlign::Left},
+    {"AdsCount", "", Kind::Text, kRight, {-200, -100}, {380, 176}, {}, ui::kDarkText, kBuyAdsSize, engine::TextAlign::Right},
+    {"imgCoin", "", Kind::Image, kRight, {-200, -130}, {56, 56}, "sCoin"},
+    {"Price", "", Kind::Label, kRight, {-95, -130}, {140, 56}, {}, ui::kDarkText, 24, engine::TextAlign::Left},
+    {"PriceReal", "", Kind::Text, kRight, {-150, -130}, {280, 60}, {}, ui::kDarkText, 21, engine::TextAlign::Right},
 };
 
 // A sell row, 1000 x 200.

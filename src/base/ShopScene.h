@@ -32,7 +32,7 @@ class GameObject;
 
 namespace ShopScene {
 
-inline constexpr float kBuyRowHeight = 280;
+inline constexpr float kBuyRowHeight = 380;
 
 void Build(engine::Engine& engine);
 

@@ -71,6 +71,12 @@ class Image : public Graphic {
   std::string sprite;  // name of the picture; empty draws a plain rectangle
 };
 
+// The smallest size any text is drawn at, in canvas units (the canvas is
+// 1080 wide): below it a phone's player cannot read it. Body texts and list
+// rows keep to the larger body floor, titles above it.
+inline constexpr float kTextFloor = 28;
+inline constexpr float kBodyTextFloor = 34;
+
 enum class TextAlign { UpperLeft, Upper, UpperRight, Left, Center, Right, LowerLeft, Lower, LowerRight };
 
 class Label : public Graphic {
@@ -88,9 +94,14 @@ class Label : public Graphic {
   // Korean or Chinese forms of the same Han character).
   std::string language;
   // Best fit: a text too big for the box at fontSize is drawn at the largest
-  // size from minFontSize up that fits it (wrapped to the box's width).
+  // size from minFontSize up that fits it (wrapped to the box's width). The
+  // drawer never goes below kTextFloor on the canvas, whatever minFontSize
+  // or fontSize say; a layout may raise minFontSize, never lower it.
   bool bestFit = false;
-  float minFontSize = 10;
+  float minFontSize = kTextFloor;
+  // A text too tall for the box even at its smallest size loses whole lines
+  // from its end (at its line breaks) until the rest fits.
+  bool truncate = false;
   // An outline around the letters, outlineWidth a share of the font size
   // (0.1 is a tenth of it); 0 draws none.
   Color outlineColor{0, 0, 0, 1};

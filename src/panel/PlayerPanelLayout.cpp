@@ -111,21 +111,33 @@ void PanelFrame(Table& rows, const char* name, const char* title, const char* cl
 }
 
 // A gear card: picture, title, description and info, the card itself a button.
+// A card with a description (rod, reel) is taller, so its two lines keep
+// their size in every language.
+constexpr float kCardH = 180;
+constexpr float kDescribedCardH = 220;
+constexpr float kCardGap = 10;
 void Card(Table& rows, const char* parent, const char* name, float y, bool description) {
   static std::deque<std::string> paths;
-  rows.push_back({parent, name, Kind::Button, At::Top, 0, y, 1000, 190, "sCardBg"});
+  const float h = description ? kDescribedCardH : kCardH;
+  rows.push_back({parent, name, Kind::Button, At::Top, 0, y, 1000, h, "sCardBg"});
   paths.push_back(std::string(parent) + "/" + name);
   const char* card = paths.back().c_str();
   rows.push_back({card, "Image", Kind::Picture, At::Left, 10, 0, 170, 170, ""});
-  rows.push_back({card, "Title", Kind::Pair, At::TopLeft, 200, -10, 780, 52, "", 32, TextAlign::Left, kInk});
+  rows.push_back({card, "Title", Kind::Pair, At::TopLeft, 200, -6, 780, 48, "", 32, TextAlign::Left, kInk});
   if (description) {
     rows.push_back(
-        {card, "Description", Kind::Pair, At::TopLeft, 200, -64, 780, 76, "", 24, TextAlign::UpperLeft, kInk});
-    rows.push_back({card, "Info", Kind::Pair, At::BottomLeft, 200, 6, 780, 44, "", 26, TextAlign::Left, kInk});
+        {card, "Description", Kind::Pair, At::TopLeft, 200, -54, 780, 120, "", 30, TextAlign::UpperLeft, kInk});
+    rows.push_back({card, "Info", Kind::Pair, At::BottomLeft, 200, 4, 780, 42, "", 30, TextAlign::Left, kInk});
   } else {
-    rows.push_back({card, "Info", Kind::Pair, At::TopLeft, 200, -70, 780, 90, "", 26, TextAlign::UpperLeft, kInk});
+    rows.push_back({card, "Info", Kind::Pair, At::TopLeft, 200, -62, 780, 110, "", 30, TextAlign::UpperLeft, kInk});
   }
 }
+// The cards' tops in a gear tab: two described cards, then plain ones.
+constexpr float kCardY[] = {0, -(kDescribedCardH + kCardGap), -2 * (kDescribedCardH + kCardGap),
+                            -2 * (kDescribedCardH + kCardGap) - kCardH - kCardGap};
+// Below three cards: the slider's caption and the slider.
+constexpr float kSliderNameY = kCardY[3] + 10;
+constexpr float kSliderY = kSliderNameY - 70;
 
 // A window over a panel: a picture that takes every touch, hidden at first.
 void Window(Table& rows, const char* parent, const char* name, float w, float h) {
@@ -135,9 +147,49 @@ void Window(Table& rows, const char* parent, const char* name, float w, float h)
 
 Table MakeRows() {
   Table r;
-  // ---- backdrop and the pull-up panels' area (scaled by the builder)
+  // ---- backdrop behind the open panel
   r.push_back({"", "oDarkBg", Kind::Picture, At::Centre, 0, 0, 1080, 2800, "", 34, TextAlign::Center, kBackdrop,
                true, false});
+  // ---- top bar (placed below the safe area's top by the builder)
+  r.push_back({"", "oTopBar", Kind::Picture, At::Top, 0, 0, 1080, kTopBarHeight, "sTopBarBg", 34, TextAlign::Center,
+               engine::Color{0.1f, 0.14f, 0.2f, 0.85f}});
+  const char* B = "oTopBar";
+  r.push_back({B, "btnToBase", Kind::Button, At::TopLeft, 20, -20, 130, 130, "sBtnToBase"});
+  r.push_back({B, "oLevelBg", Kind::Picture, At::TopLeft, 165, -20, 130, 130, "sLevelStar"});
+  r.push_back({B, "lblTopLevel", Kind::Label, At::TopLeft, 165, -20, 130, 130, "", 44, TextAlign::Center, kWhite});
+  r.push_back({B, "oTopCoin", Kind::Picture, At::TopLeft, 320, -22, 56, 56, "sCoin"});
+  r.push_back({B, "lblTopMoney", Kind::Label, At::TopLeft, 386, -20, 314, 60, "", 38, TextAlign::Left, kWhite});
+  r.push_back({B, "labelTime", Kind::Pair, At::TopRight, -20, -20, 340, 60, "", 36, TextAlign::Right, kWhite});
+  r.push_back({B, "oTirednessFrame", Kind::Picture, At::TopLeft, 320, -92, 560, 44, "sBarFrame", 34,
+               TextAlign::Center, engine::Color{0, 0, 0, 0.5f}});
+  r.push_back({"oTopBar/oTirednessFrame", "oTiredness", Kind::Picture, At::Left, 0, 0, 5, 44, "sBarTiredness", 34,
+               TextAlign::Center, engine::Color{0.9f, 0.35f, 0.25f, 1}});
+  r.push_back({B, "txtTirednessTop", Kind::Label, At::TopLeft, 890, -92, 170, 44, "", 30, TextAlign::Left, kWhite});
+  r.push_back({B, "oExpFrame", Kind::Picture, At::TopLeft, 320, -146, 560, 44, "sBarFrame", 34, TextAlign::Center,
+               engine::Color{0, 0, 0, 0.5f}});
+  r.push_back({"oTopBar/oExpFrame", "oExp", Kind::Picture, At::Left, 0, 0, 5, 44, "sBarExp", 34, TextAlign::Center,
+               engine::Color{0.3f, 0.75f, 0.3f, 1}});
+  r.push_back({B, "txtExpTop", Kind::Label, At::TopLeft, 890, -146, 170, 44, "", 30, TextAlign::Left, kWhite});
+
+  // ---- recent messages, above the bottom row
+  r.push_back({"", "txtLastMessages", Kind::Pair, At::Bottom, 0, kRecentMessagesY, 1040, kRecentMessagesHeight, "", 26,
+               TextAlign::LowerLeft, kWhite});
+
+  // ---- bottom row (placed above the safe area's bottom by the builder)
+  r.push_back({"", "panelBottomIcons", Kind::Picture, At::Bottom, 0, 0, 1080, kBottomRowHeight, "sBottomBarBg", 34,
+               TextAlign::Center, engine::Color{0.1f, 0.14f, 0.2f, 0.85f}});
+  {
+    const char* buttons[] = {"btnPersona", "btnRods", "btnInventory", "btnSadok", "btnQuest", "btnMessages"};
+    const char* sprites[] = {"sIconPerson", "sIconRods", "sIconInventory", "sIconSadok", "sIconQuest", "sIconMessages"};
+    // The rods, keepnet, tasks and messages buttons carry a badge "Text" (the scene's builder adds them).
+    for (int i = 0; i < 6; ++i) {
+      r.push_back({"panelBottomIcons", buttons[i], Kind::Button, At::BottomLeft, 12 + i * 178.0f, 10, 164, 160,
+                   sprites[i]});
+    }
+  }
+
+  // ---- the pull-up panels' area (scaled by the builder), after the bars:
+  // on a short screen an open panel reaches over the bottom row.
   r.push_back({"", "panelsArea", Kind::Group, At::Bottom, 0, kBottomRowHeight + kPanelGap, kPanelWidth,
                kPanelHeight});
 
@@ -201,11 +253,12 @@ Table MakeRows() {
     const char* skills[] = {"oSkillFastRod", "oSkillEkonomy", "oSkillSadok", "oSkillPearls"};
     static std::deque<std::string> paths;
     for (int i = 0; i < 4; ++i) {
-      r.push_back({S, skills[i], Kind::Picture, At::Top, 0, -135 - i * 170.0f, 1000, 160, "sRowBg"});
+      // Tall enough for a description on two lines in every script.
+      r.push_back({S, skills[i], Kind::Picture, At::Top, 0, -125 - i * 176.0f, 1000, 172, "sRowBg"});
       paths.push_back(std::string(S) + "/" + skills[i]);
       const char* row = paths.back().c_str();
-      r.push_back({row, "Name", Kind::Pair, At::TopLeft, 20, -10, 620, 50, "", 30, TextAlign::Left, kInk});
-      r.push_back({row, "Desc", Kind::Pair, At::TopLeft, 20, -62, 620, 90, "", 24, TextAlign::UpperLeft, kInk});
+      r.push_back({row, "Name", Kind::Pair, At::TopLeft, 20, -4, 640, 44, "", 30, TextAlign::Left, kInk});
+      r.push_back({row, "Desc", Kind::Pair, At::TopLeft, 20, -48, 640, 120, "", 28, TextAlign::UpperLeft, kInk});
       // A price in pearls reads with the pearl beside it: the number ends at
       // the pearl (both hang from the right edge; the panel mirrors them for
       // a right-to-left text).
@@ -313,27 +366,29 @@ Table MakeRows() {
                false, false});
   {
     const char* F = "panelsArea/panelRods/oPanelRodFeeder";
-    Card(r, F, "btnChangeRodFeeder", 0, true);
-    Card(r, F, "btnChangeReelFeeder", -200, true);
-    Card(r, F, "btnChangeBaitFeeder", -400, false);
-    Card(r, F, "btnChangePrikorm", -600, false);
+    Card(r, F, "btnChangeRodFeeder", kCardY[0], true);
+    Card(r, F, "btnChangeReelFeeder", kCardY[1], true);
+    Card(r, F, "btnChangeBaitFeeder", kCardY[2], false);
+    Card(r, F, "btnChangePrikorm", kCardY[3], false);
     r.push_back({F, "btnTakeRodFeeder", Kind::Caption, At::Bottom, 0, 0, 520, 120, "sBtnGreen", 34,
                  TextAlign::Center, kWhite});
     const char* B = "panelsArea/panelRods/oPanelRodBobber";
-    Card(r, B, "btnChangePopRod", 0, true);
-    Card(r, B, "btnChangePopReel", -200, true);
-    Card(r, B, "btnChangePopBait", -400, false);
-    r.push_back({B, "txtDepthName", Kind::Pair, At::TopLeft, 20, -610, 560, 60, "", 30, TextAlign::Left, kInk});
-    r.push_back({B, "txtDepthValue", Kind::Pair, At::TopRight, -20, -610, 380, 60, "", 30, TextAlign::Right, kInk});
-    r.push_back({B, "sliderPoplavok", Kind::Slider, At::Top, 0, -686, 940, 90, "sSlider"});
+    Card(r, B, "btnChangePopRod", kCardY[0], true);
+    Card(r, B, "btnChangePopReel", kCardY[1], true);
+    Card(r, B, "btnChangePopBait", kCardY[2], false);
+    r.push_back(
+        {B, "txtDepthName", Kind::Pair, At::TopLeft, 20, kSliderNameY, 560, 60, "", 30, TextAlign::Left, kInk});
+    r.push_back(
+        {B, "txtDepthValue", Kind::Pair, At::TopRight, -20, kSliderNameY, 380, 60, "", 30, TextAlign::Right, kInk});
+    r.push_back({B, "sliderPoplavok", Kind::Slider, At::Top, 0, kSliderY, 940, 90, "sSlider"});
     r.push_back({B, "btnTakeRodPoplavok", Kind::Caption, At::Bottom, 0, 0, 520, 120, "sBtnGreen", 34,
                  TextAlign::Center, kWhite});
     const char* N = "panelsArea/panelRods/oPanelRodSpinning";
-    Card(r, N, "btnChangeSpinRod", 0, true);
-    Card(r, N, "btnChangeSpinReel", -200, true);
-    Card(r, N, "btnChangeSpinLure", -400, false);
-    r.push_back({N, "txtSpeedName", Kind::Pair, At::Top, 0, -610, 960, 60, "", 30, TextAlign::Left, kInk});
-    r.push_back({N, "sliderSpinning", Kind::Slider, At::Top, 0, -686, 940, 90, "sSlider"});
+    Card(r, N, "btnChangeSpinRod", kCardY[0], true);
+    Card(r, N, "btnChangeSpinReel", kCardY[1], true);
+    Card(r, N, "btnChangeSpinLure", kCardY[2], false);
+    r.push_back({N, "txtSpeedName", Kind::Pair, At::Top, 0, kSliderNameY, 960, 60, "", 30, TextAlign::Left, kInk});
+    r.push_back({N, "sliderSpinning", Kind::Slider, At::Top, 0, kSliderY, 940, 90, "sSlider"});
     r.push_back({N, "btnTakeRodSpinning", Kind::Caption, At::Bottom, 0, 0, 520, 120, "sBtnGreen", 34,
                  TextAlign::Center, kWhite});
   }
@@ -353,8 +408,10 @@ Table MakeRows() {
       r.push_back({V, buttons[i], Kind::Button, At::TopLeft, x, y, 320, 130, "sItemBg"});
       paths.push_back(std::string(V) + "/" + buttons[i]);
       const char* b = paths.back().c_str();
-      r.push_back({b, "Text", Kind::Pair, At::Left, 14, 0, 216, 116, "", 26, TextAlign::Left, kInk});
-      if (i < 17) r.push_back({b, "Count", Kind::Label, At::Right, -10, 0, 76, 60, "", 32, TextAlign::Right, kInk});
+      // The last cell, the depth meter, shows no count: its name takes the whole cell.
+      const float textWidth = i < 17 ? 240 : 292;
+      r.push_back({b, "Text", Kind::Pair, At::Left, 14, 0, textWidth, 116, "", 26, TextAlign::Left, kInk});
+      if (i < 17) r.push_back({b, "Count", Kind::Label, At::Right, -8, 0, 54, 60, "", 32, TextAlign::Right, kInk});
     }
   }
   r.push_back({V, "btnSadok", Kind::Button, At::BottomLeft, 30, 30, 480, 220, "sCardBg"});
@@ -435,44 +492,6 @@ Table MakeRows() {
   r.push_back({G, "btnClearMessages", Kind::Caption, At::Bottom, 0, 30, 400, 120, "sBtnRed", 34, TextAlign::Center,
                kWhite});
 
-  // ---- top bar (placed below the safe area's top by the builder)
-  r.push_back({"", "oTopBar", Kind::Picture, At::Top, 0, 0, 1080, kTopBarHeight, "sTopBarBg", 34, TextAlign::Center,
-               engine::Color{0.1f, 0.14f, 0.2f, 0.85f}});
-  const char* B = "oTopBar";
-  r.push_back({B, "btnToBase", Kind::Button, At::TopLeft, 20, -20, 130, 130, "sBtnToBase"});
-  r.push_back({B, "oLevelBg", Kind::Picture, At::TopLeft, 165, -20, 130, 130, "sLevelStar"});
-  r.push_back({B, "lblTopLevel", Kind::Label, At::TopLeft, 165, -20, 130, 130, "", 44, TextAlign::Center, kWhite});
-  r.push_back({B, "oTopCoin", Kind::Picture, At::TopLeft, 320, -22, 56, 56, "sCoin"});
-  r.push_back({B, "lblTopMoney", Kind::Label, At::TopLeft, 386, -20, 314, 60, "", 38, TextAlign::Left, kWhite});
-  r.push_back({B, "labelTime", Kind::Pair, At::TopRight, -20, -20, 340, 60, "", 36, TextAlign::Right, kWhite});
-  r.push_back({B, "oTirednessFrame", Kind::Picture, At::TopLeft, 320, -92, 560, 44, "sBarFrame", 34,
-               TextAlign::Center, engine::Color{0, 0, 0, 0.5f}});
-  r.push_back({"oTopBar/oTirednessFrame", "oTiredness", Kind::Picture, At::Left, 0, 0, 5, 44, "sBarTiredness", 34,
-               TextAlign::Center, engine::Color{0.9f, 0.35f, 0.25f, 1}});
-  r.push_back({B, "txtTirednessTop", Kind::Label, At::TopLeft, 890, -92, 170, 44, "", 30, TextAlign::Left, kWhite});
-  r.push_back({B, "oExpFrame", Kind::Picture, At::TopLeft, 320, -146, 560, 44, "sBarFrame", 34, TextAlign::Center,
-               engine::Color{0, 0, 0, 0.5f}});
-  r.push_back({"oTopBar/oExpFrame", "oExp", Kind::Picture, At::Left, 0, 0, 5, 44, "sBarExp", 34, TextAlign::Center,
-               engine::Color{0.3f, 0.75f, 0.3f, 1}});
-  r.push_back({B, "txtExpTop", Kind::Label, At::TopLeft, 890, -146, 170, 44, "", 30, TextAlign::Left, kWhite});
-
-  // ---- recent messages, above the bottom row
-  r.push_back({"", "txtLastMessages", Kind::Pair, At::Bottom, 0, kRecentMessagesY, 1040, kRecentMessagesHeight, "", 26,
-               TextAlign::LowerLeft, kWhite});
-
-  // ---- bottom row (placed above the safe area's bottom by the builder)
-  r.push_back({"", "panelBottomIcons", Kind::Picture, At::Bottom, 0, 0, 1080, kBottomRowHeight, "sBottomBarBg", 34,
-               TextAlign::Center, engine::Color{0.1f, 0.14f, 0.2f, 0.85f}});
-  {
-    const char* buttons[] = {"btnPersona", "btnRods", "btnInventory", "btnSadok", "btnQuest", "btnMessages"};
-    const char* sprites[] = {"sIconPerson", "sIconRods", "sIconInventory", "sIconSadok", "sIconQuest", "sIconMessages"};
-    // The rods, keepnet, tasks and messages buttons carry a badge "Text" (the scene's builder adds them).
-    for (int i = 0; i < 6; ++i) {
-      r.push_back({"panelBottomIcons", buttons[i], Kind::Button, At::BottomLeft, 12 + i * 178.0f, 10, 164, 160,
-                   sprites[i]});
-    }
-  }
-
   // ---- toast (its y is set by the screen ratio when shown)
   r.push_back({"", "messageBg", Kind::Picture, At::Centre, 0, 700, 1040, 120, "sToastBg", 34, TextAlign::Center,
                kToastBg, false, false});
@@ -547,7 +566,7 @@ std::span<const ui::Element> StatRow() {
 std::span<const ui::Element> QuestRow() {
   static const ui::Element rows[] = {
       Cell("", "Num", Kind::Label, At::TopLeft, 10, -10, 100, 60, 32),
-      Cell("", "Target", Kind::Pair, At::TopLeft, 120, -10, 860, 150, 26),
+      Cell("", "Target", Kind::Pair, At::TopLeft, 120, -10, 860, 184, 28),
       Cell("", "Status", Kind::Pair, At::BottomRight, -10, 10, 520, 50, 28, TextAlign::Right),
   };
   return rows;

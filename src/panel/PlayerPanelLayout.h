@@ -15,7 +15,8 @@ namespace PlayerPanelLayout {
 inline constexpr const char* kRoot = "PlayerPanel";
 
 // Heights of the top bar and the bottom row, and the pull-up panels' own
-// design size; the panels are scaled down on short screens to fit between.
+// design size; the panels lie between the bars where they fit, and over
+// them on shorter screens (PlayerPanelScene::Fit).
 inline constexpr float kTopBarHeight = 200;
 inline constexpr float kBottomRowHeight = 180;
 inline constexpr float kPanelWidth = 1040;
@@ -54,7 +55,7 @@ inline constexpr float kSadokRowHeight = 140;
 std::span<const ui::Element> StatRow();
 inline constexpr float kStatRowHeight = 140;
 std::span<const ui::Element> QuestRow();
-inline constexpr float kQuestRowHeight = 230;
+inline constexpr float kQuestRowHeight = 260;
 
 // Where the inventory tab's buttons go, in the order they are shown (visible
 // buttons close up so the grid has no holes).

@@ -9,6 +9,7 @@
 #include "panel/PlayerPanelLayout.h"
 #include "shell/ui/Badge.h"
 #include "shell/ui/HideWhileShown.h"
+#include "shell/ui/LabelPair.h"
 #include "shell/ui/ScreenLayout.h"
 
 namespace PlayerPanelScene {
@@ -21,6 +22,9 @@ engine::GameObject& Build(engine::Engine& engine) {
   for (const char* icon : {"btnRods", "btnSadok", "btnQuest", "btnMessages"}) {
     ui::AddBadge(ui::RequireObject(root, std::string("panelBottomIcons/") + icon), "Text");
   }
+  // The recent messages, newest first, show as many whole messages as their box holds.
+  const LabelPair recent = FindLabelPair(root, "txtLastMessages");
+  for (engine::Label* label : {recent.text, recent.rtlText}) label->truncate = true;
   // The toast shows over the screen for a few seconds; touches go through it.
   for (const char* path : {"messageBg", "messageBg/Image"}) ui::Require<engine::Image>(root, path).raycastTarget = false;
   // The big message lies over the pull-up panels: its close button is the one shown.
@@ -40,12 +44,27 @@ engine::GameObject& Build(engine::Engine& engine) {
 void Fit(engine::GameObject& root, const BigMessagePlace& bigMessage) {
   using namespace PlayerPanelLayout;
   ui::FitScreenRoot(root);
-  // The pull-up panels fill the room between the bars, scaled down on short screens.
+  // The pull-up panels keep their design size, so their texts stay as large
+  // as they were laid out: between the bars where they fit there; on a
+  // shorter screen reaching over the bottom row, then over both bars (the
+  // panels are drawn over them); scaled down only where even the whole
+  // screen is too short.
   engine::GameObject* panels = root.Find("panelsArea");
   if (panels == nullptr) return;
-  const float room = root.geometry.size.y - kTopBarHeight - kBottomRowHeight - 2 * kPanelGap;
-  const float scale = std::clamp(room / kPanelHeight, 0.1f, 1.0f);
+  const float screenH = root.geometry.size.y;
+  const float between = screenH - kTopBarHeight - kBottomRowHeight - 2 * kPanelGap;
+  float scale = 1;
+  float bottom = kBottomRowHeight + kPanelGap;
+  if (between < kPanelHeight) {
+    if (screenH - kTopBarHeight - 2 * kPanelGap >= kPanelHeight) {
+      bottom = kPanelGap;
+    } else {
+      scale = std::clamp((screenH - 2 * kPanelGap) / kPanelHeight, 0.1f, 1.0f);
+      bottom = (screenH - kPanelHeight * scale) / 2;
+    }
+  }
   panels->geometry.scale = {scale, scale};
+  panels->geometry.position.y = bottom;
 
   // The big message, over everything, would otherwise reach under the bars
   // (and the banner's strip below them) on short screens.

@@ -69,7 +69,7 @@ TEST_F(NewPlayerAtTheBase, FirstVisitTheHandTheMessageTheHelpAndAKitchenWithoutF
   result = Run("tap FishingBase/panelLeft/btnToHome\nwait 0.5\n");
   ASSERT_TRUE(result.ok) << result.message;
   ASSERT_EQ(Engine().ActiveSceneName(), "3_Home");
-  result = Run("tap Home/oBtnBG/Buttons/btnToKitchen\ntap Home/panelKitchen/btnDoEPower\n"
+  result = Run("tap Home/oBtnBG/Buttons/btnToKitchen\ntap Home/panelKitchen/SoupList/soupWrap/btnDoEPower\n"
                "expect-active Home/panelKitchen/oKitchenMessage\n" +
                Says("Home/panelKitchen/oKitchenMessage/Text", "SHOP_CREATE_ERROR"));
   ASSERT_TRUE(result.ok) << result.message;

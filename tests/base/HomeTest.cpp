@@ -252,7 +252,7 @@ TEST_P(Kitchen, APowerSoupTakesTheShortestFishOfBothStores) {
     }
     d.UserInventory->iSoupPower = 1;
   });
-  ASSERT_TRUE(Run("tap Home/oBtnBG/Buttons/btnToKitchen\ntap Home/panelKitchen/btnDoEPower\n").ok);
+  ASSERT_TRUE(Run("tap Home/oBtnBG/Buttons/btnToKitchen\ntap Home/panelKitchen/SoupList/soupWrap/btnDoEPower\n").ok);
   const ConfigData saved = Saved();  // saved whether cooked or not
   EXPECT_EQ(Ids(saved.UserSadok), c.keepnetLeft);
   EXPECT_EQ(Ids(saved.UserCarTrunk), c.trunkLeft);

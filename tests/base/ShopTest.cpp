@@ -12,6 +12,7 @@
 
 #include "ScreenFixture.h"
 #include "base/ShopController.h"
+#include "base/ShopScene.h"
 #include "catalogs/BusketData.h"
 #include "catalogs/ChairData.h"
 #include "catalogs/LD.h"
@@ -150,7 +151,7 @@ TEST_F(Shop, BaitRowsShowThePackAndThePlayersStock) {
   EXPECT_EQ(RowText("item_1", "Price"), "1");
   EXPECT_EQ(Text(kBuyWrap + "item_1/Price").size(), 1u);
   EXPECT_FLOAT_EQ(Object(kBuyWrap + "item_1/Price").GetComponent<engine::Label>()->fontSize, 24);
-  EXPECT_FLOAT_EQ(Object(kBuyWrap + "item_1").geometry.size.y, 280);
+  EXPECT_FLOAT_EQ(Object(kBuyWrap + "item_1").geometry.size.y, ShopScene::kBuyRowHeight);
   EXPECT_EQ(Text("Shop/oPanelBuy/txtShopPartName"), "BAIT");
 }
 

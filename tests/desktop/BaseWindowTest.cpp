@@ -203,7 +203,7 @@ TEST_F(BaseWindow, TheHomeAndItsKitchenFitEveryAspectInEveryLanguage) {
   // The kitchen with a refusal in its message strip.
   auto openKitchen = [&] {
     Press("Home/oBtnBG/Buttons/btnToKitchen");
-    Press("Home/panelKitchen/btnDoEPower");
+    Press("Home/panelKitchen/SoupList/soupWrap/btnDoEPower");
   };
   UseAspect(qmtest::kWindowAspects[1]);
   Reload();

@@ -20,10 +20,18 @@ using engine::desktop::PixelRect;
 
 constexpr float kSlack = 1.0f;
 constexpr float kCoverAlpha = 0.5f;
+// Pixel sizes are whole numbers; a size this close under the floor is rounding.
+constexpr float kSizeSlack = 0.01f;
 
 std::string Describe(const PixelRect& r) {
   std::ostringstream out;
   out << std::fixed << std::setprecision(1) << "[" << r.x0 << "," << r.y0 << " - " << r.x1 << "," << r.y1 << "]";
+  return out.str();
+}
+
+std::string Units(float size) {
+  std::ostringstream out;
+  out << std::fixed << std::setprecision(1) << size;
   return out.str();
 }
 
@@ -138,6 +146,10 @@ std::vector<std::string> TextProblems(const engine::Engine& engine, const DrawnF
     if (!a.judged) continue;
     const DrawnText& t = *a.drawn;
     const std::string named = t.path + ": text \"" + t.text + "\" ";
+    if (a.canvasSize < engine::kTextFloor - kSizeSlack) {
+      problems.push_back(named + "is drawn at " + Units(a.canvasSize) + " units, below the floor of " +
+                         Units(engine::kTextFloor));
+    }
     if (!t.box.Holds(t.ink, kSlack)) {
       problems.push_back(named + Describe(t.ink) + " leaves its box " + Describe(t.box));
     } else if (!a.holderPath.empty() && !a.holder.Holds(t.ink, kSlack)) {

@@ -13,6 +13,7 @@
 // Rules, in window pixels unless told:
 // - A label active in the tree, enabled, with text, whose box lies on the
 //   canvas and inside the view it scrolls in, must have drawn its text.
+// - No text is drawn below engine::kTextFloor canvas units.
 // - Its ink lies inside its own box and its holder's box (one pixel of
 //   slack for rounding), and inside the canvas.
 // - Inside a scrolling view a row partly scrolled out is cut by design; only

@@ -52,7 +52,6 @@ TEST_F(TextCheck, ACleanScreenPassesAndATextTooBigForItsBoxIsFoundUnlessItShrink
   EXPECT_THAT(problems[0], HasSubstr("leaves its box"));
 
   tight.bestFit = true;
-  tight.minFontSize = 8;
   EXPECT_THAT(Problems(), IsEmpty());
   const auto& frame = Backend().LastDrawn();
   const auto drawn = std::find_if(frame.texts.begin(), frame.texts.end(),
@@ -61,6 +60,68 @@ TEST_F(TextCheck, ACleanScreenPassesAndATextTooBigForItsBoxIsFoundUnlessItShrink
   EXPECT_LT(drawn->fontPixels, 48 * 432.0f / 1080.0f);
   // Shrunk only as far as needed: the text still fills most of the box one way.
   EXPECT_TRUE(drawn->ink.Height() > drawn->box.Height() * 0.6f || drawn->ink.Width() > drawn->box.Width() * 0.85f);
+}
+
+// The drawer never goes under the floor, even for a label that asks it to:
+// a text that cannot fit at the floor spills instead and is found for that.
+// A frame drawn under the floor (a drawer without it) is found with its size.
+TEST_F(TextCheck, NoTextIsDrawnBelowTheFloorAndOneThatWasIsFoundWithItsSize) {
+  auto& tiny = Text("Tiny", {0, 0}, {300, 60}, "A caption far too long for this button");
+  tiny.fontSize = 12;
+  tiny.bestFit = true;
+  tiny.minFontSize = 5;
+  auto problems = Problems();
+  engine::desktop::DrawnFrame frame = Backend().LastDrawn();
+  const auto drawn =
+      std::find_if(frame.texts.begin(), frame.texts.end(), [](const auto& t) { return t.path == "Tiny"; });
+  ASSERT_NE(drawn, frame.texts.end());
+  const float scale = 432.0f / 1080.0f;
+  EXPECT_GE(drawn->fontPixels / scale, engine::kTextFloor);
+  ASSERT_EQ(problems.size(), 1u);
+  EXPECT_THAT(problems[0], HasSubstr("Tiny: text \"A caption far too long for this button\""));
+  EXPECT_THAT(problems[0], HasSubstr("leaves its box [156.0,"));
+
+  tiny.text = "Short";
+  EXPECT_THAT(Problems(), IsEmpty());
+  frame = Backend().LastDrawn();
+  ASSERT_EQ(frame.texts.size(), 1u);
+  frame.texts[0].fontPixels = 8;
+  problems = qmtest::TextProblems(App(), frame);
+  ASSERT_EQ(problems.size(), 1u);
+  EXPECT_THAT(problems[0], HasSubstr("Tiny: text \"Short\" is drawn at 20.0 units, below the floor of 28.0"));
+}
+
+// The floor holds on the canvas: a label in a group scaled to half is drawn
+// no smaller than the floor either.
+TEST_F(TextCheck, ALabelInAScaledDownGroupIsStillDrawnAtTheFloor) {
+  GameObject& group = Box("Group", {0, 0}, {1000, 400});
+  group.geometry.scale = {0.5f, 0.5f};
+  auto& small = Text("Small", {0, 0}, {900, 200}, "Wear: 0.00%", &group);
+  small.fontSize = 40;  // 20 units on the canvas
+  EXPECT_THAT(Problems(), IsEmpty());
+  const auto& frame = Backend().LastDrawn();
+  ASSERT_EQ(frame.texts.size(), 1u);
+  EXPECT_GE(frame.texts[0].fontPixels / (432.0f / 1080.0f), engine::kTextFloor);
+}
+
+// A truncating label too tall for its box drops whole lines from its end
+// until the rest fits; without truncation the same text spills and is found.
+TEST_F(TextCheck, ATruncatingLabelKeepsTheFirstLinesThatFitItsBox) {
+  auto& recent = Text("Recent", {0, 0}, {900, 130}, "First message\nSecond message\nThird message\nFourth\n");
+  recent.fontSize = 40;
+  recent.alignment = engine::TextAlign::LowerLeft;
+  ASSERT_THAT(Problems(), testing::Not(IsEmpty()));
+  recent.truncate = true;
+  EXPECT_THAT(Problems(), IsEmpty());
+  const auto& frame = Backend().LastDrawn();
+  ASSERT_EQ(frame.texts.size(), 1u);
+  EXPECT_EQ(frame.texts[0].text, "First message\nSecond message");
+  EXPECT_EQ(recent.text, "First message\nSecond message\nThird message\nFourth\n");  // the label keeps its text
+
+  // A text that fits keeps every line, a trailing break with it.
+  recent.text = "One line\n";
+  EXPECT_THAT(Problems(), IsEmpty());
+  EXPECT_EQ(Backend().LastDrawn().texts[0].text, "One line\n");
 }
 
 // A caption wider than its button is found against the button, though its

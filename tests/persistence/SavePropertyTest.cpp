@@ -363,7 +363,7 @@ class PlayedRecord : public testing::Test {
       default:
         if (Active("Home/oBtnBG/Buttons/btnToKitchen")) {
           Play("tap Home/oBtnBG/Buttons/btnToKitchen");
-          TapIfShown("Home/panelKitchen/btnDoEPower");
+          TapIfShown("Home/panelKitchen/SoupList/soupWrap/btnDoEPower");
           TapIfShown("Home/panelKitchen/btnBackFromKitchen");
         }
         break;

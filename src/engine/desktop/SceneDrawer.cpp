@@ -498,13 +498,26 @@ void SceneDrawer::DrawLabel(const Label& label, const Affine& toCanvas, const Re
   style.bold = label.bold;
   style.rightToLeft = label.rightToLeft;
   style.language = label.language;
-  style.pixelSize = std::clamp(static_cast<int>(std::lround(label.fontSize * ppu)), 1, 512);
+  // The floor holds on the canvas, so a label in a scaled-down group is drawn no smaller either.
+  const int floor = FloorPixels();
+  style.pixelSize = std::clamp(std::max(static_cast<int>(std::lround(label.fontSize * ppu)), floor), 1, 512);
   style.maxWidth = rect.width > 0 ? static_cast<int>(std::ceil(rect.width * ppu)) : 0;
   const int alignment = static_cast<int>(label.alignment);
-  if (label.bestFit && rect.width > 0 && rect.height > 0) {
-    const int smallest = std::clamp(static_cast<int>(std::lround(label.minFontSize * ppu)), 1, style.pixelSize);
-    style.pixelSize = BestFitSize(style, alignment, smallest, toCanvas, rect, ppu);
+  const bool boxed = rect.width > 0 && rect.height > 0;
+  const int smallest = label.bestFit ? std::clamp(std::max(static_cast<int>(std::lround(label.minFontSize * ppu)), floor),
+                                                  1, style.pixelSize)
+                                     : style.pixelSize;
+  if (label.truncate && boxed) {
+    // Whole lines from the end go until the rest fits at the smallest size.
+    TextStyle smallestStyle = style;
+    smallestStyle.pixelSize = smallest;
+    for (std::size_t cut = style.text.rfind('\n'); cut != std::string::npos && !Fits(smallestStyle, alignment, toCanvas, rect, ppu);
+         cut = style.text.rfind('\n')) {
+      style.text.resize(cut);
+      smallestStyle.text = style.text;
+    }
   }
+  if (label.bestFit && boxed) style.pixelSize = BestFitSize(style, alignment, smallest, toCanvas, rect, ppu);
   const PlacedText placed = PlaceText(style, alignment, toCanvas, rect, ppu);
   if (placed.image.texture == nullptr) return;
   if (label.outlineWidth > 0 && label.outlineColor.a > 0) {
@@ -524,22 +537,32 @@ void SceneDrawer::DrawLabel(const Label& label, const Affine& toCanvas, const Re
   }
   Quad(placed.image.texture, toCanvas, placed.where, kWholeTexture, label.color);
   if (recording_) {
-    frame_.texts.push_back(DrawnText{&label, label.Object().Path(), label.text, WindowBox(toCanvas, rect),
+    frame_.texts.push_back(DrawnText{&label, label.Object().Path(), style.text, WindowBox(toCanvas, rect),
                                      WindowBox(toCanvas, placed.ink), clip_,
                                      static_cast<float>(style.pixelSize), order_++});
   }
+}
+
+int SceneDrawer::FloorPixels() const {
+  // A hair under the exact product, so 28 units at a whole-pixel scale stay that pixel size.
+  return std::max(1, static_cast<int>(std::ceil(kTextFloor * viewport_.Scale() - 0.01f)));
+}
+
+bool SceneDrawer::Fits(const TextStyle& style, int alignment, const Affine& toCanvas, const Rect& rect,
+                       float pixelsPerUnit) {
+  const PlacedText placed = PlaceText(style, alignment, toCanvas, rect, pixelsPerUnit);
+  // The letters must fit, not the fonts' line boxes around them; half a
+  // unit of slack: the picture's size is rounded to whole pixels.
+  const Rect& ink = placed.ink;
+  return ink.x >= rect.x - 0.5f && ink.x + ink.width <= rect.x + rect.width + 0.5f && ink.y >= rect.y - 0.5f &&
+         ink.y + ink.height <= rect.y + rect.height + 0.5f;
 }
 
 int SceneDrawer::BestFitSize(TextStyle style, int alignment, int smallest, const Affine& toCanvas,
                              const Rect& rect, float pixelsPerUnit) {
   auto fits = [&](int size) {
     style.pixelSize = size;
-    const PlacedText placed = PlaceText(style, alignment, toCanvas, rect, pixelsPerUnit);
-    // The letters must fit, not the fonts' line boxes around them; half a
-    // unit of slack: the picture's size is rounded to whole pixels.
-    const Rect& ink = placed.ink;
-    return ink.x >= rect.x - 0.5f && ink.x + ink.width <= rect.x + rect.width + 0.5f && ink.y >= rect.y - 0.5f &&
-           ink.y + ink.height <= rect.y + rect.height + 0.5f;
+    return Fits(style, alignment, toCanvas, rect, pixelsPerUnit);
   };
   int hi = style.pixelSize;
   if (fits(hi)) return hi;
@@ -557,7 +580,7 @@ void SceneDrawer::DrawTextInput(const TextInput& input, const Affine& toCanvas, 
   const float ppu = viewport_.Scale() * std::hypot(toCanvas.a, toCanvas.b);
   TextStyle style;
   style.text = input.Text() + (input.Focused() ? "|" : "");
-  style.pixelSize = std::clamp(static_cast<int>(rect.height * ppu * 0.5f), 1, 512);
+  style.pixelSize = std::clamp(std::max(static_cast<int>(rect.height * ppu * 0.5f), FloorPixels()), 1, 512);
   DrawText(style, static_cast<int>(TextAlign::Left), Color{0.1f, 0.1f, 0.12f, 1}, toCanvas, rect, ppu);
 }
 

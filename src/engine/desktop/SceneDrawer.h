@@ -98,10 +98,14 @@ class SceneDrawer {
   };
   PlacedText PlaceText(const TextStyle& style, int alignment, const Affine& toCanvas, const Rect& rect,
                        float pixelsPerUnit);
+  // Whether the text's letters lie inside the box.
+  bool Fits(const TextStyle& style, int alignment, const Affine& toCanvas, const Rect& rect, float pixelsPerUnit);
   // The largest pixel size from `smallest` up to `wanted` whose text fits the box.
   int BestFitSize(TextStyle style, int alignment, int smallest, const Affine& toCanvas, const Rect& rect,
                   float pixelsPerUnit);
   PixelRect WindowBox(const Affine& toCanvas, const Rect& rect) const;
+  // The text floor (kTextFloor) in window pixels at the current canvas scale.
+  int FloorPixels() const;
 
   void DrawObject(const GameObject& object);
   void DrawImage(const Image& image, const std::string& sprite, const Affine& toCanvas, const Rect& rect,

@@ -25,7 +25,7 @@ struct LabelStyle {
   bool bold = false;
   engine::Color color;
   bool bestFit = false;
-  float minFontSize = 10;
+  float minFontSize = engine::kTextFloor;
   engine::Color outlineColor{0, 0, 0, 1};
   float outlineWidth = 0;
 };

@@ -30,13 +30,12 @@ LabelStyle StyleOf(const Element& e) {
   return style;
 }
 
-constexpr float kSmallestFontShare = 0.45f;
-
-// A longer translation shrinks to its box instead of spilling out of it.
+// A longer translation shrinks to its box instead of spilling out of it,
+// down to the text floor and no further: below it the layout must give room.
 void FitToBox(const LabelPair& pair) {
   for (engine::Label* label : {pair.text, pair.rtlText}) {
     label->bestFit = true;
-    label->minFontSize = label->fontSize * kSmallestFontShare;
+    label->minFontSize = engine::kTextFloor;
   }
 }
 
@@ -120,7 +119,7 @@ void Build(engine::GameObject& root, std::span<const Element> table) {
         label.outlineColor = style.outlineColor;
         label.outlineWidth = style.outlineWidth;
         label.bestFit = true;
-        label.minFontSize = label.fontSize * kSmallestFontShare;
+        label.minFontSize = engine::kTextFloor;
         break;
       }
       case Kind::Button: {

@@ -86,6 +86,9 @@ class Table {
   std::vector<std::string> hidden_;
 };
 
+// Body texts and list rows are laid out at the body size; best fit takes a
+// long translation down to the floor, no further.
+constexpr float kBody = engine::kBodyTextFloor;
 constexpr engine::Color kWhite{1, 1, 1, 1};
 // Dark enough to read on the paper's shaded parts too.
 constexpr engine::Color kInk{0.1f, 0.1f, 0.13f, 1};
@@ -126,10 +129,10 @@ void Card(Table& rows, const char* parent, const char* name, float y, bool descr
   rows.push_back({card, "Title", Kind::Pair, At::TopLeft, 200, -6, 780, 48, "", 32, TextAlign::Left, kInk});
   if (description) {
     rows.push_back(
-        {card, "Description", Kind::Pair, At::TopLeft, 200, -54, 780, 120, "", 30, TextAlign::UpperLeft, kInk});
-    rows.push_back({card, "Info", Kind::Pair, At::BottomLeft, 200, 4, 780, 42, "", 30, TextAlign::Left, kInk});
+        {card, "Description", Kind::Pair, At::TopLeft, 200, -54, 780, 120, "", kBody, TextAlign::UpperLeft, kInk});
+    rows.push_back({card, "Info", Kind::Pair, At::BottomLeft, 200, 4, 780, 42, "", kBody, TextAlign::Left, kInk});
   } else {
-    rows.push_back({card, "Info", Kind::Pair, At::TopLeft, 200, -62, 780, 110, "", 30, TextAlign::UpperLeft, kInk});
+    rows.push_back({card, "Info", Kind::Pair, At::TopLeft, 200, -62, 780, 110, "", kBody, TextAlign::UpperLeft, kInk});
   }
 }
 // The cards' tops in a gear tab: two described cards, then plain ones.
@@ -220,7 +223,7 @@ Table MakeRows() {
   r.push_back({M, "inputNicknamePro", Kind::Input, At::Top, 0, -62, 960, 100, "sInputBg"});
   r.push_back({"panelsArea/panelPersona/oPersonMain/inputNickname", "lblNicknamePlaceholder", Kind::Pair, At::Centre,
                0, 0, 920, 80, "", 30, TextAlign::Left, engine::Color{0.45f, 0.45f, 0.5f, 1}});
-  r.push_back({M, "lblNicknameHint", Kind::Pair, At::Top, 0, -168, 960, 50, "", 26, TextAlign::Left, kInk});
+  r.push_back({M, "lblNicknameHint", Kind::Pair, At::Top, 0, -168, 960, 50, "", kBody, TextAlign::Left, kInk});
   r.push_back({M, "oPersonInfo", Kind::Group, At::Top, 0, -240, 960, 560});
   {
     const char* I = "panelsArea/panelPersona/oPersonMain/oPersonInfo";
@@ -257,8 +260,8 @@ Table MakeRows() {
       r.push_back({S, skills[i], Kind::Picture, At::Top, 0, -125 - i * 176.0f, 1000, 172, "sRowBg"});
       paths.push_back(std::string(S) + "/" + skills[i]);
       const char* row = paths.back().c_str();
-      r.push_back({row, "Name", Kind::Pair, At::TopLeft, 20, -4, 640, 44, "", 30, TextAlign::Left, kInk});
-      r.push_back({row, "Desc", Kind::Pair, At::TopLeft, 20, -48, 640, 120, "", 28, TextAlign::UpperLeft, kInk});
+      r.push_back({row, "Name", Kind::Pair, At::TopLeft, 20, -4, 640, 44, "", 36, TextAlign::Left, kInk});
+      r.push_back({row, "Desc", Kind::Pair, At::TopLeft, 20, -48, 640, 120, "", kBody, TextAlign::UpperLeft, kInk});
       // A price in pearls reads with the pearl beside it: the number ends at
       // the pearl (both hang from the right edge; the panel mirrors them for
       // a right-to-left text).
@@ -281,7 +284,7 @@ Table MakeRows() {
 
   // tournaments page
   const char* T = "panelsArea/panelPersona/oPersonToutnament";
-  r.push_back({T, "lblTourStat", Kind::Pair, At::Bottom, 0, 0, 960, 60, "", 28, TextAlign::Center, kInk});
+  r.push_back({T, "lblTourStat", Kind::Pair, At::Bottom, 0, 0, 960, 60, "", kBody, TextAlign::Center, kInk});
   r.push_back({T, "oTourAvailListPanel", Kind::Group, At::Top, 0, 0, 1000, 740});
   {
     const char* A = "panelsArea/panelPersona/oPersonToutnament/oTourAvailListPanel";
@@ -292,7 +295,7 @@ Table MakeRows() {
     static std::deque<std::string> paths;
     for (int i = 0; i < 3; ++i) {
       const float y = -80 - i * 215.0f;
-      r.push_back({A, names[i], Kind::Pair, At::TopLeft, 20, y, 620, 200, "", 28, TextAlign::Left, kInk});
+      r.push_back({A, names[i], Kind::Pair, At::TopLeft, 20, y, 620, 200, "", kBody, TextAlign::Left, kInk});
       r.push_back({A, joins[i], Kind::Button, At::TopRight, -20, y - 40, 320, 120, "sBtnGreen"});
       paths.push_back(std::string(A) + "/" + joins[i]);
       r.push_back({paths.back().c_str(), captions[i], Kind::Pair, At::Centre, 0, 0, 296, 104, "", 28,
@@ -307,9 +310,9 @@ Table MakeRows() {
     r.push_back({C, "txtTourName", Kind::Pair, At::Top, 0, -66, 960, 110, "", 30, TextAlign::Center, kInk});
     const char* rows[] = {"txtRow1", "txtRow2", "txtRow3", "txtRow4", "txtRow5"};
     for (int i = 0; i < 5; ++i) {
-      r.push_back({C, rows[i], Kind::Pair, At::Top, 0, -186 - i * 62.0f, 900, 58, "", 28, TextAlign::Left, kInk});
+      r.push_back({C, rows[i], Kind::Pair, At::Top, 0, -186 - i * 62.0f, 900, 58, "", kBody, TextAlign::Left, kInk});
     }
-    r.push_back({C, "txtTimeLeft", Kind::Pair, At::Top, 0, -506, 960, 60, "", 28, TextAlign::Center, kInk});
+    r.push_back({C, "txtTimeLeft", Kind::Pair, At::Top, 0, -506, 960, 60, "", kBody, TextAlign::Center, kInk});
     r.push_back({C, "btnCancelTour", Kind::Button, At::Top, 0, -590, 420, 120, "sBtnRed"});
     r.push_back({"panelsArea/panelPersona/oPersonToutnament/oTourCurrentPanel/btnCancelTour", "txtBtnCancelTour",
                  Kind::Pair, At::Centre, 0, 0, 396, 104, "", 28, TextAlign::Center, kWhite});
@@ -317,7 +320,7 @@ Table MakeRows() {
   Window(r, T, "oTourMessage", 960, 760);
   {
     const char* W = "panelsArea/panelPersona/oPersonToutnament/oTourMessage";
-    r.push_back({W, "txtTourMessage", Kind::Pair, At::Top, 0, -110, 860, 450, "", 28, TextAlign::Center, kInk});
+    r.push_back({W, "txtTourMessage", Kind::Pair, At::Top, 0, -110, 860, 450, "", kBody, TextAlign::Center, kInk});
     r.push_back({W, "btnTourCloseMessage", Kind::Button, At::TopRight, -10, -10, 110, 110, "sBtnClose"});
     const char* buttons[] = {"btnTourConfirmMessage", "btnTourCancelMessage", "btnYesCancelTour", "btnNoCancelTour"};
     const char* captions[] = {"txtTourConfirmMessage", "txtTourCancelMessage", "txtYesCancelTour",
@@ -410,24 +413,24 @@ Table MakeRows() {
       const char* b = paths.back().c_str();
       // The last cell, the depth meter, shows no count: its name takes the whole cell.
       const float textWidth = i < 17 ? 240 : 292;
-      r.push_back({b, "Text", Kind::Pair, At::Left, 14, 0, textWidth, 116, "", 26, TextAlign::Left, kInk});
+      r.push_back({b, "Text", Kind::Pair, At::Left, 14, 0, textWidth, 116, "", kBody, TextAlign::Left, kInk});
       if (i < 17) r.push_back({b, "Count", Kind::Label, At::Right, -8, 0, 54, 60, "", 32, TextAlign::Right, kInk});
     }
   }
   r.push_back({V, "btnSadok", Kind::Button, At::BottomLeft, 30, 30, 480, 220, "sCardBg"});
   r.push_back({"panelsArea/panelInventory/btnSadok", "Image", Kind::Picture, At::Left, 10, 0, 180, 180, ""});
-  r.push_back({"panelsArea/panelInventory/btnSadok", "Text", Kind::Pair, At::Right, -10, 0, 270, 180, "", 28,
+  r.push_back({"panelsArea/panelInventory/btnSadok", "Text", Kind::Pair, At::Right, -10, 0, 270, 180, "", kBody,
                TextAlign::Left, kInk});
   r.push_back({V, "btnChair", Kind::Button, At::BottomRight, -30, 30, 480, 220, "sCardBg"});
   r.push_back({"panelsArea/panelInventory/btnChair", "Image", Kind::Picture, At::Left, 10, 0, 180, 180, ""});
-  r.push_back({"panelsArea/panelInventory/btnChair", "Text", Kind::Pair, At::Right, -10, 0, 270, 180, "", 28,
+  r.push_back({"panelsArea/panelInventory/btnChair", "Text", Kind::Pair, At::Right, -10, 0, 270, 180, "", kBody,
                TextAlign::Left, kInk});
   Window(r, V, "oInfoItem", 900, 760);
   {
     const char* W = "panelsArea/panelInventory/oInfoItem";
     r.push_back({W, "Name", Kind::Pair, At::Top, 0, -30, 740, 70, "", 36, TextAlign::Center, kInk});
     r.push_back({W, "Image", Kind::Picture, At::Top, 0, -120, 250, 250, ""});
-    r.push_back({W, "Text", Kind::Pair, At::Top, 0, -400, 800, 300, "", 30, TextAlign::Center, kInk});
+    r.push_back({W, "Text", Kind::Pair, At::Top, 0, -400, 800, 300, "", kBody, TextAlign::Center, kInk});
     r.push_back({W, "btnCloseInfoItem", Kind::Button, At::TopRight, -10, -10, 110, 110, "sBtnClose"});
   }
   struct Confirm {
@@ -459,13 +462,13 @@ Table MakeRows() {
   // ---- keepnet panel
   PanelFrame(r, "panelSadok", "lblSadok", "btnCloseSadok");
   const char* K = "panelsArea/panelSadok";
-  r.push_back({K, "lblSadokHeader", Kind::Pair, At::Top, 0, -125, 960, 60, "", 28, TextAlign::Center, kInk});
+  r.push_back({K, "lblSadokHeader", Kind::Pair, At::Top, 0, -125, 960, 60, "", kBody, TextAlign::Center, kInk});
   r.push_back({K, "txtSadokCnt", Kind::Label, At::Top, 0, -200, 300, 80, "", 44, TextAlign::Center, kInk});
   // The list's top edge is its local y (207.5 above the panel's centre).
   r.push_back({K, "sadokWrap", Kind::List, At::Centre, 0, 207.5f, 1000, 720, "", 34, TextAlign::Center,
                engine::Color{1, 1, 1, 0}, false, true, engine::Vec2{0.5f, 1}});
   r.push_back({K, "txtNoSadokItem", Kind::Pair, At::Top, 0, -460, 960, 80, "", 32, TextAlign::Center, kInk});
-  r.push_back({K, "lblSadokFooter", Kind::Pair, At::Bottom, 0, 30, 960, 70, "", 26, TextAlign::Center, kInk});
+  r.push_back({K, "lblSadokFooter", Kind::Pair, At::Bottom, 0, 30, 960, 70, "", kBody, TextAlign::Center, kInk});
   r.push_back({K, "ConfirmWindow", Kind::Group, At::Centre, 0, 0, kPanelWidth, kPanelHeight, "", 34,
                TextAlign::Center, kWhite, false, false});
   r.push_back({"panelsArea/panelSadok/ConfirmWindow", "bg_layer", Kind::Picture, At::Centre, 0, 0, kPanelWidth,
@@ -476,7 +479,7 @@ Table MakeRows() {
     const char* W = "panelsArea/panelSadok/ConfirmWindow/bg_layer/bg_panel";
     r.push_back({W, "Text", Kind::Pair, At::Top, 0, -40, 820, 90, "", 32, TextAlign::Center, kInk});
     r.push_back({W, "Image", Kind::Picture, At::Top, 0, -140, 260, 200, ""});
-    r.push_back({W, "Comment", Kind::Pair, At::Top, 0, -360, 820, 220, "", 28, TextAlign::Center, kInk});
+    r.push_back({W, "Comment", Kind::Pair, At::Top, 0, -360, 820, 220, "", kBody, TextAlign::Center, kInk});
     r.push_back({W, "btnConfirmYes", Kind::Caption, At::BottomLeft, 60, 40, 340, 120, "sBtnGreen", 34,
                  TextAlign::Center, kWhite});
     r.push_back({W, "btnConformNo", Kind::Caption, At::BottomRight, -60, 40, 340, 120, "sBtnRed", 34,
@@ -535,7 +538,7 @@ std::span<const std::string> HiddenAtStart() { return TheTable().hidden_; }
 
 std::span<const ui::Element> MessageRow() {
   static const ui::Element rows[] = {
-      Cell("", "messageText", Kind::Pair, At::Left, 10, 0, 980, 100, 28),
+      Cell("", "messageText", Kind::Pair, At::Left, 10, 0, 980, 100, kBody),
   };
   return rows;
 }
@@ -543,7 +546,7 @@ std::span<const ui::Element> MessageRow() {
 std::span<const ui::Element> SadokRow() {
   static const ui::Element rows[] = {
       Cell("", "Image", Kind::Picture, At::Left, 10, 0, 160, 120, 28, TextAlign::Left, "", kWhite),
-      Cell("", "Text", Kind::Pair, At::Left, 190, 0, 790, 124, 28),
+      Cell("", "Text", Kind::Pair, At::Left, 190, 0, 790, 124, kBody),
   };
   return rows;
 }
@@ -551,14 +554,14 @@ std::span<const ui::Element> SadokRow() {
 std::span<const ui::Element> StatRow() {
   static const ui::Element rows[] = {
       Cell("", "Image", Kind::Picture, At::Left, 10, 0, 150, 120, 28, TextAlign::Left, "", kWhite),
-      Cell("", "Text", Kind::Pair, At::TopLeft, 175, -10, 560, 56, 30),
+      Cell("", "Text", Kind::Pair, At::TopLeft, 175, -10, 560, 56, kBody),
       Cell("", "CountBg", Kind::Picture, At::TopRight, -10, -10, 220, 56, 28, TextAlign::Left, "sCountBg",
            engine::Color{0.9f, 0.92f, 0.95f, 1}),
       Cell("CountBg", "Count", Kind::Label, At::Centre, 0, 0, 200, 50, 30, TextAlign::Center),
       Cell("", "MaxBg", Kind::Group, At::BottomLeft, 175, 10, 390, 56),
-      Cell("MaxBg", "Max", Kind::Pair, At::Centre, 0, 0, 390, 56, 28),
+      Cell("MaxBg", "Max", Kind::Pair, At::Centre, 0, 0, 390, 56, kBody),
       Cell("", "MaxW", Kind::Group, At::BottomRight, -10, 10, 410, 56),
-      Cell("MaxW", "Max", Kind::Pair, At::Centre, 0, 0, 410, 56, 28),
+      Cell("MaxW", "Max", Kind::Pair, At::Centre, 0, 0, 410, 56, kBody),
   };
   return rows;
 }
@@ -566,8 +569,8 @@ std::span<const ui::Element> StatRow() {
 std::span<const ui::Element> QuestRow() {
   static const ui::Element rows[] = {
       Cell("", "Num", Kind::Label, At::TopLeft, 10, -10, 100, 60, 32),
-      Cell("", "Target", Kind::Pair, At::TopLeft, 120, -10, 860, 184, 28),
-      Cell("", "Status", Kind::Pair, At::BottomRight, -10, 10, 520, 50, 28, TextAlign::Right),
+      Cell("", "Target", Kind::Pair, At::TopLeft, 120, -10, 860, 184, kBody),
+      Cell("", "Status", Kind::Pair, At::BottomRight, -10, 10, 520, 50, kBody, TextAlign::Right),
   };
   return rows;
 }

@@ -1,5 +1,8 @@
 #include "GameSetup.h"
 
+#include <stdexcept>
+#include <vector>
+
 #include "base/FishingBaseScene.h"
 #include "base/HomeScene.h"
 #include "base/FishingBaseController.h"
@@ -15,6 +18,8 @@
 #include "menu/ScreenshotJPG.h"
 #include "panel/PlayerPanelController.h"
 #include "panel/PlayerPanelScene.h"
+#include "shell/ui/HideWhileShown.h"
+#include "shell/ui/ScreenLayout.h"
 #include "rules/GameRandom.h"
 #include "services/CASManager.h"
 #include "services/LocalOnlineServices.h"
@@ -22,6 +27,8 @@
 #include "shell/AudioManager.h"
 #include "shell/GameManager.h"
 #include "shell/ScreenChangeWatcher.h"
+
+#include <vector>
 
 namespace quillmere {
 
@@ -38,6 +45,17 @@ engine::SceneBuilder WithPlayerPanel(engine::SceneBuilder screen) {
     if (screen) screen(e);
     PlayerPanelScene::Build(e);
   };
+}
+
+// While a pull-up panel stands over the home its backdrop hides the home's
+// close and back buttons, so the panel's own close button is the one shown.
+void CoverHomeButtonsWithPanels(engine::Engine& e) {
+  engine::GameObject* home = e.Find("Home");
+  engine::GameObject* panel = e.Find("PlayerPanel");
+  if (home == nullptr || panel == nullptr) throw std::logic_error("the home is built without its player panel");
+  std::vector<engine::GameObject*> covered;
+  for (const char* path : {"btnClose", "panelKitchen/btnBackFromKitchen"}) covered.push_back(&ui::RequireObject(*home, path));
+  ui::RequireObject(*panel, "oDarkBg").AddComponent<ui::HideWhileShown>(covered);
 }
 
 }  // namespace
@@ -86,7 +104,10 @@ void SetUpGame(engine::Engine& engine) {
     } else if (name == GameManager::SCENE_FISHING_PLACE) {
       engine.RegisterScene(std::string(name), WithPlayerPanel(&BuildFishingPlace));
     } else if (name == GameManager::SCENE_HOME) {
-      engine.RegisterScene(std::string(name), WithPlayerPanel(BuildHomeScene));
+      engine.RegisterScene(std::string(name), [](engine::Engine& e) {
+        WithPlayerPanel(BuildHomeScene)(e);
+        CoverHomeButtonsWithPanels(e);
+      });
     } else if (name == GameManager::SCENE_MAP) {
       engine.RegisterScene(std::string(name), WithPlayerPanel(MapScene::Build));
     } else if (name == GameManager::SCENE_MARKET) {

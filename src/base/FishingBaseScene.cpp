@@ -1,5 +1,7 @@
 #include "base/FishingBaseScene.h"
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 
 #include "base/FishingBaseController.h"
@@ -37,6 +39,30 @@ constexpr float kButtonText = 44;
 constexpr float kSlide = 700;  // how far outside its edge a side panel starts
 constexpr float kSlideSpeed = 2000;  // canvas units a second: in within half a second
 constexpr float kDialogW = 940;
+
+// The help's page menu: its four buttons share the panel's height above the
+// comment line, their pitch growing from its least to its most; buttons tall
+// enough show their page's picture over the caption.
+constexpr float kMenuTop = kMargin + 40;
+constexpr float kMenuBottom = kMargin + 150 + 110 + 40;  // above the comment and the close row
+constexpr float kMenuPitch = 170;
+constexpr float kMenuMaxPitch = 420;
+constexpr float kMenuGap = 20;
+constexpr float kMenuPictureFrom = 200;  // the least button height a picture shows on
+constexpr float kMenuCaptionH = 80;
+constexpr float kMenuPictureMargin = 14;
+struct HelpPageButton {
+  const char* button;
+  const char* caption;
+  const char* picture;
+  engine::Color tint = {1, 1, 1, 1};
+};
+constexpr HelpPageButton kHelpPageButtons[] = {
+    {"btnMenuBases", "textBtnMenuBases", "sMapMarker", {1, 0.2f, 0.2f, 1}},  // the map's pin, red as a base's
+    {"btnMenuFish", "textBtnMenuFish", "Fish5"},
+    {"btnMenuBait", "textBtnMenuBait", "Bait1"},
+    {"btnMenuOther", "textBtnMenuOther", "sTickets"},
+};
 
 constexpr float SideY(int i) { return -(kSideButtonH / 2 + static_cast<float>(i) * (kSideButtonH + kSideGap)); }
 
@@ -106,7 +132,7 @@ const Element kLayout[] = {
 
     // The help pages: a full-screen panel with the page menu or one page.
     {"oPanelHints", "", Kind::Image, kCentre, {0, 0}, {1080, kFull}, "oPanelHints", {0.93f, 0.95f, 0.97f, 1}, 40, engine::TextAlign::Center, kCentre},
-    {"oPanelMenu", "oPanelHints", Kind::Panel, kCentre, {0, 100}, {760, 660}, {}, {1, 1, 1, 1}, 40, engine::TextAlign::Center, kCentre},
+    {"oPanelMenu", "oPanelHints", Kind::Panel, kTop, {0, -kMenuTop}, {760, 660}, {}, {1, 1, 1, 1}, 40, engine::TextAlign::Center, kTop},
     {"btnMenuBases", "oPanelHints/oPanelMenu", Kind::Tappable, kTop, {0, 0}, {760, 150}, "btnMenuBases", {1, 1, 1, 1}, 40, engine::TextAlign::Center, kTop},
     {"textBtnMenuBases", "oPanelHints/oPanelMenu/btnMenuBases", Kind::Text, kCentre, {0, 0}, {720, 120}, {}, kCaption, 48, engine::TextAlign::Center, kCentre},
     {"btnMenuFish", "oPanelHints/oPanelMenu", Kind::Tappable, kTop, {0, -170}, {760, 150}, "btnMenuFish", {1, 1, 1, 1}, 40, engine::TextAlign::Center, kTop},
@@ -219,4 +245,20 @@ void FitFishingBaseScene(engine::GameObject& root) {
   engine::GameObject& hints = RequireObject(root, "oPanelHints");
   hints.geometry.size = root.geometry.size;
   RequireObject(hints, "oScrollInfo").geometry.size = {1000, root.geometry.size.y - 2 * kMargin - 150 - 110 - 30};
+  engine::GameObject& menu = RequireObject(hints, "oPanelMenu");
+  const float room = root.geometry.size.y - kMenuTop - kMenuBottom;
+  const float pitch = std::clamp(room / static_cast<float>(std::size(kHelpPageButtons)), kMenuPitch, kMenuMaxPitch);
+  const float buttonH = pitch - kMenuGap;
+  menu.geometry.size.y = pitch * static_cast<float>(std::size(kHelpPageButtons));
+  float y = 0;
+  for (const HelpPageButton& page : kHelpPageButtons) {
+    engine::GameObject& button = RequireObject(menu, page.button);
+    button.geometry.position.y = y;
+    button.geometry.size.y = buttonH;
+    if (buttonH >= kMenuPictureFrom) {
+      PutPictureOverCaption(button, page.caption, page.picture, kMenuCaptionH, kMenuPictureMargin);
+      Require<engine::Image>(button, "Icon").color = page.tint;
+    }
+    y -= pitch;
+  }
 }

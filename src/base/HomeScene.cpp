@@ -3,6 +3,7 @@
 #include <algorithm>
 
 
+#include "assets/HomeRoomLayout.h"
 #include "base/HomeController.h"
 #include "engine/Engine.h"
 #include "engine/Media.h"
@@ -31,10 +32,16 @@ constexpr float kTopClear = PanelRoom::kTop + 20;
 // The home shows the bottom row, with the recent messages above it.
 constexpr float kBottomClear = PlayerPanelLayout::kRecentMessagesY + PlayerPanelLayout::kRecentMessagesHeight;
 constexpr float kFull = 2600;
-constexpr float kButtonW = 760;
+// The board hangs on the wall's right, clear of the window the room draws
+// over the bench on the left, so the window shows at every aspect however
+// far down the board reaches.
+constexpr float kBoxRight = 20;  // from the screen's right edge
+constexpr float kBoxW = 1080 - kBoxRight - static_cast<float>(assets::kHomeWindow.right + assets::kHomeBoardClearance);
+constexpr float kButtonW = kBoxW - 80;
+constexpr float kCaptionW = kButtonW - 40;
+constexpr float kHousePriceW = 200;
 constexpr float kButtonH = 140;
 constexpr float kGap = 30;
-constexpr float kBoxW = 900;
 constexpr float kBoxH = 840;  // the most it takes: four buttons under the stay line
 constexpr float kBoxTop = kTopClear + 10;  // its top edge, below the top bar
 constexpr float kButtonsTop = 160;
@@ -64,21 +71,21 @@ const Element kLayout[] = {
 
     // The board on the wall: the stay line between the close button and the
     // climate unit, then the buttons, stacked so one the set-up hides leaves no gap.
-    {"oBtnBG", "", Kind::Image, kTop, {0, -kBoxTop}, {kBoxW, kBoxH}, "oBtnBG", kWhite, 40, engine::TextAlign::Center, kTop},
-    {"txtTripTimeToEnd", "oBtnBG", Kind::Text, kTop, {0, -25}, {600, 110}, {}, kInk, 38, engine::TextAlign::Center, kTop},
+    {"oBtnBG", "", Kind::Image, kTopRight, {-kBoxRight, -kBoxTop}, {kBoxW, kBoxH}, "oBtnBG", kWhite, 40, engine::TextAlign::Center, kTopRight},
+    {"txtTripTimeToEnd", "oBtnBG", Kind::Text, kTop, {0, -25}, {kBoxW - 300, 110}, {}, kInk, 38, engine::TextAlign::Center, kTop},
     {"oKlima", "oBtnBG", Kind::Image, kTopRight, {-20, -20}, {120, 120}, "oKlima", kWhite, 40, engine::TextAlign::Center, kTopRight},
     {"Buttons", "oBtnBG", Kind::Panel, kTop, {0, -kButtonsTop}, {kButtonW, 0}, {}, {1, 1, 1, 1}, 40, engine::TextAlign::Center, kTop},
     {"btnRest", "oBtnBG/Buttons", Kind::Tappable, kTop, {0, 0}, {kButtonW, kButtonH}, "btnRest", {1, 1, 1, 1}, 40, engine::TextAlign::Center, kTop},
-    {"Text", "oBtnBG/Buttons/btnRest", Kind::Text, kCentre, {0, 0}, {720, 120}, {}, kCaption, kButtonText, engine::TextAlign::Center, kCentre},
+    {"Text", "oBtnBG/Buttons/btnRest", Kind::Text, kCentre, {0, 0}, {kCaptionW, 120}, {}, kCaption, kButtonText, engine::TextAlign::Center, kCentre},
     {"btnContinueTrip", "oBtnBG/Buttons", Kind::Tappable, kTop, {0, 0}, {kButtonW, kButtonH}, "btnContinueTrip", {1, 1, 1, 1}, 40, engine::TextAlign::Center, kTop},
-    {"Text", "oBtnBG/Buttons/btnContinueTrip", Kind::Text, kCentre, {0, 0}, {720, 120}, {}, kCaption, kButtonText, engine::TextAlign::Center, kCentre},
+    {"Text", "oBtnBG/Buttons/btnContinueTrip", Kind::Text, kCentre, {0, 0}, {kCaptionW, 120}, {}, kCaption, kButtonText, engine::TextAlign::Center, kCentre},
     {"btnBuyThisHouse", "oBtnBG/Buttons", Kind::Tappable, kTop, {0, 0}, {kButtonW, kButtonH}, "btnBuyThisHouse", {1, 1, 1, 1}, 40, engine::TextAlign::Center, kTop},
-    {"Text", "oBtnBG/Buttons/btnBuyThisHouse", Kind::Text, kLeft, {20, 0}, {500, 120}, {}, kCaption, kButtonText, engine::TextAlign::Center, kLeft},
-    {"txtHousePrice", "oBtnBG/Buttons/btnBuyThisHouse", Kind::Label, kRight, {-20, 0}, {200, 120}, {}, kCaption, kButtonText, engine::TextAlign::Right, kRight},
+    {"Text", "oBtnBG/Buttons/btnBuyThisHouse", Kind::Text, kLeft, {20, 0}, {kCaptionW - kHousePriceW, 120}, {}, kCaption, kButtonText, engine::TextAlign::Center, kLeft},
+    {"txtHousePrice", "oBtnBG/Buttons/btnBuyThisHouse", Kind::Label, kRight, {-20, 0}, {kHousePriceW, 120}, {}, kCaption, kButtonText, engine::TextAlign::Right, kRight},
     {"btnToKitchen", "oBtnBG/Buttons", Kind::Tappable, kTop, {0, 0}, {kButtonW, kButtonH}, "btnToKitchen", {1, 1, 1, 1}, 40, engine::TextAlign::Center, kTop},
-    {"Text", "oBtnBG/Buttons/btnToKitchen", Kind::Text, kCentre, {0, 0}, {720, 120}, {}, kCaption, kButtonText, engine::TextAlign::Center, kCentre},
+    {"Text", "oBtnBG/Buttons/btnToKitchen", Kind::Text, kCentre, {0, 0}, {kCaptionW, 120}, {}, kCaption, kButtonText, engine::TextAlign::Center, kCentre},
     // Inside the board's top-left corner, beside the stay line.
-    {"btnClose", "", Kind::Tappable, kTop, {-kBoxW / 2 + 80, -kBoxTop - 80}, {120, 120}, "btnClose", {1, 1, 1, 1}, 40, engine::TextAlign::Center, kCentre},
+    {"btnClose", "", Kind::Tappable, kTopRight, {-kBoxRight - kBoxW + 80, -kBoxTop - 80}, {120, 120}, "btnClose", {1, 1, 1, 1}, 40, engine::TextAlign::Center, kCentre},
     {"psRest", "", Kind::Panel, kCentre, {0, 0}, {kBoxW, kBoxH}, {}, {1, 1, 1, 1}, 40, engine::TextAlign::Center, kCentre},
 
     // The kitchen covers the screen between the panel's bars.

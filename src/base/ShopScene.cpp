@@ -166,20 +166,7 @@ void SpreadDepartments(engine::GameObject& parts, float height) {
     engine::GameObject& button = ui::RequireObject(parts, d.button);
     button.geometry.size.y = buttonH;
     button.geometry.position.y = rowY(d.row);
-    if (!pictures) continue;
-    for (const char* caption : {"Text", "TextPro"}) {
-      engine::GameObject& text = ui::RequireObject(button, caption);
-      text.geometry.anchor = text.geometry.pivot = ui::kBottom;
-      text.geometry.position = {0, kPartIconMargin / 2};
-      text.geometry.size.y = kPartCaptionH;
-    }
-    const float side = buttonH - kPartCaptionH - 2 * kPartIconMargin;
-    const ui::Element icon[] = {
-        {"Icon", "", Kind::Image, ui::kTop, {0, -kPartIconMargin}, {side, side}, d.picture, kPicture, 40,
-         engine::TextAlign::Center, kTopPivot},
-    };
-    ui::Build(button, icon);
-    ui::Require<engine::Image>(button, "Icon").raycastTarget = false;
+    if (pictures) ui::PutPictureOverCaption(button, "Text", d.picture, kPartCaptionH, kPartIconMargin);
   }
   const float videoY = -(kPartRowTop + kPartButtonRows * pitch + kVideoRowH / 2);
   for (const char* name : kVideoRow) ui::RequireObject(parts, name).geometry.position.y = videoY;

@@ -131,6 +131,41 @@ TEST(GeneratedPictures, HalfSizeCopiesAreTheirPictureAveragedDown) {
   EXPECT_TRUE(assets::HasHalfCopy(*assets::FindPicture("bgMenu"))) << "the menu's first frame loads the copy";
 }
 
+// A nine-slice picture stretched to any size keeps its corners and edges
+// and repeats its middle: the borders leave a middle, the middle is filled,
+// and the band of every edge holds some of the frame (a fully transparent
+// band would leave that side of a stretched frame open).
+TEST(GeneratedPictures, NineSliceBordersLeaveAMiddleAndFrameEverySide) {
+  int framed = 0;
+  for (const assets::Picture& p : assets::Pictures()) {
+    if (!p.border.Any()) continue;
+    ++framed;
+    const Png png = ReadPng(kAssets / (p.name + ".png"));
+    ASSERT_TRUE(png.ok) << p.name;
+    const auto& b = p.border;
+    ASSERT_LT(b.left + b.right, png.width) << p.name << ": the side borders meet";
+    ASSERT_LT(b.top + b.bottom, png.height) << p.name << ": the top and bottom borders meet";
+    const auto alpha = [&](int x, int y) { return png.pixels[static_cast<std::size_t>(y) * png.width + x] >> 24; };
+    EXPECT_GT(alpha((b.left + png.width - b.right) / 2, (b.top + png.height - b.bottom) / 2), 0u)
+        << p.name << ": its middle is clear";
+    // Each edge's band, across its middle: some of it is drawn.
+    const auto bandDrawn = [&](int x0, int x1, int y0, int y1) {
+      for (int y = y0; y < y1; ++y) {
+        for (int x = x0; x < x1; ++x) {
+          if (alpha(x, y) > 0) return true;
+        }
+      }
+      return false;
+    };
+    const int midX = png.width / 2, midY = png.height / 2;
+    EXPECT_TRUE(bandDrawn(0, b.left, midY, midY + 1)) << p.name << ": its left edge is open";
+    EXPECT_TRUE(bandDrawn(png.width - b.right, png.width, midY, midY + 1)) << p.name << ": its right edge is open";
+    EXPECT_TRUE(bandDrawn(midX, midX + 1, 0, b.top)) << p.name << ": its top edge is open";
+    EXPECT_TRUE(bandDrawn(midX, midX + 1, png.height - b.bottom, png.height)) << p.name << ": its bottom edge is open";
+  }
+  EXPECT_GT(framed, 50) << "the catalogue's nine-slice pictures were not found";
+}
+
 TEST(GeneratedPictures, NoTwoFishPicturesAreTheSame) {
   std::map<std::size_t, std::string> seen;
   for (const assets::Picture& p : assets::Pictures()) {

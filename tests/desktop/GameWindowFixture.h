@@ -149,6 +149,23 @@ class GameWindowFixture : public WindowFixture {
     return problems;
   }
 
+  // A keepnet of `count` fish of species 1..count, each a centimetre longer
+  // than the one before it, every fourth flagged as a trophy; past the tutorial.
+  static void FillKeepnet(int count) {
+    ConfigData& user = GameManager::gUserData;
+    user.UserTutorial = false;
+    user.UserSadok.emplace();
+    for (int i = 1; i <= count; ++i) {
+      SadokItem item;
+      item.Id = i;
+      item.FishId = i;
+      item.FishLenght = 20.0f + static_cast<float>(i);
+      item.IsGross = i % 4 == 0;
+      user.UserSadok->aItems.push_back(item);
+      user.UserSadok->FishCount += 1;
+    }
+  }
+
   void RunUntilResting(const std::string& scene) {
     for (int i = 0; i < 200; ++i) {
       GameManager* manager = GameManager::Instance.Get();

@@ -3,7 +3,9 @@
 // the lands as large as it lets them be; the market's and the shop's frames
 // run from under their headers down to the buttons or the bottom strip, with
 // their lists reaching the frame's foot; the shop's departments share the
-// frame's height. Pictures of each are kept in the build folder.
+// frame's height; the home's board of buttons hangs clear of the room's
+// window, which the top bar leaves uncovered. Pictures of each are kept in
+// the build folder.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -14,6 +16,7 @@
 #include <vector>
 
 #include "GameWindowFixture.h"
+#include "assets/HomeRoomLayout.h"
 #include "base/PanelRoom.h"
 #include "base/ShopController.h"
 #include "locations/LocationsData.h"
@@ -28,13 +31,6 @@ using engine::desktop::PixelRect;
 
 class ScreenFillWindow : public qmtest::GameWindowFixture {
  protected:
-  std::filesystem::path AssetFolder() const override { return QM_ASSET_DIR; }
-  void SetUp() override {
-    GameWindowFixture::SetUp();
-    if (HasFatalFailure()) return;
-    std::string why;
-    ASSERT_TRUE(App().Resources().LoadManifest(QM_ASSET_DIR, &why)) << why;
-  }
 
   engine::GameObject& Object(const std::string& path) {
     engine::GameObject* found = App().Find(path);
@@ -98,17 +94,8 @@ TEST_F(ScreenFillWindow, TheMapsSeaTakesTheHeightBetweenHeaderAndBoardInBothWorl
 // The market's frame from under its header to just above its buttons, its
 // list reaching the frame's foot; with a full keepnet and with an empty one.
 TEST_F(ScreenFillWindow, TheMarketsFrameAndListReachDownToItsButtons) {
+  FillKeepnet(12);
   ConfigData& user = GameManager::gUserData;
-  user.UserTutorial = false;
-  user.UserSadok.emplace();
-  for (int i = 1; i <= 12; ++i) {
-    SadokItem item;
-    item.Id = i;
-    item.FishId = i;
-    item.FishLenght = 20.0f + static_cast<float>(i);
-    user.UserSadok->aItems.push_back(item);
-    user.UserSadok->FishCount += 1;
-  }
   LocationsData::LoadCurrentLocation();
   GoTo("3_Market");
   for (const bool empty : {false, true}) {
@@ -185,6 +172,59 @@ TEST_F(ScreenFillWindow, TheShopsFrameListsAndDepartmentsTakeTheScreensHeight) {
         EXPECT_GT(last.y1, box.y0 + box.Height() / 2) << where << ": the departments huddle at the top";
       }
     }
+  }
+}
+
+// The room's window, placed from the drawn room picture, lies clear of the
+// board, its close button and the top bar at every aspect, with the board
+// at its tallest (all four buttons shown).
+TEST_F(ScreenFillWindow, TheHomesBoardAndTheTopBarLeaveTheRoomsWindowInView) {
+  GoTo("3_Home");
+  for (const qmtest::WindowAspect& aspect : qmtest::kWindowAspects) {
+    UseAspect(aspect);
+    Reload();
+    for (const char* button : {"btnRest", "btnContinueTrip", "btnBuyThisHouse", "btnToKitchen"}) {
+      Object(std::string("Home/oBtnBG/Buttons/") + button).SetActive(true);
+    }
+    App().RunFrames(2);
+    const DrawnFrame& frame = DrawAndKeep("home", aspect);
+    const std::string where = aspect.name;
+    const PixelRect room = Drawn(frame, "Home/oBackground");
+    ASSERT_FALSE(room.Empty()) << where;
+    const float unit = room.Width() / 1080.0f;
+    const assets::HomeWindow& w = assets::kHomeWindow;
+    const PixelRect window{room.x0 + static_cast<float>(w.left) * unit,
+                           room.y1 - static_cast<float>(w.top + w.frame) * unit,
+                           room.x0 + static_cast<float>(w.right) * unit,
+                           room.y1 - static_cast<float>(w.bottom - w.frame) * unit};
+    for (const char* cover : {"Home/oBtnBG", "Home/btnClose", "PlayerPanel/oTopBar"}) {
+      const PixelRect over = Drawn(frame, cover);
+      ASSERT_FALSE(over.Empty()) << where << " " << cover;
+      EXPECT_TRUE(over.Intersect(window).Empty()) << where << ": " << cover << " covers the room's window";
+    }
+  }
+}
+
+// The help's page menu spreads its four buttons down the panel's height,
+// above the comment line, wherever the screen gives them room.
+TEST_F(ScreenFillWindow, TheHelpsPageMenuSpreadsDownThePanel) {
+  GoTo("2_FishingBase");
+  for (const qmtest::WindowAspect& aspect : qmtest::kWindowAspects) {
+    UseAspect(aspect);
+    Reload();
+    Click(Object("FishingBase/panelTop/btnHelp"));
+    App().RunFrames(2);
+    const DrawnFrame& frame = DrawAndKeep("help", aspect);
+    const std::string where = aspect.name;
+    const PixelRect panel = Drawn(frame, "FishingBase/oPanelHints");
+    const PixelRect first = Drawn(frame, "FishingBase/oPanelHints/oPanelMenu/btnMenuBases");
+    const PixelRect last = Drawn(frame, "FishingBase/oPanelHints/oPanelMenu/btnMenuOther");
+    const PixelRect close = Drawn(frame, "FishingBase/oPanelHints/btnCloseHints");
+    ASSERT_FALSE(panel.Empty() || first.Empty() || last.Empty() || close.Empty()) << where;
+    EXPECT_TRUE(panel.Holds(first) && panel.Holds(last)) << where;
+    EXPECT_LT(last.y1, close.y0) << where << ": the menu runs into the close row";
+    // What is left under the last button is less than a button's height.
+    EXPECT_LT(close.y0 - last.y1, first.Height() + 300 * Scale(frame)) << where << ": the menu huddles at the top";
   }
 }
 

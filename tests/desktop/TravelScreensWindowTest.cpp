@@ -110,18 +110,7 @@ TEST_F(TravelScreensWindow, TheMapInBothWorldsAndDuringATrip) {
 }
 
 TEST_F(TravelScreensWindow, TheMarketWithRowsAndItsWindow) {
-  ConfigData& user = GameManager::gUserData;
-  user.UserTutorial = false;
-  user.UserSadok.emplace();
-  for (int i = 1; i <= 12; ++i) {
-    SadokItem item;
-    item.Id = i;
-    item.FishId = i;
-    item.FishLenght = 20.0f + static_cast<float>(i);
-    item.IsGross = i % 4 == 0;
-    user.UserSadok->aItems.push_back(item);
-    user.UserSadok->FishCount += 1;
-  }
+  FillKeepnet(12);
   LocationsData::LoadCurrentLocation();
   GoTo("3_Market");
   EXPECT_THAT(CheckViews({

@@ -97,6 +97,29 @@ TEST_F(GameEntry, AScriptedRunToTheBaseAndBack) {
   EXPECT_EQ(RootsNamed("GameManager"), 1);
 }
 
+// A pull-up panel over the home or its kitchen: the panel's close button is
+// the only one shown, and the home's own comes back when the panel closes.
+TEST_F(GameEntry, APanelOverTheHomeOrTheKitchenLeavesOnlyItsOwnCloseButtonShown) {
+  ASSERT_TRUE(Run("wait 5\n").ok);
+  GameManager::gUserData.UserTutorial = false;
+  for (const bool kitchen : {false, true}) {
+    SCOPED_TRACE(kitchen);
+    GameManager::SwitchScene("3_Home");
+    auto result = Run("frames 20\nexpect-active Home/btnClose\n" +
+                      std::string(kitchen ? "tap Home/oBtnBG/Buttons/btnToKitchen\n" : ""));
+    ASSERT_TRUE(result.ok) << result.message;
+    const std::string own = kitchen ? "Home/panelKitchen/btnBackFromKitchen" : "Home/btnClose";
+    const std::string other = kitchen ? "Home/btnClose" : "Home/panelKitchen/btnBackFromKitchen";
+    result = Run("expect-active " + own +
+                 "\ntap PlayerPanel/panelBottomIcons/btnPersona\n"
+                 "expect-active PlayerPanel/panelsArea/panelPersona/btnClosePerson\n"
+                 "expect-hidden " + own + "\nexpect-hidden " + other +
+                 "\ntap PlayerPanel/panelsArea/panelPersona/btnClosePerson\n"
+                 "expect-active " + own + "\nexpect-hidden " + other + "\n");
+    EXPECT_TRUE(result.ok) << result.message;
+  }
+}
+
 TEST_F(GameEntry, TheAnnouncementWaitEndsWithTheTimeoutWhenNoAnswerComes) {
   auto result = Run("wait 13.9\n");
   ASSERT_TRUE(result.ok) << result.message;

@@ -1,10 +1,11 @@
 // The home's room: a log cabin's inside, drawn from the floor up, because the
 // screen stands it on its bottom edge. The bench on the left and the kitchen
 // on the right stand on the floor clear of the player panel's bottom row
-// (kBarClear), the window between them; the top of the wall is left plain,
-// for the board of the home's buttons hangs there.
+// (kBarClear), the window above the bench; the wall to the window's right is
+// left plain, for the board of the home's buttons hangs there.
 
 #include "Generator.h"
+#include "assets/HomeRoomLayout.h"
 #include "Style.h"
 
 namespace gen {
@@ -57,7 +58,10 @@ void Floor(const Room& r) {
 }
 
 void Window(const Room& r) {
-  const double x = 400, w = 280, top = r.Y(1140), ht = 340;
+  // Over the bench, left of where the home's board hangs.
+  const assets::HomeWindow& win = assets::kHomeWindow;
+  const double x = win.left + win.frame, w = win.right - win.left - 2 * win.frame;
+  const double top = r.Y(win.top), ht = win.top - win.bottom;
   RoundedRect(r.cr, x - 20, top - 20, w + 40, ht + 40, 14);
   FillShaded(r.cr, Hex(pal::kWoodDark), top - 20, top + ht + 20, r.o);
   cairo_rectangle(r.cr, x, top, w, ht);

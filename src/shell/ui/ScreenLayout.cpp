@@ -159,6 +159,35 @@ void Build(engine::GameObject& root, std::span<const Element> table) {
   }
 }
 
+void PutPictureOverCaption(engine::GameObject& button, std::string_view caption, std::string_view picture,
+                           float captionHeight, float margin) {
+  for (const std::string& name : {std::string(caption), std::string(caption) + "Pro"}) {
+    engine::GameObject& text = RequireObject(button, name);
+    text.geometry.anchor = text.geometry.pivot = kBottom;
+    text.geometry.position = {0, margin / 2};
+    text.geometry.size.y = captionHeight;
+  }
+  // The room above the caption, square; the picture keeps its shape in it and
+  // is never drawn larger than it was made.
+  const float side = std::max(0.0f, button.geometry.size.y - captionHeight - 2 * margin);
+  engine::Vec2 size{side, side};
+  if (const engine::SpriteInfo* made = button.App().Resources().Sprite(picture);
+      made != nullptr && made->width > 0 && made->height > 0) {
+    const float w = static_cast<float>(made->width), h = static_cast<float>(made->height);
+    const float k = std::min({side / w, side / h, 1.0f});
+    size = {w * k, h * k};
+  }
+  engine::GameObject* icon = button.Find("Icon");
+  if (icon == nullptr) {
+    const Element row[] = {{"Icon", "", Kind::Image, kTop, {0, -margin}, size, picture, {1, 1, 1, 1}, 40,
+                            engine::TextAlign::Center, kTop}};
+    Build(button, row);
+    icon = &RequireObject(button, "Icon");
+    icon->GetComponent<engine::Image>()->raycastTarget = false;
+  }
+  icon->geometry.size = size;
+}
+
 LabelPair FindPair(const engine::GameObject& root, std::string_view path) {
   return {&Require<engine::Label>(root, path), &Require<engine::Label>(root, std::string(path) + "Pro")};
 }

@@ -76,6 +76,13 @@ void FitScreenRoot(engine::GameObject& root);
 // that no earlier row made.
 void Build(engine::GameObject& root, std::span<const Element> table);
 
+// Makes a tall captioned button a tile: the picture "Icon" (made on the first
+// call, resized on later ones) fills the button above its caption pair
+// `caption`, which moves to a strip `captionHeight` tall along the bottom;
+// the picture keeps its shape and is never drawn larger than it was made.
+void PutPictureOverCaption(engine::GameObject& button, std::string_view caption, std::string_view picture,
+                           float captionHeight, float margin);
+
 // The label pair at `path` (the plain label's); throws std::logic_error when
 // either label is missing.
 LabelPair FindPair(const engine::GameObject& root, std::string_view path);

@@ -6,6 +6,7 @@
 
 #include "base/FishingBaseController.h"
 #include "engine/Engine.h"
+#include "shell/ui/CoverCanvas.h"
 #include "shell/ui/FollowPath.h"
 #include "shell/ui/ScreenLayout.h"
 #include "shell/ui/MovementPath.h"
@@ -203,6 +204,7 @@ constexpr std::string_view kNoTouch[] = {"oBackground", "oDarkness", "panelLeft/
 void BuildFishingBaseScene(engine::Engine& engine) {
   engine::GameObject& root = CreateScreenRoot(engine, "FishingBase");
   Build(root, kLayout);
+  RequireObject(root, "oBackground").AddComponent<ui::CoverCanvas>();
   for (std::string_view path : kNoTouch) RequireObject(root, path).GetComponent<engine::Image>()->raycastTarget = false;
   // The base's name and the clock stand on the sky, light by day and dark
   // under the night's shade: letters on a rim of the opposite lightness read

@@ -8,6 +8,7 @@
 #include "engine/Engine.h"
 #include "engine/Media.h"
 #include "base/PanelRoom.h"
+#include "shell/ui/CoverCanvas.h"
 #include "shell/ui/ScreenLayout.h"
 
 namespace {
@@ -126,6 +127,7 @@ const Element kSoupParts[] = {
 void BuildHomeScene(engine::Engine& engine) {
   engine::GameObject& root = CreateScreenRoot(engine, "Home");
   Build(root, kLayout);
+  RequireObject(root, "oBackground").AddComponent<ui::CoverCanvas>();
   RequireObject(root, "oBtnBG/Buttons").AddComponent<engine::VerticalLayout>().spacing = kGap;
   for (std::string_view path : {"oBackground", "oBackground/oFloorBelow", "oBtnBG", "oBtnBG/oKlima"}) {
     RequireObject(root, path).GetComponent<engine::Image>()->raycastTarget = false;

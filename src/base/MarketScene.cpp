@@ -3,6 +3,7 @@
 #include "base/MarketController.h"
 #include "base/PanelRoom.h"
 #include "engine/Engine.h"
+#include "shell/ui/CoverCanvas.h"
 #include "shell/ui/ScreenLayout.h"
 
 namespace MarketScene {
@@ -91,6 +92,7 @@ engine::GameObject& AddRow(engine::GameObject& wrap) {
 void Build(engine::Engine& engine) {
   engine::GameObject& root = ui::CreateScreenRoot(engine, "Market");
   ui::Build(root, kLayout);
+  ui::RequireObject(root, "oBackground").AddComponent<ui::CoverCanvas>();
 
   engine::GameObject& list = ui::RequireObject(root, "MarketList");
   list.geometry.size.y = root.geometry.size.y - kListTop - kListBottom;

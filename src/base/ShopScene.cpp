@@ -5,6 +5,7 @@
 #include "base/ShopController.h"
 #include "base/PanelRoom.h"
 #include "engine/Engine.h"
+#include "shell/ui/CoverCanvas.h"
 #include "shell/ui/ScreenLayout.h"
 
 namespace ShopScene {
@@ -191,6 +192,7 @@ engine::GameObject& AddSellRow(engine::GameObject& wrap) { return AddRow(wrap, "
 void Build(engine::Engine& engine) {
   engine::GameObject& root = ui::CreateScreenRoot(engine, "Shop");
   ui::Build(root, kLayout);
+  ui::RequireObject(root, "oBackground").AddComponent<ui::CoverCanvas>();
   const float content = root.geometry.size.y - kContentTop - kBottomReserve;
   ui::RequireObject(root, "oPanelBuy").geometry.size.y = content;
   ui::RequireObject(root, "oPanelSell").geometry.size.y = content;

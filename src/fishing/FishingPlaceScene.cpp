@@ -44,6 +44,9 @@ constexpr float kReelSize = 220;
 constexpr float kBottomRowClearance = 10;
 // The rod in hand's picture; its butt and reel lie at the lower edge.
 constexpr float kRodW = 360, kRodH = 720;
+// The catch panel; on short screens it stands lower, clear of the top bar.
+constexpr float kSuccessY = 80, kSuccessW = 940, kSuccessH = 900;
+constexpr float kTopBarClearance = 10;
 // The bait button's caption moves right and narrows, clear of its picture.
 constexpr float kBaitCaptionShift = 45;
 constexpr float kBaitCaptionNarrowing = 100;
@@ -98,7 +101,7 @@ constexpr ui::Element kLayout[] = {
     {"txtRepair",          "oRepair",                    Kind::Text,     kCentre, {0, 30},      {780, 220},   {}, kInk},
     {"btnCloseRepair",     "oRepair",                    Kind::Tappable, kCentre, {0, -190},    {200, 120},   "BtnClose"},
 
-    {"oSuccessPanel",      "",                           Kind::Image,    kCentre, {0, 80},      {940, 900},   "Panel"},
+    {"oSuccessPanel",      "",                           Kind::Image,    kCentre, {0, kSuccessY}, {kSuccessW, kSuccessH}, "Panel"},
     {"imgFish",            "oSuccessPanel",              Kind::Image,    kCentre, {0, 230},     {520, 260}},
     {"txtFish",            "oSuccessPanel",              Kind::Text,     kCentre, {0, 40},      {880, 90},    {}, kInk},
     {"txtFishComment",     "oSuccessPanel",              Kind::Text,     kCentre, {0, -50},     {880, 80},    {}, kInk},
@@ -204,6 +207,9 @@ void BuildFishingPlace(engine::Engine& engine) {
   find("oSplash")->AddComponent<engine::Animator>();
   find("btnKatuha")->AddComponent<ButtonKatuhaManager>();
   find("btnKatuha")->geometry.position.y += FishingPlaceReelLift(engine);
+  const engine::Rect area = ui::ScreenArea(engine);
+  const float underTopBar = area.y + area.height - PlayerPanelLayout::kTopBarHeight - kTopBarClearance - canvas.y / 2;
+  find("oSuccessPanel")->geometry.position.y = std::min(kSuccessY, underTopBar - kSuccessH / 2);
   find("psRest")->AddComponent<engine::ParticleEffect>().loop = true;
   // A light rim keeps the dark digit readable over the green button and the water.
   if (auto* digit = find("txtSpinText")->GetComponent<engine::Label>()) {

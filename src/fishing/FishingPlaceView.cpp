@@ -34,6 +34,18 @@ engine::Color Mix(engine::Color a, engine::Color b, float t) {
   return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
 }
 
+engine::Rect CanvasBox(const engine::GameObject& o) {
+  const engine::Rect r = o.LocalRect();
+  const engine::Affine t = o.CanvasTransform();
+  const engine::Vec2 a = t.Apply({r.x, r.y}), b = t.Apply({r.x + r.width, r.y + r.height});
+  return {std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
+}
+
+bool Overlap(const engine::Rect& a, const engine::Rect& b) {
+  return std::min(a.x + a.width, b.x + b.width) > std::max(a.x, b.x) &&
+         std::min(a.y + a.height, b.y + b.height) > std::max(a.y, b.y);
+}
+
 bool InWater(State s) {
   return s == State::WaitingForBite || s == State::WaitingForStrike || s == State::Bite || s == State::PullEmpty ||
          s == State::PullBait;
@@ -90,6 +102,8 @@ void FishingPlaceView::Start() {
   lineObject_ = Object().FindDescendant("oFishingLine");
   flight_ = Object().FindDescendant("oCastFlight");
   splash_ = Object().FindDescendant("oSplash");
+  successPanel_ = Object().FindDescendant("oSuccessPanel");
+  rodOff_ = Object().FindDescendant("btnRodOff");
   if (lineObject_ != nullptr) line_ = lineObject_->GetComponent<engine::LineStrip>();
   if (flight_ != nullptr) flightImage_ = flight_->GetComponent<engine::Image>();
   if (splash_ != nullptr) splashAnimator_ = splash_->GetComponent<engine::Animator>();
@@ -172,6 +186,12 @@ void FishingPlaceView::Update() {
       flight_->SetWorldPosition(FlightPoint(RodTip(), end, FlightShare()));
     }
     if (flight_->ActiveSelf() != flying) flight_->SetActive(flying);
+  }
+
+  if (engine::Image* picture = rodOff_ != nullptr ? rodOff_->GetComponent<engine::Image>() : nullptr) {
+    const bool covered = rodOff_->ActiveInHierarchy() && successPanel_ != nullptr &&
+                         successPanel_->ActiveInHierarchy() && Overlap(CanvasBox(*rodOff_), CanvasBox(*successPanel_));
+    if (picture->Enabled() == covered) picture->SetEnabled(!covered);
   }
 
   const bool rodOut = fm_->oRod != nullptr && fm_->oRod->ActiveSelf();

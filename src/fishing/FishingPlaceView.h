@@ -3,7 +3,9 @@
 // controller's state without changing it: the cast flying from the rod tip
 // to the water in the splash's own time, the splash, and the line from the
 // rod tip to the float, bait or lure, slack while it waits, straight while
-// reeled, warming toward red as the tension nears the red zone.
+// reeled, warming toward red as the tension nears the red zone; and the
+// rod-off button not drawn peeking out from under the catch panel that lies
+// over it (it cannot be used then).
 
 #include <string_view>
 
@@ -61,5 +63,7 @@ class FishingPlaceView : public engine::Behaviour {
   engine::Image* flightImage_ = nullptr;
   engine::GameObject* splash_ = nullptr;
   engine::Animator* splashAnimator_ = nullptr;
+  engine::GameObject* successPanel_ = nullptr;
+  engine::GameObject* rodOff_ = nullptr;
   int lastState_ = 0;
 };

@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "menu/MenuController.h"
 #include "services/AdMediation.h"
+#include "shell/ui/CoverCanvas.h"
 #include "shell/ui/FollowPath.h"
 #include "shell/ui/MovementPath.h"
 
@@ -163,6 +164,7 @@ void BuildMenuScene(engine::Engine& engine) {
   ui::FitRootTo(root, ui::SafeArea(engine));
   root.AddComponent<engine::Image>().color = kBackground;
   ui::Build(root, kLayout);
+  ui::RequireObject(root, "oBackground").AddComponent<ui::CoverCanvas>();
   for (std::string_view name : kHiddenAtStart) ui::RequireObject(root, name).SetActive(false);
   for (const SlideIn& slide : kSlideIns) {
     engine::GameObject& path = ui::RequireObject(root, slide.path);

@@ -30,12 +30,14 @@ TEST(FitCanvas, FillsPortraitWindowsAndCentresTheRest) {
       {300, 400, {0, 0, 300, 400}},    // 3:4, the widest that still fills
       {900, 600, {225, 0, 450, 600}},  // landscape: bars left and right
       {800, 800, {100, 0, 600, 800}},  // square
-      {400, 1000, {0, 20, 400, 960}},  // taller than 12:5: bars above and below
+      {432, 1100, {0, 0, 432, 1100}},  // taller than 21:9: filled too
+      {400, 1200, {0, 0, 400, 1200}},  // 3:1
+      {200, 1400, {0, 0, 200, 1400}},  // 7:1: still no bars above and below
       {0, 0, {0, 0, 1, 1}},            // a minimised window still gives an area
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
-    const Viewport v = FitCanvas(c.width, c.height, 4.0f / 3.0f, 2.4f);
+    const Viewport v = FitCanvas(c.width, c.height, 4.0f / 3.0f);
     EXPECT_EQ(v.x, c.expected.x);
     EXPECT_EQ(v.y, c.expected.y);
     EXPECT_EQ(v.width, c.expected.width);

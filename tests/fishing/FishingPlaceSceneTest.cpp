@@ -230,6 +230,41 @@ TEST_P(RodByAspect, TheButtAndReelStayAboveTheBottomRow) {
   }
 }
 
+// The catch panel stands between the bars; the rod-off button, which cannot
+// be used while it shows, is not drawn peeking out from under it, and is
+// drawn again once the fish is kept.
+TEST_P(RodByAspect, TheCatchPanelLiesBetweenTheBarsWithNothingPeekingFromUnderIt) {
+  TakeRod(Type::Feeder);
+  TapAt(RowPoint(2));
+  RunUntil([] { return FishingManager::fishingState == State::WaitingForBite; }, 60);
+  FishingManager::ppFishLenght = 10;
+  FishingManager::ppNextBiteTime = static_cast<float>(e.Time().GameTime());
+  e.RunFrame();
+  ASSERT_EQ(FishingManager::fishingState, State::Bite);
+  FishingManager::ppFishPower = 0;
+  FishingManager::fFishmanPower = 3;
+  ButtonKatuhaManager::_pressed = true;
+  RunUntil([this] { return Active("oSuccessPanel"); }, 300);
+  ButtonKatuhaManager::_pressed = false;
+  e.RunFrame();
+
+  const engine::Rect panel = CanvasBox(Obj("oSuccessPanel"));
+  const engine::Rect row = CanvasBox(*e.Find("PlayerPanel/panelBottomIcons"));
+  EXPECT_LE(panel.y + panel.height, CanvasBox(*e.Find("PlayerPanel/oTopBar")).y) << "the top bar covers the panel";
+  EXPECT_GE(panel.y, row.y + row.height) << "the panel reaches under the bottom row";
+  const engine::GameObject& rodOff = Obj("btnRodOff");
+  ASSERT_TRUE(rodOff.ActiveInHierarchy());
+  const engine::Rect off = CanvasBox(rodOff);
+  const bool under = std::min(off.x + off.width, panel.x + panel.width) > std::max(off.x, panel.x) &&
+                     std::min(off.y + off.height, panel.y + panel.height) > std::max(off.y, panel.y);
+  EXPECT_FALSE(under && rodOff.GetComponent<engine::Image>()->Enabled()) << "the rod-off button peeks from under the panel";
+
+  Obj("btnTakeFish").GetComponent<engine::Button>()->Click();
+  e.RunFrame();
+  ASSERT_FALSE(Active("oSuccessPanel"));
+  EXPECT_TRUE(rodOff.GetComponent<engine::Image>()->Enabled());
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Aspects, RodByAspect,
     testing::Values(RodRow{"ratio4_3", 1080, 1440, true}, RodRow{"ratio4_3NoAdverts", 1080, 1440, false},

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <set>
 #include <string>
@@ -11,6 +12,7 @@
 
 #include "menu/MenuFixture.h"
 #include "menu/MenuTables.h"
+#include "shell/ui/ScreenLayout.h"
 #include "text/Languages.h"
 #include "text/tables/TextTables.h"
 #include "support/CaseNames.h"
@@ -211,10 +213,13 @@ TEST_P(MenuMarkers, FollowTheAspectClass) {
   const engine::Geometry& logo = At("logoPath/logoEndPath").geometry;
   EXPECT_EQ(logo.position, (engine::Vec2{0, c.logoY}));  // x kept
   EXPECT_EQ(At("socialPath/socialEndPath").geometry.position, c.social);
-  // The logo rests that far above the canvas centre, the social row that far from its strip's centre.
+  // The logo rests that far above the canvas centre, the social row that far
+  // from its strip's centre; a screen taller than the layout band lays out
+  // in its middle.
   const float centreY = static_cast<float>(c.height) / 2;
+  const float bandBottom = std::max(0.0f, (static_cast<float>(c.height) - 1080 * ui::kTallestLayoutRatio) / 2);
   EXPECT_EQ(At("imgLogo").WorldPosition(), (engine::Vec2{540, centreY + c.logoY}));
-  EXPECT_EQ(At("oPanelSocial").WorldPosition(), (engine::Vec2{540 + c.social.x, 420 + c.social.y}));
+  EXPECT_EQ(At("oPanelSocial").WorldPosition(), (engine::Vec2{540 + c.social.x, bandBottom + 420 + c.social.y}));
 }
 
 INSTANTIATE_TEST_SUITE_P(AllFour, MenuMarkers, testing::Range(0, 4),

@@ -96,7 +96,7 @@ struct DesktopBackend::Impl {
   void UpdateViewport() {
     int pw = 0, ph = 0;
     if (SDL_GetRendererOutputSize(renderer, &pw, &ph) != 0) return;
-    viewport = desktop::FitCanvas(pw, ph, kMinRatio, kMaxRatio);
+    viewport = desktop::FitCanvas(pw, ph, kMinRatio);
   }
 
   // Window points to screen pixels of the canvas area, origin bottom-left.

@@ -5,9 +5,9 @@
 // Nothing of SDL shows through this header.
 //
 // The window is portrait and resizable. The canvas fills it while its height
-// over width stays between kMinRatio and kMaxRatio (tablets to tall phones),
-// and is centred with bars beyond that; the engine's screen is that area, so
-// a resize that changes it reaches the game as a screen change.
+// over width is at least kMinRatio (a tablet's), however tall it is, and is
+// centred with bars at the sides of a wider one; the engine's screen is that
+// area, so a resize that changes it reaches the game as a screen change.
 
 #include <filesystem>
 #include <memory>
@@ -37,7 +37,6 @@ struct DesktopOptions {
 class DesktopBackend final : public Backend {
  public:
   static constexpr float kMinRatio = 4.0f / 3.0f;
-  static constexpr float kMaxRatio = 2.4f;
 
   // Throws std::runtime_error when no window can be opened (no display).
   explicit DesktopBackend(DesktopOptions options);

@@ -59,17 +59,13 @@ bool IsSafeAssetName(const std::string& name) {
   return std::none_of(p.begin(), p.end(), [](const std::filesystem::path& part) { return part == ".."; });
 }
 
-Viewport FitCanvas(int width, int height, float minRatio, float maxRatio) {
+Viewport FitCanvas(int width, int height, float minRatio) {
   Viewport v{0, 0, std::max(width, 1), std::max(height, 1)};
   const float ratio = static_cast<float>(v.height) / static_cast<float>(v.width);
   if (ratio < minRatio) {
     const int w = std::max(1, static_cast<int>(std::lround(static_cast<float>(v.height) / minRatio)));
     v.x = (v.width - w) / 2;
     v.width = w;
-  } else if (ratio > maxRatio) {
-    const int h = std::max(1, static_cast<int>(std::lround(static_cast<float>(v.width) * maxRatio)));
-    v.y = (v.height - h) / 2;
-    v.height = h;
   }
   return v;
 }

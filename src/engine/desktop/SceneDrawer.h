@@ -46,9 +46,9 @@ struct Viewport {
 };
 
 // The canvas area of a window of `width` x `height` pixels: all of it while
-// its height over width lies in [minRatio, maxRatio], else the largest such
-// area, centred.
-Viewport FitCanvas(int width, int height, float minRatio, float maxRatio);
+// its height over width is at least minRatio, however tall, else the widest
+// such area, centred between bars at the sides.
+Viewport FitCanvas(int width, int height, float minRatio);
 
 // Whether a sprite or clip name stays inside the asset folder: not empty,
 // relative, no ".." step and no backslash.

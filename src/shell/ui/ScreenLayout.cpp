@@ -69,7 +69,13 @@ engine::Rect SafeArea(const engine::Engine& engine) {
   const engine::Rect safe = engine.Screen().safeArea;
   const engine::Vec2 low = engine.ScreenToCanvas({safe.x, safe.y});
   const engine::Vec2 high = engine.ScreenToCanvas({safe.x + safe.width, safe.y + safe.height});
-  return {low.x, low.y, high.x - low.x, high.y - low.y};
+  engine::Rect area{low.x, low.y, high.x - low.x, high.y - low.y};
+  const float tallest = area.width * kTallestLayoutRatio;
+  if (area.height > tallest) {
+    area.y += (area.height - tallest) / 2;
+    area.height = tallest;
+  }
+  return area;
 }
 
 engine::Rect ScreenArea(const engine::Engine& engine) {

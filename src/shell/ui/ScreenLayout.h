@@ -57,7 +57,13 @@ inline constexpr engine::Vec2 kBottomLeft{0, 0};
 inline constexpr engine::Vec2 kBottomRight{1, 0};
 inline constexpr engine::Color kDarkText{0.2f, 0.2f, 0.2f, 1};
 
-// The screen's safe area in canvas units (origin bottom-left).
+// The screens lay out in a band at most this tall for its width: the shape
+// of the tallest screens they are made for (and about that of their 1080 x
+// 2600 backgrounds). A taller window shows more of the scenery above and below.
+inline constexpr float kTallestLayoutRatio = 2.4f;
+
+// The screen's safe area in canvas units (origin bottom-left), no taller than
+// the tallest layout band, centred in a taller one.
 engine::Rect SafeArea(const engine::Engine& engine);
 // Where the game's screens lie: the safe area less the strip at its bottom
 // kept free for the banner advert while banners are shown.

@@ -234,7 +234,7 @@ DesktopBackend::DesktopBackend(DesktopOptions options) : impl_(std::make_unique<
   if (!impl_->options.firstPictures.empty() && !impl_->options.assetFolder.empty()) {
     int pw = 0, ph = 0;
     SDL_GetWindowSizeInPixels(impl_->window, &pw, &ph);
-    const bool half = desktop::FitCanvas(pw, ph, kMinRatio, kMaxRatio).Scale() <= desktop::SceneDrawer::kHalfCopyScale;
+    const bool half = desktop::FitCanvas(pw, ph, kMinRatio).Scale() <= desktop::SceneDrawer::kHalfCopyScale;
     std::vector<std::filesystem::path> files;
     for (const std::string& name : impl_->options.firstPictures) {
       if (!desktop::IsSafeAssetName(name)) continue;

@@ -84,6 +84,8 @@ void CreateRunObjects(engine::Engine& engine) {
   engine.CreateObject("SaveManager").AddComponent<SaveManager>();
 }
 
+std::vector<std::string> FirstFramePictures() { return {std::string(menu::kBackdropPicture)}; }
+
 void SetUpGame(engine::Engine& engine) {
   // What the game keeps below its data folder is private at every start,
   // whatever its rights were (the engine has made the folder itself so).

@@ -5,6 +5,9 @@
 // (the game manager with the sound service and the music source, the advert
 // layer and the cloud save). The only file that includes every folder.
 
+#include <string>
+#include <vector>
+
 namespace engine {
 class Engine;
 }
@@ -22,6 +25,10 @@ void SetUpGame(engine::Engine& engine);
 // that build screens without the whole game call it themselves. Repeating it
 // changes nothing.
 void LinkScreens();
+
+// The large pictures of the first frame the player sees (the menu's lake),
+// for the window to decode while it opens.
+std::vector<std::string> FirstFramePictures();
 
 // The run-long objects, as the menu scene carries them.
 void CreateRunObjects(engine::Engine& engine);

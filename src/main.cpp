@@ -30,6 +30,7 @@ int main(int argc, char** argv) {
     window.assetFolder = assets;
     window.windowWidth = options.windowWidth;
     window.windowHeight = options.windowHeight;
+    window.firstPictures = quillmere::FirstFramePictures();
     return std::unique_ptr<engine::Backend>(std::make_unique<engine::DesktopBackend>(std::move(window)));
   };
   return engine::RunApplication(options, std::move(device), quillmere::SetUpGame, std::cout, std::cerr, openWindow);

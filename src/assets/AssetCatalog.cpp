@@ -422,6 +422,8 @@ const std::vector<ParticleLook>& Particles() {
 
 std::span<const LanguageFlag> LanguageFlags() { return kFlags; }
 
+bool HasHalfCopy(const Picture& picture) { return picture.kind == Kind::Background; }
+
 const Picture* FindPicture(std::string_view name) {
   for (const Picture& picture : Pictures()) {
     if (picture.name == name) return &picture;

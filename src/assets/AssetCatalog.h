@@ -146,6 +146,14 @@ const std::vector<Animation>& Animations();
 const std::vector<ParticleLook>& Particles();
 std::span<const FishLook> FishLooks();
 
+// The whole-screen pictures also come at half size, "<name>.half.png": a
+// window that draws the canvas at half scale or less (540 x 960 and
+// smaller) loads that copy, a quarter of the pixels to decode and hold.
+// PNG cannot be decoded at a smaller scale, so the copy is a file of its own.
+bool HasHalfCopy(const Picture& picture);
+// The half copy's size: each side halved, rounded up.
+inline int HalfSide(int side) { return (side + 1) / 2; }
+
 // Null when the catalogue has no such name.
 const Picture* FindPicture(std::string_view name);
 const Clip* FindClip(std::string_view name);

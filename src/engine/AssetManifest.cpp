@@ -83,6 +83,15 @@ SpriteInfo ReadPicture(const Json& p, const std::string& where) {
     info.borderRight = WholeInRange(b[2], at + " right", 0, info.width - info.borderLeft);
     info.borderTop = WholeInRange(b[3], at + " top", 0, info.height - info.borderBottom);
   }
+  if (p.contains("half")) {
+    // The copy of a picture without slices, and never larger than the picture.
+    const Json& h = p.at("half");
+    const std::string at = where + " half";
+    if (!h.is_array() || h.size() != 2) throw BadEntry(at + " is not two whole numbers");
+    if (info.NineSlice()) throw BadEntry(at + " is given for a picture with a border");
+    info.halfWidth = WholeInRange(h[0], at + " width", 1, info.width);
+    info.halfHeight = WholeInRange(h[1], at + " height", 1, info.height);
+  }
   return info;
 }
 

@@ -79,11 +79,15 @@ class AudioSource : public Component {
 
 // What a picture is: its pixel size and, for a nine-slice panel, the
 // border widths that keep their size however large the panel is drawn.
+// A large picture may also come as a copy at half size ("<name>.half.png"),
+// which a window drawing at half scale or less loads in its place.
 struct SpriteInfo {
   int width = 0;
   int height = 0;
   int borderLeft = 0, borderBottom = 0, borderRight = 0, borderTop = 0;
+  int halfWidth = 0, halfHeight = 0;  // 0: no half-size copy
   bool NineSlice() const { return borderLeft > 0 || borderBottom > 0 || borderRight > 0 || borderTop > 0; }
+  bool HasHalfCopy() const { return halfWidth > 0 && halfHeight > 0; }
 };
 
 // The frames an image with an animator shows while one parameter is on.

@@ -85,7 +85,7 @@ constexpr float kSocialStartX = 1300;
 constexpr std::array kLayout = {
     // name, parent, kind, anchor, position, size, picture, colour, font size, alignment, pivot
     // The lake behind everything, taller than the tallest screen.
-    Element{"oBackground",       "",                           Image,     kCentre,       {0, 0},                             {1080, 2600},    "bgMenu"},
+    Element{"oBackground",       "",                           Image,     kCentre,       {0, 0},                             {1080, 2600},    kBackdropPicture},
     Element{"txtVersion",        "",                           Text,      kTopLeft,      {24, -20},                          {500, 44},       "",                  kCornerText,  28,        TextAlign::UpperLeft,   kTopLeft},
     Element{"txtPFID",           "",                           Text,      kTopRight,     {-24, -20},                         {500, 44},       "",                  kCornerText,  28,        TextAlign::UpperRight,  kTopRight},
 

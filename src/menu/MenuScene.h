@@ -18,6 +18,9 @@ inline constexpr std::string_view kRootName = "Menu";
 // advert lies in it.
 inline constexpr float kBannerStripHeight = 240;
 
+// The lake behind the whole menu, the first frame's one large picture.
+inline constexpr std::string_view kBackdropPicture = "bgMenu";
+
 // Builds the root "Menu" over the safe area and puts the controller on it.
 void BuildMenuScene(engine::Engine& engine);
 

@@ -86,6 +86,51 @@ TEST(GeneratedPictures, HaveTheirCatalogueSizeTheirKindsAlphaAndAreNotBlank) {
   }
 }
 
+// The whole-screen pictures' half-size copies: the size the manifest gives,
+// opaque, and the same picture, each copy pixel the average of the 2 x 2
+// full pixels under it; no other picture has a copy.
+TEST(GeneratedPictures, HalfSizeCopiesAreTheirPictureAveragedDown) {
+  int copies = 0;
+  for (const assets::Picture& p : assets::Pictures()) {
+    const fs::path file = kAssets / (p.name + ".half.png");
+    if (!assets::HasHalfCopy(p)) {
+      EXPECT_FALSE(fs::exists(file)) << p.name;
+      continue;
+    }
+    ++copies;
+    const Png half = ReadPng(file);
+    ASSERT_TRUE(half.ok) << file;
+    EXPECT_EQ(half.width, assets::HalfSide(p.width)) << p.name;
+    EXPECT_EQ(half.height, assets::HalfSide(p.height)) << p.name;
+    const Png full = ReadPng(kAssets / (p.name + ".png"));
+    ASSERT_TRUE(full.ok) << p.name;
+    double difference = 0;
+    long samples = 0;
+    for (int y = 0; y + 1 < half.height && 2 * y + 1 < full.height; y += 5) {
+      for (int x = 0; x + 1 < half.width && 2 * x + 1 < full.width; x += 5) {
+        const std::uint32_t got = half.pixels[static_cast<std::size_t>(y) * half.width + x];
+        EXPECT_EQ(got >> 24, 255u) << p.name << " lets the screen through at " << x << "," << y;
+        for (int shift : {0, 8, 16}) {
+          int sum = 0;
+          for (int dy = 0; dy < 2; ++dy) {
+            for (int dx = 0; dx < 2; ++dx) {
+              sum += static_cast<int>(full.pixels[static_cast<std::size_t>(2 * y + dy) * full.width + 2 * x + dx] >>
+                                      shift & 0xFF);
+            }
+          }
+          difference += std::abs(static_cast<int>(got >> shift & 0xFF) - sum / 4.0);
+          ++samples;
+        }
+      }
+    }
+    ASSERT_GT(samples, 0) << p.name;
+    EXPECT_LT(difference / static_cast<double>(samples), 6.0) << p.name << "'s copy is another picture";
+  }
+  EXPECT_GT(copies, 0);
+  ASSERT_NE(assets::FindPicture("bgMenu"), nullptr);
+  EXPECT_TRUE(assets::HasHalfCopy(*assets::FindPicture("bgMenu"))) << "the menu's first frame loads the copy";
+}
+
 // A nine-slice picture stretched to any size keeps its corners and edges
 // and repeats its middle: the borders leave a middle, the middle is filled,
 // and the band of every edge holds some of the frame (a fully transparent

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <fstream>
 #include <memory>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -88,11 +89,23 @@ class Window : public qmtest::WindowFixture {
     App().RunFrame();
   }
 
-  static void WriteRedPicture(const std::filesystem::path& file) {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_FillRect(s, nullptr, 0xFFFF0000u);
+  static void WriteRedPicture(const std::filesystem::path& file) { WritePicture(file, 0xFFFF0000u); }
+
+  static void WritePicture(const std::filesystem::path& file, std::uint32_t argb, int side = 8) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, side, side, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_FillRect(s, nullptr, argb);
     IMG_SavePNG(s, file.c_str());
     SDL_FreeSurface(s);
+  }
+
+  // The colour at the centre of the element in a fresh screenshot.
+  SDL_Color CentreColour(const GameObject& object, const char* name) {
+    const auto file = shots_.Path() / (std::string(name) + ".png");
+    EXPECT_TRUE(backend_->SaveScreenshot(App(), file));
+    const Shot shot(file);
+    if (!shot.Ok()) return SDL_Color{0, 0, 0, 0};
+    const PixelBox b = BoxOf(object);
+    return shot.At((b.x0 + b.x1) / 2, (b.y0 + b.y1) / 2);
   }
 
   // One second of a quiet 440 Hz tone, 16-bit mono PCM.
@@ -201,6 +214,108 @@ TEST_F(Window, PicturesFromTheAssetFolderAndPlaceholdersForTheRest) {
   const Shot again(file);
   const PixelBox b = BoxOf(button);
   EXPECT_EQ(again.Ink({b.x0 + 20, b.y0 + 30, b.x1 - 20, b.y1 - 30}, tint), 0);
+}
+
+// A picture with a half-size copy is drawn from the copy while the window
+// shows the canvas at half scale or less, and from the full file once the
+// window grows past that; where the copy is missing the full picture serves.
+// Here the two files differ in colour, so the screen tells which was loaded.
+TEST_F(Window, AHalfSizeCopyServesWindowsAtHalfScaleOrLess) {
+  constexpr SDL_Color kRed{255, 0, 0, 255}, kBlue{0, 0, 255, 255};
+  WritePicture(assets_.Path() / "scene.png", 0xFFFF0000u, 16);
+  WritePicture(assets_.Path() / "scene.half.png", 0xFF0000FFu, 8);
+  WritePicture(assets_.Path() / "lone.png", 0xFFFF0000u, 16);
+  engine::SpriteInfo info;
+  info.width = info.height = 16;
+  info.halfWidth = info.halfHeight = 8;
+  App().Resources().RegisterSprite("scene", info);
+  App().Resources().RegisterSprite("lone", info);
+  GameObject& scene = App().CreateObject("Scene");
+  scene.geometry.size = {300, 300};
+  scene.geometry.position = {-250, 0};
+  scene.AddComponent<engine::Image>("scene");
+  GameObject& lone = App().CreateObject("Lone");
+  lone.geometry.size = {300, 300};
+  lone.geometry.position = {250, 0};
+  lone.AddComponent<engine::Image>("lone");
+  App().RunFrame();
+  EXPECT_TRUE(Shot::Near(CentreColour(scene, "half-scale"), kBlue, 2));
+  EXPECT_TRUE(Shot::Near(CentreColour(lone, "half-scale-lone"), kRed, 2)) << "no copy on disk: the full picture";
+
+  // 720 x 1280 draws the canvas at two thirds: the copy would be stretched.
+  backend_->ResizeWindow(720, 1280);
+  for (int i = 0; i < 100 && App().Screen().width != 720; ++i) App().RunFrame();
+  ASSERT_EQ(App().Screen().width, 720);
+  EXPECT_TRUE(Shot::Near(CentreColour(scene, "two-thirds"), kRed, 2));
+  EXPECT_TRUE(Shot::Near(CentreColour(lone, "two-thirds-lone"), kRed, 2));
+  EXPECT_EQ(backend_->PlaceholderCount(), 0);
+}
+
+// The first frame's large pictures are decoded while the window opens: what
+// the window was given is drawn from that, even once its file is gone; any
+// other picture is read when it is first drawn.
+TEST_F(Window, TheFirstPicturesAreDecodedWhileTheWindowOpens) {
+  WritePicture(assets_.Path() / "early.png", 0xFFFF0000u);
+  WritePicture(assets_.Path() / "later.png", 0xFFFF0000u);
+  engine_.reset();
+  engine::DesktopOptions options;
+  options.assetFolder = assets_.Path();
+  options.windowWidth = kWindowWidth;
+  options.windowHeight = kWindowHeight;
+  options.audio = false;
+  options.firstPictures = {"early", "../outside", "no_such_picture"};
+  auto backend = std::make_unique<engine::DesktopBackend>(options);
+  backend_ = backend.get();
+  engine_ = std::make_unique<engine::Engine>(engine::EngineOptions{data_.Path(), {}}, std::move(backend));
+  std::filesystem::remove(assets_.Path() / "early.png");
+  std::filesystem::remove(assets_.Path() / "later.png");
+  GameObject& early = App().CreateObject("Early");
+  early.geometry.size = {300, 300};
+  early.geometry.position = {-250, 0};
+  early.AddComponent<engine::Image>("early");
+  GameObject& later = App().CreateObject("Later");
+  later.geometry.size = {300, 300};
+  later.geometry.position = {250, 0};
+  later.AddComponent<engine::Image>("later");
+  App().RunFrame();
+  EXPECT_TRUE(Shot::Near(CentreColour(early, "decoded-ahead"), SDL_Color{255, 0, 0, 255}, 2));
+  EXPECT_EQ(backend_->PlaceholderNames(), (std::set<std::string>{"later"}));
+}
+
+// What waits off the canvas (a panel that slides in later) loads no picture
+// until it shows: a missing picture there draws no placeholder yet.
+TEST_F(Window, AnImageWhollyOffTheCanvasLoadsNothingUntilItShows) {
+  GameObject& waiting = App().CreateObject("Waiting");
+  waiting.geometry.size = {200, 200};
+  waiting.geometry.position = {-1300, 0};
+  waiting.AddComponent<engine::Image>("no_such_art");
+  App().RunFrame();
+  EXPECT_EQ(backend_->PlaceholderCount(), 0);
+  waiting.geometry.position = {-500, 0};
+  App().RunFrame();
+  EXPECT_EQ(backend_->PlaceholderCount(), 1);
+}
+
+// The sound device opens after the first frame is shown, never before it: a
+// clip asked for earlier waits and starts with that frame, and one asked
+// for and stopped before it never sounds.
+TEST_F(Window, AClipAskedForBeforeTheFirstFrameStartsOnceTheFrameIsShown) {
+  GameObject& speaker = App().CreateObject("Speaker");
+  auto& tone = speaker.AddComponent<engine::AudioSource>();
+  tone.clip = "tone";
+  tone.loop = true;
+  auto& dropped = speaker.AddComponent<engine::AudioSource>();
+  dropped.clip = "tone";
+  tone.Play();
+  dropped.Play();
+  dropped.Stop();
+  EXPECT_FALSE(backend_->AudioPlaying(tone.Id())) << "no device before the first frame";
+  App().RunFrame();
+  EXPECT_TRUE(backend_->AudioPlaying(tone.Id()));
+  EXPECT_NEAR(backend_->AudioLevel(tone.Id()), 1.0f, 0.01f);
+  EXPECT_FALSE(backend_->AudioPlaying(dropped.Id()));
+  tone.Stop();
+  EXPECT_FALSE(backend_->AudioPlaying(tone.Id()));
 }
 
 TEST_F(Window, AHeldButtonIsDrawnAShadeDarkerUntilItIsLetGo) {

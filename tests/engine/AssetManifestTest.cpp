@@ -24,7 +24,8 @@ constexpr const char* kManifest = R"({
     "Fish1": {"kind": "fish", "width": 512, "height": 256},
     "uiPanel": {"kind": "panel", "width": 192, "height": 192, "border": [56, 40, 56, 60]},
     "oReelHandle": {"kind": "frames", "width": 160, "height": 160},
-    "psRest": {"kind": "particle", "width": 96, "height": 96}
+    "psRest": {"kind": "particle", "width": 96, "height": 96},
+    "bgMenu": {"kind": "background", "width": 1080, "height": 2600, "half": [540, 1300]}
   },
   "animations": [
     {"sprite": "oReelHandle", "state": "Do", "frames": ["oReelHandle_Do1", "oReelHandle_Do2"], "fps": 16, "loop": true}
@@ -59,6 +60,12 @@ TEST_F(Manifest, RegistersPicturesBordersAnimationsParticlesAndClipLengths) {
   EXPECT_EQ(panel->borderRight, 56);
   EXPECT_EQ(panel->borderTop, 60);
   EXPECT_EQ(e.Resources().Sprite("Fish2"), nullptr);
+  EXPECT_FALSE(fish->HasHalfCopy());
+  const engine::SpriteInfo* menu = e.Resources().Sprite("bgMenu");
+  ASSERT_NE(menu, nullptr);
+  EXPECT_TRUE(menu->HasHalfCopy());
+  EXPECT_EQ(menu->halfWidth, 540);
+  EXPECT_EQ(menu->halfHeight, 1300);
 
   const engine::AnimationInfo* turning = e.Resources().Animation("oReelHandle", "Do");
   ASSERT_NE(turning, nullptr);
@@ -143,7 +150,12 @@ INSTANTIATE_TEST_SUITE_P(
                       BadNumberCase{"borderPastWidth", R"("width": 10, "height": 10, "border": [6, 0, 5, 0])", "right"},
                       BadNumberCase{"borderNegative", R"("width": 10, "height": 10, "border": [0, -1, 0, 0])", "bottom"},
                       BadNumberCase{"borderThree", R"("width": 10, "height": 10, "border": [1, 1, 1])", "border"},
-                      BadNumberCase{"borderPastHeight", R"("width": 10, "height": 10, "border": [0, 4, 0, 7])", "top"}),
+                      BadNumberCase{"borderPastHeight", R"("width": 10, "height": 10, "border": [0, 4, 0, 7])", "top"},
+                      BadNumberCase{"halfPastWidth", R"("width": 10, "height": 10, "half": [11, 5])", "half width"},
+                      BadNumberCase{"halfZero", R"("width": 10, "height": 10, "half": [5, 0])", "half height"},
+                      BadNumberCase{"halfOneSide", R"("width": 10, "height": 10, "half": [5])", "half"},
+                      BadNumberCase{"halfOfASlicedPanel",
+                                    R"("width": 10, "height": 10, "border": [2, 2, 2, 2], "half": [5, 5])", "border"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Manifest, TakesSizesAtTheLimitsExactly) {

@@ -56,6 +56,27 @@ void Draw(const assets::Picture& p, cairo_t* cr) {
   }
 }
 
+// The picture made smaller, each side halved (rounded up): the whole drawing
+// averaged down, so the copy shows exactly what the full picture shows.
+cairo_status_t WriteHalfCopy(cairo_surface_t* full, const assets::Picture& p, const fs::path& file) {
+  cairo_surface_t* half =
+      cairo_image_surface_create(CAIRO_FORMAT_ARGB32, assets::HalfSide(p.width), assets::HalfSide(p.height));
+  cairo_t* cr = cairo_create(half);
+  cairo_scale(cr, static_cast<double>(assets::HalfSide(p.width)) / p.width,
+              static_cast<double>(assets::HalfSide(p.height)) / p.height);
+  cairo_set_source_surface(cr, full, 0, 0);
+  cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
+  cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
+  cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+  cairo_paint(cr);
+  cairo_status_t status = cairo_status(cr);
+  cairo_destroy(cr);
+  cairo_surface_flush(half);
+  if (status == CAIRO_STATUS_SUCCESS) status = cairo_surface_write_to_png(half, file.c_str());
+  cairo_surface_destroy(half);
+  return status;
+}
+
 void MakePicture(const assets::Picture& p, const fs::path& folder) {
   cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, p.width, p.height);
   cairo_t* cr = cairo_create(surface);
@@ -65,7 +86,10 @@ void MakePicture(const assets::Picture& p, const fs::path& folder) {
   cairo_destroy(cr);
   cairo_surface_flush(surface);
   const fs::path file = folder / (p.name + ".png");
-  const cairo_status_t written = drawn == CAIRO_STATUS_SUCCESS ? cairo_surface_write_to_png(surface, file.c_str()) : drawn;
+  cairo_status_t written = drawn == CAIRO_STATUS_SUCCESS ? cairo_surface_write_to_png(surface, file.c_str()) : drawn;
+  if (written == CAIRO_STATUS_SUCCESS && assets::HasHalfCopy(p)) {
+    written = WriteHalfCopy(surface, p, folder / (p.name + ".half.png"));
+  }
   cairo_surface_destroy(surface);
   if (written != CAIRO_STATUS_SUCCESS) {
     throw std::runtime_error(p.name + ": " + cairo_status_to_string(written));
@@ -87,6 +111,7 @@ nlohmann::ordered_json Manifest() {
   for (const assets::Picture& p : assets::Pictures()) {
     nlohmann::ordered_json entry{{"kind", assets::KindName(p.kind)}, {"width", p.width}, {"height", p.height}};
     if (p.border.Any()) entry["border"] = {p.border.left, p.border.bottom, p.border.right, p.border.top};
+    if (assets::HasHalfCopy(p)) entry["half"] = {assets::HalfSide(p.width), assets::HalfSide(p.height)};
     m["pictures"][p.name] = entry;
   }
   m["animations"] = nlohmann::ordered_json::array();
@@ -152,6 +177,7 @@ int main(int argc, char** argv) {
   for (const assets::Picture* p : pictures) {
     jobs.push_back([p, &folder] { MakePicture(*p, folder); });
     made.insert(p->name + ".png");
+    if (assets::HasHalfCopy(*p)) made.insert(p->name + ".half.png");
   }
 
   std::atomic<std::size_t> next{0};

@@ -50,8 +50,21 @@ struct DesktopBackend::Impl {
   Uint64 lastFrame = 0;
   bool held = false;
 
-  // Audio: clips by name, and which source owns each mixer channel now.
+  // Audio: clips by name, and which source owns each mixer channel now. The
+  // device opens after the first frame with something to see is shown, so
+  // opening it never delays that frame. A play asked for before the first
+  // frame is shown waits here and starts once that frame is; one asked for
+  // later opens the device at once.
+  bool audioTried = false;
+  bool shownOnce = false;
   bool audio = false;
+  struct WaitingPlay {
+    int source;
+    std::string clip;
+    float volume;
+    bool loop;
+  };
+  std::vector<WaitingPlay> waitingPlays;
   std::map<std::string, Mix_Chunk*, std::less<>> clips;  // null: no clip of that name
   std::map<int, int> channelOf;                          // source id -> channel
   std::vector<int> ownerOf = std::vector<int>(kChannels, 0);
@@ -128,6 +141,45 @@ struct DesktopBackend::Impl {
     return image;
   }
 
+  bool AudioToCome() const { return options.audio && !audioTried; }
+
+  void OpenAudio() {
+    audioTried = true;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+      Log::Write(SdlError("audio: no device; the game stays silent"));
+    } else {
+      Mix_Init(MIX_INIT_OGG | MIX_INIT_MP3);
+      if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        Log::Write(std::string("audio: no device; the game stays silent: ") + Mix_GetError());
+      } else {
+        Mix_AllocateChannels(kChannels);
+        audio = true;
+      }
+    }
+    std::vector<WaitingPlay> plays;
+    plays.swap(waitingPlays);
+    if (!audio) return;
+    for (const WaitingPlay& play : plays) Play(play.source, play.clip, play.volume, play.loop);
+  }
+
+  void Play(int sourceId, const std::string& clip, float volume, bool loop) {
+    Mix_Chunk* chunk = Clip(clip);
+    if (chunk == nullptr) return;
+    const int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+    if (channel < 0 || channel >= kChannels) return;
+    Mix_Volume(channel, MixerVolume(volume));
+    // A channel a finished clip left is taken over; its old source no longer owns it.
+    if (const int previous = ownerOf[static_cast<std::size_t>(channel)]; previous != 0) channelOf.erase(previous);
+    ownerOf[static_cast<std::size_t>(channel)] = sourceId;
+    if (sourceId != 0) channelOf[sourceId] = channel;
+  }
+
+  // A source's play that waits for the device, if any.
+  std::vector<WaitingPlay>::iterator Waiting(int sourceId) {
+    return std::find_if(waitingPlays.begin(), waitingPlays.end(),
+                        [sourceId](const WaitingPlay& play) { return play.source == sourceId; });
+  }
+
   Mix_Chunk* Clip(const std::string& name) {
     if (auto it = clips.find(name); it != clips.end()) return it->second;
     Mix_Chunk* chunk = nullptr;
@@ -177,26 +229,30 @@ DesktopBackend::DesktopBackend(DesktopOptions options) : impl_(std::make_unique<
                                    h, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (impl_->window == nullptr) throw std::runtime_error(SdlError("SDL_CreateWindow"));
   SDL_SetWindowMinimumSize(impl_->window, 180, 320);
+  // Making the renderer takes long: the first frame's pictures decode meanwhile.
+  std::unique_ptr<desktop::PicturesAhead> ahead;
+  if (!impl_->options.firstPictures.empty() && !impl_->options.assetFolder.empty()) {
+    int pw = 0, ph = 0;
+    SDL_GetWindowSizeInPixels(impl_->window, &pw, &ph);
+    const bool half = desktop::FitCanvas(pw, ph, kMinRatio).Scale() <= desktop::SceneDrawer::kHalfCopyScale;
+    std::vector<std::filesystem::path> files;
+    for (const std::string& name : impl_->options.firstPictures) {
+      if (!desktop::IsSafeAssetName(name)) continue;
+      const auto copy = impl_->options.assetFolder / (name + ".half.png");
+      std::error_code error;
+      files.push_back(half && std::filesystem::is_regular_file(copy, error)
+                          ? copy
+                          : impl_->options.assetFolder / (name + ".png"));
+    }
+    ahead = std::make_unique<desktop::PicturesAhead>(std::move(files));
+  }
   impl_->renderer = SDL_CreateRenderer(impl_->window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   if (impl_->renderer == nullptr) impl_->renderer = SDL_CreateRenderer(impl_->window, -1, SDL_RENDERER_SOFTWARE);
   if (impl_->renderer == nullptr) throw std::runtime_error(SdlError("SDL_CreateRenderer"));
   SDL_SetRenderDrawBlendMode(impl_->renderer, SDL_BLENDMODE_BLEND);
   impl_->drawer.emplace(impl_->renderer, impl_->options.assetFolder);
+  impl_->drawer->UsePicturesAhead(std::move(ahead));
   impl_->UpdateViewport();
-
-  if (impl_->options.audio) {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-      Log::Write(SdlError("audio: no device; the game stays silent"));
-    } else {
-      Mix_Init(MIX_INIT_OGG | MIX_INIT_MP3);
-      if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        Log::Write(std::string("audio: no device; the game stays silent: ") + Mix_GetError());
-      } else {
-        Mix_AllocateChannels(kChannels);
-        impl_->audio = true;
-      }
-    }
-  }
 }
 
 DesktopBackend::~DesktopBackend() = default;
@@ -283,10 +339,19 @@ void DesktopBackend::Present(const Engine& engine) {
   }
   const bool keep = std::exchange(impl_->keepNext, false);
   impl_->kept.reset();
-  if (!impl_->presenting && !keep) return;
+  impl_->shownOnce = true;
+  if (!impl_->presenting && !keep) {
+    // Nothing is shown, so nothing waits for the device.
+    if (impl_->AudioToCome()) impl_->OpenAudio();
+    return;
+  }
   impl_->Draw(engine);
   if (keep) impl_->kept = impl_->ReadCanvasArea();
   if (impl_->presenting) SDL_RenderPresent(impl_->renderer);
+  if (impl_->AudioToCome() &&
+      (impl_->drawer->DrewAnything() || !impl_->waitingPlays.empty() || !impl_->presenting)) {
+    impl_->OpenAudio();
+  }
 }
 
 void DesktopBackend::KeepNextPresented() { impl_->keepNext = true; }
@@ -324,22 +389,22 @@ void DesktopBackend::SetClipboardText(const std::string& text) {
 }
 
 void DesktopBackend::AudioStarted(int sourceId, const std::string& clip, float volume, bool loop) {
+  if (impl_->AudioToCome() && impl_->shownOnce) impl_->OpenAudio();
+  if (impl_->AudioToCome()) {
+    if (sourceId != 0) AudioStopped(sourceId);
+    impl_->waitingPlays.push_back({sourceId, clip, volume, loop});
+    return;
+  }
   if (!impl_->audio) return;
   if (sourceId != 0) AudioStopped(sourceId);
-  Mix_Chunk* chunk = impl_->Clip(clip);
-  if (chunk == nullptr) return;
-  const int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
-  if (channel < 0 || channel >= kChannels) return;
-  Mix_Volume(channel, MixerVolume(volume));
-  // A channel a finished clip left is taken over; its old source no longer owns it.
-  if (const int previous = impl_->ownerOf[static_cast<std::size_t>(channel)]; previous != 0) {
-    impl_->channelOf.erase(previous);
-  }
-  impl_->ownerOf[static_cast<std::size_t>(channel)] = sourceId;
-  if (sourceId != 0) impl_->channelOf[sourceId] = channel;
+  impl_->Play(sourceId, clip, volume, loop);
 }
 
 void DesktopBackend::AudioStopped(int sourceId) {
+  if (auto waiting = impl_->Waiting(sourceId); sourceId != 0 && waiting != impl_->waitingPlays.end()) {
+    impl_->waitingPlays.erase(waiting);
+    return;
+  }
   auto it = impl_->channelOf.find(sourceId);
   if (it == impl_->channelOf.end()) return;
   Mix_HaltChannel(it->second);
@@ -348,6 +413,10 @@ void DesktopBackend::AudioStopped(int sourceId) {
 }
 
 void DesktopBackend::AudioVolume(int sourceId, float effectiveVolume) {
+  if (auto waiting = impl_->Waiting(sourceId); sourceId != 0 && waiting != impl_->waitingPlays.end()) {
+    waiting->volume = effectiveVolume;
+    return;
+  }
   auto it = impl_->channelOf.find(sourceId);
   if (it == impl_->channelOf.end()) return;
   Mix_Volume(it->second, MixerVolume(effectiveVolume));

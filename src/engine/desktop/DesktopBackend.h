@@ -13,6 +13,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/Backend.h"
 #include "engine/desktop/DrawnFrame.h"
@@ -27,6 +28,10 @@ struct DesktopOptions {
   int windowHeight = 0;
   std::string title = "Quillmere";
   bool audio = true;
+  // The large pictures the first frame shows: decoded on a thread of their
+  // own while the window's renderer is made, in the copy the window's scale
+  // asks for.
+  std::vector<std::string> firstPictures;
 };
 
 class DesktopBackend final : public Backend {

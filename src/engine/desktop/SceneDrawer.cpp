@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <system_error>
 #include <vector>
 
@@ -88,8 +89,8 @@ SceneDrawer::SceneDrawer(SDL_Renderer* renderer, std::filesystem::path assetFold
     : renderer_(renderer), assets_(std::move(assetFolder)), text_(renderer) {}
 
 SceneDrawer::~SceneDrawer() {
-  for (auto& [name, texture] : pictures_) {
-    if (texture != nullptr) SDL_DestroyTexture(texture);
+  for (auto& [name, picture] : pictures_) {
+    if (picture.texture != nullptr) SDL_DestroyTexture(picture.texture);
   }
   if (corner_ != nullptr) SDL_DestroyTexture(corner_);
 }
@@ -113,6 +114,19 @@ PixelRect SceneDrawer::WindowBox(const Affine& toCanvas, const Rect& rect) const
 void SceneDrawer::Draw(const Engine& engine, const Viewport& viewport) {
   viewport_ = viewport;
   engine_ = &engine;
+  // A window grown past half scale would stretch the half-size copies: they
+  // go, and the full pictures load in their place as they are drawn.
+  if (halfCopies_ > 0 && viewport_.Scale() > kHalfCopyScale) {
+    for (auto it = pictures_.begin(); it != pictures_.end();) {
+      if (!it->second.half) {
+        ++it;
+        continue;
+      }
+      SDL_DestroyTexture(it->second.texture);
+      it = pictures_.erase(it);
+    }
+    halfCopies_ = 0;
+  }
   frame_ = DrawnFrame{};
   frame_.canvas = PixelRect{static_cast<float>(viewport.x), static_cast<float>(viewport.y),
                             static_cast<float>(viewport.x + viewport.width),
@@ -120,6 +134,7 @@ void SceneDrawer::Draw(const Engine& engine, const Viewport& viewport) {
   clip_ = frame_.canvas;
   cutting_ = false;
   order_ = 0;
+  drawnItems_ = 0;
   for (const GameObject* root : engine.RootsInDrawOrder()) DrawObject(*root);
   text_.EndFrame();
 }
@@ -258,25 +273,46 @@ void SceneDrawer::RoundedBox(const Affine& toCanvas, const Rect& rect, float rad
   }
 }
 
+bool SceneDrawer::WantsHalfCopy(const std::string& sprite) const {
+  if (engine_ == nullptr || viewport_.Scale() > kHalfCopyScale) return false;
+  const SpriteInfo* info = const_cast<Engine*>(engine_)->Resources().Sprite(sprite);
+  return info != nullptr && info->HasHalfCopy();
+}
+
 SDL_Texture* SceneDrawer::Picture(const std::string& sprite) {
-  if (auto it = pictures_.find(sprite); it != pictures_.end()) return it->second;
+  if (auto it = pictures_.find(sprite); it != pictures_.end()) return it->second.texture;
   SDL_Texture* texture = nullptr;
+  bool half = false;
   if (IsSafeAssetName(sprite) && !assets_.empty()) {
-    const auto file = assets_ / (sprite + ".png");
     // Read through the bounded reader: a FIFO or a device in the asset
-    // folder must not hang the frame, nor a huge file fill the memory.
-    try {
-      if (const auto bytes = ReadFileIfPresent(file, kMaxPictureBytes)) {
-        SDL_RWops* in = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
-        texture = in != nullptr ? IMG_LoadTexture_RW(renderer_, in, 1) : nullptr;
-        if (texture == nullptr) Log::Write("sprite: cannot load " + file.string() + ": " + IMG_GetError());
+    // folder must not hang the frame, nor a huge file fill the memory. A
+    // half-size copy that is missing falls back to the full picture. The
+    // file found is loaded; false when there is none.
+    auto load = [&](const std::filesystem::path& file) {
+      if (SDL_Surface* decoded = ahead_ != nullptr ? ahead_->Take(file) : nullptr) {
+        texture = SDL_CreateTextureFromSurface(renderer_, decoded);
+        SDL_FreeSurface(decoded);
+        if (texture == nullptr) Log::Write("sprite: cannot load " + file.string() + ": " + SDL_GetError());
+        return true;
       }
+      const auto bytes = ReadFileIfPresent(file, kMaxPictureBytes);
+      if (!bytes) return false;
+      SDL_RWops* in = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
+      texture = in != nullptr ? IMG_LoadTexture_RW(renderer_, in, 1) : nullptr;
+      if (texture == nullptr) Log::Write("sprite: cannot load " + file.string() + ": " + IMG_GetError());
+      return true;
+    };
+    try {
+      if (WantsHalfCopy(sprite)) half = load(assets_ / (sprite + ".half.png"));
+      if (!half) load(assets_ / (sprite + ".png"));
     } catch (const std::system_error& e) {
       Log::Write(std::string("sprite: ") + e.what() + "; it is drawn as a placeholder");
     }
   }
   if (texture != nullptr) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-  pictures_.emplace(sprite, texture);
+  half = half && texture != nullptr;
+  if (half) ++halfCopies_;
+  pictures_.emplace(sprite, LoadedPicture{texture, half});
   return texture;
 }
 
@@ -302,9 +338,12 @@ void SceneDrawer::DrawImage(const Image& image, const std::string& sprite, const
   if (engine_ != nullptr && &image.Object() == engine_->HeldButton()) {
     color = Color{color.r * kPressedShade, color.g * kPressedShade, color.b * kPressedShade, color.a};
   }
-  if (recording_) {
-    frame_.images.push_back(DrawnImage{image.Object().Path(), sprite, WindowBox(toCanvas, rect), clip_, color.a, order_++});
-  }
+  const PixelRect box = WindowBox(toCanvas, rect);
+  if (recording_) frame_.images.push_back(DrawnImage{image.Object().Path(), sprite, box, clip_, color.a, order_++});
+  // An image wholly outside what shows (a panel waiting off the canvas to
+  // slide in) costs nothing: its picture is not even loaded until it shows.
+  if (box.Intersect(clip_).Empty()) return;
+  ++drawnItems_;
   if (sprite.empty()) {
     Quad(nullptr, toCanvas, rect, kWholeTexture, color);
   } else if (SDL_Texture* picture = Picture(sprite)) {
@@ -440,6 +479,15 @@ void SceneDrawer::DrawPlaceholder(const std::string& sprite, Color color, const 
 void SceneDrawer::DrawLabel(const Label& label, const Affine& toCanvas, const Rect& rect) {
   const float ppu = viewport_.Scale() * std::hypot(toCanvas.a, toCanvas.b);
   if (ppu <= 0 || label.text.empty()) return;
+  // A label far outside what shows is not laid out, unless the drawing is
+  // recorded (the record measures every text). Its letters may spill past its
+  // box, so only a box that misses the view by its own size counts as far.
+  if (!recording_) {
+    const PixelRect box = WindowBox(toCanvas, rect);
+    const PixelRect reach{box.x0 - box.Width(), box.y0 - box.Height(), box.x1 + box.Width(), box.y1 + box.Height()};
+    if (!box.Empty() && reach.Intersect(clip_).Empty()) return;
+  }
+  ++drawnItems_;
   TextStyle style;
   style.text = label.text;
   style.font = label.font;

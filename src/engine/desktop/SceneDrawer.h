@@ -13,11 +13,13 @@
 
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 
 #include "engine/Geometry.h"
 #include "engine/desktop/DrawnFrame.h"
+#include "engine/desktop/PicturesAhead.h"
 #include "engine/desktop/TextRenderer.h"
 
 namespace engine {
@@ -59,6 +61,10 @@ Color PlaceholderTint(const std::string& sprite);
 
 class SceneDrawer {
  public:
+  // Half-size copies serve windows that draw the canvas at half scale or
+  // less, where they still give a picture pixel for every window pixel.
+  static constexpr float kHalfCopyScale = 0.5f + 1e-4f;
+
   SceneDrawer(SDL_Renderer* renderer, std::filesystem::path assetFolder);
   ~SceneDrawer();
   SceneDrawer(const SceneDrawer&) = delete;
@@ -70,6 +76,10 @@ class SceneDrawer {
   // they stood for.
   long PlaceholderCount() const { return placeholders_; }
   const std::set<std::string>& PlaceholderNames() const { return placeholderNames_; }
+  // Pictures decoded ahead, taken as they are first drawn.
+  void UsePicturesAhead(std::unique_ptr<PicturesAhead> ahead) { ahead_ = std::move(ahead); }
+  // Whether the last Draw drew any image or text: a frame with something to see.
+  bool DrewAnything() const { return drawnItems_ > 0; }
   // Loads the picture now (as a draw would) and tells whether it has one.
   bool Preload(const std::string& sprite) { return Picture(sprite) != nullptr; }
 
@@ -119,6 +129,8 @@ class SceneDrawer {
   void Quad(SDL_Texture* texture, const Affine& toCanvas, const Rect& rect, SDL_FRect uv, Color color);
   void RoundedBox(const Affine& toCanvas, const Rect& rect, float radius, Color color);
   SDL_Texture* Picture(const std::string& sprite);
+  // Whether the picture is loaded from its half-size copy at this window's scale.
+  bool WantsHalfCopy(const std::string& sprite) const;
   SDL_Texture* Corner();
   SDL_FPoint ToWindow(Vec2 canvas) const;
 
@@ -129,7 +141,13 @@ class SceneDrawer {
   std::set<std::string> placeholderNames_;
   TextRenderer text_;
   Viewport viewport_;
-  std::map<std::string, SDL_Texture*, std::less<>> pictures_;  // null: no picture for that name
+  struct LoadedPicture {
+    SDL_Texture* texture;  // null: no picture for that name
+    bool half;             // loaded from the half-size copy
+  };
+  std::map<std::string, LoadedPicture, std::less<>> pictures_;
+  int halfCopies_ = 0;
+  std::unique_ptr<PicturesAhead> ahead_;
   SDL_Texture* corner_ = nullptr;
   bool recording_ = false;
   DrawnFrame frame_;
@@ -139,6 +157,7 @@ class SceneDrawer {
   Rect canvasClip_;
   bool cutting_ = false;
   int order_ = 0;
+  long drawnItems_ = 0;
 };
 
 }  // namespace engine::desktop

@@ -102,6 +102,7 @@ void FishingManager::FishingCast(float coord_x, float coord_y) {
   }
 
   // The cast.
+  if (FishingPlaceController* place = FishingPlaceController::Instance.Get()) place->CastMade();
   UpdateNazivkaButtonCount();
   if (fishingType == Type::Spinning) {
     CalculateReelSpeed(false);

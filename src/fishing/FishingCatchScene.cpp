@@ -97,6 +97,10 @@ void BuildCatchElements(engine::GameObject& root) {
   if (engine::GameObject* bg = root.Find("ImgBg")) {
     engine::GameObject& dark = bg->CreateChild("oDarkness");
     dark.geometry.size = bg->geometry.size;
+    // Down over the bank mirrored below a lifted background too.
+    const float lift = FishingPlaceViewLift(root.App());
+    dark.geometry.size.y += lift;
+    dark.geometry.position.y = -lift / 2;
     auto& image = dark.AddComponent<engine::Image>("");
     image.color = kBlack;
     image.raycastTarget = false;

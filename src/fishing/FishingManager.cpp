@@ -60,18 +60,22 @@ void FishingManager::BindButton(engine::GameObject* button, std::function<void()
 }
 
 engine::Vec2 FishingManager::MarkerScenePosition() const {
-  const engine::Vec2 centre = App().CanvasSize() * 0.5f;
+  const engine::Vec2 centre = App().CanvasSize() * 0.5f + engine::Vec2{0, viewLift};
   return (r_.fishingPlaceTransform->WorldPosition() - centre) * (1.0f / kWorldUnit);
 }
 
 void FishingManager::SetMarkerScenePosition(engine::Vec2 scene) {
-  const engine::Vec2 centre = App().CanvasSize() * 0.5f;
+  const engine::Vec2 centre = App().CanvasSize() * 0.5f + engine::Vec2{0, viewLift};
   r_.fishingPlaceTransform->SetWorldPosition(centre + scene * kWorldUnit);
 }
 
 engine::Vec2 FishingManager::SceneToScreen(engine::Vec2 scene) const {
   const engine::Vec2 centre = App().CanvasSize() * 0.5f;
   return App().CanvasToScreen(centre + scene * kWorldUnit);
+}
+
+engine::Vec2 FishingManager::TouchToScreen(engine::Vec2 touched) const {
+  return App().CanvasToScreen(App().ScreenToCanvas(touched) - engine::Vec2{0, viewLift});
 }
 
 engine::Vec2 FishingManager::MarkerAnchored() const { return r_.fishingPlaceTransform->geometry.position; }
@@ -140,6 +144,7 @@ void FishingManager::SetUp() {
   rodOffBtnY = FishingPlaceRodOffY(GameManager::fScreenRatio) +
                FishingPlaceRodOffLift(App(), GameManager::fScreenRatio);
   r_.btnRodOff->geometry.position = {-400, rodOffBtnY};
+  viewLift = FishingPlaceViewLift(App());
 
   // 2. Four bases have their shore further down the screen.
   const int base = GameManager::gUserData.UserCurrentBase;

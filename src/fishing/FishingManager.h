@@ -93,7 +93,9 @@ class FishingManager : public engine::Behaviour, public FishingRunState {
   int iBigFishLenght = 40;
   float fScaleValue = 0;
   float fRedScaleTime = 0;
-  float fBeregLimitBottom = -2.5f;
+  // The shore line a fish is reeled to, in scene units below the centre.
+  static constexpr float kBeregLimitBottom = -2.5f;
+  float fBeregLimitBottom = kBeregLimitBottom;
   // Scene y a fish never pulls past; -0.6 at four bases.
   float fBeregLimitTop = 0.4f;
   float rodOffBtnY = -600;
@@ -207,10 +209,15 @@ class FishingManager : public engine::Behaviour, public FishingRunState {
   bool RestRunning() const { return restHandle_.Running(); }
 
   // ---- the marker in scene units (origin at the canvas centre, y up)
+  // The water and what lies on it are drawn this many canvas units above
+  // their scene places (FishingPlaceViewLift); the scene itself never moves.
+  float viewLift = 0;
   engine::Vec2 MarkerScenePosition() const;
   void SetMarkerScenePosition(engine::Vec2 scene);
   // Screen pixels of a scene point.
   engine::Vec2 SceneToScreen(engine::Vec2 scene) const;
+  // The screen point of the scene under a point touched on the drawing.
+  engine::Vec2 TouchToScreen(engine::Vec2 touched) const;
   // The marker's place on the water panel (the cast point's own units).
   engine::Vec2 MarkerAnchored() const;
 

@@ -228,6 +228,14 @@ void FishingPlaceController::UpdateTripTime() {
   Show(oTimeLeft, true);
 }
 
+void FishingPlaceController::CastMade() {
+  bTutDoCast = true;
+  ShowHand(oTutHandRodCast, false);
+  if (PlayerPanelController* panel = PlayerPanelController::Instance.Get()) {
+    panel->WithdrawMessage(GameManager::GetTranslate("MSG_TUTORIAL_DO_CAST"));
+  }
+}
+
 void FishingPlaceController::UpdateTutorial() {
   const ConfigData& user = GameManager::gUserData;
   if (!user.UserTutorial) return;

@@ -35,6 +35,10 @@ void FishingPlaceController::Start() {
     ImgBg->sprite = aBg[static_cast<std::size_t>(base - 1)];
   }
   bgTransform = &ImgBg->Object();
+  if (engine::GameObject* below = Object().Find(kBankBelowName)) {
+    bankBelow_ = below;
+    if (auto* picture = below->GetComponent<engine::Image>()) picture->sprite = ImgBg->sprite;
+  }
   // Every visit starts centred.
   SetX(0);
 }
@@ -43,6 +47,7 @@ void FishingPlaceController::Start() {
 void FishingPlaceController::SetX(float worldX) {
   offset_ = worldX;
   bgTransform->geometry.position.x = worldX * kWorldUnit;
+  if (bankBelow_ != nullptr) bankBelow_->geometry.position.x = worldX * kWorldUnit;
 }
 
 float FishingPlaceController::GetScreenOffset() const {

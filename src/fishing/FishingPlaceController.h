@@ -57,6 +57,9 @@ class FishingPlaceController : public engine::Behaviour {
                      *oTutHandTakeOut = nullptr;
   bool bTutMoveScreen = false, bTutOpenInventary = false, bTutGetRod = false, bTutDoCast = false,
        bTutPullFish = false, bTutTakeFish = false;
+  // The player has cast: the hint and the hand that asked for the cast go at
+  // once, not at the tutorial's next tick, and that step does not come back.
+  void CastMade();
 
   // ---- the tournament at the water (FishingPlaceTournament.cpp)
   static constexpr int kTourStepGameSeconds = 70;  // 5 real seconds at 14 game seconds each
@@ -83,6 +86,8 @@ class FishingPlaceController : public engine::Behaviour {
   void StartClocks();
   void SetUpClocks();
   float offset_ = 0;
+  // The background's copy under it on short screens, scrolled with it.
+  engine::GameObject* bankBelow_ = nullptr;
   engine::GameObject* oSuccessPanel_ = nullptr;
   // The hint hands' own root, above the player panel.
   engine::GameObject* hints_ = nullptr;

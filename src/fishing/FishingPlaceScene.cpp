@@ -42,6 +42,10 @@ constexpr float kRodOffSize = 150;
 constexpr float kReelY = -440;
 constexpr float kReelSize = 220;
 constexpr float kBottomRowClearance = 10;
+// The shore line a reeled fish comes to stands at least this far above the
+// bottom row's top, so its last stretch is seen.
+constexpr float kShoreClearance = 24;
+
 // The rod in hand's picture; its butt and reel lie at the lower edge.
 constexpr float kRodW = 360, kRodH = 720;
 // The catch panel; on short screens it stands lower, clear of the top bar.
@@ -157,6 +161,12 @@ float FishingPlaceWaterPanelDrop(float screenRatio) {
   return ScreenRatioBands::Pick(screenRatio, kWaterPanelDrop);
 }
 
+float FishingPlaceViewLift(const engine::Engine& engine) {
+  const float rowTop = ui::ScreenArea(engine).y + PlayerPanelLayout::kBottomRowHeight;
+  const float shore = engine.CanvasSize().y / 2 + FishingManager::kBeregLimitBottom * kWorldUnit;
+  return std::max(0.0f, rowTop + kShoreClearance - shore);
+}
+
 float FishingPlaceRodOffY(float screenRatio) { return screenRatio > 1.5f ? kRodOffTallY : kRodOffShortY; }
 
 float FishingPlaceRodOffLift(const engine::Engine& engine, float screenRatio) {
@@ -176,12 +186,20 @@ void BuildFishingPlace(engine::Engine& engine) {
   engine::GameObject& root = engine.CreateObject("FishingPlace");
   root.geometry.size = canvas;
 
+  // Under a lifted background the same picture at the scene's own place: its
+  // near bank fills the strip the lift leaves bare at the screen's foot.
+  const float lift = FishingPlaceViewLift(engine);
+  engine::GameObject& below = root.CreateChild(std::string(kBankBelowName));
+  below.geometry.size = {canvas.x + 7 * kWorldUnit, canvas.y};
+  below.AddComponent<engine::Image>("aBg1").raycastTarget = false;
+  below.SetActive(lift > 0);
   // The background first, so everything else lies above it; it is seven
   // world units wider than the canvas, the room the arrows scroll through.
   engine::GameObject& bg = root.CreateChild("ImgBg");
   bg.geometry.size = {canvas.x + 7 * kWorldUnit, canvas.y};
   auto& bgImage = bg.AddComponent<engine::Image>("aBg1");
   bgImage.raycastTarget = false;
+  bg.geometry.position.y = lift;
 
   ui::Build(root, kLayout);
   // Names that recur (a rod's reel handle) are all reached by a walk of the tree.
@@ -201,7 +219,7 @@ void BuildFishingPlace(engine::Engine& engine) {
   water.geometry.size = canvas;
   water.AddComponent<engine::Collider2D>();
   water.AddComponent<GestureManager>();
-  find("WaterPanel")->geometry.position.y = -FishingPlaceWaterPanelDrop(GameManager::fScreenRatio);
+  find("WaterPanel")->geometry.position.y = lift - FishingPlaceWaterPanelDrop(GameManager::fScreenRatio);
   find("animatorPop")->AddComponent<engine::Animator>();
   find("oFishingLine")->AddComponent<engine::LineStrip>();
   find("oSplash")->AddComponent<engine::Animator>();

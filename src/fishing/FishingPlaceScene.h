@@ -15,6 +15,17 @@ void BuildFishingPlace(engine::Engine& engine);
 // canvas centre at a screen ratio (height / width).
 float FishingPlaceWaterPanelDrop(float screenRatio);
 
+// How far the water, its shores and what lies on it (the float, the cast
+// point) are drawn above their places in the scene, in canvas units: on a
+// short screen the shore line a fish is reeled to would lie under the player
+// panel's bottom row, so the drawing rises until that line stands clear of
+// the row; 0 where it already does. The scene's own places, and the fight's
+// lengths with them, stay as they are; a touch on the water is taken back down.
+float FishingPlaceViewLift(const engine::Engine& engine);
+// A copy of the background at the scene's own place, under the lifted one:
+// its near bank shows in the strip the lift leaves bare at the screen's foot.
+inline constexpr std::string_view kBankBelowName = "ImgBgBankBelow";
+
 // The rod-off button's canvas y at a screen ratio, before its lift.
 float FishingPlaceRodOffY(float screenRatio);
 // How far the rod-off and the reel button stand above their places: the

@@ -7,7 +7,6 @@
 #include "engine/Engine.h"
 #include "fishing/FishingManager.h"
 #include "locations/LocationsData.h"
-#include "panel/PlayerPanelController.h"
 #include "shell/GameManager.h"
 
 namespace {
@@ -169,12 +168,9 @@ void FishingPlaceView::Update() {
   const State state = FishingManager::fishingState;
   const engine::Vec2 end = marker_->WorldPosition();
 
-  // The splash where the cast lands; the hint that asked for the cast has been followed.
+  // The splash where the cast lands.
   if (lastState_ == static_cast<int>(State::RodTaked) && (state == State::WaitingForBite || state == State::WaitingForStrike)) {
     Splash(end);
-    if (PlayerPanelController* panel = PlayerPanelController::Instance.Get()) {
-      panel->WithdrawMessage(GameManager::GetTranslate("MSG_TUTORIAL_DO_CAST"));
-    }
   }
   lastState_ = static_cast<int>(state);
 

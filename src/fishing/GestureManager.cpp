@@ -5,7 +5,9 @@
 
 void GestureManager::OnTap(engine::Vec2 /*tapPosition*/) {
   if (FishingManager::fishingState != FishingManager::FishingState::RodTaked) return;
+  // The water is drawn lifted on short screens: the cast goes where the drawing was touched.
   coord = App().GetInput().PointerScreenPosition();
+  if (const FishingManager* fishing = FishingManager::Instance.Get()) coord = fishing->TouchToScreen(coord);
   if (iTapCount > 1) return;
   if (iTapCount == 1) {
     iTapCount = 2;

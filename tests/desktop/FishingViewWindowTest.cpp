@@ -279,6 +279,57 @@ TEST_F(FishingViewWindow, ThePlayerSeesTheCastTheLineTheBiteAndTheFight) {
   PutAway();
 }
 
+// At 4:3 the water is drawn lifted above the player panel's bottom row: a
+// float cast where the nearest row is drawn lands there, and the fish is seen
+// all the way in, its white point drawn above the row at the shore.
+TEST_F(FishingViewWindow, AtFourThirdsTheFishIsSeenAllTheWayToTheShore) {
+  UseAspect(qmtest::kWindowAspects[0]);
+  Reload();
+  view_ = App().Find("FishingPlace")->GetComponent<FishingPlaceView>();
+  const engine::GameObject& row = *App().Find("PlayerPanel/panelBottomIcons");
+  const float rowTop = row.CanvasTransform().Apply({0, row.LocalRect().y + row.LocalRect().height}).y;
+  const engine::GameObject& bg = Place("ImgBg");
+  const float nearRow = (FishingPlaceView::kWaterRowCentres[4] / 1920.0f - 0.5f) * bg.geometry.size.y;
+
+  TakeRod(Type::Poplavok);
+  ClickAtCanvas({540, bg.CanvasTransform().Apply({0, nearRow}).y});
+  RunUntil([] { return FishingManager::fishingState == State::WaitingForBite; }, 60);
+  EXPECT_EQ(Fishing().MarkerAnchored().y, LocationsData::GetScreenY(4)) << "the cast missed the row clicked";
+  Bite(10);
+  FishingManager::ppFishPower = 0;
+  FishingManager::fFishmanPower = 1;
+  Reel(true);
+  RunUntil([this] { return Fishing().MarkerScenePosition().y < FishingManager::kBeregLimitBottom + 0.03f; }, 900);
+  Reel(false);
+  FishingManager::fFishmanPower = 0;
+  App().RunFrames(2);
+  ASSERT_EQ(FishingManager::fishingState, State::Bite);
+  {
+    const Look look = Take("shore-4x3");
+    const engine::Vec2 marker = Place("fishingPlacePoint").WorldPosition();
+    EXPECT_GT(marker.y, rowTop) << "the fish at the shore lies under the bottom row";
+    const engine::desktop::DrawnImage* point = nullptr;
+    for (const auto& image : look.frame.images) {
+      if (image.path.ends_with("/imgCastPoint")) point = &image;
+    }
+    ASSERT_NE(point, nullptr) << "the fish's point is not drawn";
+    const float rowTopPixel = static_cast<float>(App().Screen().height) - App().CanvasToScreen({0, rowTop}).y;
+    EXPECT_LE(point->box.y1, rowTopPixel) << "the fish's point reaches under the bottom row";
+    int white = 0;
+    for (int y = static_cast<int>(point->box.y0); y < static_cast<int>(point->box.y1); ++y) {
+      for (int x = static_cast<int>(point->box.x0); x < static_cast<int>(point->box.x1); ++x) {
+        if (Shot::Near(look.shot->At(x, y), SDL_Color{255, 255, 255, 255}, 40)) ++white;
+      }
+    }
+    EXPECT_GT(white, 20) << "the fish's white point is not seen at the shore";
+    ExpectLineDrawn(look, marker, "at the shore");
+  }
+  FishingManager::fFishmanPower = 1;
+  Reel(true);
+  RunUntil([this] { return Place("oSuccessPanel").ActiveInHierarchy(); }, 60);
+  Reel(false);
+}
+
 // A new player's visit: every hint points at what is there and is gone once followed.
 class FishingTutorialWindow : public FishingViewWindow {
  protected:

@@ -11,7 +11,9 @@
 #include "FishingPlaceFixture.h"
 #include "assets/AssetCatalog.h"
 #include "engine/Media.h"
+#include "fishing/FishingPlaceScene.h"
 #include "fishing/FishingPlaceView.h"
+#include "shell/ui/WorldUnits.h"
 
 namespace fishtest {
 namespace {
@@ -229,10 +231,11 @@ TEST_F(FishingPlaceViewTest, TheCastHintGoesWithTheCastAndAHandHidesUnderAPanel)
   const std::string hint = GameManager::GetTranslate("MSG_TUTORIAL_DO_CAST");
   ASSERT_TRUE(toast.ActiveInHierarchy());
   EXPECT_EQ(e.Find("PlayerPanel/messageBg/message")->GetComponent<engine::Label>()->text, hint);
+  const double before = fm->castStartedAt;
   TapAt(RowPoint(2));
-  RunUntil([] { return FishingManager::fishingState == State::WaitingForBite; }, 30);
-  e.RunFrame();
+  RunUntil([this, before] { return fm->castStartedAt > before; }, 30);
   EXPECT_FALSE(toast.ActiveInHierarchy()) << "the cast's hint stays after the cast";
+  RunUntil([] { return FishingManager::fishingState == State::WaitingForBite; }, 30);
 
   // Another message is not withdrawn by the cast.
   TapAt(RowPoint(2));  // ignored: the line is in the water
@@ -262,6 +265,167 @@ TEST_F(FishingPlaceViewTest, TheCastHintGoesWithTheCastAndAHandHidesUnderAPanel)
   e.RunFrame();
   EXPECT_TRUE(picture->Enabled());
 }
+
+// The tutorial's cast step: its hand and its hint go on the very frame the
+// line leaves the rod, and a tick of the tutorial while the cast is in the
+// air brings neither back, whether the hand had shown yet or not.
+TEST_F(FishingPlaceViewTest, TheCastHandAndHintGoOnTheFrameOfTheCast) {
+  User().UserTutorial = true;
+  FishingPlaceController& place = *FishingPlaceController::Instance.Get();
+  PlayerPanelController& panel = *PlayerPanelController::Instance.Get();
+  const engine::GameObject& toast = *e.Find("PlayerPanel/messageBg");
+  const engine::GameObject& hand = Obj("oTutHandRodCast");
+  // The tutorial's ticks come only where the test calls them.
+  place.CancelInvoke("UpdateTutorial");
+  for (const bool handShown : {true, false}) {
+    SCOPED_TRACE(handShown ? "cast after the hand showed" : "cast before the tutorial's tick");
+    if (handShown) {
+      // The steps before: the view moved, the rods tab opened, a rod taken.
+      place.MoveScreenRight();
+      place.UpdateTutorial();
+      panel.TogglePanel(PlayerPanelController::PlayerPanel::Rods);
+      place.UpdateTutorial();
+      panel.GetRod(Type::Feeder);
+      place.UpdateTutorial();
+      e.RunFrames(10);  // the hint's toast comes up
+      ASSERT_TRUE(hand.ActiveInHierarchy());
+      ASSERT_TRUE(hand.GetComponent<engine::Image>()->Enabled());
+    } else {
+      fm->HideRod();
+      FishingManager::fishingState = State::NoRod;
+      place.bTutDoCast = false;
+      GameManager::glMessage.clear();  // the same hint twice running is told once
+      TakeRod(Type::Feeder);
+      e.RunFrames(10);
+    }
+    ASSERT_TRUE(toast.ActiveInHierarchy());
+    ASSERT_EQ(e.Find("PlayerPanel/messageBg/message")->GetComponent<engine::Label>()->text,
+              GameManager::GetTranslate("MSG_TUTORIAL_DO_CAST"));
+
+    const double before = fm->castStartedAt;
+    TapAt(RowPoint(0));  // the far row: half a second in the air
+    for (int frame = 0; fm->castStartedAt == before; ++frame) {
+      ASSERT_EQ(hand.ActiveInHierarchy(), handShown) << "the hand went before the cast";
+      ASSERT_TRUE(toast.ActiveInHierarchy()) << "the hint went before the cast";
+      ASSERT_LT(frame, 30) << "no cast";
+      e.RunFrame();
+    }
+    EXPECT_FALSE(hand.ActiveInHierarchy()) << "the hand stays after the cast";
+    EXPECT_FALSE(toast.ActiveInHierarchy()) << "the hint stays after the cast";
+    ASSERT_TRUE(view->InFlight());
+    place.UpdateTutorial();
+    e.RunFrame();
+    EXPECT_FALSE(hand.ActiveInHierarchy()) << "a tick in the cast's flight brings the hand back";
+    EXPECT_FALSE(toast.ActiveInHierarchy());
+    RunUntil([] { return FishingManager::fishingState == State::WaitingForBite; }, 30);
+  }
+}
+
+// The water at every screen shape: on short ones it is drawn lifted so its
+// near shore clears the player panel's bottom row, while the scene's places,
+// and so a fight's length, stay the same; a touch on the drawing casts where
+// it was drawn.
+struct WaterShape {
+  const char* name;
+  int width, height;
+};
+
+void PrintTo(const WaterShape& shape, std::ostream* out) { *out << shape.name; }
+
+class WaterByAspect : public FishingPlace, public testing::WithParamInterface<WaterShape> {
+ protected:
+  WaterByAspect()
+      : FishingPlace({GetParam().width, GetParam().height,
+                      {0, 0, static_cast<float>(GetParam().width), static_cast<float>(GetParam().height)}}) {}
+
+  float BottomRowTop() const {
+    const engine::GameObject& row = *e.Find("PlayerPanel/panelBottomIcons");
+    const engine::Rect r = row.LocalRect();
+    return row.CanvasTransform().Apply({0, r.y + r.height}).y;
+  }
+  // The canvas point where the background draws the middle of water row
+  // `row` (0 far, 4 near), at the middle of the screen; `share` of a row
+  // lower (negative) or higher.
+  engine::Vec2 DrawnRow(int row, float share = 0) const {
+    const engine::GameObject& bg = Obj("ImgBg");
+    const float height = bg.geometry.size.y;
+    const float fromFoot = FishingPlaceView::kWaterRowCentres[row] + share * 125.0f;
+    const float local = (fromFoot / 1920.0f - 0.5f) * height;
+    return {e.CanvasSize().x / 2, bg.CanvasTransform().Apply({0, local}).y};
+  }
+};
+
+TEST_P(WaterByAspect, TheNearestRowAndALandedFishAreDrawnAboveTheBottomRow) {
+  const float rowTop = BottomRowTop();
+  EXPECT_GT(DrawnRow(4, -0.5f).y, rowTop) << "the nearest row's lower edge lies under the bottom row";
+
+  // The screen's foot is never left bare under a lifted background.
+  const bool lifted = Obj("ImgBg").WorldPosition().y > e.CanvasSize().y / 2;
+  ASSERT_EQ(Obj("ImgBgBankBelow").ActiveSelf(), lifted);
+  if (lifted) {
+    const engine::GameObject& below = Obj("ImgBgBankBelow");
+    EXPECT_LE(below.CanvasTransform().Apply({0, below.LocalRect().y}).y, 0.0f);
+    EXPECT_EQ(below.GetComponent<engine::Image>()->sprite, Obj("ImgBg").GetComponent<engine::Image>()->sprite);
+  }
+
+  // A float cast on the nearest row, hooked and reeled in to the shore.
+  TakeRod(Type::Poplavok);
+  TapAt(DrawnRow(4));
+  RunUntil([] { return FishingManager::fishingState == State::WaitingForBite; }, 60);
+  EXPECT_GT(Obj("fishingPlacePoint").WorldPosition().y, rowTop) << "the float lies under the bottom row";
+  FishingManager::ppFishLenght = 10;
+  FishingManager::ppNextBiteTime = static_cast<float>(e.Time().GameTime());
+  e.RunFrame();
+  ASSERT_EQ(FishingManager::fishingState, State::Bite);
+  FishingManager::ppFishPower = 0;
+  FishingManager::fFishmanPower = 1;
+  ButtonKatuhaManager::_pressed = true;
+  engine::Vec2 drawn, scene;
+  int frames = 0;
+  while (FishingManager::fishingState == State::Bite && frames++ < 900) {
+    drawn = Obj("fishingPlacePoint").WorldPosition();
+    scene = fm->MarkerScenePosition();
+    e.RunFrame();
+  }
+  ButtonKatuhaManager::_pressed = false;
+  ASSERT_TRUE(Active("oSuccessPanel")) << "the fish was not landed";
+  // Its last place drawn: past the scene's shore line, as the rules reel it,
+  // and on screen above the bottom row.
+  EXPECT_LT(scene.y, FishingManager::kBeregLimitBottom);
+  EXPECT_GT(scene.y, FishingManager::kBeregLimitBottom - 0.05f);
+  EXPECT_GT(drawn.y, rowTop) << "the fish's last stretch lies under the bottom row";
+  EXPECT_NEAR(drawn.y - scene.y * kWorldUnit - e.CanvasSize().y / 2, FishingPlaceViewLift(e), 0.01f);
+}
+
+TEST_P(WaterByAspect, ATapOnTheDrawnWaterCastsToTheRowUnderIt) {
+  for (int row = 0; row < 5; ++row) {
+    SCOPED_TRACE(row);
+    TakeRod(Type::Feeder);
+    // Anywhere within the row as drawn, not only at its middle.
+    for (const float share : {-0.4f, 0.0f, 0.4f}) {
+      if (share != 0 && row == (share < 0 ? 4 : 0)) continue;  // beyond the outer rows lies land
+      SCOPED_TRACE(share);
+      const double before = fm->castStartedAt;
+      TapAt(DrawnRow(row, share));
+      RunUntil([this, before] { return fm->castStartedAt > before; }, 30);
+      EXPECT_EQ(fm->MarkerAnchored().y, LocationsData::GetScreenY(row)) << "cast to another row than the one tapped";
+      RunUntil([] { return FishingManager::fishingState == State::WaitingForBite; }, 60);
+      FishingManager::fishingState = State::RodTaked;
+      fm->HideRod();
+      e.RunFrame();
+      TakeRod(Type::Feeder);
+    }
+    fm->HideRod();
+    e.RunFrame();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, WaterByAspect,
+    testing::Values(WaterShape{"ratio4_3", 1080, 1440}, WaterShape{"ratio16_9", 1080, 1920},
+                    WaterShape{"ratio19_5_9", 1080, 2340}, WaterShape{"ratio21_9", 1080, 2520},
+                    WaterShape{"tallerThan21_9", 1080, 2900}),
+    [](const testing::TestParamInfo<WaterShape>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace fishtest

@@ -131,6 +131,15 @@ class FishingPlace : public testing::Test {
     RunUntil([] { return FishingManager::fishingState != State::RodTaked; }, 60);
   }
 
+  // A fish of `length` cm bites on the line out, at this frame.
+  void BiteNow(float length) {
+    FishingManager::ppFishLenght = length;
+    FishingManager::ppNextBiteTime = static_cast<float>(e.Time().GameTime());
+    FishingManager::ppSpinningStrikeAfterSec = 0;
+    e.RunFrame();
+    ASSERT_EQ(FishingManager::fishingState, State::Bite);
+  }
+
   bool Played(const std::string& clip) const {
     const auto& played = e.Sound().Played();
     return std::find(played.begin(), played.end(), clip) != played.end();

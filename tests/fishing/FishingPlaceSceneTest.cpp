@@ -237,10 +237,7 @@ TEST_P(RodByAspect, TheCatchPanelLiesBetweenTheBarsWithNothingPeekingFromUnderIt
   TakeRod(Type::Feeder);
   TapAt(RowPoint(2));
   RunUntil([] { return FishingManager::fishingState == State::WaitingForBite; }, 60);
-  FishingManager::ppFishLenght = 10;
-  FishingManager::ppNextBiteTime = static_cast<float>(e.Time().GameTime());
-  e.RunFrame();
-  ASSERT_EQ(FishingManager::fishingState, State::Bite);
+  ASSERT_NO_FATAL_FAILURE(BiteNow(10));
   FishingManager::ppFishPower = 0;
   FishingManager::fFishmanPower = 3;
   ButtonKatuhaManager::_pressed = true;

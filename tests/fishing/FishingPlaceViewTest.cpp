@@ -182,10 +182,7 @@ TEST_F(FishingPlaceViewTest, ABiteIsSeenOnEveryRod) {
     SCOPED_TRACE(c.state);
     CastOn(1, Type::Poplavok);
     EXPECT_EQ(Shown("animatorPop").rfind("Poplavok_Idle", 0), 0u);
-    FishingManager::ppFishLenght = c.length;
-    FishingManager::ppNextBiteTime = static_cast<float>(e.Time().GameTime());
-    e.RunFrame();
-    ASSERT_EQ(FishingManager::fishingState, State::Bite);
+    ASSERT_NO_FATAL_FAILURE(BiteNow(c.length));
     const auto* pop = Obj("animatorPop").GetComponent<engine::Animator>();
     EXPECT_TRUE(pop->GetBool(c.state));
     EXPECT_EQ(Shown("animatorPop"), std::string("Poplavok_") + c.state + "1");
@@ -203,11 +200,7 @@ TEST_F(FishingPlaceViewTest, ABiteIsSeenOnEveryRod) {
     CastOn(1, type);
     e.RunFrames(15);
     const engine::Vec2 waiting = view->RodTip();
-    FishingManager::ppFishLenght = 20;
-    FishingManager::ppNextBiteTime = static_cast<float>(e.Time().GameTime());
-    FishingManager::ppSpinningStrikeAfterSec = 0;
-    e.RunFrame();
-    ASSERT_EQ(FishingManager::fishingState, State::Bite);
+    ASSERT_NO_FATAL_FAILURE(BiteNow(20));
     EXPECT_TRUE(RodPose("Bite1"));
     float moved = 0;
     for (int i = 0; i < 8; ++i) {
@@ -373,10 +366,7 @@ TEST_P(WaterByAspect, TheNearestRowAndALandedFishAreDrawnAboveTheBottomRow) {
   TapAt(DrawnRow(4));
   RunUntil([] { return FishingManager::fishingState == State::WaitingForBite; }, 60);
   EXPECT_GT(Obj("fishingPlacePoint").WorldPosition().y, rowTop) << "the float lies under the bottom row";
-  FishingManager::ppFishLenght = 10;
-  FishingManager::ppNextBiteTime = static_cast<float>(e.Time().GameTime());
-  e.RunFrame();
-  ASSERT_EQ(FishingManager::fishingState, State::Bite);
+  ASSERT_NO_FATAL_FAILURE(BiteNow(10));
   FishingManager::ppFishPower = 0;
   FishingManager::fFishmanPower = 1;
   ButtonKatuhaManager::_pressed = true;

@@ -28,6 +28,7 @@
 #include "fishing/CatchRules.h"
 #include "engine/ScriptDriver.h"
 #include "fishing/FishingManager.h"
+#include "fishing/FishingPlaceScene.h"
 #include "locations/LocationsData.h"
 #include "services/AnnouncementManager.h"
 #include "services/CASManager.h"
@@ -197,7 +198,10 @@ class Tour : public qmtest::GameWindowFixture, public testing::WithParamInterfac
   // catch brings every dialog: a task for this very fish done, the day's
   // first catch, and a level reached that asks for a rating and has a big
   // message of its own.
-  std::string CastTap() { return "tap-at 540 " + std::to_string(670.0f / 1920.0f * App().CanvasSize().y); }
+  // The middle row where it is drawn: short screens draw the water lifted.
+  std::string CastTap() {
+    return "tap-at 540 " + std::to_string(670.0f / 1920.0f * App().CanvasSize().y + FishingPlaceViewLift(App()));
+  }
   void Catch() {
     using State = FishingManager::FishingState;
     if (!Play(CastTap() + "\nwait 1")) return;

@@ -20,8 +20,8 @@ constexpr float kTopReserve = PanelRoom::kTop;
 constexpr float kBottomReserve = PanelRoom::kBottom;
 constexpr float kHeaderHeight = 160;
 constexpr float kBoardHeight = 470;
-// Without its row of travel buttons the board ends under its comment.
-constexpr float kBoardShortHeight = 340;
+// Without its row of travel buttons the board ends under its comment, clear of its rim.
+constexpr float kBoardShortHeight = 360;
 constexpr float kGap = 10;
 constexpr float kHeaderY = -(kTopReserve + kHeaderHeight / 2);
 constexpr float kSeaTop = kTopReserve + kHeaderHeight + kGap;
@@ -36,6 +36,9 @@ constexpr engine::Color kModeButton{1, 1, 1, 1};
 // Light letters on the world button's sky face; the shared builder rings them in dark.
 constexpr engine::Color kCaption{1, 1, 1, 1};
 constexpr engine::Color kPicture{1, 1, 1, 1};
+// The board's warnings in a red dark enough to read on its paper (pure red
+// read at 3.5:1 there).
+constexpr engine::Color kWarning{0.72f, 0.06f, 0.06f, 1};
 constexpr engine::Vec2 kBottomPivot{0.5f, 0};
 constexpr engine::Vec2 kModeSize{140, 140};
 constexpr float kModeY = 80;
@@ -63,11 +66,12 @@ const ui::Element kLayout[] = {
     {"uiLine", "MapField", Kind::Image, ui::kCentre, {}, {0, kLineThickness}, {}, kLine},
     {"oInfoBoard", "", Kind::Image, ui::kBottom, {0, kBottomReserve}, {1040, kBoardHeight}, "sWindowBg", kPicture, 40,
      engine::TextAlign::Center, kBottomPivot},
-    {"textTitle", "oInfoBoard", Kind::Text, ui::kTop, {0, -38}, {1000, 64}, {}, ui::kDarkText, 44},
-    {"textDayCost", "oInfoBoard", Kind::Text, ui::kTop, {0, -96}, {1000, 48}, {}, ui::kDarkText, 34},
-    {"textMinLevel", "oInfoBoard", Kind::Text, ui::kTop, {0, -145}, {1000, 48}, {}, ui::kDarkText, 34},
-    {"textDistance", "oInfoBoard", Kind::Text, ui::kTop, {0, -194}, {1000, 48}, {}, ui::kDarkText, 34},
-    {"textComment", "oInfoBoard", Kind::Text, ui::kTop, {0, -272}, {1000, 108}, {}, ui::kDarkText, 30},
+    // The title keeps off the board's rim: a tall script's letters fill its box.
+    {"textTitle", "oInfoBoard", Kind::Text, ui::kTop, {0, -50}, {1000, 64}, {}, ui::kDarkText, 44},
+    {"textDayCost", "oInfoBoard", Kind::Text, ui::kTop, {0, -104}, {1000, 48}, {}, ui::kDarkText, 34},
+    {"textMinLevel", "oInfoBoard", Kind::Text, ui::kTop, {0, -151}, {1000, 48}, {}, ui::kDarkText, 34},
+    {"textDistance", "oInfoBoard", Kind::Text, ui::kTop, {0, -198}, {1000, 48}, {}, ui::kDarkText, 34},
+    {"textComment", "oInfoBoard", Kind::Text, ui::kTop, {0, -274}, {1000, 108}, {}, ui::kDarkText, 30},
     {"oMoving", "", Kind::Image, ui::kBottom, {0, kBottomReserve}, {1040, kBoardHeight}, "sWindowBg", kPicture, 40,
      engine::TextAlign::Center, kBottomPivot},
     {"txtMoveStatus", "oMoving", Kind::Text, ui::kCentre, {}, {1000, 80}, {}, ui::kDarkText, 52},
@@ -171,7 +175,7 @@ void Build(engine::Engine& engine) {
   };
   ui::Build(root, icon);
 
-  root.AddComponent<MapController>();
+  root.AddComponent<MapController>().colorRed = kWarning;
 }
 
 }  // namespace MapScene

@@ -72,16 +72,6 @@ constexpr KnownProblem kKnownProblems[] = {
     {"catch", kText},
     {"catch-1-DailyBonus", kText},
     {"catch-2-Quest", kText},
-    // The task's title half under the daily bonus is read against the bonus's
-    // rim: the audit takes a text only wholly covered as unseen.
-    {"catch-1-DailyBonus", kContrast},
-    // Text colours still below the bar: the keepnet's trophy blue, a task's
-    // "in progress", the map board's notice and some of its titles.
-    {"panel-keepnet", kContrast},
-    {"panel-person-Quest", kContrast},
-    {"map", kContrast},
-    {"map-board", kContrast},
-    {"map-world2", kContrast},
 };
 
 bool IsKnown(const std::string& screen, const char* rule) {

@@ -65,10 +65,6 @@ struct KnownProblem {
   const char* rule;
 };
 constexpr KnownProblem kKnownProblems[] = {
-    // The take-fish caption leaves its button in French and Malay.
-    {"catch", kText},
-    {"catch-1-DailyBonus", kText},
-    {"catch-2-Quest", kText},
     // The task's title half under the daily bonus is read against the bonus's
     // rim: the audit takes a text only wholly covered as unseen.
     {"catch-1-DailyBonus", kContrast},

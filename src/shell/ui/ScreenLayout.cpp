@@ -194,6 +194,17 @@ void PutPictureOverCaption(engine::GameObject& button, std::string_view caption,
   icon->geometry.size = size;
 }
 
+void ResizeButton(engine::GameObject& button, engine::Vec2 size) {
+  const engine::Vec2 change{size.x - button.geometry.size.x, size.y - button.geometry.size.y};
+  button.geometry.size = size;
+  for (const char* name : {"Text", "TextPro"}) {
+    if (engine::GameObject* caption = button.Find(name)) {
+      caption->geometry.size.x = std::max(0.0f, caption->geometry.size.x + change.x);
+      caption->geometry.size.y = std::max(0.0f, caption->geometry.size.y + change.y);
+    }
+  }
+}
+
 LabelPair FindPair(const engine::GameObject& root, std::string_view path) {
   return {&Require<engine::Label>(root, path), &Require<engine::Label>(root, std::string(path) + "Pro")};
 }

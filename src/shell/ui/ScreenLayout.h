@@ -89,6 +89,11 @@ void Build(engine::GameObject& root, std::span<const Element> table);
 void PutPictureOverCaption(engine::GameObject& button, std::string_view caption, std::string_view picture,
                            float captionHeight, float margin);
 
+// Gives a built button another size; its caption pair "Text"/"TextPro"
+// grows or shrinks by as much, so it keeps its margins inside the button
+// (a caption left at the old width would spill out of a narrower button).
+void ResizeButton(engine::GameObject& button, engine::Vec2 size);
+
 // The label pair at `path` (the plain label's); throws std::logic_error when
 // either label is missing.
 LabelPair FindPair(const engine::GameObject& root, std::string_view path);

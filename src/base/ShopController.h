@@ -80,7 +80,6 @@ class ShopController : public engine::Behaviour, public AdRewardPayee {
   std::array<std::string, 4> aTabSprites = {"sTabBuyActive", "sTabSellActive", "sTabBuyInactive",
                                             "sTabSellInactive"};
   engine::Color myBlue{4 / 255.f, 72 / 255.f, 180 / 255.f, 1};
-  engine::Color myYellow{1, 254 / 255.f, 194 / 255.f, 1};
 
   // Found at set-up.
   engine::Button *btnCloseShop = nullptr, *btnBuy = nullptr, *btnSell = nullptr, *btnBuyPremium = nullptr,

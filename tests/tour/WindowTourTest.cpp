@@ -71,10 +71,6 @@ constexpr KnownProblem kKnownProblems[] = {
     // The task's title half under the daily bonus is read against the bonus's
     // rim: the audit takes a text only wholly covered as unseen.
     {"catch-1-DailyBonus", kContrast},
-    // The shop's premium rows are tinted yellow over the rows' picture: they
-    // want a yellow row picture of their own.
-    {"shop-Other", kButtons},
-    {"shop-Premium", kButtons},
     // Text colours still below the bar: the keepnet's trophy blue, a task's
     // "in progress", the map board's notice and some of its titles.
     {"panel-keepnet", kContrast},

@@ -67,18 +67,9 @@ struct KnownProblem {
   const char* screen;
   const char* rule;
 };
-constexpr KnownProblem kKnownProblems[] = {
-    // The task's title half under the daily bonus is read against the bonus's
-    // rim: the audit takes a text only wholly covered as unseen.
-    {"catch-1-DailyBonus", kContrast},
-    // Text colours still below the bar: the keepnet's trophy blue, a task's
-    // "in progress", the map board's notice and some of its titles.
-    {"panel-keepnet", kContrast},
-    {"panel-person-Quest", kContrast},
-    {"map", kContrast},
-    {"map-board", kContrast},
-    {"map-world2", kContrast},
-};
+// Empty now; a vector, so an entry can be put back without the array's
+// rule against an empty list.
+const std::vector<KnownProblem> kKnownProblems = {};
 
 bool IsKnown(const std::string& screen, const char* rule) {
   for (const KnownProblem& k : kKnownProblems) {

@@ -97,7 +97,7 @@ constexpr ui::Element kLayout[] = {
     {"btnKatuha",          "",                           Kind::Tappable, kCentre, {360, kReelY}, {kReelSize, kReelSize}, "BtnKatuha"},
 
     {"oRepair",            "",                           Kind::Image,    kCentre, {0, 100},     {860, 560},   "Panel"},
-    {"txtRepairHeader",    "oRepair",                    Kind::Text,     kCentre, {0, 200},     {780, 80},    {}, kInk},
+    {"txtRepairHeader",    "oRepair",                    Kind::Text,     kCentre, {0, 200},     {780, 80},    {}, kInk, ui::Title(46)},
     {"txtRepair",          "oRepair",                    Kind::Text,     kCentre, {0, 30},      {780, 220},   {}, kInk},
     {"btnCloseRepair",     "oRepair",                    Kind::Tappable, kCentre, {0, -190},    {200, 120},   "BtnClose"},
 

@@ -22,7 +22,8 @@ constexpr float kRimWidth = 0.12f;  // of the letters' size
 bool Light(const engine::Color& c) { return 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b > 0.5f; }
 
 LabelStyle StyleOf(const Element& e) {
-  LabelStyle style{e.fontSize, e.align, false, e.kind == Kind::Button ? kCaptionInk : e.color};
+  LabelStyle style{e.fontSize.size, e.align, false, e.kind == Kind::Button ? kCaptionInk : e.color};
+  style.role = e.fontSize.role;
   if (Light(style.color)) {
     style.outlineColor = kRim;
     style.outlineWidth = kRimWidth;
@@ -120,6 +121,7 @@ void Build(engine::GameObject& root, std::span<const Element> table) {
         auto& label = o.AddComponent<engine::Label>();
         const LabelStyle style = StyleOf(e);
         label.fontSize = style.fontSize;
+        label.role = style.role;
         label.alignment = style.alignment;
         label.color = style.color;
         label.outlineColor = style.outlineColor;

@@ -3,7 +3,9 @@
 #include "assets/FishingLooks.h"
 
 #include <cmath>
+#include <string_view>
 
+#include "assets/HomeRoomLayout.h"
 #include "assets/LookPictures.h"
 #include "catalogs/BusketData.h"
 #include "catalogs/ChairData.h"
@@ -134,7 +136,9 @@ Built Build() {
   // screen anchors them.
   const char* scenes[] = {"aSpriteBg1", "bgMenu", "homeBackground", "bgMap", "bgMarket", "bgShop"};
   for (int i = 0; i < static_cast<int>(std::size(scenes)); ++i) {
-    add(scenes[i], Kind::Background, kCanvasWidth, kSceneBackdropHeight, Recipe::SceneBackdrop, i);
+    const bool home = std::string_view(scenes[i]) == "homeBackground";  // see HomeRoomLayout.h
+    add(scenes[i], Kind::Background, kCanvasWidth, home ? kHomeRoomHeight : kSceneBackdropHeight, Recipe::SceneBackdrop,
+        i);
   }
   add("imgLogo", Kind::Icon, 800, 400, Recipe::Logo);
 

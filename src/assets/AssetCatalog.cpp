@@ -156,6 +156,8 @@ Built Build() {
       {"sCardBg", 160, 160, 0xFFFBF0, 0xC8B088, 0, {40, 40, 40, 40}},
       {"sItemBg", 160, 128, 0xFFFBF0, 0xC8B088, 0, {40, 40, 40, 40}},
       {"sRowBg", 160, 160, 0xFFF8E8, 0xD0BC98, 0, {40, 40, 40, 40}},
+      // the shop's reward goods: a gold row among the plain ones
+      {"sRowGoldBg", 160, 160, 0xFFF0A8, 0xC8961E, 0, {40, 40, 40, 40}},
       {"sInputBg", 128, 96, 0xFFFFFF, 0x9AA4AE, 0, {28, 28, 28, 28}},
       {"sTopBarBg", 192, 200, 0x24465E, 0x122838, 0, {48, 48, 48, 48}},
       {"sBottomBarBg", 192, 180, 0x24465E, 0x122838, 0, {48, 48, 48, 48}},

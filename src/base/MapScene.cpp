@@ -32,6 +32,9 @@ constexpr engine::Color kModeButton{1, 1, 1, 1};
 // Light letters on the world button's sky face; the shared builder rings them in dark.
 constexpr engine::Color kCaption{1, 1, 1, 1};
 constexpr engine::Color kPicture{1, 1, 1, 1};
+// The board's warnings in a red dark enough to read on its paper (pure red
+// read at 3.5:1 there).
+constexpr engine::Color kWarning{0.72f, 0.06f, 0.06f, 1};
 constexpr engine::Vec2 kBottomPivot{0.5f, 0};
 constexpr engine::Vec2 kModeSize{140, 140};
 constexpr float kModeY = 80;
@@ -57,11 +60,12 @@ const ui::Element kLayout[] = {
     {"uiLine", "MapField", Kind::Image, ui::kCentre, {}, {0, kLineThickness}, {}, kLine},
     {"oInfoBoard", "", Kind::Image, ui::kBottom, {0, kBottomReserve}, {1040, kBoardHeight}, "sWindowBg", kPicture, 40,
      engine::TextAlign::Center, kBottomPivot},
-    {"textTitle", "oInfoBoard", Kind::Text, ui::kTop, {0, -38}, {1000, 64}, {}, ui::kDarkText, 44},
-    {"textDayCost", "oInfoBoard", Kind::Text, ui::kTop, {0, -96}, {1000, 48}, {}, ui::kDarkText, 34},
-    {"textMinLevel", "oInfoBoard", Kind::Text, ui::kTop, {0, -145}, {1000, 48}, {}, ui::kDarkText, 34},
-    {"textDistance", "oInfoBoard", Kind::Text, ui::kTop, {0, -194}, {1000, 48}, {}, ui::kDarkText, 34},
-    {"textComment", "oInfoBoard", Kind::Text, ui::kTop, {0, -272}, {1000, 108}, {}, ui::kDarkText, 30},
+    // The title keeps off the board's rim: a tall script's letters fill its box.
+    {"textTitle", "oInfoBoard", Kind::Text, ui::kTop, {0, -50}, {1000, 64}, {}, ui::kDarkText, 44},
+    {"textDayCost", "oInfoBoard", Kind::Text, ui::kTop, {0, -104}, {1000, 48}, {}, ui::kDarkText, 34},
+    {"textMinLevel", "oInfoBoard", Kind::Text, ui::kTop, {0, -151}, {1000, 48}, {}, ui::kDarkText, 34},
+    {"textDistance", "oInfoBoard", Kind::Text, ui::kTop, {0, -198}, {1000, 48}, {}, ui::kDarkText, 34},
+    {"textComment", "oInfoBoard", Kind::Text, ui::kTop, {0, -274}, {1000, 108}, {}, ui::kDarkText, 30},
     {"btnGoWalk", "oInfoBoard", Kind::Tappable, ui::kBottom, {-440, kModeY}, kModeSize, "sWalk", kModeButton},
     {"btnGoBike", "oInfoBoard", Kind::Tappable, ui::kBottom, {-290, kModeY}, kModeSize, "sBike", kModeButton},
     {"btnGoCar", "oInfoBoard", Kind::Tappable, ui::kBottom, {-140, kModeY}, kModeSize, "sCar", kModeButton},
@@ -120,7 +124,7 @@ void Build(engine::Engine& engine) {
   };
   ui::Build(root, icon);
 
-  root.AddComponent<MapController>();
+  root.AddComponent<MapController>().colorRed = kWarning;
 }
 
 }  // namespace MapScene

@@ -10,6 +10,7 @@
 #include "engine/Ui.h"
 #include "services/AdRewardPayee.h"
 #include "shell/ui/LabelPair.h"
+#include "shell/ui/ScreenLayout.h"
 
 class MarketController : public engine::Behaviour, public AdRewardPayee {
  public:
@@ -56,7 +57,7 @@ class MarketController : public engine::Behaviour, public AdRewardPayee {
   bool SelectedMarketItemFromCar = false;
 
   // The shop's deep blue: the lighter one read at 3.6:1 on the row's card.
-  engine::Color trophyColour{4 / 255.f, 72 / 255.f, 180 / 255.f, 1};
+  engine::Color trophyColour = ui::kDeepBlueText;
   engine::Color fishColour{50 / 255.f, 50 / 255.f, 50 / 255.f, 1};
 
  protected:

@@ -405,7 +405,7 @@ void ShopController::GenerateBuyItem(const std::string& _name, const std::string
   }
   Show(&price, false);
   Show(&coin, false);
-  row.GetComponent<engine::Image>()->color = myYellow;
+  row.GetComponent<engine::Image>()->sprite = ShopScene::kRewardRowPicture;
   title.text->color = myBlue;
   priceReal.text->color = myBlue;
   priceReal.rtlText->color = myBlue;

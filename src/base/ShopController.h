@@ -14,6 +14,7 @@
 #include "engine/Ui.h"
 #include "services/AdRewardPayee.h"
 #include "shell/ui/LabelPair.h"
+#include "shell/ui/ScreenLayout.h"
 
 class ShopController : public engine::Behaviour, public AdRewardPayee {
  public:
@@ -79,8 +80,7 @@ class ShopController : public engine::Behaviour, public AdRewardPayee {
   // 0 Buy tab active, 1 Sell tab active, 2 Buy tab inactive, 3 Sell tab inactive.
   std::array<std::string, 4> aTabSprites = {"sTabBuyActive", "sTabSellActive", "sTabBuyInactive",
                                             "sTabSellInactive"};
-  engine::Color myBlue{4 / 255.f, 72 / 255.f, 180 / 255.f, 1};
-  engine::Color myYellow{1, 254 / 255.f, 194 / 255.f, 1};
+  engine::Color myBlue = ui::kDeepBlueText;
 
   // Found at set-up.
   engine::Button *btnCloseShop = nullptr, *btnBuy = nullptr, *btnSell = nullptr, *btnBuyPremium = nullptr,

@@ -33,6 +33,9 @@ class GameObject;
 namespace ShopScene {
 
 inline constexpr float kBuyRowHeight = 380;
+// A reward good's row wears a gold card of its own instead of the plain one:
+// a tint would repaint the card's face and rim into one flat colour.
+inline constexpr const char* kRewardRowPicture = "sRowGoldBg";
 
 void Build(engine::Engine& engine);
 

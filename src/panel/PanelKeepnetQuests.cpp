@@ -14,6 +14,7 @@
 #include "rules/RunningSums.h"
 #include "rules/UnitLabels.h"
 #include "shell/GameManager.h"
+#include "shell/ui/ScreenLayout.h"
 #include "text/FillPlaceholders.h"
 #include "text/TranslateNumbers.h"
 
@@ -25,10 +26,13 @@ using panel_text::WritePath;
 
 namespace {
 
-constexpr engine::Color kTrophyColour{48 / 255.0f, 130 / 255.0f, 210 / 255.0f, 1};
+// A trophy row, a done task and one in progress each keep their hue (blue,
+// grey, green) in a shade dark enough to read on the rows' paper: the sky
+// blue, silver and leaf green they once had read at 1.8 to 2.9:1 there.
+constexpr engine::Color kTrophyColour = ui::kDeepBlueText;
 constexpr engine::Color kRowColour{50 / 255.0f, 50 / 255.0f, 50 / 255.0f, 1};
-constexpr engine::Color kCompletedColour{144 / 255.0f, 144 / 255.0f, 144 / 255.0f, 1};
-constexpr engine::Color kInProgressColour{92 / 255.0f, 184 / 255.0f, 74 / 255.0f, 1};
+constexpr engine::Color kCompletedColour{88 / 255.0f, 88 / 255.0f, 88 / 255.0f, 1};
+constexpr engine::Color kInProgressColour{28 / 255.0f, 100 / 255.0f, 28 / 255.0f, 1};
 constexpr float kSadokWrapY = 207.5f;
 constexpr int kRotanQuestBase = 5;
 constexpr int kRotanPrizeReel = 5;

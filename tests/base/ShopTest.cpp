@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "ScreenFixture.h"
+#include "assets/AssetCatalog.h"
 #include "base/ShopController.h"
 #include "base/ShopScene.h"
 #include "catalogs/BusketData.h"
@@ -23,6 +24,7 @@
 #include "catalogs/TransportData.h"
 #include "persistence/ConfigManager.h"
 #include "services/LocalAdMediation.h"
+#include "support/ButtonFamily.h"
 #include "rules/Counters.h"
 #include "rules/GameRandom.h"
 
@@ -179,6 +181,31 @@ TEST_F(Shop, RewardRowsCompareTheViewsWithTheirPrice) {
     EXPECT_EQ(User().UserVideoAdsCnt, c.takes ? 0 : c.views);
     EXPECT_FALSE(Active("Shop/oConfirmWin"));
   }
+}
+
+// A reward good's row wears the gold card as drawn, every other row the plain
+// one; both stay buttons of the family (a tint would flatten the card).
+TEST_F(Shop, RewardRowsWearTheGoldCardAndTheOthersThePlainOne) {
+  struct Part {
+    const char* button;
+    std::vector<std::string> gold;
+  };
+  const Part parts[] = {{"btnBuyPremium", {"item_5", "item_4"}}, {"btnBuyOther", {"item_1", "item_9"}},
+                        {"btnBuyRods", {}}};
+  for (const Part& part : parts) {
+    if (!ShopController::Instance) Open("3_Shop");
+    Controller().ChangeShopMode(ShopController::SHOP_SHOW_PARTS);
+    Tap(std::string("Shop/oPanelShopPart/") + part.button);
+    const std::vector<std::string> rows = BuyRows();
+    ASSERT_FALSE(rows.empty()) << part.button;
+    for (const std::string& row : rows) {
+      const bool gold = std::find(part.gold.begin(), part.gold.end(), row) != part.gold.end();
+      const engine::Image* card = Object(kBuyWrap + row).GetComponent<engine::Image>();
+      EXPECT_EQ(card->sprite, gold ? ShopScene::kRewardRowPicture : "sRowBg") << part.button << " " << row;
+      EXPECT_EQ(qmtest::WhyNotOfTheButtonFamily(card), "") << part.button << " " << row;
+    }
+  }
+  EXPECT_NE(assets::FindPicture(ShopScene::kRewardRowPicture), nullptr) << "the gold card has no art";
 }
 
 TEST_F(Shop, ThreeHundredViewsTakeTwoGoodsInARow) {

@@ -78,9 +78,7 @@ class GameWindowFixture : public WindowFixture {
   std::vector<std::string> ViewProblems() {
     engine::desktop::DrawnFrame frame = Draw();
     std::vector<std::string> problems = TextProblems(App(), frame);
-    for (std::string& p : ContrastProblemsOf(frame)) {
-      if (!StillOpen(p)) problems.push_back(std::move(p));
-    }
+    for (std::string& p : ContrastProblemsOf(frame)) problems.push_back(std::move(p));
     std::vector<engine::Image*> shades;
     for (std::size_t i = 0; i < App().RootCount(); ++i) FindShades(App().Root(i), shades);
     if (shades.empty()) return problems;
@@ -100,9 +98,7 @@ class GameWindowFixture : public WindowFixture {
       }
     }
     if (!recorded) frame = Draw();
-    for (std::string& p : ContrastProblemsOf(frame)) {
-      if (!StillOpen(p)) problems.push_back("at night: " + std::move(p));
-    }
+    for (std::string& p : ContrastProblemsOf(frame)) problems.push_back("at night: " + std::move(p));
     for (std::size_t i = 0; i < shades.size(); ++i) shades[i]->color.a = kept[i];
     return problems;
   }
@@ -180,25 +176,6 @@ class GameWindowFixture : public WindowFixture {
   }
 
  private:
-  // Texts the contrast rule still finds short, by the start of their path,
-  // each a fault still to mend (every other check of theirs holds):
-  static constexpr std::string_view kContrastStillOpen[] = {
-      // the design's own colours, too pale for the paper under them: the
-      // task states' grey and green and the trophy row's blue
-      "PlayerPanel/panelsArea/panelPersona/oPersonQuest/questsWrap/Content/Row0/Status",
-      "PlayerPanel/panelsArea/panelPersona/oPersonQuest/questsWrap/Content/Row1/Status",
-      "PlayerPanel/panelsArea/panelSadok/sadokWrap/",
-      // dark names on the market rows' plates; the map board's title and
-      // comment in the scripts whose letters reach the board's rim
-      "Market/MarketList/marketWrap/MarketItem/Text",
-      "Map/oInfoBoard/textTitle",
-      "Map/oInfoBoard/textComment",
-  };
-  static bool StillOpen(const std::string& problem) {
-    return std::any_of(std::begin(kContrastStillOpen), std::end(kContrastStillOpen),
-                       [&](std::string_view open) { return problem.rfind(open, 0) == 0; });
-  }
-
   static void FindShades(engine::GameObject& object, std::vector<engine::Image*>& out) {
     if (object.IsDestroyed() || !object.ActiveSelf()) return;
     if (object.Name() == "oDarkness") {

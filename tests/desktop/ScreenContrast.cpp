@@ -63,8 +63,15 @@ std::vector<std::string> ContrastProblems(const std::vector<AuditedLabel>& label
       const int y0 = std::max(0, static_cast<int>(std::floor(seen.y0)));
       const int x1 = std::min(under.Width(), static_cast<int>(std::ceil(seen.x1)));
       const int y1 = std::min(under.Height(), static_cast<int>(std::ceil(seen.y1)));
+      auto shows = [&](int x, int y) {
+        const float cx = static_cast<float>(x) + 0.5f, cy = static_cast<float>(y) + 0.5f;
+        return std::none_of(a.hidden.begin(), a.hidden.end(), [&](const engine::desktop::PixelRect& r) {
+          return cx >= r.x0 && cx < r.x1 && cy >= r.y0 && cy < r.y1;
+        });
+      };
       for (int y = y0; y < y1; ++y) {
         for (int x = x0; x < x1; ++x) {
+          if (!shows(x, y)) continue;  // the dialog over it is what shows there
           const SDL_Color ground = under.At(x, y);
           ratios.push_back(ContrastRatio(Blend(label.color, ground), ground));
         }

@@ -8,7 +8,9 @@
 // A text's contrast is the WCAG ratio of its colour (blended by its alpha)
 // against the pixels under its ink, taken at the darkest tenth toward the
 // ink (a gleam or a mottle under a few letters does not fail a label; a
-// gradient that runs into the ink's own lightness does). A text with an
+// gradient that runs into the ink's own lightness does). Only the part of a
+// text that shows is read: where a dialog drawn after it covers some of its
+// letters, the dialog's pixels are not its ground. A text with an
 // outline of at least kRimShare of its size is read against its outline. A
 // body text needs 4.5:1; a large title (kLargeText canvas units and over)
 // needs 3:1.

@@ -85,4 +85,41 @@ TEST_F(Contrast, ADarkLayerOverTheGroundIsReadFromTheWindow) {
   EXPECT_THAT(problems[0], HasSubstr("Late: text"));
 }
 
+// A dialog drawn over the lower half of a title hides that half: the title
+// is read on what shows of it, against its own ground, never against the
+// dialog that covers the rest; what shows is still held to the bar.
+TEST_F(Contrast, ATextHalfUnderALaterDialogIsReadOnlyWhereItShows) {
+  struct Case {
+    const char* name;
+    float ink;  // grey level of the letters, on white
+    bool caught;
+  };
+  for (const Case& c : {Case{"dark letters", 0.2f, false}, Case{"pale letters", 0.75f, true}}) {
+    SCOPED_TRACE(c.name);
+    GameObject& title = App().CreateObject("Title");
+    title.geometry.size = {900, 72};
+    auto& label = title.AddComponent<engine::Label>("Task completed!");
+    label.fontSize = 36;
+    label.color = {c.ink, c.ink, c.ink, 1};
+    // The dialog's face is as dark as the letters: read against it, even the
+    // dark letters would fail.
+    GameObject& dialog = App().CreateObject("Dialog");
+    dialog.geometry.position = {0, -200};
+    dialog.geometry.size = {1000, 400};
+    dialog.AddComponent<engine::Image>().color = {0.25f, 0.25f, 0.25f, 1};
+    const auto problems = Problems();
+    if (c.caught) {
+      ASSERT_EQ(problems.size(), 1u);
+      EXPECT_THAT(problems[0], HasSubstr("Title: text \"Task completed!\""));
+    } else {
+      EXPECT_THAT(problems, IsEmpty());
+    }
+    // Wholly under the dialog, the title is not seen and not judged.
+    dialog.geometry.position = {0, 0};
+    EXPECT_THAT(Problems(), IsEmpty());
+    App().Destroy(title);
+    App().Destroy(dialog);
+  }
+}
+
 }  // namespace

@@ -39,13 +39,27 @@ bool Scrolled(const DrawnText& t, const PixelRect& canvas) {
   return t.clip.x0 > canvas.x0 || t.clip.y0 > canvas.y0 || t.clip.x1 < canvas.x1 || t.clip.y1 < canvas.y1;
 }
 
+bool Hides(const DrawnImage& image, const DrawnText& t) { return image.order > t.order && image.alpha >= kCoverAlpha; }
+
 // Whether an image drawn after the text covers it (within its clip).
 bool Covered(const DrawnText& t, const DrawnFrame& frame) {
   const PixelRect seen = t.ink.Intersect(t.clip);
   if (seen.Empty()) return true;
   return std::any_of(frame.images.begin(), frame.images.end(), [&](const DrawnImage& image) {
-    return image.order > t.order && image.alpha >= kCoverAlpha && image.box.Intersect(image.clip).Holds(seen);
+    return Hides(image, t) && image.box.Intersect(image.clip).Holds(seen);
   });
+}
+
+// The parts of the text's ink that images drawn after it cover.
+std::vector<PixelRect> HiddenParts(const DrawnText& t, const DrawnFrame& frame) {
+  const PixelRect seen = t.ink.Intersect(t.clip);
+  std::vector<PixelRect> hidden;
+  for (const DrawnImage& image : frame.images) {
+    if (!Hides(image, t)) continue;
+    const PixelRect part = image.box.Intersect(image.clip).Intersect(seen);
+    if (!part.Empty()) hidden.push_back(part);
+  }
+  return hidden;
 }
 
 void CollectLabels(const engine::GameObject& object, std::vector<const engine::Label*>& out) {
@@ -122,6 +136,7 @@ std::vector<AuditedLabel> AuditLabels(const engine::Engine& engine, const DrawnF
     }
     const bool scrolled = Scrolled(t, frame.canvas);
     a.judged = !(scrolled && !t.clip.Holds(t.box, kSlack)) && !Covered(t, frame);
+    if (a.judged) a.hidden = HiddenParts(t, frame);
     audited.push_back(std::move(a));
   }
   return audited;

@@ -19,7 +19,9 @@
 // - Inside a scrolling view a row partly scrolled out is cut by design; only
 //   rows wholly inside the view are held to the rules below.
 // - A text covered by an image drawn after it with alpha 0.5 or more (a
-//   dialog's backdrop, a full-screen panel) is not seen and not judged.
+//   dialog's backdrop, a full-screen panel) is not seen and not judged; a
+//   text such an image covers in part is judged, and the covered part is
+//   kept in its record (AuditedLabel::hidden).
 // - Two labels' ink overlaps by no more than a pixel.
 //
 // A further check (contrast of the ink against what lies under it, the
@@ -59,6 +61,10 @@ struct AuditedLabel {
   // False for a row partly scrolled out of its view and for a text under a
   // panel drawn over it: such a text is not seen whole and not judged.
   bool judged = true;
+  // The parts of a judged text's ink under pictures drawn after it with
+  // alpha 0.5 or more: a title peeking out from under a dialog shows only
+  // the rest, and only the rest is read against its ground.
+  std::vector<engine::desktop::PixelRect> hidden;
 };
 
 // Every label the frame drew, in drawing order, with its holder.

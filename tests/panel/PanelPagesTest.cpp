@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "base/FishingBaseController.h"
 #include "catalogs/FD.h"
 #include "catalogs/ReelData.h"
@@ -228,7 +230,7 @@ TEST_F(PanelScene, AnEmptyKeepnetSaysSoWithACountOfNoughtAndNoFooter) {
                 ", " + StaticUtils::PrintWeightSum(0));
 }
 
-TEST_F(PanelScene, KeptFishListNewestFirstWithTrophiesInBlue) {
+TEST_F(PanelScene, KeptFishListNewestFirstWithTrophiesInADeepBlue) {
   Keep(1, 1, 20, false);
   Keep(2, 2, 30, true);
   Keep(3, 3, 25, false);
@@ -238,9 +240,13 @@ TEST_F(PanelScene, KeptFishListNewestFirstWithTrophiesInBlue) {
   EXPECT_EQ(panel_->sadokWrap->RowCount(), 3);
   EXPECT_EQ(TextAt(rows + "Row0/Text").substr(0, T(FD::FishArray.ById(3).Name.c_str()).size()),
             T(FD::FishArray.ById(3).Name.c_str()));
-  const engine::Color blue{48 / 255.0f, 130 / 255.0f, 210 / 255.0f, 1};
-  EXPECT_EQ(At(rows + "Row1/Text").GetComponent<engine::Label>()->color, blue);
-  EXPECT_NE(At(rows + "Row0/Text").GetComponent<engine::Label>()->color, blue);
+  // The trophy row stands out from the others in blue; the keepnet's window
+  // test measures that its blue reads on the drawn paper as body text must.
+  const engine::Color trophy = At(rows + "Row1/Text").GetComponent<engine::Label>()->color;
+  const engine::Color plain = At(rows + "Row0/Text").GetComponent<engine::Label>()->color;
+  EXPECT_EQ(At(rows + "Row2/Text").GetComponent<engine::Label>()->color, plain);
+  EXPECT_NE(trophy, plain);
+  EXPECT_GT(trophy.b, std::max(trophy.r, trophy.g) + 0.3f);
   EXPECT_EQ(At("panelsArea/panelSadok/sadokWrap").geometry.position.y, 207.5f);
   EXPECT_EQ(TextAt("panelsArea/panelSadok/txtSadokCnt"), "3");
 }

@@ -23,6 +23,9 @@
 #include "ContactSheet.h"
 #include "GameWindowFixture.h"
 #include "catalogs/ExpData.h"
+#include "catalogs/RodData.h"
+#include "catalogs/TransportData.h"
+#include "fishing/CatchRules.h"
 #include "engine/ScriptDriver.h"
 #include "fishing/FishingManager.h"
 #include "locations/LocationsData.h"
@@ -69,20 +72,6 @@ constexpr KnownProblem kKnownProblems[] = {
     {"catch", kText},
     {"catch-1-DailyBonus", kText},
     {"catch-2-Quest", kText},
-    // The task's title half under the daily bonus is read against the bonus's
-    // rim: the audit takes a text only wholly covered as unseen.
-    {"catch-1-DailyBonus", kContrast},
-    // The shop's premium rows are tinted yellow over the rows' picture: they
-    // want a yellow row picture of their own.
-    {"shop-Other", kButtons},
-    {"shop-Premium", kButtons},
-    // Text colours still below the bar: the keepnet's trophy blue, a task's
-    // "in progress", the map board's notice and some of its titles.
-    {"panel-keepnet", kContrast},
-    {"panel-person-Quest", kContrast},
-    {"map", kContrast},
-    {"map-board", kContrast},
-    {"map-world2", kContrast},
 };
 
 bool IsKnown(const std::string& screen, const char* rule) {
@@ -91,6 +80,11 @@ bool IsKnown(const std::string& screen, const char* rule) {
   }
   return false;
 }
+
+// The premium feeder rod, and the wear in percent above which premium gear
+// asks for a repair.
+constexpr int kPremiumFeeder = 8;
+constexpr float kRepairMark = 90;
 
 std::string ShapeFolder(const WindowAspect& aspect) { return qmtest::SafeName(aspect.name); }
 
@@ -140,6 +134,16 @@ class Tour : public qmtest::GameWindowFixture, public testing::WithParamInterfac
     user.UserSadok->aItems = {{1, 5, 31.5f, false, 12}, {2, 12, 64, true, 40}, {3, 2, 22, false, 8}};
     user.UserSadok->FishCount = 3;
     user.UserSadok->FishLenghtSum = 117.5f;
+    // The feeder rod in hand is the premium one, worn by its catches to half a
+    // small fish short of the mark where it asks for a repair: the tour's own
+    // catch takes it over.
+    for (Rod& rod : user.UserInventory->aRods) rod.Selected = rod.Selected && rod.Type != RodData::TypeFeeder;
+    Rod premium = RodData::RodArray.ById(kPremiumFeeder);
+    premium.InvId = static_cast<int>(user.UserInventory->aRods.size()) + 1;
+    premium.Selected = true;
+    premium.CountSmall = kRepairMark * catch_rules::WearDivisor(kPremiumFeeder, true) / 100 - 0.5f;
+    premium.Iznos = catch_rules::Wear(0, premium.CountSmall, kPremiumFeeder, true);
+    user.UserInventory->aRods.push_back(premium);
     user.UserPrizeFish = 10, user.UserPrizeCount = 50, user.UserPrizeRelease = 10, user.UserPrizeOnline = 3;
     LocationsData::LoadCurrentLocation();
   }
@@ -193,10 +197,10 @@ class Tour : public qmtest::GameWindowFixture, public testing::WithParamInterfac
   // catch brings every dialog: a task for this very fish done, the day's
   // first catch, and a level reached that asks for a rating and has a big
   // message of its own.
+  std::string CastTap() { return "tap-at 540 " + std::to_string(670.0f / 1920.0f * App().CanvasSize().y); }
   void Catch() {
     using State = FishingManager::FishingState;
-    const float waterY = 670.0f / 1920.0f * App().CanvasSize().y;
-    if (!Play("tap-at 540 " + std::to_string(waterY) + "\nwait 1")) return;
+    if (!Play(CastTap() + "\nwait 1")) return;
     Look("fishing-line-out");
     for (int i = 0; i < 240 && FishingManager::fishingState != State::Bite; ++i) App().RunForSeconds(0.5);
     if (FishingManager::fishingState != State::Bite) {
@@ -240,6 +244,28 @@ class Tour : public qmtest::GameWindowFixture, public testing::WithParamInterfac
     // The rating asked for at the level reached, in its two questions.
     dialog("oAskRating", "btnOk");
     dialog("oAskRating", "btnNo");
+  }
+
+  // Late in the day: the catch has worn the rod past the repair mark, and the
+  // angler is let tire to the top by the game's own fatigue. A cast is then
+  // refused, offering the repair notice and a rest in the car, which puts the
+  // rod down. The trailer
+  // that has the car's bed is bought for real money only, so the record
+  // holds it for this visit alone (with it a trip asks no stay, and the tour
+  // ends at the home of one).
+  void WornAndTired() {
+    ConfigData& user = GameManager::gUserData;
+    const int transport = user.UserProperty->TransportId;
+    user.UserProperty->TransportId = TransportData::PREMIUM_ID;
+    user.UserTiredness = 99.9f;
+    for (int i = 0; i < 60 && user.UserTiredness < 100; ++i) App().RunForSeconds(1);
+    EXPECT_GE(user.UserTiredness, 100) << Where() << "the fatigue stayed below the top";
+    Play(CastTap() + "\nwait 0.5");
+    if (Play("tap " + PlacePath("btnRepair") + "\nwait 0.5")) LookIfShown(PlacePath("oRepair"), "fishing-repair");
+    Play("tap " + PlacePath("btnCloseRepair") + "\nwait 0.3");
+    if (Play("tap " + PlacePath("btnSleepInCar") + "\nwait 0.3")) LookIfShown(PlacePath("oSleepPanel"), "fishing-rest");
+    Play("tap " + PlacePath("btnStopRest") + "\nwait 0.3");
+    user.UserProperty->TransportId = transport;
   }
 
   // The name of the first row of a list, for a tap on it.
@@ -416,11 +442,10 @@ TEST_P(Tour, EveryScreenAndPanelPassesTheAuditContrastAndButtonChecks) {
     LookIfShown("Market/oConfirmWindows", "market-window");
   }
   Play("tap Market/oConfirmWindows/bg_layer/bg_panel/btnNo\nwait 0.5");
-  // Where the game offers it: a short window leaves the adverts out.
-  if (Active("Market/btnSaleAllAds")) {
-    if (Play("tap Market/btnSaleAllAds\nwait 0.5")) LookIfShown("AdStandIn/FullScreen", "advert");
-    Play("tap AdStandIn/FullScreen/Close\nwait 0.5");
-  }
+  // The keepnet holds fish and a video is ready: the sale for a video is
+  // offered at every shape.
+  if (Play("tap Market/btnSaleAllAds\nwait 0.5")) LookIfShown("AdStandIn/FullScreen", "advert");
+  Play("tap AdStandIn/FullScreen/Close\nwait 0.5");
   Enter("Market/btnCloseMarket", "2_FishingBase");
 
   // The shop: its parts, each list, a row's window, the sale list.
@@ -461,7 +486,7 @@ TEST_P(Tour, EveryScreenAndPanelPassesTheAuditContrastAndButtonChecks) {
     Look("fishing-rod-taken");
   }
   Catch();
-  Play("tap " + PlacePath("btnRodOff") + "\nwait 0.5");  // the rod is put down before leaving
+  WornAndTired();  // the rest in the car puts the rod down
   Enter("PlayerPanel/oTopBar/btnToBase", "2_FishingBase");
 
   // Last, as it takes the player away: a trip on the map.

@@ -56,6 +56,9 @@ inline constexpr engine::Vec2 kRight{1, 0.5f};
 inline constexpr engine::Vec2 kBottomLeft{0, 0};
 inline constexpr engine::Vec2 kBottomRight{1, 0};
 inline constexpr engine::Color kDarkText{0.2f, 0.2f, 0.2f, 1};
+// The deep blue that marks a trophy or a chosen row: on every paper and row
+// card of the game it reads as well as body text must (4.5:1 and more).
+inline constexpr engine::Color kDeepBlueText{4 / 255.0f, 72 / 255.0f, 180 / 255.0f, 1};
 
 // The screens lay out in a band at most this tall for its width: the shape
 // of the tallest screens they are made for (and about that of their 1080 x

@@ -2,7 +2,9 @@
 // them play every chapter before them) run by the walk's test program, timed
 // from start to exit, with the process's peak memory. The program reports
 // the game seconds it played. Goals: game time at least 1,000 times real
-// time, peak memory under 60 MB.
+// time, peak memory under 60 MB. On a shared machine the real time holds the
+// waits for other programs and for the disk (every save is made durable), so
+// the game time over the program's own processor time is reported beside it.
 
 #include <benchmark/benchmark.h>
 
@@ -35,13 +37,13 @@ double GameSecondsIn(const std::string& log) {
   return seconds;
 }
 
-void BM_WholeWalkHeadless(benchmark::State& state) {
+void BM_WholeWalkHeadless_goal_1000x_60MB(benchmark::State& state) {
   std::string program = std::string(QM_BINARY_DIR) + "/tests/tests_walk";
   if (!std::filesystem::exists(program)) {
     state.SkipWithError("the walk's test program is not built");
     return;
   }
-  double realSeconds = 0, gameSeconds = 0;
+  double realSeconds = 0, cpuSeconds = 0, gameSeconds = 0;
   long peakKb = 0;
   for (auto _ : state) {
     qmtest::TempFolder folder;
@@ -67,6 +69,8 @@ void BM_WholeWalkHeadless(benchmark::State& state) {
     wait4(pid, &status, 0, &usage);
     realSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
     peakKb = std::max(peakKb, usage.ru_maxrss);
+    const auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
+    cpuSeconds += seconds(usage.ru_utime) + seconds(usage.ru_stime);
     std::stringstream text;
     text << std::ifstream(log).rdbuf();
     gameSeconds += GameSecondsIn(text.str());
@@ -77,8 +81,9 @@ void BM_WholeWalkHeadless(benchmark::State& state) {
   }
   state.counters["game_s"] = gameSeconds / static_cast<double>(state.iterations());
   state.counters["game_x_real"] = gameSeconds / realSeconds;
+  state.counters["game_x_cpu"] = gameSeconds / cpuSeconds;
   state.counters["peak_MB"] = static_cast<double>(peakKb) / 1024.0;
 }
-BENCHMARK(BM_WholeWalkHeadless)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_WholeWalkHeadless_goal_1000x_60MB)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

@@ -3,7 +3,9 @@
 #include "assets/FishingLooks.h"
 
 #include <cmath>
+#include <string_view>
 
+#include "assets/HomeRoomLayout.h"
 #include "assets/LookPictures.h"
 #include "catalogs/BusketData.h"
 #include "catalogs/ChairData.h"
@@ -134,7 +136,9 @@ Built Build() {
   // screen anchors them.
   const char* scenes[] = {"aSpriteBg1", "bgMenu", "homeBackground", "bgMap", "bgMarket", "bgShop"};
   for (int i = 0; i < static_cast<int>(std::size(scenes)); ++i) {
-    add(scenes[i], Kind::Background, kCanvasWidth, kSceneBackdropHeight, Recipe::SceneBackdrop, i);
+    const bool home = std::string_view(scenes[i]) == "homeBackground";  // see HomeRoomLayout.h
+    add(scenes[i], Kind::Background, kCanvasWidth, home ? kHomeRoomHeight : kSceneBackdropHeight, Recipe::SceneBackdrop,
+        i);
   }
   add("imgLogo", Kind::Icon, 800, 400, Recipe::Logo);
 
@@ -172,7 +176,6 @@ Built Build() {
       // buttons with a text on them
       {"Button", 192, 130, 0xF2B233, 0x9A6410, 1, {56, 56, 56, 56}},
       {"BtnOk", 192, 120, 0x6DBE45, 0x3C7A22, 1, {56, 52, 56, 52}},
-      {"BtnClose", 192, 120, 0xE0563B, 0x8E2A18, 1, {56, 52, 56, 52}},
       {"sBtnGreen", 192, 120, 0x6DBE45, 0x3C7A22, 1, {56, 52, 56, 52}},
       {"sBtnRed", 192, 120, 0xE0563B, 0x8E2A18, 1, {56, 52, 56, 52}},
       {"btnAgree", 192, 130, 0x6DBE45, 0x3C7A22, 1, {56, 56, 56, 56}},
@@ -273,6 +276,7 @@ Built Build() {
       {"btnShare", 160, 160, 5, 0x3E9BD8},    {"BtnSpinSpeed", 160, 160, 6, 0x6DBE45},
       {"btnFeedback", 160, 160, 7, 0xF2B233}, {"btnWeb", 160, 160, 8, 0x6DBE45},
       {"sBtnClose", 128, 128, 9, 0xE0563B},   {"btnCloseSettings", 128, 128, 9, 0xE0563B},
+      {"BtnClose", 200, 120, 9, 0xE0563B},  // the fishing place's panels: no caption, so the cross
       {"sBtnToBase", 160, 160, 10, 0x6DBE45},
       {"btnClose", 128, 128, 9, 0xE0563B},    {"btnQuestClose", 128, 128, 9, 0xE0563B},
       {"btnCloseHints", 160, 160, 9, 0xE0563B}, {"btnBackFromKitchen", 128, 128, 0, 0xF2B233},

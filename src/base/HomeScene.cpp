@@ -33,6 +33,8 @@ constexpr float kTopClear = PanelRoom::kTop + 20;
 // The home shows the bottom row, with the recent messages above it.
 constexpr float kBottomClear = PlayerPanelLayout::kRecentMessagesY + PlayerPanelLayout::kRecentMessagesHeight;
 constexpr float kFull = 2600;
+constexpr float kRoomBelow = assets::kHomeRoomBelow;
+constexpr float kRoomHeight = assets::kHomeRoomHeight;
 // The board hangs on the wall's right, clear of the window the room draws
 // over the bench on the left, so the window shows at every aspect however
 // far down the board reaches.
@@ -65,8 +67,8 @@ constexpr float kButtonText = 46;
 
 const Element kLayout[] = {
     // The room stands on the screen's bottom edge, so its bench and kitchen
-    // stay clear of the panel's bottom row at every aspect.
-    {"oBackground", "", Kind::Image, kBottom, {0, 0}, {1080, kFull}, "homeBackground", kWhite, 40, engine::TextAlign::Center, kBottom},
+    // stay clear of the panel's bottom row at every aspect; its floor goes on below.
+    {"oBackground", "", Kind::Image, kBottom, {0, -kRoomBelow}, {1080, kRoomHeight}, "homeBackground", kWhite, 40, engine::TextAlign::Center, kBottom},
     // The floor goes on under the banner advert's strip, below the screen's area.
     {"oFloorBelow", "oBackground", Kind::Image, kBottom, {0, 0}, {1080, kFull}, {}, kFloor, 40, engine::TextAlign::Center, kTop},
 

@@ -4,6 +4,7 @@
 // board for the chosen base and the trip's moving status. Paths from the
 // root "Map" (label pairs X/XPro, buttons with the caption pair Text/TextPro):
 //   Background                      the screen behind everything
+//   oBackground                     the chart table's picture, to the window's edges
 //   oPanelIcon                      header strip behind the world title
 //   btnWorld                        shows the other world
 //     txtWorldName, txtWorldNameComment
@@ -18,10 +19,13 @@
 //     textTitle, textDayCost, textMinLevel, textDistance, textComment
 //     btnGoWalk, btnGoBike, btnGoCar, btnGoAir   travel modes
 //     btnStartGo                    start the trip
+//                                   (on a short screen these five stand on
+//                                   the sea beside the lands)
 //   oMoving                         shown while the icon travels
 //     txtMoveStatus
 
 #include <array>
+#include <cstddef>
 
 #include "engine/Geometry.h"
 
@@ -45,9 +49,20 @@ inline constexpr float kPinHeadRise = 0.12f * kMarkerSize;
 inline constexpr float kPinFont = 28;
 inline constexpr float kLineThickness = 6;
 
-// Canvas units per map unit: as many as the sea's width allows (a little over
-// 2), or less where the screen leaves the sea too short for it.
-float FieldScale(float screenHeight);
+// How the screen's height is shared: the board's height, the sea's between
+// the header and the board, the lands' scale (canvas units per map unit) and
+// centre across the sea. The lands take the sea's width (a little over 2);
+// where the screen is too short for that, the travel buttons and "Go!" leave
+// the board's foot for a block on the sea beside the lands (`controls` 1 or
+// 2; 0 is the row in the board), whichever draws the lands largest.
+struct Arrangement {
+  float boardHeight;
+  float seaHeight;
+  float fieldScale;
+  float fieldX;
+  std::size_t controls;
+};
+Arrangement Arrange(float screenHeight);
 
 // The scene's objects: the screen and its controller.
 void Build(engine::Engine& engine);

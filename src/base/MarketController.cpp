@@ -135,6 +135,7 @@ void MarketController::InitMarket() {
   hidden.text->Object().SetActive(false);
   hidden.rtlText->Object().SetActive(false);
   btnSaleAll->Object().SetActive(anything);
+  MarketScene::FitFrame(Object(), anything);
 
   for (std::size_t i = marketWrap->ChildCount(); i-- > 0;) App().Destroy(marketWrap->Child(i));
 

@@ -23,6 +23,9 @@ constexpr float kRowHeight = 150;
 // buttons, so it grows with the screen; the market's hall shows around it.
 constexpr float kFrameTop = kTopReserve + 140;
 constexpr float kFrameBelowList = 15;
+// With nothing to sell the frame is a card under the header holding the
+// notice in its middle; the hall shows below it.
+constexpr float kEmptyFrameHeight = 300;
 constexpr float kFrameWidth = 1064;
 constexpr float kFull = 2600;  // the hall's picture covers the tallest canvas
 constexpr engine::Color kBackground{0.93f, 0.9f, 0.82f, 1};
@@ -51,7 +54,8 @@ const ui::Element kLayout[] = {
      kTopPivot},
     {"marketWrap", "MarketList", Kind::Panel, ui::kTop, {}, {1000, 0}, {}, {}, 40, engine::TextAlign::Center,
      kTopPivot},
-    {"txtNoMarketItem", "", Kind::Text, ui::kCentre, {0, 100}, {1000, 100}, {}, ui::kDarkText, 44},
+    {"txtNoMarketItem", "", Kind::Text, ui::kTop, {0, -(kFrameTop + kEmptyFrameHeight / 2)}, {960, 160}, {},
+     ui::kDarkText, 44},
     {"btnSaleAll", "", Kind::Button, ui::kBottom, {-262, kButtonsY}, {510, 150}, "sBtnGreen", kPicture, 38},
     {"btnSaleAllAds", "", Kind::Button, ui::kBottom, {262, kButtonsY}, {510, 150}, "sVideo", kPicture, 38},
     {"oTutHand", "", Kind::Image, ui::kBottom, {-262, kButtonsY + 150}, {140, 140}, "sTutHand"},
@@ -90,6 +94,11 @@ engine::GameObject& AddRow(engine::GameObject& wrap) {
   return row;
 }
 
+void FitFrame(engine::GameObject& root, bool anything) {
+  ui::RequireObject(root, "oMarketFrame").geometry.size.y =
+      anything ? root.geometry.size.y - kFrameTop - kListBottom + kFrameBelowList : kEmptyFrameHeight;
+}
+
 void Build(engine::Engine& engine) {
   engine::GameObject& root = ui::CreateScreenRoot(engine, "Market");
   ui::Build(root, kLayout);
@@ -97,8 +106,7 @@ void Build(engine::Engine& engine) {
 
   engine::GameObject& list = ui::RequireObject(root, "MarketList");
   list.geometry.size.y = root.geometry.size.y - kListTop - kListBottom;
-  ui::RequireObject(root, "oMarketFrame").geometry.size.y =
-      root.geometry.size.y - kFrameTop - kListBottom + kFrameBelowList;
+  FitFrame(root, true);
   for (const char* picture : {"oBackground", "oMarketFrame"}) {
     ui::Require<engine::Image>(root, picture).raycastTarget = false;
   }

@@ -10,6 +10,7 @@
 //   MarketList                 the scrolling view
 //     marketWrap               the rows, newest keepnet fish first
 //       MarketItem             one row: Text, Size, Image, Price
+//   oMarketFrame               the frame behind the comment and the list
 //   txtNoMarketItem            shown when there is nothing to sell
 //   btnSaleAll, btnSaleAllAds  sell everything; the same after a video, 30 % more
 //   oTutHand                   the tutorial's hand over "sell all"
@@ -26,6 +27,10 @@ class GameObject;
 namespace MarketScene {
 
 void Build(engine::Engine& engine);
+
+// Sizes the frame to what it holds: the list down to the buttons, or with
+// nothing to sell a card around the notice.
+void FitFrame(engine::GameObject& root, bool anything);
 
 // A row made from the row template under `wrap`.
 engine::GameObject& AddRow(engine::GameObject& wrap);

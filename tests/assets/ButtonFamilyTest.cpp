@@ -66,6 +66,49 @@ TEST(ButtonFamilyCheck, CatchesFlatTintedAndPicturelessButtonsAndPassesTheFamily
   }
 }
 
+TEST(ButtonFamilyCheck, FindsAShownCaptionButtonWithNothingOnIt) {
+  qmtest::HeadlessEngine h;
+  engine::GameObject& root = h.Engine().CreateObject("Screen");
+  struct Case {
+    const char* name;
+    const char* sprite;
+    const char* caption;  // nullptr: no label at all
+    bool captionShown;
+    bool blank;
+  };
+  const Case cases[] = {
+      {"btnCaption", "Button", "OK", true, false},     {"btnNoLabel", "Button", nullptr, true, true},
+      {"btnEmptyText", "Button", "", true, true},      {"btnHiddenText", "BtnOk", "OK", false, true},
+      {"btnCross", "sBtnClose", nullptr, true, false},  // an icon carries its own drawing
+      {"btnRow", "sRowBg", "Carp", true, false},
+  };
+  for (const Case& c : cases) {
+    engine::GameObject& b = root.CreateChild(c.name);
+    b.AddComponent<engine::Image>(c.sprite);
+    b.AddComponent<engine::Button>();
+    if (c.caption == nullptr) continue;
+    // The caption one level down, as a button's text sits in its own holder.
+    engine::GameObject& text = b.CreateChild("Holder").CreateChild("Text");
+    text.AddComponent<engine::Label>(c.caption);
+    text.SetActive(c.captionShown);
+  }
+  // A picture on the button tells what it does as a caption does.
+  engine::GameObject& pictured = root.CreateChild("btnPictured");
+  pictured.AddComponent<engine::Image>("Button");
+  pictured.AddComponent<engine::Button>();
+  pictured.CreateChild("Icon").AddComponent<engine::Image>("sBtnClose");
+  // A hidden button is no one's to read.
+  engine::GameObject& hidden = root.CreateChild("btnHidden");
+  hidden.AddComponent<engine::Image>("Button");
+  hidden.AddComponent<engine::Button>();
+  hidden.SetActive(false);
+  std::vector<std::string> expected;
+  for (const Case& c : cases) {
+    if (c.blank) expected.push_back(std::string("Screen/") + c.name + " wears \"" + c.sprite + "\" with nothing on it");
+  }
+  EXPECT_EQ(qmtest::BlankButtons(h.Engine()), expected);
+}
+
 class ButtonFamilyWalk : public qmtest::ShellTest {
  protected:
   ButtonFamilyWalk() {

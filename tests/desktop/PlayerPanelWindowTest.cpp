@@ -16,11 +16,11 @@
 #include "base/FishingBaseController.h"
 #include "catalogs/ExpData.h"
 #include "inventory/InventoryManager.h"
-#include "model/CurrentTour.h"
 #include "panel/PlayerPanelController.h"
 #include "services/CASManager.h"
 #include "shell/GameManager.h"
 #include "shell/ui/ScreenLayout.h"
+#include "support/JoinedTournament.h"
 
 namespace {
 
@@ -72,18 +72,9 @@ class PlayerPanelWindow : public qmtest::GameWindowFixture {
   }
 
   static void JoinATournament() {
-    CurrentTour tour;
-    tour.EndTime = 4000;
-    tour.Fee = 10;
-    tour.FishId = 5;
-    tour.BaseId = 1;
-    tour.TourType = 2;
-    tour.Player.Name = "Old Pike";
-    tour.Bot1.Name = "Bob";
-    tour.Bot2.Name = "Cid";
-    tour.Bot3.Name = "Dan";
-    tour.Bot4.Name = "Eve";
-    GameManager::gUserData.currentTour = tour;
+    qmtest::TournamentNames names = qmtest::kTournamentNames;
+    names.player = "Old Pike";
+    qmtest::JoinTournament(2, 5, 4000, names);
   }
 
 

@@ -31,7 +31,7 @@ constexpr TallScene kScenes[] = {
     {"1_Menu", "Menu/oBackground"},          {"2_FishingBase", "FishingBase/oBackground"},
     {"3_FishingPlace", "FishingPlace/ImgBg"}, {"3_Home", "Home/oBackground"},
     {"3_Market", "Market/oBackground"},       {"3_Shop", "Shop/oBackground"},
-    {"3_Map", nullptr},
+    {"3_Map", "Map/oBackground"},
 };
 
 class TallWindow : public qmtest::GameWindowFixture {
@@ -79,6 +79,12 @@ TEST_F(TallWindow, TheCanvasFillsItAndEveryScreenReachesItsEdges) {
         ASSERT_FALSE(background.Empty()) << "no background drawn";
         EXPECT_TRUE(background.Holds(frame.canvas, 1)) << "the background leaves the window's edge bare: ["
                                                     << background.y0 << " - " << background.y1 << "]";
+      }
+      // The home's room covers the window as it is: grown, it would lose the
+      // window and the kitchen at its sides.
+      if (std::string(s.scene) == "3_Home") {
+        const PixelRect room = Drawn(frame, s.background);
+        EXPECT_LE(room.Width(), window.width + 1) << "the room is cut at the sides";
       }
       const qmtest::Shot shot(file);
       ASSERT_TRUE(shot.Ok());

@@ -46,12 +46,18 @@ class HeldWrite {
 
 const ReplaceOptions kNoSync{.backup = std::nullopt, .sync = false};
 
-TEST(BackgroundWriter, NewestWaitingWriteWinsAndTheOneInFlightFinishes) {
+// A writer whose first write to `file` is held in flight.
+class WriterWithAHeldWrite : public testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(held.Created()); }
+
   qmtest::TempFolder folder;
-  const auto file = folder.Path() / "save";
-  HeldWrite held(file);
-  ASSERT_TRUE(held.Created());
+  const std::filesystem::path file = folder.Path() / "save";
+  HeldWrite held{file};
   BackgroundWriter writer;
+};
+
+TEST_F(WriterWithAHeldWrite, NewestWaitingWriteWinsAndTheOneInFlightFinishes) {
   std::vector<std::string> outcomes;
   auto record = [&](std::string name) {
     return [&outcomes, name](const std::string& error) { outcomes.push_back(name + (error.empty() ? "" : ": " + error)); };
@@ -81,12 +87,7 @@ TEST(BackgroundWriter, NewestWaitingWriteWinsAndTheOneInFlightFinishes) {
 
 // The prepare step runs on the writer thread, on the contents of the write
 // that is made: a write replaced while it waits is never prepared.
-TEST(BackgroundWriter, OnlyTheWriteThatIsMadeIsPreparedAndOnTheWritersThread) {
-  qmtest::TempFolder folder;
-  const auto file = folder.Path() / "save";
-  HeldWrite held(file);
-  ASSERT_TRUE(held.Created());
-  BackgroundWriter writer;
+TEST_F(WriterWithAHeldWrite, OnlyTheWriteThatIsMadeIsPreparedAndOnTheWritersThread) {
   std::mutex mutex;
   std::vector<std::string> prepared;
   bool onGameThread = false;

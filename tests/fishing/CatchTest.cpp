@@ -10,6 +10,7 @@
 #include "rules/Skills.h"
 #include "rules/UnitLabels.h"
 #include "text/FillPlaceholders.h"
+#include "support/JoinedTournament.h"
 #include "text/tables/StoreAddress.h"
 
 namespace fishtest {
@@ -326,14 +327,7 @@ TEST_F(DailyBonus, NoBonusInTheTutorialAndOnlinePrizesOnFives) {
 }
 
 TEST_F(Catch, TournamentScoreOnlyForItsFishAtItsBase) {
-  const auto start = [](int type) {
-    CurrentTour tour;
-    tour.EndTime = 10000;
-    tour.FishId = FD::SUDAK;
-    tour.BaseId = 1;
-    tour.TourType = type;
-    User().currentTour = tour;
-  };
+  const auto start = [](int type) { qmtest::JoinTournament(type, FD::SUDAK, 10000); };
   const int grams = StaticUtils::RoundHalfToEven(
       StaticUtils::GetFishWeight(45, FD::FishArray[FD::SUDAK - 1].WeightRate));
   const int small = StaticUtils::RoundHalfToEven(

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "CatchFixture.h"
+#include "support/JoinedTournament.h"
 #include "support/LogLines.h"
 #include "base/FishingBaseController.h"
 #include "rules/FishEconomics.h"
@@ -36,20 +37,8 @@ class TourAtWater : public CatchPlace {
     Base::Bot4BiteTimes.reset();
     Base::Bot1BiteIndex = Base::Bot2BiteIndex = Base::Bot3BiteIndex = Base::Bot4BiteIndex = 0;
   }
-  CurrentTour& Start(int type, int fish = FD::SUDAK, std::int64_t endTime = 14400) {
-    CurrentTour tour;
-    tour.EndTime = endTime;
-    tour.Fee = 10;
-    tour.FishId = fish;
-    tour.BaseId = 1;
-    tour.TourType = type;
-    tour.Player.Name = "Ann";
-    tour.Bot1.Name = "Bob";
-    tour.Bot2.Name = "Cid";
-    tour.Bot3.Name = "Dan";
-    tour.Bot4.Name = "Eve";
-    User().currentTour = tour;
-    return *User().currentTour;
+  static CurrentTour& Start(int type, int fish = FD::SUDAK, std::int64_t endTime = 14400) {
+    return qmtest::JoinTournament(type, fish, endTime);
   }
   static const Fish& FishOf(int id) { return FD::FishArray.ById(id); }
   static int MaxW(int id) {

@@ -15,6 +15,7 @@
 #include "support/FakePlayerPanel.h"
 #include "support/FreshUserData.h"
 #include "support/HeadlessEngine.h"
+#include "support/JoinedTournament.h"
 
 namespace {
 
@@ -25,34 +26,14 @@ const std::set<std::string> kFemale{"Emily", "Jessica", "Sarah", "Ashley", "Aman
 
 class TournamentTest : public FreshUserData {
  protected:
-  TournamentTest() {
-    StaticUtils::UseRandomSeed(21);
-    FishingBaseController::FishIdTourBiggest = FD::SHCUKA;
-    FishingBaseController::FishIdTourWeight = FD::KARP;
-    FishingBaseController::FishIdTourCount = FD::OKUN;
-  }
-  ~TournamentTest() override {
-    FishingBaseController::FishIdTourBiggest = 0;
-    FishingBaseController::FishIdTourWeight = 0;
-    FishingBaseController::FishIdTourCount = 0;
-    FishingBaseController::InitTourBotsSchedule(nullptr, false);
-  }
+  TournamentTest() { StaticUtils::UseRandomSeed(21); }
 
   static CurrentTour& StartTour(int type) {
-    CurrentTour tour;
-    tour.FishId = FD::SHCUKA;
-    tour.TourType = type;
-    tour.EndTime = 14400;
-    tour.Player.Name = "Ivan";
-    tour.Bot1.Name = "James";
-    tour.Bot2.Name = "Emily";
-    tour.Bot3.Name = "John";
-    tour.Bot4.Name = "Sarah";
-    User().currentTour = tour;
-    return *User().currentTour;
+    return qmtest::JoinTournament(type, FD::SHCUKA, 14400, {"Ivan", {"James", "Emily", "John", "Sarah"}});
   }
 
   qmtest::HeadlessEngine engine_;
+  qmtest::TournamentsOnOffer onOffer_{FD::SHCUKA, FD::KARP, FD::OKUN};
 };
 
 // --- names ---

@@ -20,6 +20,7 @@
 #include "shell/ShellFixture.h"
 #include "support/FakePlayerPanel.h"
 #include "support/Files.h"
+#include "support/JoinedTournament.h"
 #include "support/LogLines.h"
 #include "support/SmallFolder.h"
 
@@ -55,17 +56,7 @@ const Caller kCallers[] = {
 
 class FailedSave : public qmtest::ShellTest, public testing::WithParamInterface<std::tuple<Folder, int>> {
  protected:
-  FailedSave() {
-    FishingBaseController::FishIdTourBiggest = FD::SHCUKA;
-    FishingBaseController::FishIdTourWeight = FD::KARP;
-    FishingBaseController::FishIdTourCount = FD::OKUN;
-  }
-  ~FailedSave() override {
-    FishingBaseController::FishIdTourBiggest = 0;
-    FishingBaseController::FishIdTourWeight = 0;
-    FishingBaseController::FishIdTourCount = 0;
-    FishingBaseController::InitTourBotsSchedule(nullptr, false);
-  }
+  qmtest::TournamentsOnOffer onOffer_{FD::SHCUKA, FD::KARP, FD::OKUN};
 
   void RunFor(double seconds) { Engine().RunForSeconds(seconds); }
   std::string SaveFile() { return qmtest::ReadAll(headless_.DataFolder() / "config.ini"); }

@@ -22,6 +22,32 @@ void CollectFlatButtons(const engine::GameObject& object, std::vector<std::strin
   for (std::size_t i = 0; i < object.ChildCount(); ++i) CollectFlatButtons(object.Child(i), out);
 }
 
+// Whether a shown part below `object` draws a text or a picture.
+bool ShowsSomethingOn(const engine::GameObject& object) {
+  for (std::size_t i = 0; i < object.ChildCount(); ++i) {
+    const engine::GameObject& child = object.Child(i);
+    if (child.IsDestroyed() || !child.ActiveSelf()) continue;
+    const engine::Label* label = child.GetComponent<engine::Label>();
+    if (label != nullptr && !label->text.empty() && label->color.a >= kUnseen) return true;
+    const engine::Image* image = child.GetComponent<engine::Image>();
+    if (image != nullptr && !image->sprite.empty() && image->color.a >= kUnseen) return true;
+    if (ShowsSomethingOn(child)) return true;
+  }
+  return false;
+}
+
+void CollectBlankButtons(const engine::GameObject& object, std::vector<std::string>& out) {
+  if (object.IsDestroyed() || !object.ActiveSelf()) return;
+  const engine::Image* image = object.GetComponent<engine::Image>();
+  if (object.GetComponent<engine::Button>() != nullptr && image != nullptr && image->color.a >= kUnseen) {
+    const assets::Picture* p = assets::FindPicture(image->sprite);
+    if (p != nullptr && p->kind == assets::Kind::Panel && p->border.Any() && !ShowsSomethingOn(object)) {
+      out.push_back(object.Path() + " wears \"" + p->name + "\" with nothing on it");
+    }
+  }
+  for (std::size_t i = 0; i < object.ChildCount(); ++i) CollectBlankButtons(object.Child(i), out);
+}
+
 }  // namespace
 
 std::string WhyNotOfTheButtonFamily(const engine::Image* image) {
@@ -41,6 +67,12 @@ std::string WhyNotOfTheButtonFamily(const engine::Image* image) {
 std::vector<std::string> FlatButtons(const engine::Engine& engine) {
   std::vector<std::string> out;
   for (std::size_t i = 0; i < engine.RootCount(); ++i) CollectFlatButtons(engine.Root(i), out);
+  return out;
+}
+
+std::vector<std::string> BlankButtons(const engine::Engine& engine) {
+  std::vector<std::string> out;
+  for (std::size_t i = 0; i < engine.RootCount(); ++i) CollectBlankButtons(engine.Root(i), out);
   return out;
 }
 

@@ -23,4 +23,9 @@ std::string WhyNotOfTheButtonFamily(const engine::Image* image);
 // path, then why.
 std::vector<std::string> FlatButtons(const engine::Engine& engine);
 
+// One line per shown button that wears a stretched button picture (one made
+// to carry a caption) and shows nothing on it, no text and no picture: a
+// player cannot tell what it does.
+std::vector<std::string> BlankButtons(const engine::Engine& engine);
+
 }  // namespace qmtest

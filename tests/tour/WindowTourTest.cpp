@@ -344,6 +344,7 @@ class Tour : public qmtest::GameWindowFixture, public testing::WithParamInterfac
     for (const std::string& p : qmtest::FlatButtons(App())) {
       if (buttons_seen_.insert(p).second) problems.emplace_back(kButtons, p);
     }
+    for (const std::string& p : qmtest::BlankButtons(App())) problems.emplace_back(kButtons, p);
     std::string failing;
     for (const auto& [rule, line] : problems) {
       problem_file_ << screen << " " << rule << ": " << line << "\n";

@@ -236,35 +236,36 @@ class Walk : public GameRun {
   }
 
   // ---- chapter 4: the market, selling all plainly and through a rewarded video
-  void Market() {
-    ToBase();
+  // From the base: the whole keepnet sold, plainly or after a video watched to
+  // its end, and back at the base with the money.
+  void SellAll(bool throughAVideo) {
+    ASSERT_GT(User().UserSadok->FishCount, 0);
+    const float money = User().UserMoney;
     Play("tap FishingBase/panelRight/btnToMarket\n"
          "wait 2\n");
-    Play("expect-active Market/btnSaleAllAds\n");
-    const int kept = User().UserSadok->FishCount;
-    ASSERT_GT(kept, 0);
-    const float money = User().UserMoney;
-    Play("tap Market/btnSaleAllAds\n"
-         "wait 0.5\n"
-         "expect-active AdStandIn/FullScreen/WatchedToTheEnd\n"
-         "tap AdStandIn/FullScreen/WatchedToTheEnd\n"
-         "wait 2\n");
+    if (throughAVideo) {
+      Play("tap Market/btnSaleAllAds\n"
+           "wait 0.5\n"
+           "expect-active AdStandIn/FullScreen/WatchedToTheEnd\n"
+           "tap AdStandIn/FullScreen/WatchedToTheEnd\n"
+           "wait 2\n");
+    } else {
+      Play("tap Market/btnSaleAll\n"
+           "wait 2\n");
+    }
     EXPECT_EQ(Scene(), "2_FishingBase");
     EXPECT_GT(User().UserMoney, money);
     EXPECT_EQ(User().UserSadok->FishCount, 0);
-    const float afterVideo = User().UserMoney;
+  }
+  void Market() {
+    ToBase();
+    SellAll(true);
     // Back to the water for the next catch, then a plain sale.
     Play("tap FishingBase/panelLeft/btnToFishingPlace\n"
          "wait 2\n");
     FishUntil([] { return StaticUtils::GetSadokFullness() >= 60; });
     ToBase();
-    Play("tap FishingBase/panelRight/btnToMarket\n"
-         "wait 2\n"
-         "tap Market/btnSaleAll\n"
-         "wait 2\n");
-    EXPECT_EQ(Scene(), "2_FishingBase");
-    EXPECT_GT(User().UserMoney, afterVideo);
-    EXPECT_EQ(User().UserSadok->FishCount, 0);
+    SellAll(false);
   }
 
   // ---- the fishing loop: a session at the water until the keepnet is
@@ -362,19 +363,7 @@ class Walk : public GameRun {
     ReleaseTowardsThePrize();
     ToBase();
     if (User().UserSadok->FishCount > 0) {
-      const float money = User().UserMoney;
-      Play("tap FishingBase/panelRight/btnToMarket\n"
-           "wait 2\n");
-      if (sellThroughVideos_) {
-        Play("tap Market/btnSaleAllAds\n"
-             "wait 0.5\n"
-             "tap AdStandIn/FullScreen/WatchedToTheEnd\n"
-             "wait 2\n");
-      } else {
-        Play("tap Market/btnSaleAll\n"
-             "wait 2\n");
-      }
-      EXPECT_GT(User().UserMoney, money);
+      SellAll(sellThroughVideos_);
       ASSERT_EQ(Scene(), "2_FishingBase");
     }
     if (User().UserTiredness >= 100) RestAtHome();
@@ -794,20 +783,19 @@ class Walk : public GameRun {
       std::ofstream out(DataFolder() / "cloud" / "5E1F3" / "title-data.json");
       out << R"({"AnnouncementV2": "{\"googleplay\":{\"id\":3,\"mode\":\"dismissible\",\"textKey\":\"ANNOUNCEMENT_3D_SOON\",\"buttonKey\":\"ANNOUNCEMENT_OK\",\"url\":\"\"}}"})";
     }
-    Restart();
-    Play("wait 4\n"
-         "tap Menu/oPanelButtons/btnPlay\n"
-         "wait 2\n");
-    CloseBaseMessages();
+    const auto startAndPlay = [this] {
+      Restart();
+      Play("wait 4\n"
+           "tap Menu/oPanelButtons/btnPlay\n"
+           "wait 2\n");
+      CloseBaseMessages();
+    };
+    startAndPlay();
     Play("wait 1.5\n"
          "expect-active FishingBase/panelOffer\n"
          "tap FishingBase/panelOffer/btnOfferClose\n"
          "expect-hidden FishingBase/panelOffer\n");
-    Restart();
-    Play("wait 4\n"
-         "tap Menu/oPanelButtons/btnPlay\n"
-         "wait 2\n");
-    CloseBaseMessages();
+    startAndPlay();
     Play("wait 1.5\n"
          "expect-hidden FishingBase/panelOffer\n");
   }

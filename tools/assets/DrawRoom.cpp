@@ -25,7 +25,8 @@ static_assert(kFeet >= kBarClear, "the furniture stands clear of the bottom row"
 struct Room {
   cairo_t* cr;
   double w, h, o;
-  double Y(double up) const { return h - up; }  // cairo's y of a height
+  // cairo's y of a height above the screen's bottom edge
+  double Y(double up) const { return h - assets::kHomeRoomBelow - up; }
 };
 
 void Wall(const Room& r) {
@@ -42,10 +43,14 @@ void Wall(const Room& r) {
 }
 
 void Floor(const Room& r) {
-  cairo_rectangle(r.cr, 0, r.Y(kFloorBack), r.w, kFloorBack);
-  FillShaded(r.cr, Hex(0x8A5A30), r.Y(kFloorBack), r.h, 0);
-  for (double x = -400; x < r.w + 400; x += 150) {  // boards running toward the viewer
-    Line(r.cr, r.w / 2 + (x - r.w / 2) * 0.7, r.Y(kFloorBack), x, r.h, Hex(0x5A3418), 4);
+  cairo_rectangle(r.cr, 0, r.Y(kFloorBack), r.w, r.h - r.Y(kFloorBack));
+  FillShaded(r.cr, Hex(0x8A5A30), r.Y(kFloorBack), r.Y(0), 0);
+  // Boards running toward the viewer, each reaching x at the screen's edge
+  // and going on below it.
+  for (double x = -400; x < r.w + 400; x += 150) {
+    const double back = r.w / 2 + (x - r.w / 2) * 0.7;
+    const double foot = x + (x - back) * (r.h - r.Y(0)) / kFloorBack;
+    Line(r.cr, back, r.Y(kFloorBack), foot, r.h, Hex(0x5A3418), 4);
   }
   Line(r.cr, 0, r.Y(kFloorBack), r.w, r.Y(kFloorBack), Hex(0x4A2A12), 14);  // the skirting
   // A rug before the bench and the stove.

@@ -185,13 +185,14 @@ void PutPictureOverCaption(engine::GameObject& button, std::string_view caption,
   }
   engine::GameObject* icon = button.Find("Icon");
   if (icon == nullptr) {
-    const Element row[] = {{"Icon", "", Kind::Image, kTop, {0, -margin}, size, picture, {1, 1, 1, 1}, 40,
-                            engine::TextAlign::Center, kTop}};
+    const Element row[] = {{"Icon", "", Kind::Image, kTop, {}, size, picture}};
     Build(button, row);
     icon = &RequireObject(button, "Icon");
     icon->GetComponent<engine::Image>()->raycastTarget = false;
   }
+  // A picture smaller than the room, or of another shape, sits in its middle.
   icon->geometry.size = size;
+  icon->geometry.position = {0, -(margin + side / 2)};
 }
 
 LabelPair FindPair(const engine::GameObject& root, std::string_view path) {

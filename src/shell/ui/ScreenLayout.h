@@ -88,7 +88,8 @@ void Build(engine::GameObject& root, std::span<const Element> table);
 // Makes a tall captioned button a tile: the picture "Icon" (made on the first
 // call, resized on later ones) fills the button above its caption pair
 // `caption`, which moves to a strip `captionHeight` tall along the bottom;
-// the picture keeps its shape and is never drawn larger than it was made.
+// the picture keeps its shape, is never drawn larger than it was made and
+// sits in the middle of the room above the caption.
 void PutPictureOverCaption(engine::GameObject& button, std::string_view caption, std::string_view picture,
                            float captionHeight, float margin);
 

@@ -132,6 +132,15 @@ TEST_F(TravelScreensWindow, TheMarketWithRowsAndItsWindow) {
   EXPECT_EQ(GameManager::GetCurrentSceneName(), "2_FishingBase");
 }
 
+// With nothing to sell, the notice in its card reads in every language.
+TEST_F(TravelScreensWindow, TheEmptyMarketsNotice) {
+  LocationsData::LoadCurrentLocation();
+  GoTo("3_Market");
+  ASSERT_TRUE(Object("Market/txtNoMarketItem").ActiveInHierarchy() || Object("Market/txtNoMarketItemPro").ActiveInHierarchy())
+      << "the keepnet is not empty";
+  EXPECT_THAT(CheckViews({{"empty", [] {}}}), testing::IsEmpty());
+}
+
 // Each view of the shop with its confirmation window open over it.
 TEST_F(TravelScreensWindow, EachShopViewWithItsWindow) {
   GameManager::gUserData.UserVideoAdsCnt = 149;

@@ -82,7 +82,7 @@ const Element kLayout[] = {
     {"textBtnToMenu", "panelTop/btnToMenu", Kind::Text, kCentre, {0, 0}, {270, 110}, {}, kCaption, kButtonText, engine::TextAlign::Center, kCentre},
     {"btnHelp", "panelTop", Kind::Tappable, kTopRight, {0, 0}, {300, 140}, "btnHelp", {1, 1, 1, 1}, 40, engine::TextAlign::Center, kTopRight},
     {"textBtnHelp", "panelTop/btnHelp", Kind::Text, kCentre, {0, 0}, {270, 110}, {}, kCaption, kButtonText, engine::TextAlign::Center, kCentre},
-    {"labelBaseName", "panelTop", Kind::Text, kTop, {0, -160}, {1000, 90}, {}, kInk, 52, engine::TextAlign::Center, kTop},
+    {"labelBaseName", "panelTop", Kind::Text, kTop, {0, -160}, {1000, 90}, {}, kInk, ui::Title(52), engine::TextAlign::Center, kTop},
     {"labelDateTime", "panelTop", Kind::Text, kTop, {0, -255}, {1000, 70}, {}, kInk, 40, engine::TextAlign::Center, kTop},
 
     // The two columns of ways out, sliding in from the sides.
@@ -149,7 +149,7 @@ const Element kLayout[] = {
     // The task dialog over its backdrop; its parts are found by name.
     {"panelQuest", "", Kind::Backdrop, kCentre, {0, 0}, {1080, kFull}, "", kDim, 40, engine::TextAlign::Center, kCentre},
     {"Window", "panelQuest", Kind::Image, kCentre, {0, 0}, {kDialogW, 1180}, "panelQuest", {1, 1, 1, 1}, 40, engine::TextAlign::Center, kCentre},
-    {"labelNewQuest", "panelQuest", Kind::Text, kCentre, {0, 510}, {700, 90}, {}, kInk, 50, engine::TextAlign::Center, kCentre},
+    {"labelNewQuest", "panelQuest", Kind::Text, kCentre, {0, 510}, {700, 90}, {}, kInk, ui::Title(50), engine::TextAlign::Center, kCentre},
     {"btnQuestClose", "panelQuest", Kind::Tappable, kCentre, {kDialogW / 2 - 80, 510}, {120, 120}, "btnQuestClose", {1, 1, 1, 1}, 40, engine::TextAlign::Center, kCentre},
     {"FishBg", "panelQuest", Kind::Image, kCentre, {0, 290}, {340, 300}, "FishBg", {1, 1, 1, 1}, 40, engine::TextAlign::Center, kCentre},
     {"TargetImage", "panelQuest/FishBg", Kind::Image, kCentre, {0, 0}, {300, 260}, "", {1, 1, 1, 1}, 40, engine::TextAlign::Center, kCentre},

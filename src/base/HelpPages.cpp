@@ -54,8 +54,8 @@ constexpr float kLocHeaderH = 240;
 const Element kLocHeader[] = {
     {"Header", "", Kind::Image, kTop, {0, 0}, {kRowW, 110}, "Header", {1, 1, 1, 1}, 40, engine::TextAlign::Center, kTop},
     {"loc", "Header", Kind::Image, kLeft, {5, 0}, {100, 100}, "loc", {1, 1, 1, 1}, 40, engine::TextAlign::Center, kLeft},
-    {"num", "Header/loc", Kind::Label, kCentre, {0, 0}, {90, 90}, {}, kInk, 48, engine::TextAlign::Center, kCentre},
-    {"name", "Header", Kind::Text, kLeft, {120, 0}, {860, 100}, {}, kInk, 46, engine::TextAlign::Left, kLeft},
+    {"num", "Header/loc", Kind::Label, kCentre, {0, 0}, {90, 90}, {}, kInk, 44, engine::TextAlign::Center, kCentre},
+    {"name", "Header", Kind::Text, kLeft, {120, 0}, {860, 100}, {}, kInk, ui::Title(46), engine::TextAlign::Left, kLeft},
     {"infoBg", "", Kind::Image, kTop, {0, -116}, {kRowW, 124}, "infoBg", kRowTint, 40, engine::TextAlign::Center, kTop},
     {"Text", "infoBg", Kind::Text, kCentre, {0, 0}, {960, 114}, {}, kInk, kBodySize, engine::TextAlign::Left, kCentre},
 };
@@ -67,25 +67,27 @@ const Element kLocFish[] = {
 constexpr float kFishH = 440;
 const Element kFishRow[] = {
     {"Image", "", Kind::Image, kTopLeft, {10, -10}, {220, 160}, "", {1, 1, 1, 1}, 40, engine::TextAlign::Center, kTopLeft},
-    {"Name", "", Kind::Text, kTopLeft, {250, -10}, {740, 100}, {}, kInk, 46, engine::TextAlign::Left, kTopLeft},
+    {"Name", "", Kind::Text, kTopLeft, {250, -10}, {740, 100}, {}, kInk, ui::Title(46), engine::TextAlign::Left, kTopLeft},
     {"Desc", "", Kind::Text, kTopLeft, {250, -110}, {740, 320}, {}, kInk, kBodySize, engine::TextAlign::UpperLeft, kTopLeft},
 };
 constexpr float kBaitH = 250;
 const Element kBaitRow[] = {
     {"Header", "", Kind::Image, kTop, {0, 0}, {kRowW, 110}, "Header", {1, 1, 1, 1}, 40, engine::TextAlign::Center, kTop},
     {"Image", "Header", Kind::Image, kLeft, {10, 0}, {130, 100}, "", {1, 1, 1, 1}, 40, engine::TextAlign::Center, kLeft},
-    {"Name", "Header", Kind::Text, kLeft, {160, 0}, {820, 100}, {}, kInk, 44, engine::TextAlign::Left, kLeft},
+    {"Name", "Header", Kind::Text, kLeft, {160, 0}, {820, 100}, {}, kInk, ui::Title(44), engine::TextAlign::Left, kLeft},
     {"Text", "", Kind::Text, kTop, {0, -116}, {980, 130}, {}, kInk, kBodySize, engine::TextAlign::UpperLeft, kTop},
 };
 constexpr float kGoodsH = 340;
 // ZH and JP draw the description at a fixed large size without best fit:
 // the row grows with the text, its glyphs about one size wide each.
 constexpr float kCjkDescSize = 75;
+// Its title above it stays the larger.
+constexpr float kCjkTitleSize = 80;
 constexpr float kGoodsDescTop = 125;
 constexpr float kGoodsDescW = 780;
 const Element kGoodsRow[] = {
     {"Image", "", Kind::Image, kTopLeft, {10, -10}, {180, 180}, "", {1, 1, 1, 1}, 40, engine::TextAlign::Center, kTopLeft},
-    {"Text", "", Kind::Text, kTopLeft, {210, -10}, {780, 100}, {}, kInk, 44, engine::TextAlign::Left, kTopLeft},
+    {"Text", "", Kind::Text, kTopLeft, {210, -10}, {780, 100}, {}, kInk, ui::Title(44), engine::TextAlign::Left, kTopLeft},
     {"Desc", "", Kind::Text, kTopLeft, {210, -115}, {780, 215}, {}, kInk, kBodySize, engine::TextAlign::UpperLeft, kTopLeft},
 };
 
@@ -358,6 +360,7 @@ void FishingBaseController::GenegateHintPremium(const std::string& sprite, std::
   if (cjk) {
     desc.text->fontSize = kCjkDescSize;
     desc.text->bestFit = false;
+    FindLabelPair(row, "Text").text->fontSize = kCjkTitleSize;
   }
   desc.Write(description, true);
 }

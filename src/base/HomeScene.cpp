@@ -120,7 +120,7 @@ constexpr const char* kSoups[] = {"btnDoEPower", "btnDoEBodrost", "btnDoELucky",
 
 // Each soup button: its title over its description.
 const Element kSoupParts[] = {
-    {"Name", "", Kind::Text, kTop, {0, -kSoupMargin}, {940, kSoupNameH}, {}, kCaption, 42, engine::TextAlign::Center, kTop},
+    {"Name", "", Kind::Text, kTop, {0, -kSoupMargin}, {940, kSoupNameH}, {}, kCaption, ui::Title(42), engine::TextAlign::Center, kTop},
     {"Text", "", Kind::Text, kBottom, {0, kSoupMargin}, {940, 68}, {}, kCaption, kSoupTextSize, engine::TextAlign::Center, kBottom},
 };
 

@@ -56,7 +56,7 @@ const ui::Element kLayout[] = {
     {"oPanelIcon", "", Kind::Image, ui::kTop, {0, kHeaderY}, {1080, kHeaderHeight}, {}, kHeader},
     {"btnWorld", "", Kind::Tappable, ui::kTop, {-115, kHeaderY}, {820, 150}, "sBtnSky"},
     {"txtWorldName", "btnWorld", Kind::Text, ui::kCentre, {0, 34}, {800, 66}, {}, kCaption, 46},
-    {"txtWorldNameComment", "btnWorld", Kind::Text, ui::kCentre, {0, -36}, {800, 56}, {}, kCaption, 32},
+    {"txtWorldNameComment", "btnWorld", Kind::Text, ui::kCentre, {0, -36}, {800, 56}, {}, kCaption, engine::kBodyTextFloor},
     {"btnClose", "", Kind::Button, ui::kTopRight, {-135, kHeaderY}, {250, 130}, "Button", kPicture, 40},
     // The sea takes the height between the header and the board; the world's
     // lands lie on it, as large as it lets them be.
@@ -67,11 +67,11 @@ const ui::Element kLayout[] = {
     {"oInfoBoard", "", Kind::Image, ui::kBottom, {0, kBottomReserve}, {1040, kBoardHeight}, "sWindowBg", kPicture, 40,
      engine::TextAlign::Center, kBottomPivot},
     // The title keeps off the board's rim: a tall script's letters fill its box.
-    {"textTitle", "oInfoBoard", Kind::Text, ui::kTop, {0, -50}, {1000, 64}, {}, ui::kDarkText, 44},
+    {"textTitle", "oInfoBoard", Kind::Text, ui::kTop, {0, -50}, {1000, 64}, {}, ui::kDarkText, ui::Title(44)},
     {"textDayCost", "oInfoBoard", Kind::Text, ui::kTop, {0, -104}, {1000, 48}, {}, ui::kDarkText, 34},
     {"textMinLevel", "oInfoBoard", Kind::Text, ui::kTop, {0, -151}, {1000, 48}, {}, ui::kDarkText, 34},
     {"textDistance", "oInfoBoard", Kind::Text, ui::kTop, {0, -198}, {1000, 48}, {}, ui::kDarkText, 34},
-    {"textComment", "oInfoBoard", Kind::Text, ui::kTop, {0, -274}, {1000, 108}, {}, ui::kDarkText, 30},
+    {"textComment", "oInfoBoard", Kind::Text, ui::kTop, {0, -274}, {1000, 108}, {}, ui::kDarkText, engine::kBodyTextFloor},
     {"oMoving", "", Kind::Image, ui::kBottom, {0, kBottomReserve}, {1040, kBoardHeight}, "sWindowBg", kPicture, 40,
      engine::TextAlign::Center, kBottomPivot},
     {"txtMoveStatus", "oMoving", Kind::Text, ui::kCentre, {}, {1000, 80}, {}, ui::kDarkText, 52},
@@ -153,7 +153,7 @@ void Build(engine::Engine& engine) {
     const std::string name = "btnLocation" + std::to_string(k + 1);
     const ui::Element marker[] = {
         {name, "MapField", Kind::Button, ui::kCentre, kMarkers[k], {kMarkerSize, kMarkerSize}, "sMapMarker",
-         {1, 1, 1, 1}, kPinFont},
+         {1, 1, 1, 1}, ui::Small(kPinFont)},
     };
     ui::Build(root, marker);
     // The number sits in the pin's head, dark with a light rim, so it reads

@@ -46,7 +46,7 @@ inline constexpr float kMarkerSize = 60;
 // rise above the marker's centre (as the pin picture draws it).
 inline constexpr float kPinHead = 0.68f * kMarkerSize;
 inline constexpr float kPinHeadRise = 0.12f * kMarkerSize;
-inline constexpr float kPinFont = 28;
+inline constexpr float kPinFont = 28;  // a small caption: a number on a pin
 inline constexpr float kLineThickness = 6;
 
 // How the screen's height is shared: the board's height, the sea's between

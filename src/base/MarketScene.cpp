@@ -47,7 +47,7 @@ const ui::Element kLayout[] = {
     {"oMarketFrame", "", Kind::Image, ui::kTop, {0, -kFrameTop}, {kFrameWidth, 0}, "sPanelBg", kPicture, 40,
      engine::TextAlign::Center, kTopPivot},
     {"oPanelIcon", "", Kind::Image, ui::kTop, {0, kHeaderY}, {1080, 140}, {}, kHeader},
-    {"txtMarketHeader", "", Kind::Text, ui::kTop, {-110, kHeaderY}, {760, 90}, {}, ui::kDarkText, 56},
+    {"txtMarketHeader", "", Kind::Text, ui::kTop, {-110, kHeaderY}, {760, 90}, {}, ui::kDarkText, ui::Title(56)},
     {"btnCloseMarket", "", Kind::Button, ui::kTopRight, {-135, kHeaderY}, {240, 120}, "Button", kPicture, 40},
     {"txtMarketComment", "", Kind::Text, ui::kTop, {0, -(kTopReserve + 203)}, {1000, 122}, {}, ui::kDarkText, 34},
     {"MarketList", "", Kind::Image, ui::kTop, {0, -kListTop}, {1040, 0}, {}, kList, 40, engine::TextAlign::Center,
@@ -63,12 +63,12 @@ const ui::Element kLayout[] = {
     {"bg_layer", "oConfirmWindows", Kind::Backdrop, ui::kCentre, {}, {}, {}, kDim},
     {"bg_panel", "oConfirmWindows/bg_layer", Kind::Image, ui::kCentre, {}, {900, 820}, {}, kWindow},
     {"txtConfirmMessage", "oConfirmWindows/bg_layer/bg_panel", Kind::Text, ui::kTop, {0, -70}, {840, 90}, {},
-     ui::kDarkText, 44},
+     ui::kDarkText, ui::Title(48)},
     {"Image", "oConfirmWindows/bg_layer/bg_panel", Kind::Image, ui::kCentre, {0, 150}, {300, 220}},
     {"Comment", "oConfirmWindows/bg_layer/bg_panel", Kind::Text, ui::kCentre, {0, -30}, {840, 110}, {},
      ui::kDarkText, 36},
     {"Price", "oConfirmWindows/bg_layer/bg_panel", Kind::Label, ui::kCentre, {0, -135}, {400, 70}, {},
-     ui::kDarkText, 48},
+     ui::kDarkText, 44},
     {"btnYes", "oConfirmWindows/bg_layer/bg_panel", Kind::Button, ui::kBottom, {-220, 110}, {360, 140}, "sBtnGreen", kPicture,
      44},
     {"btnNo", "oConfirmWindows/bg_layer/bg_panel", Kind::Button, ui::kBottom, {220, 110}, {360, 140}, "sBtnGrey",
@@ -79,7 +79,7 @@ const ui::Element kLayout[] = {
 const ui::Element kRowLayout[] = {
     {"Image", "", Kind::Image, kLeft, {85, 0}, {140, 130}},
     {"Text", "", Kind::Text, kLeft, {470, 32}, {600, 56}, {}, ui::kDarkText, 38, engine::TextAlign::Left},
-    {"Size", "", Kind::Text, kLeft, {470, -32}, {600, 50}, {}, ui::kDarkText, 32, engine::TextAlign::Left},
+    {"Size", "", Kind::Text, kLeft, {470, -32}, {600, 50}, {}, ui::kDarkText, engine::kBodyTextFloor, engine::TextAlign::Left},
     {"Price", "", Kind::Label, {1, 0.5f}, {-120, 0}, {210, 64}, {}, ui::kDarkText, 40, engine::TextAlign::Right},
 };
 

@@ -385,7 +385,6 @@ void ShopController::GenerateBuyItem(const std::string& _name, const std::string
 
   if (!_isPremium) {
     Show(&price, true);
-    price.fontSize = 24;
     price.text = _price;
     Hide(priceReal);
     Hide(adsCount);
@@ -409,8 +408,6 @@ void ShopController::GenerateBuyItem(const std::string& _name, const std::string
   title.text->color = myBlue;
   priceReal.text->color = myBlue;
   priceReal.rtlText->color = myBlue;
-  priceReal.text->fontSize = 21;
-  priceReal.rtlText->fontSize = 21;
   priceReal.Write("");
   if (!IsRewardGood(_id)) return;
   const int views = User().UserVideoAdsCnt;
@@ -420,8 +417,6 @@ void ShopController::GenerateBuyItem(const std::string& _name, const std::string
     return;
   }
   Hide(adsCount);
-  priceReal.text->fontSize = 20;
-  priceReal.rtlText->fontSize = 20;
   priceReal.Write(T("BUY_ZADARMO"));
   tap.onClick.Add([this, _id] {
     UiSound::Play("Tap", 1);

@@ -77,7 +77,7 @@ const ui::Element kLayout[] = {
     {"oShopFrame", "", Kind::Image, ui::kTop, {0, -kFrameTop}, {kFrameWidth, 0}, "sPanelBg", kPicture, 40,
      engine::TextAlign::Center, kTopPivot},
     {"oPanelIcon", "", Kind::Image, ui::kTop, {0, kHeaderY}, {1080, 140}, {}, kHeader},
-    {"txtHeader", "", Kind::Text, ui::kTop, {-110, kHeaderY}, {760, 90}, {}, ui::kDarkText, 56},
+    {"txtHeader", "", Kind::Text, ui::kTop, {-110, kHeaderY}, {760, 90}, {}, ui::kDarkText, ui::Title(56)},
     {"btnCloseShop", "", Kind::Button, ui::kTopRight, {-135, kHeaderY}, {250, 120}, "Button", kPicture, 40},
     {"btnBuy", "", Kind::Button, ui::kTop, {-255, kTabsY}, {500, 120}, "sTabBuyActive", kTab, 44},
     {"btnSell", "", Kind::Button, ui::kTop, {255, kTabsY}, {500, 120}, "sTabSellInactive", kTab, 44},
@@ -97,7 +97,7 @@ const ui::Element kLayout[] = {
 
     {"oPanelBuy", "", Kind::Panel, ui::kTop, {0, -kContentTop}, {1040, 0}, {}, {}, 40, engine::TextAlign::Center,
      kTopPivot},
-    {"txtShopPartName", "oPanelBuy", Kind::Text, ui::kTop, {-130, -55}, {760, 90}, {}, ui::kDarkText, 46},
+    {"txtShopPartName", "oPanelBuy", Kind::Text, ui::kTop, {-130, -55}, {760, 90}, {}, ui::kDarkText, ui::Title(46)},
     {"btnBack", "oPanelBuy", Kind::Button, ui::kTopRight, {-120, -55}, {220, 110}, "sBtnGrey", kPicture, 40},
     {"BuyList", "oPanelBuy", Kind::Image, ui::kTop, {0, -kListTop}, {1040, 0}, {}, kList, 40,
      engine::TextAlign::Center, kTopPivot},
@@ -115,36 +115,36 @@ const ui::Element kLayout[] = {
     {"oConfirmWin", "", Kind::Panel, ui::kCentre, {}, {900, 900}},
     {"bg_layer", "oConfirmWin", Kind::Backdrop, ui::kCentre, {}, {}, {}, kDim},
     {"bg_panel", "oConfirmWin", Kind::Image, ui::kCentre, {}, {900, 900}, {}, kWindow},
-    {"Text", "oConfirmWin/bg_panel", Kind::Text, ui::kTop, {0, -70}, {840, 90}, {}, ui::kDarkText, 44},
+    {"Text", "oConfirmWin/bg_panel", Kind::Text, ui::kTop, {0, -70}, {840, 90}, {}, ui::kDarkText, ui::Title(48)},
     {"Image", "oConfirmWin/bg_panel", Kind::Image, ui::kCentre, {0, 175}, {240, 220}},
-    {"Comment", "oConfirmWin/bg_panel", Kind::Text, ui::kCentre, {0, -30}, {840, 150}, {}, ui::kDarkText, 32},
+    {"Comment", "oConfirmWin/bg_panel", Kind::Text, ui::kCentre, {0, -30}, {840, 150}, {}, ui::kDarkText, engine::kBodyTextFloor},
     {"Coins", "oConfirmWin/bg_panel", Kind::Image, ui::kCentre, {-90, -170}, {64, 64}, "sCoin"},
-    {"Price", "oConfirmWin/bg_panel", Kind::Label, ui::kCentre, {40, -170}, {200, 70}, {}, ui::kDarkText, 48},
+    {"Price", "oConfirmWin/bg_panel", Kind::Label, ui::kCentre, {40, -170}, {200, 70}, {}, ui::kDarkText, 44},
     {"btnConfirmYes", "oConfirmWin/bg_panel", Kind::Button, ui::kBottom, {-220, 110}, {360, 140}, "sBtnGreen", kPicture, 44},
     {"btnConfirmNo", "oConfirmWin/bg_panel", Kind::Button, ui::kBottom, {220, 110}, {360, 140}, "sBtnGrey", kPicture, 44},
 };
 
 constexpr float kBuyDescriptionSize = engine::kBodyTextFloor;
-constexpr float kBuyAdsSize = engine::kTextFloor;
+constexpr float kBuyAdsSize = engine::kBodyTextFloor;
 
 // A buy row, 1000 x 380: picture on the left, title and description, the
 // price (coins, or views for a reward good, on three lines) along the bottom.
 const ui::Element kBuyRow[] = {
     {"Image", "", Kind::Image, kLeft, {115, 0}, {200, 200}},
-    {"Title", "", Kind::Text, kLeft, {570, 150}, {680, 60}, {}, ui::kDarkText, 40, engine::TextAlign::Left},
+    {"Title", "", Kind::Text, kLeft, {570, 150}, {680, 60}, {}, ui::kDarkText, ui::Title(40), engine::TextAlign::Left},
     {"Description", "", Kind::Text, kLeft, {570, 50}, {680, 120}, {}, ui::kDarkText, kBuyDescriptionSize, engine::TextAlign::Left},
     {"AdsCount", "", Kind::Text, kRight, {-200, -100}, {380, 176}, {}, ui::kDarkText, kBuyAdsSize, engine::TextAlign::Right},
     {"imgCoin", "", Kind::Image, kRight, {-200, -130}, {56, 56}, "sCoin"},
-    {"Price", "", Kind::Label, kRight, {-95, -130}, {140, 56}, {}, ui::kDarkText, 24, engine::TextAlign::Left},
-    {"PriceReal", "", Kind::Text, kRight, {-150, -130}, {280, 60}, {}, ui::kDarkText, 21, engine::TextAlign::Right},
+    {"Price", "", Kind::Label, kRight, {-95, -130}, {140, 56}, {}, ui::kDarkText, kBuyDescriptionSize, engine::TextAlign::Left},
+    {"PriceReal", "", Kind::Text, kRight, {-150, -130}, {280, 60}, {}, ui::kDarkText, kBuyDescriptionSize, engine::TextAlign::Right},
 };
 
 // A sell row, 1000 x 200.
 const ui::Element kSellRow[] = {
     {"Image", "", Kind::Image, kLeft, {100, 0}, {170, 170}},
-    {"Title", "", Kind::Text, kLeft, {520, 40}, {620, 60}, {}, ui::kDarkText, 40, engine::TextAlign::Left},
-    {"Description", "", Kind::Text, kLeft, {520, -40}, {620, 56}, {}, ui::kDarkText, 32, engine::TextAlign::Left},
-    {"Price", "", Kind::Label, kRight, {-100, 0}, {170, 64}, {}, ui::kDarkText, 44, engine::TextAlign::Right},
+    {"Title", "", Kind::Text, kLeft, {520, 40}, {620, 60}, {}, ui::kDarkText, ui::Title(44), engine::TextAlign::Left},
+    {"Description", "", Kind::Text, kLeft, {520, -40}, {620, 56}, {}, ui::kDarkText, kBuyDescriptionSize, engine::TextAlign::Left},
+    {"Price", "", Kind::Label, kRight, {-100, 0}, {170, 64}, {}, ui::kDarkText, 40, engine::TextAlign::Right},
 };
 
 engine::GameObject& AddRow(engine::GameObject& wrap, const std::string& name, float height,

@@ -77,6 +77,13 @@ class Image : public Graphic {
 inline constexpr float kTextFloor = 28;
 inline constexpr float kBodyTextFloor = 34;
 
+// What a text is to its reader, which sets the size it is laid out at: a
+// body text, a list row or a button's caption keeps to the body floor; a
+// title stands larger than the body texts of the panel that holds it; a
+// small caption (a count on a badge, a corner note) may be laid out down to
+// the floor itself.
+enum class TextRole { Body, Title, Small };
+
 enum class TextAlign { UpperLeft, Upper, UpperRight, Left, Center, Right, LowerLeft, Lower, LowerRight };
 
 class Label : public Graphic {
@@ -89,6 +96,7 @@ class Label : public Graphic {
   TextAlign alignment = TextAlign::Center;
   bool bold = false;
   bool rightToLeft = false;  // laid out right to left with shaping (Arabic, Hebrew)
+  TextRole role = TextRole::Body;
   // The code of the language the text was written in; the renderer picks the
   // regional face of a script shared by several languages by it (Japanese,
   // Korean or Chinese forms of the same Han character).

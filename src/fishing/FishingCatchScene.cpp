@@ -33,7 +33,7 @@ constexpr ui::Element kCatchLayout[] = {
     {"imgIsKlad",        "oSuccessPanel",        Kind::Image,    kCentre,   {-60, -160},   {64, 64},     "sPearl"},
     {"txtKladAmount",    "oSuccessPanel/imgIsKlad", Kind::Label, kCentre,   {110, 0},      {120, 80},    {}, kInk},
 
-    {"Title",            "oQuest",               Kind::Text,     kCentre,   {0, 270},      {760, 80},    {}, kInk},
+    {"Title",            "oQuest",               Kind::Text,     kCentre,   {0, 270},      {760, 80},    {}, kInk, ui::Title(46)},
     {"TargetImage",      "oQuest",               Kind::Image,    kCentre,   {-290, 140},   {200, 100}},
     {"TargetText",       "oQuest",               Kind::Text,     kCentre,   {90, 140},     {560, 160},   {}, kInk},
     {"PrizeImage",       "oQuest",               Kind::Image,    kCentre,   {-290, -40},   {100, 100}},

@@ -97,7 +97,7 @@ constexpr ui::Element kLayout[] = {
     {"btnKatuha",          "",                           Kind::Tappable, kCentre, {360, kReelY}, {kReelSize, kReelSize}, "BtnKatuha"},
 
     {"oRepair",            "",                           Kind::Image,    kCentre, {0, 100},     {860, 560},   "Panel"},
-    {"txtRepairHeader",    "oRepair",                    Kind::Text,     kCentre, {0, 200},     {780, 80},    {}, kInk},
+    {"txtRepairHeader",    "oRepair",                    Kind::Text,     kCentre, {0, 200},     {780, 80},    {}, kInk, ui::Title(46)},
     {"txtRepair",          "oRepair",                    Kind::Text,     kCentre, {0, 30},      {780, 220},   {}, kInk},
     {"btnCloseRepair",     "oRepair",                    Kind::Tappable, kCentre, {0, -190},    {200, 120},   "BtnClose"},
 
@@ -105,7 +105,7 @@ constexpr ui::Element kLayout[] = {
     {"imgFish",            "oSuccessPanel",              Kind::Image,    kCentre, {0, 230},     {520, 260}},
     {"txtFish",            "oSuccessPanel",              Kind::Text,     kCentre, {0, 40},      {880, 90},    {}, kInk},
     {"txtFishComment",     "oSuccessPanel",              Kind::Text,     kCentre, {0, -50},     {880, 80},    {}, kInk},
-    {"btnTakeFish",        "oSuccessPanel",              Kind::Button,   kCentre, {144, -300},  {373, 130},   "Button"},
+    {"btnTakeFish",        "oSuccessPanel",              Kind::Button,   kCentre, {kTakeFishX, -300}, {kTakeFishW, 130}, "Button"},
     {"btnOutFish",         "oSuccessPanel",              Kind::Button,   kCentre, {-230, -300}, {300, 130},   "Button"},
     {"btnDoNazivka",       "oSuccessPanel",              Kind::Button,   kCentre, {-190, -300}, {300, 130},   "Button"},
     {"Image",              "oSuccessPanel/btnDoNazivka", Kind::Image,    kCentre, {-100, 0},    {80, 80}},

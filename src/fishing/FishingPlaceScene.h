@@ -27,6 +27,11 @@ float FishingPlaceReelLift(const engine::Engine& engine);
 // edge, clear of the player panel's bottom row; 0 where they already are.
 float FishingPlaceRodLift(const engine::Engine& engine, float rodY);
 
+// The keep button on the catch panel: its centre's x and its width beside
+// the release button, and beside the bait button when the catch can become bait.
+inline constexpr float kTakeFishX = 144, kTakeFishW = 373;
+inline constexpr float kTakeFishBesideBaitX = 180, kTakeFishBesideBaitW = 300;
+
 // The catch's and the place clocks' elements, added under the scene's root
 // after its own (FishingCatchScene.cpp).
 void BuildCatchElements(engine::GameObject& root);

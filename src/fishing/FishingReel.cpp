@@ -14,10 +14,12 @@
 #include "fishing/FishingGear.h"
 #include "fishing/FishingManager.h"
 #include "fishing/FishingPlaceController.h"
+#include "fishing/FishingPlaceScene.h"
 #include "locations/LocationsData.h"
 #include "rules/Rounding.h"
 #include "rules/UnitLabels.h"
 #include "shell/GameManager.h"
+#include "shell/ui/ScreenLayout.h"
 #include "shell/ui/WorldUnits.h"
 
 namespace {
@@ -271,8 +273,8 @@ void FishingManager::ShowDoNazivkaButton() {
   Show(r_.btnOutFish, false);
   Show(r_.btnDoNazivka, true);
   if (r_.btnTakeFish != nullptr) {
-    r_.btnTakeFish->geometry.position.x = 180;
-    r_.btnTakeFish->geometry.size.x = 300;
+    r_.btnTakeFish->geometry.position.x = kTakeFishBesideBaitX;
+    ui::ResizeButton(*r_.btnTakeFish, {kTakeFishBesideBaitW, r_.btnTakeFish->geometry.size.y});
   }
 }
 
@@ -280,8 +282,8 @@ void FishingManager::HideDoNazivkaButton() {
   Show(r_.btnOutFish, true);
   Show(r_.btnDoNazivka, false);
   if (r_.btnTakeFish != nullptr) {
-    r_.btnTakeFish->geometry.position.x = 144;
-    r_.btnTakeFish->geometry.size.x = 373;
+    r_.btnTakeFish->geometry.position.x = kTakeFishX;
+    ui::ResizeButton(*r_.btnTakeFish, {kTakeFishW, r_.btnTakeFish->geometry.size.y});
   }
 }
 

@@ -54,6 +54,8 @@ constexpr Vec2 kButtonLabel{540, 90};
 constexpr Vec2 kLanguageLabel{430, 90};
 constexpr float kLanguageLabelX = 55;
 constexpr float kButtonFont = 48;
+// The version and player id in the top corners: small notes, at the floor.
+constexpr ui::TextSize kCorner = ui::Small(engine::kTextFloor);
 
 // The social row: a strip across the canvas, its centre 420 above the bottom.
 constexpr float kSocialStripY = 420;
@@ -86,8 +88,8 @@ constexpr std::array kLayout = {
     // name, parent, kind, anchor, position, size, picture, colour, font size, alignment, pivot
     // The lake behind everything, taller than the tallest screen.
     Element{"oBackground",       "",                           Image,     kCentre,       {0, 0},                             {1080, 2600},    kBackdropPicture},
-    Element{"txtVersion",        "",                           Text,      kTopLeft,      {24, -20},                          {500, 44},       "",                  kCornerText,  28,        TextAlign::UpperLeft,   kTopLeft},
-    Element{"txtPFID",           "",                           Text,      kTopRight,     {-24, -20},                         {500, 44},       "",                  kCornerText,  28,        TextAlign::UpperRight,  kTopRight},
+    Element{"txtVersion",        "",                           Text,      kTopLeft,      {24, -20},                          {500, 44},       "",                  kCornerText,  kCorner,   TextAlign::UpperLeft,   kTopLeft},
+    Element{"txtPFID",           "",                           Text,      kTopRight,     {-24, -20},                         {500, 44},       "",                  kCornerText,  kCorner,   TextAlign::UpperRight,  kTopRight},
 
     Element{"logoPath",          "",                           Panel,     kCentre,       {0, 0},                             kNone},
     Element{"logoStartPath",     "logoPath",                   Panel,     kCentre,       {0, kLogoStartY},                   kNone},
@@ -118,7 +120,7 @@ constexpr std::array kLayout = {
 
     Element{"oDarkBg",           "",                           Backdrop,  kCentre,       {0, 0},                             {1080, 2600},    "",                  kDim},
     Element{"oSettings",         "",                           Image,     kCentre,       {0, kSettingsCentreY},              kSettingsSize,   "",                  kSheet},
-    Element{"txtSettings",       "oSettings",                  Text,      kTitleAnchor,  {-40, 62},                          {640, 80},       "",                  kSheetText,   56},
+    Element{"txtSettings",       "oSettings",                  Text,      kTitleAnchor,  {-40, 62},                          {640, 80},       "",                  kSheetText,   ui::Title(56)},
     Element{"btnCloseSettings",  "oSettings",                  Tappable,  kTopRight,     {-20, -20},                         {120, 120},      "btnClose",          kPicture,     40,        TextAlign::Center,      kTopRight},
     Element{"txtSetSound",       "oSettings",                  Text,      kTopLeft,      {kSideMargin, RowY(0)},             kRowLabel,       "",                  kSheetText,   kRowFont,  TextAlign::Left,        kLeft},
     Element{"btnSetSound",       "oSettings",                  Tappable,  kTopRight,     {-kSideMargin, RowY(0)},            kSwitch,         "spriteYes",         kPicture,     40,        TextAlign::Center,      kRight},
@@ -134,7 +136,7 @@ constexpr std::array kLayout = {
     Element{"btnSpinSpeed",      "oSettings",                  Tappable,  kTopRight,     {-kSideMargin, RowY(5)},            kSwitch,         "spriteYes",         kPicture,     40,        TextAlign::Center,      kRight},
     Element{"txtMetricSystem",   "oSettings",                  Text,      kTopLeft,      {kSideMargin, RowY(6)},             kRowLabel,       "",                  kSheetText,   kRowFont,  TextAlign::Left,        kLeft},
     Element{"btnMetricSystem",   "oSettings",                  Tappable,  kTopRight,     {-kSideMargin, RowY(6)},            kSwitch,         "spriteYes",         kPicture,     40,        TextAlign::Center,      kRight},
-    Element{"txtRates",          "oSettings",                  Text,      kBottom,       {0, 20},                            {840, 100},      "",                  kSheetText,   32,        TextAlign::Center,      kBottom},
+    Element{"txtRates",          "oSettings",                  Text,      kBottom,       {0, 20},                            {840, 100},      "",                  kSheetText,   engine::kBodyTextFloor,        TextAlign::Center,      kBottom},
 
     Element{"oPanelGDPR",        "",                           Image,     kCentre,       {0, 0},                             {820, 460},      "",                  kSheet},
     Element{"btnAgree",          "oPanelGDPR",                 Tappable,  kCentre,       {0, 80},                            {520, 130},      "btnAgree"},

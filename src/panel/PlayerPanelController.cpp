@@ -204,11 +204,8 @@ void PlayerPanelController::Start() {
   Write(FindPair(yesNo + "btnConfirmYes/Text"), T("YES"), true);
   Write(FindPair(yesNo + "btnConformNo/Text"), T("NO"), true);
   // 5. person tab labels
-  const float tabFont = GameManager::gUserData.UserLanguage == "DE" ? 32 : 34;
   for (int i = 0; i < 6; ++i) {
     const LabelPair caption = FindPair(std::string(kPersona) + kTabPaths[i] + "/Text");
-    caption.text->fontSize = tabFont;
-    caption.rtlText->fontSize = tabFont;
     Write(caption, T(kTabKeys[i]), true);
   }
   // 6.

@@ -38,7 +38,7 @@ struct Row {
   At at;
   float x, y, w, h;
   const char* sprite = "";
-  float fontSize = 34;
+  ui::TextSize fontSize = 34;
   TextAlign align = TextAlign::Center;
   engine::Color color{1, 1, 1, 1};
   bool unusedBlocks = false;  // every picture takes touches
@@ -89,6 +89,9 @@ class Table {
 // Body texts and list rows are laid out at the body size; best fit takes a
 // long translation down to the floor, no further.
 constexpr float kBody = engine::kBodyTextFloor;
+// Counts on a cell's corner or a badge, and the figures beside the top bar's
+// gauges: small captions, laid out under the body size.
+constexpr ui::TextSize kSmall = ui::Small(30);
 constexpr engine::Color kWhite{1, 1, 1, 1};
 // Dark enough to read on the paper's shaded parts too.
 constexpr engine::Color kInk{0.1f, 0.1f, 0.13f, 1};
@@ -109,7 +112,7 @@ void PanelFrame(Table& rows, const char* name, const char* title, const char* cl
   paths.push_back("panelsArea/" + base);
   const char* parent = paths.back().c_str();
   // The title stands on the frame's wooden top edge: light letters, ringed in dark by the builder.
-  rows.push_back({parent, title, Kind::Pair, At::Top, 0, -25, 700, 80, "", 44, TextAlign::Center, kWhite});
+  rows.push_back({parent, title, Kind::Pair, At::Top, 0, -25, 700, 80, "", ui::Title(44), TextAlign::Center, kWhite});
   rows.push_back({parent, close, Kind::Button, At::TopRight, -15, -15, 120, 120, "sBtnClose"});
 }
 
@@ -126,7 +129,7 @@ void Card(Table& rows, const char* parent, const char* name, float y, bool descr
   paths.push_back(std::string(parent) + "/" + name);
   const char* card = paths.back().c_str();
   rows.push_back({card, "Image", Kind::Picture, At::Left, 10, 0, 170, 170, ""});
-  rows.push_back({card, "Title", Kind::Pair, At::TopLeft, 200, -6, 780, 48, "", 32, TextAlign::Left, kInk});
+  rows.push_back({card, "Title", Kind::Pair, At::TopLeft, 200, -6, 780, 48, "", ui::Title(38), TextAlign::Left, kInk});
   if (description) {
     rows.push_back(
         {card, "Description", Kind::Pair, At::TopLeft, 200, -54, 780, 120, "", kBody, TextAlign::UpperLeft, kInk});
@@ -167,15 +170,15 @@ Table MakeRows() {
                TextAlign::Center, engine::Color{0, 0, 0, 0.5f}});
   r.push_back({"oTopBar/oTirednessFrame", "oTiredness", Kind::Picture, At::Left, 0, 0, 5, 44, "sBarTiredness", 34,
                TextAlign::Center, engine::Color{0.9f, 0.35f, 0.25f, 1}});
-  r.push_back({B, "txtTirednessTop", Kind::Label, At::TopLeft, 890, -92, 170, 44, "", 30, TextAlign::Left, kWhite});
+  r.push_back({B, "txtTirednessTop", Kind::Label, At::TopLeft, 890, -92, 170, 44, "", kSmall, TextAlign::Left, kWhite});
   r.push_back({B, "oExpFrame", Kind::Picture, At::TopLeft, 320, -146, 560, 44, "sBarFrame", 34, TextAlign::Center,
                engine::Color{0, 0, 0, 0.5f}});
   r.push_back({"oTopBar/oExpFrame", "oExp", Kind::Picture, At::Left, 0, 0, 5, 44, "sBarExp", 34, TextAlign::Center,
                engine::Color{0.3f, 0.75f, 0.3f, 1}});
-  r.push_back({B, "txtExpTop", Kind::Label, At::TopLeft, 890, -146, 170, 44, "", 30, TextAlign::Left, kWhite});
+  r.push_back({B, "txtExpTop", Kind::Label, At::TopLeft, 890, -146, 170, 44, "", kSmall, TextAlign::Left, kWhite});
 
   // ---- recent messages, above the bottom row
-  r.push_back({"", "txtLastMessages", Kind::Pair, At::Bottom, 0, kRecentMessagesY, 1040, kRecentMessagesHeight, "", 26,
+  r.push_back({"", "txtLastMessages", Kind::Pair, At::Bottom, 0, kRecentMessagesY, 1040, kRecentMessagesHeight, "", kBody,
                TextAlign::LowerLeft, kWhite});
 
   // ---- bottom row (placed above the safe area's bottom by the builder)
@@ -222,7 +225,7 @@ Table MakeRows() {
   r.push_back({M, "inputNickname", Kind::Input, At::Top, 0, -62, 960, 100, "sInputBg"});
   r.push_back({M, "inputNicknamePro", Kind::Input, At::Top, 0, -62, 960, 100, "sInputBg"});
   r.push_back({"panelsArea/panelPersona/oPersonMain/inputNickname", "lblNicknamePlaceholder", Kind::Pair, At::Centre,
-               0, 0, 920, 80, "", 30, TextAlign::Left, engine::Color{0.45f, 0.45f, 0.5f, 1}});
+               0, 0, 920, 80, "", kBody, TextAlign::Left, engine::Color{0.45f, 0.45f, 0.5f, 1}});
   r.push_back({M, "lblNicknameHint", Kind::Pair, At::Top, 0, -168, 960, 50, "", kBody, TextAlign::Left, kInk});
   r.push_back({M, "oPersonInfo", Kind::Group, At::Top, 0, -240, 960, 560});
   {
@@ -232,8 +235,8 @@ Table MakeRows() {
                             "txtKladValue",  "txtTransportValue", "txtHousesValue"};
     for (int i = 0; i < 6; ++i) {
       const float y = -i * 92.0f;
-      r.push_back({I, captions[i], Kind::Pair, At::TopLeft, 0, y, 400, 80, "", 32, TextAlign::Left, kInk});
-      r.push_back({I, values[i], Kind::Label, At::TopRight, 0, y, 540, 80, "", 32, TextAlign::Left, kInk});
+      r.push_back({I, captions[i], Kind::Pair, At::TopLeft, 0, y, 400, 80, "", kBody, TextAlign::Left, kInk});
+      r.push_back({I, values[i], Kind::Label, At::TopRight, 0, y, 540, 80, "", kBody, TextAlign::Left, kInk});
     }
   }
 
@@ -243,15 +246,15 @@ Table MakeRows() {
 
   // tasks page
   const char* Q = "panelsArea/panelPersona/oPersonQuest";
-  r.push_back({Q, "txtNoActiveQuest", Kind::Pair, At::Top, 0, -20, 960, 80, "", 32, TextAlign::Center, kInk});
+  r.push_back({Q, "txtNoActiveQuest", Kind::Pair, At::Top, 0, -20, 960, 80, "", kBody, TextAlign::Center, kInk});
   r.push_back({Q, "questsWrap", Kind::List, At::Top, 0, -110, 1000, 720, "", 34, TextAlign::Center,
                engine::Color{1, 1, 1, 0}});
 
   // skills page
   const char* S = "panelsArea/panelPersona/oPersonSkill";
-  r.push_back({S, "txtSkillHeader", Kind::Pair, At::Top, 0, 0, 960, 60, "", 32, TextAlign::Center, kInk});
+  r.push_back({S, "txtSkillHeader", Kind::Pair, At::Top, 0, 0, 960, 60, "", ui::Title(40), TextAlign::Center, kInk});
   r.push_back({S, "oPearlIcon", Kind::Picture, At::TopRight, -330, -70, 50, 50, "sPearl"});
-  r.push_back({S, "txtPearlsCount", Kind::Label, At::TopRight, -20, -70, 300, 50, "", 32, TextAlign::Left, kInk});
+  r.push_back({S, "txtPearlsCount", Kind::Label, At::TopRight, -20, -70, 300, 50, "", kBody, TextAlign::Left, kInk});
   {
     const char* skills[] = {"oSkillFastRod", "oSkillEkonomy", "oSkillSadok", "oSkillPearls"};
     static std::deque<std::string> paths;
@@ -260,25 +263,25 @@ Table MakeRows() {
       r.push_back({S, skills[i], Kind::Picture, At::Top, 0, -125 - i * 176.0f, 1000, 172, "sRowBg"});
       paths.push_back(std::string(S) + "/" + skills[i]);
       const char* row = paths.back().c_str();
-      r.push_back({row, "Name", Kind::Pair, At::TopLeft, 20, -4, 640, 44, "", 36, TextAlign::Left, kInk});
+      r.push_back({row, "Name", Kind::Pair, At::TopLeft, 20, -4, 640, 44, "", ui::Title(36), TextAlign::Left, kInk});
       r.push_back({row, "Desc", Kind::Pair, At::TopLeft, 20, -48, 640, 120, "", kBody, TextAlign::UpperLeft, kInk});
       // A price in pearls reads with the pearl beside it: the number ends at
       // the pearl (both hang from the right edge; the panel mirrors them for
       // a right-to-left text).
       r.push_back({row, "Count", Kind::Pair, At::Right, -20 - kPriceIcon - kPriceIconGap, 0, 320 - kPriceIcon -
-                   kPriceIconGap, 60, "", 26, TextAlign::Right, kInk});
+                   kPriceIconGap, 60, "", kBody, TextAlign::Right, kInk});
       r.push_back({row, "CountPearl", Kind::Picture, At::Right, -20, 0, kPriceIcon, kPriceIcon, "sPearl"});
       r.push_back({row, "Button", Kind::Button, At::Right, -20, 0, 320, 120, "sBtnGreen"});
       paths.push_back(std::string(row) + "/Button");
       const char* button = paths.back().c_str();
       r.push_back({button, "Text", Kind::Pair, At::Right, -12 - kPriceIcon - kPriceIconGap, 0,
-                   320 - 24 - kPriceIcon - kPriceIconGap, 104, "", 28, TextAlign::Right, ui::kDarkText});
+                   320 - 24 - kPriceIcon - kPriceIconGap, 104, "", kBody, TextAlign::Right, ui::kDarkText});
       r.push_back({button, "Pearl", Kind::Picture, At::Right, -12, 0, kPriceIcon, kPriceIcon, "sPearl"});
     }
   }
   Window(r, S, "oPanelMessage", 900, 500);
   r.push_back({"panelsArea/panelPersona/oPersonSkill/oPanelMessage", "txtSkillMessage", Kind::Pair, At::Top, 0,
-               -60, 760, 300, "", 32, TextAlign::Center, kInk});
+               -60, 760, 300, "", kBody, TextAlign::Center, kInk});
   r.push_back({"panelsArea/panelPersona/oPersonSkill/oPanelMessage", "bntClosePanelMessage", Kind::Button,
                At::TopRight, -10, -10, 120, 120, "sBtnClose"});
 
@@ -288,7 +291,7 @@ Table MakeRows() {
   r.push_back({T, "oTourAvailListPanel", Kind::Group, At::Top, 0, 0, 1000, 740});
   {
     const char* A = "panelsArea/panelPersona/oPersonToutnament/oTourAvailListPanel";
-    r.push_back({A, "lblTitleTourList", Kind::Pair, At::Top, 0, 0, 960, 60, "", 32, TextAlign::Center, kInk});
+    r.push_back({A, "lblTitleTourList", Kind::Pair, At::Top, 0, 0, 960, 60, "", ui::Title(40), TextAlign::Center, kInk});
     const char* names[] = {"txtTour1Name", "txtTour2Name", "txtTour3Name"};
     const char* joins[] = {"btnTourJoin1", "btnTourJoin2", "btnTourJoin3"};
     const char* captions[] = {"txtTour1Join", "txtTour2Join", "txtTour3Join"};
@@ -298,7 +301,7 @@ Table MakeRows() {
       r.push_back({A, names[i], Kind::Pair, At::TopLeft, 20, y, 620, 200, "", kBody, TextAlign::Left, kInk});
       r.push_back({A, joins[i], Kind::Button, At::TopRight, -20, y - 40, 320, 120, "sBtnGreen"});
       paths.push_back(std::string(A) + "/" + joins[i]);
-      r.push_back({paths.back().c_str(), captions[i], Kind::Pair, At::Centre, 0, 0, 296, 104, "", 28,
+      r.push_back({paths.back().c_str(), captions[i], Kind::Pair, At::Centre, 0, 0, 296, 104, "", kBody,
                    TextAlign::Center, kWhite});
     }
   }
@@ -306,8 +309,8 @@ Table MakeRows() {
                false, false});
   {
     const char* C = "panelsArea/panelPersona/oPersonToutnament/oTourCurrentPanel";
-    r.push_back({C, "lblTitleCurrentTour", Kind::Pair, At::Top, 0, 0, 960, 60, "", 32, TextAlign::Center, kInk});
-    r.push_back({C, "txtTourName", Kind::Pair, At::Top, 0, -66, 960, 110, "", 30, TextAlign::Center, kInk});
+    r.push_back({C, "lblTitleCurrentTour", Kind::Pair, At::Top, 0, 0, 960, 60, "", ui::Title(40), TextAlign::Center, kInk});
+    r.push_back({C, "txtTourName", Kind::Pair, At::Top, 0, -66, 960, 110, "", kBody, TextAlign::Center, kInk});
     const char* rows[] = {"txtRow1", "txtRow2", "txtRow3", "txtRow4", "txtRow5"};
     for (int i = 0; i < 5; ++i) {
       r.push_back({C, rows[i], Kind::Pair, At::Top, 0, -186 - i * 62.0f, 900, 58, "", kBody, TextAlign::Left, kInk});
@@ -315,7 +318,7 @@ Table MakeRows() {
     r.push_back({C, "txtTimeLeft", Kind::Pair, At::Top, 0, -506, 960, 60, "", kBody, TextAlign::Center, kInk});
     r.push_back({C, "btnCancelTour", Kind::Button, At::Top, 0, -590, 420, 120, "sBtnRed"});
     r.push_back({"panelsArea/panelPersona/oPersonToutnament/oTourCurrentPanel/btnCancelTour", "txtBtnCancelTour",
-                 Kind::Pair, At::Centre, 0, 0, 396, 104, "", 28, TextAlign::Center, kWhite});
+                 Kind::Pair, At::Centre, 0, 0, 396, 104, "", kBody, TextAlign::Center, kWhite});
   }
   Window(r, T, "oTourMessage", 960, 760);
   {
@@ -331,7 +334,7 @@ Table MakeRows() {
       r.push_back({W, buttons[i], Kind::Button, left ? At::BottomLeft : At::BottomRight, left ? 50.0f : -50.0f, 40,
                    400, 120, left ? "sBtnGreen" : "sBtnRed"});
       paths.push_back(std::string(W) + "/" + buttons[i]);
-      r.push_back({paths.back().c_str(), captions[i], Kind::Pair, At::Centre, 0, 0, 376, 104, "", 30,
+      r.push_back({paths.back().c_str(), captions[i], Kind::Pair, At::Centre, 0, 0, 376, 104, "", kBody,
                    TextAlign::Center, kWhite});
     }
   }
@@ -356,11 +359,11 @@ Table MakeRows() {
   // ---- gear panel: three rod-type tabs, one sub-panel each
   PanelFrame(r, "panelRods", "lblRods", "btnCloseInventoryRods");
   const char* R = "panelsArea/panelRods";
-  r.push_back({R, "btnRodFeeder", Kind::Caption, At::TopLeft, 30, -130, 320, 110, "aTabSprites1", 32,
+  r.push_back({R, "btnRodFeeder", Kind::Caption, At::TopLeft, 30, -130, 320, 110, "aTabSprites1", kBody,
                TextAlign::Center, kInk});
-  r.push_back({R, "btnRodBobber", Kind::Caption, At::Top, 0, -130, 320, 110, "aTabSprites5", 32, TextAlign::Center,
+  r.push_back({R, "btnRodBobber", Kind::Caption, At::Top, 0, -130, 320, 110, "aTabSprites5", kBody, TextAlign::Center,
                kInk});
-  r.push_back({R, "btnRodSpinning", Kind::Caption, At::TopRight, -30, -130, 320, 110, "aTabSprites6", 32,
+  r.push_back({R, "btnRodSpinning", Kind::Caption, At::TopRight, -30, -130, 320, 110, "aTabSprites6", kBody,
                TextAlign::Center, kInk});
   r.push_back({R, "oPanelRodFeeder", Kind::Group, At::Top, 0, -260, 1000, 960});
   r.push_back({R, "oPanelRodBobber", Kind::Group, At::Top, 0, -260, 1000, 960, "", 34, TextAlign::Center, kWhite,
@@ -380,9 +383,9 @@ Table MakeRows() {
     Card(r, B, "btnChangePopReel", kCardY[1], true);
     Card(r, B, "btnChangePopBait", kCardY[2], false);
     r.push_back(
-        {B, "txtDepthName", Kind::Pair, At::TopLeft, 20, kSliderNameY, 560, 60, "", 30, TextAlign::Left, kInk});
+        {B, "txtDepthName", Kind::Pair, At::TopLeft, 20, kSliderNameY, 560, 60, "", kBody, TextAlign::Left, kInk});
     r.push_back(
-        {B, "txtDepthValue", Kind::Pair, At::TopRight, -20, kSliderNameY, 380, 60, "", 30, TextAlign::Right, kInk});
+        {B, "txtDepthValue", Kind::Pair, At::TopRight, -20, kSliderNameY, 380, 60, "", kBody, TextAlign::Right, kInk});
     r.push_back({B, "sliderPoplavok", Kind::Slider, At::Top, 0, kSliderY, 940, 90, "sSlider"});
     r.push_back({B, "btnTakeRodPoplavok", Kind::Caption, At::Bottom, 0, 0, 520, 120, "sBtnGreen", 34,
                  TextAlign::Center, kWhite});
@@ -390,7 +393,7 @@ Table MakeRows() {
     Card(r, N, "btnChangeSpinRod", kCardY[0], true);
     Card(r, N, "btnChangeSpinReel", kCardY[1], true);
     Card(r, N, "btnChangeSpinLure", kCardY[2], false);
-    r.push_back({N, "txtSpeedName", Kind::Pair, At::Top, 0, kSliderNameY, 960, 60, "", 30, TextAlign::Left, kInk});
+    r.push_back({N, "txtSpeedName", Kind::Pair, At::Top, 0, kSliderNameY, 960, 60, "", kBody, TextAlign::Left, kInk});
     r.push_back({N, "sliderSpinning", Kind::Slider, At::Top, 0, kSliderY, 940, 90, "sSlider"});
     r.push_back({N, "btnTakeRodSpinning", Kind::Caption, At::Bottom, 0, 0, 520, 120, "sBtnGreen", 34,
                  TextAlign::Center, kWhite});
@@ -414,7 +417,7 @@ Table MakeRows() {
       // The last cell, the depth meter, shows no count: its name takes the whole cell.
       const float textWidth = i < 17 ? 240 : 292;
       r.push_back({b, "Text", Kind::Pair, At::Left, 14, 0, textWidth, 116, "", kBody, TextAlign::Left, kInk});
-      if (i < 17) r.push_back({b, "Count", Kind::Label, At::Right, -8, 0, 54, 60, "", 32, TextAlign::Right, kInk});
+      if (i < 17) r.push_back({b, "Count", Kind::Label, At::Right, -8, 0, 54, 60, "", kSmall, TextAlign::Right, kInk});
     }
   }
   r.push_back({V, "btnSadok", Kind::Button, At::BottomLeft, 30, 30, 480, 220, "sCardBg"});
@@ -428,7 +431,7 @@ Table MakeRows() {
   Window(r, V, "oInfoItem", 900, 760);
   {
     const char* W = "panelsArea/panelInventory/oInfoItem";
-    r.push_back({W, "Name", Kind::Pair, At::Top, 0, -30, 740, 70, "", 36, TextAlign::Center, kInk});
+    r.push_back({W, "Name", Kind::Pair, At::Top, 0, -30, 740, 70, "", ui::Title(40), TextAlign::Center, kInk});
     r.push_back({W, "Image", Kind::Picture, At::Top, 0, -120, 250, 250, ""});
     r.push_back({W, "Text", Kind::Pair, At::Top, 0, -400, 800, 300, "", kBody, TextAlign::Center, kInk});
     r.push_back({W, "btnCloseInfoItem", Kind::Button, At::TopRight, -10, -10, 110, 110, "sBtnClose"});
@@ -452,7 +455,7 @@ Table MakeRows() {
     const char* W = confirmPaths[i].c_str();
     if (c.picture != nullptr) r.push_back({W, c.picture, Kind::Picture, At::Top, 0, -40, 220, 220, ""});
     r.push_back({W, c.text, Kind::Pair, At::Top, 0, c.picture != nullptr ? -280.0f : -80.0f, 820,
-                 c.picture != nullptr ? 260.0f : 440.0f, "", 30, TextAlign::Center, kInk});
+                 c.picture != nullptr ? 260.0f : 440.0f, "", kBody, TextAlign::Center, kInk});
     r.push_back({W, c.yes, Kind::Caption, At::BottomLeft, 60, 40, 340, 120, "sBtnGreen", 34, TextAlign::Center,
                  kWhite});
     r.push_back({W, c.no, Kind::Caption, At::BottomRight, -60, 40, 340, 120, "sBtnRed", 34, TextAlign::Center,
@@ -463,11 +466,11 @@ Table MakeRows() {
   PanelFrame(r, "panelSadok", "lblSadok", "btnCloseSadok");
   const char* K = "panelsArea/panelSadok";
   r.push_back({K, "lblSadokHeader", Kind::Pair, At::Top, 0, -125, 960, 60, "", kBody, TextAlign::Center, kInk});
-  r.push_back({K, "txtSadokCnt", Kind::Label, At::Top, 0, -200, 300, 80, "", 44, TextAlign::Center, kInk});
+  r.push_back({K, "txtSadokCnt", Kind::Label, At::Top, 0, -200, 300, 80, "", 40, TextAlign::Center, kInk});
   // The list's top edge is its local y (207.5 above the panel's centre).
   r.push_back({K, "sadokWrap", Kind::List, At::Centre, 0, 207.5f, 1000, 720, "", 34, TextAlign::Center,
                engine::Color{1, 1, 1, 0}, false, true, engine::Vec2{0.5f, 1}});
-  r.push_back({K, "txtNoSadokItem", Kind::Pair, At::Top, 0, -460, 960, 80, "", 32, TextAlign::Center, kInk});
+  r.push_back({K, "txtNoSadokItem", Kind::Pair, At::Top, 0, -460, 960, 80, "", kBody, TextAlign::Center, kInk});
   r.push_back({K, "lblSadokFooter", Kind::Pair, At::Bottom, 0, 30, 960, 70, "", kBody, TextAlign::Center, kInk});
   r.push_back({K, "ConfirmWindow", Kind::Group, At::Centre, 0, 0, kPanelWidth, kPanelHeight, "", 34,
                TextAlign::Center, kWhite, false, false});
@@ -477,7 +480,7 @@ Table MakeRows() {
                "sWindowBg", 34, TextAlign::Center, kWhite, true});
   {
     const char* W = "panelsArea/panelSadok/ConfirmWindow/bg_layer/bg_panel";
-    r.push_back({W, "Text", Kind::Pair, At::Top, 0, -40, 820, 90, "", 32, TextAlign::Center, kInk});
+    r.push_back({W, "Text", Kind::Pair, At::Top, 0, -40, 820, 90, "", ui::Title(40), TextAlign::Center, kInk});
     r.push_back({W, "Image", Kind::Picture, At::Top, 0, -140, 260, 200, ""});
     r.push_back({W, "Comment", Kind::Pair, At::Top, 0, -360, 820, 220, "", kBody, TextAlign::Center, kInk});
     r.push_back({W, "btnConfirmYes", Kind::Caption, At::BottomLeft, 60, 40, 340, 120, "sBtnGreen", 34,
@@ -489,7 +492,7 @@ Table MakeRows() {
   // ---- messages panel
   PanelFrame(r, "panelMessages", "lblMessages", "btnCloseMessages");
   const char* G = "panelsArea/panelMessages";
-  r.push_back({G, "txtNoMessages", Kind::Pair, At::Top, 0, -200, 960, 80, "", 32, TextAlign::Center, kInk});
+  r.push_back({G, "txtNoMessages", Kind::Pair, At::Top, 0, -200, 960, 80, "", kBody, TextAlign::Center, kInk});
   r.push_back({G, "messagesWrap", Kind::List, At::Top, 0, -130, 1000, 930, "", 34, TextAlign::Center,
                engine::Color{1, 1, 1, 0}});
   r.push_back({G, "btnClearMessages", Kind::Caption, At::Bottom, 0, 30, 400, 120, "sBtnRed", 34, TextAlign::Center,
@@ -500,27 +503,27 @@ Table MakeRows() {
                kToastBg, false, false});
   r.push_back({"messageBg", "Image", Kind::Picture, At::Centre, 0, 0, 1040, 120, "sToastGlow", 34, TextAlign::Center,
                engine::Color{1, 1, 1, 0}});
-  r.push_back({"messageBg", "message", Kind::Pair, At::Centre, 0, 0, 980, 100, "", 30, TextAlign::Center,
+  r.push_back({"messageBg", "message", Kind::Pair, At::Centre, 0, 0, 980, 100, "", kBody, TextAlign::Center,
                kToastInk});
 
   // ---- big message, over everything
   r.push_back({"", "panelBigMessage", Kind::Picture, At::Centre, 0, 0, kBigMessageWidth, kBigMessageHeight, "sWindowBg", 34, TextAlign::Center,
                kWhite, true, false});
   const char* X = "panelBigMessage";
-  r.push_back({X, "lblBigMessage", Kind::Pair, At::Top, 0, -30, 760, 80, "", 40, TextAlign::Center, kInk});
+  r.push_back({X, "lblBigMessage", Kind::Pair, At::Top, 0, -30, 760, 80, "", ui::Title(44), TextAlign::Center, kInk});
   r.push_back({X, "btnCloseBigMessage", Kind::Button, At::TopRight, -10, -10, 120, 120, "sBtnClose"});
   constexpr BigMessageForm F = kBigMessageFull;
   r.push_back({X, "imgBigMessage", Kind::Picture, At::Centre, F.imageX, F.imageY, kBigMessageImageWidth,
                kBigMessageImageHeight, "spriteBigMessage"});
-  r.push_back({"panelBigMessage/imgBigMessage", "txtBMassageCnt", Kind::Label, At::Centre, 0, -140, 200, 60, "", 30,
+  r.push_back({"panelBigMessage/imgBigMessage", "txtBMassageCnt", Kind::Label, At::Centre, 0, -140, 200, 60, "", kSmall,
                TextAlign::Center, kInk, false, false});
-  r.push_back({X, "txtBigMessage", Kind::Pair, At::Centre, F.textX, F.textY, F.textWidth, F.textHeight, "", 32,
+  r.push_back({X, "txtBigMessage", Kind::Pair, At::Centre, F.textX, F.textY, F.textWidth, F.textHeight, "", kBody,
                TextAlign::Center, kInk});
   return r;
 }
 
 ui::Element Cell(const char* parent, const char* name, ui::Kind kind, At at, float x, float y, float w, float h,
-                 float font = 28, TextAlign align = TextAlign::Left, const char* sprite = "",
+                 ui::TextSize font = 28, TextAlign align = TextAlign::Left, const char* sprite = "",
                  engine::Color color = kInk) {
   Row row{parent, name, kind, at, x, y, w, h, sprite, font, align, color};
   return ElementOf(row);
@@ -557,7 +560,7 @@ std::span<const ui::Element> StatRow() {
       Cell("", "Text", Kind::Pair, At::TopLeft, 175, -10, 560, 56, kBody),
       Cell("", "CountBg", Kind::Picture, At::TopRight, -10, -10, 220, 56, 28, TextAlign::Left, "sCountBg",
            engine::Color{0.9f, 0.92f, 0.95f, 1}),
-      Cell("CountBg", "Count", Kind::Label, At::Centre, 0, 0, 200, 50, 30, TextAlign::Center),
+      Cell("CountBg", "Count", Kind::Label, At::Centre, 0, 0, 200, 50, kSmall, TextAlign::Center),
       Cell("", "MaxBg", Kind::Group, At::BottomLeft, 175, 10, 390, 56),
       Cell("MaxBg", "Max", Kind::Pair, At::Centre, 0, 0, 390, 56, kBody),
       Cell("", "MaxW", Kind::Group, At::BottomRight, -10, 10, 410, 56),
@@ -568,7 +571,7 @@ std::span<const ui::Element> StatRow() {
 
 std::span<const ui::Element> QuestRow() {
   static const ui::Element rows[] = {
-      Cell("", "Num", Kind::Label, At::TopLeft, 10, -10, 100, 60, 32),
+      Cell("", "Num", Kind::Label, At::TopLeft, 10, -10, 100, 60, kSmall),
       Cell("", "Target", Kind::Pair, At::TopLeft, 120, -10, 860, 184, kBody),
       Cell("", "Status", Kind::Pair, At::BottomRight, -10, 10, 520, 50, kBody, TextAlign::Right),
   };

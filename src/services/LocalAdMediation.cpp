@@ -25,7 +25,7 @@ constexpr engine::Color kUntinted{1, 1, 1, 1};
 constexpr ui::Element kFullScreenLayout[] = {
     // name,              parent,       kind,               anchor,      position,   size,        picture, colour,          font
     {"FullScreen",        "",           ui::Kind::Backdrop, ui::kCentre, {0, 0},     {0, 0},      "",      kScreen},
-    {"Title",             "FullScreen", ui::Kind::Text,     ui::kCentre, {0, 300},   {900, 120},  "",      kLightText,      64},
+    {"Title",             "FullScreen", ui::Kind::Text,     ui::kCentre, {0, 300},   {900, 120},  "",      kLightText,      ui::Title(64)},
     {"Note",              "FullScreen", ui::Kind::Text,     ui::kCentre, {0, 150},   {900, 100},  "",      kLightText,      44},
     {"WatchedToTheEnd",   "FullScreen", ui::Kind::Button,   ui::kCentre, {0, -80},   {640, 140},  "sBtnGreen", kUntinted,  46},
     {"Close",             "FullScreen", ui::Kind::Button,   ui::kCentre, {0, -280},  {640, 140},  "Button", kUntinted,     46},

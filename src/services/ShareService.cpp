@@ -22,7 +22,7 @@ constexpr ui::Element kPanelLayout[] = {
     // name,       parent, kind,              anchor,      position,   size,        picture, colour,        font
     {"Dim",        "",     ui::Kind::Backdrop, ui::kCentre, {0, 0},     {0, 0},      "",      kDim},
     {"Box",        "",     ui::Kind::Image,    ui::kCentre, {0, 0},     {820, 520},  "",      kBox},
-    {"Title",      "Box",  ui::Kind::Text,     ui::kCentre, {0, 150},   {740, 100},  "",      kText,         48},
+    {"Title",      "Box",  ui::Kind::Text,     ui::kCentre, {0, 150},   {740, 100},  "",      kText,         ui::Title(48)},
     {"Note",       "Box",  ui::Kind::Text,     ui::kCentre, {0, 20},    {740, 80},   "",      kText,         38},
     {"btnClose",   "Box",  ui::Kind::Button,   ui::kCentre, {0, -160},  {360, 130},  "",      kCloseButton,  44},
 };

@@ -152,7 +152,7 @@ TEST_F(Shop, BaitRowsShowThePackAndThePlayersStock) {
   EXPECT_EQ(RowText("item_3", "Description"), "amount: 50");
   EXPECT_EQ(RowText("item_1", "Price"), "1");
   EXPECT_EQ(Text(kBuyWrap + "item_1/Price").size(), 1u);
-  EXPECT_FLOAT_EQ(Object(kBuyWrap + "item_1/Price").GetComponent<engine::Label>()->fontSize, 24);
+  EXPECT_FLOAT_EQ(Object(kBuyWrap + "item_1/Price").GetComponent<engine::Label>()->fontSize, engine::kBodyTextFloor);
   EXPECT_FLOAT_EQ(Object(kBuyWrap + "item_1").geometry.size.y, ShopScene::kBuyRowHeight);
   EXPECT_EQ(Text("Shop/oPanelBuy/txtShopPartName"), "BAIT");
 }

@@ -48,8 +48,9 @@ class CatchWindow : public qmtest::GameWindowFixture {
   }
   FishingManager& Fishing() { return *FishingManager::Instance.Get(); }
 
-  // A long name and a record catch, so every marker and button shows.
-  void Landed(bool dailyBonus = false) {
+  // A long name and a record catch, so every marker and button shows; a
+  // bait-sized one shows the bait button beside a narrower keep button.
+  void Landed(bool dailyBonus = false, bool baitSized = false) {
     // No level-up, no pearls and today's bonus paid, unless a check asks for them.
     ConfigData& user = GameManager::gUserData;
     user.UserStatistics->iTotalFishCount = 0;
@@ -62,8 +63,9 @@ class CatchWindow : public qmtest::GameWindowFixture {
     }
     panel.GetRod(Type::Feeder);
     FishingManager::ppFishType = FD::SUDAK;
-    FishingManager::ppFishLenght = 64.2f;
+    FishingManager::ppFishLenght = baitSized ? 12.5f : 64.2f;
     Fishing().RunCatchSequence();
+    if (baitSized) Fishing().ShowDoNazivkaButton();
     Place("btnShareFish").SetActive(true);
     Place("imgIsKlad").SetActive(true);
     Place("txtKladAmount").GetComponent<engine::Label>()->text = "12";
@@ -73,6 +75,7 @@ class CatchWindow : public qmtest::GameWindowFixture {
 
 TEST_F(CatchWindow, TheCatchsDialogsFitInEveryLanguage) {
   EXPECT_THAT(CheckEverywhere([&] { Landed(); }), testing::IsEmpty());
+  EXPECT_THAT(CheckEverywhere([&] { Landed(false, true); }), testing::IsEmpty());
   // A finished task with a length and a ticket: the longest texts it has.
   EXPECT_THAT(CheckEverywhere([&] {
                 ConfigData& user = GameManager::gUserData;

@@ -112,6 +112,58 @@ void FindHolder(const engine::Label& label, const std::map<std::string, const Dr
   }
 }
 
+const char* RoleName(engine::TextRole role) {
+  switch (role) {
+    case engine::TextRole::Body: return "body text";
+    case engine::TextRole::Title: return "title";
+    case engine::TextRole::Small: return "small caption";
+  }
+  return "text";
+}
+
+// Whether `path` is `holder` or lies inside it.
+bool Inside(const std::string& path, const std::string& holder) {
+  return path == holder || path.rfind(holder + "/", 0) == 0;
+}
+
+std::string RootOf(const std::string& path) { return path.substr(0, path.find('/')); }
+
+// The size rules of the roles, on the sizes the layout asks for (best fit
+// may still take a long translation down to the floor): a body text at the
+// body floor or above; a title larger than every body text of the panel
+// that holds it, its rows and inner panels included (the captions of the
+// buttons on it are not its body).
+void RoleProblems(const std::vector<AuditedLabel>& audited, std::vector<std::string>& problems) {
+  for (const AuditedLabel& a : audited) {
+    if (!a.judged || a.label == nullptr) continue;
+    const std::string named = a.drawn->path + ": " + RoleName(a.label->role) + " \"" + a.drawn->text + "\" ";
+    if (a.label->role == engine::TextRole::Body && a.label->fontSize < engine::kBodyTextFloor - kSizeSlack) {
+      problems.push_back(named + "is laid out at " + Units(a.label->fontSize) + " units, below the body size of " +
+                         Units(engine::kBodyTextFloor));
+    }
+    if (a.label->role != engine::TextRole::Title) continue;
+    const AuditedLabel* largest = nullptr;
+    for (const AuditedLabel& b : audited) {
+      // A button's caption is not the body of the panel the button lies on;
+      // the texts of a card that is itself a button are its title's body.
+      const bool caption = b.holderKind == "button" && b.holderPath != a.holderPath;
+      // A title no picture holds stands on its screen: the body is that screen's.
+      const bool near = a.holderPath.empty() ? RootOf(b.drawn->path) == RootOf(a.drawn->path)
+                                             : Inside(b.holderPath, a.holderPath);
+      if (!b.judged || b.label == nullptr || b.label->role != engine::TextRole::Body || caption || !near) {
+        continue;
+      }
+      if (largest == nullptr || b.label->fontSize > largest->label->fontSize) largest = &b;
+    }
+    if (largest != nullptr && a.label->fontSize <= largest->label->fontSize + kSizeSlack) {
+      problems.push_back(named + "at " + Units(a.label->fontSize) + " units is not larger than the body text " +
+                         largest->drawn->path + " (\"" + largest->drawn->text + "\") at " +
+                         Units(largest->label->fontSize) + " in " +
+                         (a.holderPath.empty() ? std::string("the screen") : a.holderPath));
+    }
+  }
+}
+
 }  // namespace
 
 std::vector<AuditedLabel> AuditLabels(const engine::Engine& engine, const DrawnFrame& frame) {
@@ -175,6 +227,7 @@ std::vector<std::string> TextProblems(const engine::Engine& engine, const DrawnF
     }
     held.push_back(&t);
   }
+  RoleProblems(audited, problems);
   for (std::size_t i = 0; i < held.size(); ++i) {
     for (std::size_t j = i + 1; j < held.size(); ++j) {
       const PixelRect both = held[i]->ink.Intersect(held[j]->ink);

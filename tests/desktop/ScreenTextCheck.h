@@ -23,6 +23,12 @@
 //   text such an image covers in part is judged, and the covered part is
 //   kept in its record (AuditedLabel::hidden).
 // - Two labels' ink overlaps by no more than a pixel.
+// - By the label's role (engine::TextRole, set by the ui:: builders from the
+//   layout's ui::Title / ui::Small sizes), on the size the layout asks for: a
+//   body text, list row or caption at engine::kBodyTextFloor or above; a
+//   title larger than every body text of the panel that holds it (its rows
+//   and inner panels too, not its buttons' captions); a small caption (a
+//   badge's count, a corner note) only under the floor rule.
 //
 // A further check (contrast of the ink against what lies under it, the
 // screen's tour) takes the same AuditedLabel records: AuditLabels gives them

@@ -68,6 +68,7 @@ TEST_F(TextCheck, ACleanScreenPassesAndATextTooBigForItsBoxIsFoundUnlessItShrink
 TEST_F(TextCheck, NoTextIsDrawnBelowTheFloorAndOneThatWasIsFoundWithItsSize) {
   auto& tiny = Text("Tiny", {0, 0}, {300, 60}, "A caption far too long for this button");
   tiny.fontSize = 12;
+  tiny.role = engine::TextRole::Small;  // held to the floor alone, not to the body size
   tiny.bestFit = true;
   tiny.minFontSize = 5;
   auto problems = Problems();
@@ -150,6 +151,73 @@ TEST_F(TextCheck, ACaptionSpillingOutOfItsButtonIsFoundWithBothBoxes) {
   EXPECT_EQ(audited[1].holderKind, "panel");
 
   caption.text = "Keep";
+  EXPECT_THAT(Problems(), IsEmpty());
+}
+
+// The size rules by role, on a dialog with a title, a body text and a
+// button, and a second panel beside it: each fault is found with its numbers,
+// and the cases the rules allow pass.
+TEST_F(TextCheck, EachRoleKeepsToItsSizeAndATitleStandsAboveTheBodyOfItsPanel) {
+  using engine::TextRole;
+  GameObject& dialog = Box("Dialog", {0, 300}, {1000, 900});
+  dialog.AddComponent<engine::Image>();
+  auto& title = Text("Title", {0, 350}, {900, 100}, "Task done", &dialog);
+  title.role = TextRole::Title;
+  auto& body = Text("Body", {0, 100}, {900, 300}, "Catch a zander of 45 cm", &dialog);
+  GameObject& ok = Box("Ok", {0, -300}, {500, 140}, &dialog);
+  ok.AddComponent<engine::Image>();
+  ok.AddComponent<engine::Button>();
+  auto& caption = Text("Text", {0, 0}, {480, 120}, "OK", &ok);
+  GameObject& other = Box("Other", {0, -700}, {1000, 300});
+  other.AddComponent<engine::Image>();
+  auto& elsewhere = Text("Note", {0, 0}, {900, 200}, "Somewhere else", &other);
+
+  struct Case {
+    const char* what;
+    float title, body, caption, elsewhere;
+    TextRole bodyRole;
+    const char* found;  // empty: passes
+  };
+  const Case cases[] = {
+      {"sizes as laid out: a caption and another panel larger than the title", 48, 40, 52, 56, TextRole::Body, ""},
+      {"a body text under the body size", 48, 30, 44, 40, TextRole::Body,
+       "Dialog/Body: body text \"Catch a zander of 45 cm\" is laid out at 30.0 units, below the body size of 34.0"},
+      {"a small caption under the body size", 48, 30, 44, 40, TextRole::Small, ""},
+      {"a title as large as its body", 40, 40, 36, 36, TextRole::Body,
+       "Dialog/Title: title \"Task done\" at 40.0 units is not larger than the body text Dialog/Body "
+       "(\"Catch a zander of 45 cm\") at 40.0 in Dialog"},
+      {"a caption of the title's size under the body size", 48, 40, 30, 40, TextRole::Body,
+       "Dialog/Ok/Text: body text \"OK\" is laid out at 30.0 units, below the body size of 34.0"},
+  };
+  for (const Case& c : cases) {
+    title.fontSize = c.title;
+    body.fontSize = c.body;
+    body.role = c.bodyRole;
+    caption.fontSize = c.caption;
+    elsewhere.fontSize = c.elsewhere;
+    const auto problems = Problems();
+    if (*c.found == 0) {
+      EXPECT_THAT(problems, IsEmpty()) << c.what;
+    } else {
+      EXPECT_THAT(problems, testing::ElementsAre(c.found)) << c.what;
+    }
+  }
+
+  // A card that is itself a button: its description is its title's body.
+  title.fontSize = 48;
+  body.fontSize = 40;
+  caption.fontSize = 40;
+  GameObject& card = Box("Card", {0, -700}, {1000, 300}, nullptr);
+  card.AddComponent<engine::Image>();
+  card.AddComponent<engine::Button>();
+  auto& name = Text("Name", {0, 80}, {900, 100}, "Feeder rod", &card);
+  name.role = TextRole::Title;
+  name.fontSize = 36;
+  Text("Info", {0, -60}, {900, 100}, "Wear: 0%", &card).fontSize = 36;
+  App().Destroy(other);
+  EXPECT_THAT(Problems(), testing::ElementsAre(testing::HasSubstr(
+                              "Card/Name: title \"Feeder rod\" at 36.0 units is not larger than the body text Card/Info")));
+  name.fontSize = 40;
   EXPECT_THAT(Problems(), IsEmpty());
 }
 

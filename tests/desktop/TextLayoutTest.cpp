@@ -58,6 +58,10 @@ INSTANTIATE_TEST_SUITE_P(
                  U"١٢٣ " + Reversed(kPrice)},
         BidiCase{"HebrewTimeOfDay", kShalom + U" 07:40", BaseDirection::RightToLeft,
                  U"07:40 " + Reversed(kShalom)},
+        // The top bar's clock as the Arabic table writes it: the day, a comma, the time.
+        BidiCase{"ArabicDayAndClock", kToday + U", 12:00", BaseDirection::RightToLeft,
+                 U"12:00 ," + Reversed(kToday)},
+        BidiCase{"ClockWithoutItsDay", U", 12:00", BaseDirection::RightToLeft, U"12:00 ,"},
         // Forced right-to-left on a text with no right-to-left letter: the
         // Latin run keeps its order.
         BidiCase{"LatinInRightToLeftLabel", U"Level 12", BaseDirection::RightToLeft, U"Level 12"},
@@ -196,6 +200,9 @@ INSTANTIATE_TEST_SUITE_P(
         OpportunityCase{"LatinInsideKorean", "KR", U"OK 버튼", {U"OK ", U"버튼"}},
         OpportunityCase{"ChineseWords", "ZH", U"钓鱼很好玩。", {U"钓鱼", U"很", U"好玩。"}},
         OpportunityCase{"ThaiWords", "TH", U"ตกปลาสนุกมาก", {U"ตก", U"ปลา", U"สนุก", U"มาก"}},
+        // "at least" is one word to a reader, though the dictionary parts it.
+        OpportunityCase{"ThaiAtLeastStaysWhole", "TH", U"ยาวอย่างน้อยหนึ่งตัว", {U"ยาว", U"อย่างน้อย", U"หนึ่ง", U"ตัว"}},
+        OpportunityCase{"ThaiAtLeastTwice", "TH", U"อย่างน้อยอย่างน้อย", {U"อย่างน้อย", U"อย่างน้อย"}},
         OpportunityCase{"NoBreakSpace", "FR", U"pièces bonus\u00A0!", {U"pièces ", U"bonus\u00A0!"}},
         OpportunityCase{"NarrowNoBreakSpace", "DE", U"um 10\u202F% mehr", {U"um ", U"10\u202F% ", U"mehr"}},
         OpportunityCase{"KoreanNoBreakSpace", "KR", U"미끼\u00A0쓰기 좋음", {U"미끼\u00A0쓰기 ", U"좋음"}}),

@@ -367,22 +367,3 @@ TEST_F(PanelScene, TakeButtonsDoNothingAwayFromTheWater) {
 }
 
 }  // namespace
-
-namespace {
-
-using qmtest::PanelScene;
-
-TEST_F(PanelScene, PersonTabCaptionsAreSmallerInGerman) {
-  for (const char* language : {"DE", "EN"}) {
-    GameManager::gUserData.UserLanguage = language;
-    Enter(std::string(language) == "DE" ? "3_Home" : "3_Map");
-    const float expected = std::string(language) == "DE" ? 32 : 34;
-    for (const char* tab : {"btnPersonaMain", "btnPersonaTournament", "btnPersonaPrizes"}) {
-      const std::string caption = std::string("panelsArea/panelPersona/") + tab + "/Text";
-      EXPECT_EQ(At(caption).GetComponent<engine::Label>()->fontSize, expected) << language << " " << tab;
-      EXPECT_EQ(At(caption + "Pro").GetComponent<engine::Label>()->fontSize, expected) << language << " " << tab;
-    }
-  }
-}
-
-}  // namespace

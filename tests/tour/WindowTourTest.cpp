@@ -67,12 +67,9 @@ struct KnownProblem {
   const char* screen;
   const char* rule;
 };
-constexpr KnownProblem kKnownProblems[] = {
-    // The take-fish caption leaves its button in French and Malay.
-    {"catch", kText},
-    {"catch-1-DailyBonus", kText},
-    {"catch-2-Quest", kText},
-};
+// Empty now; a vector, so an entry can be put back without the array's
+// rule against an empty list.
+const std::vector<KnownProblem> kKnownProblems = {};
 
 bool IsKnown(const std::string& screen, const char* rule) {
   for (const KnownProblem& k : kKnownProblems) {

@@ -71,6 +71,37 @@ BreakStyle BreakStyleFor(std::string_view language) {
   return {""};
 }
 
+// Words ICU's dictionaries cut in two that a reader takes as one: a line
+// never ends inside them. Kept here, after ICU's pass, rather than as word
+// joiners in the language tables, so the tables hold the texts as written
+// and a text found on screen compares equal to its table's.
+struct KeptWhole {
+  std::string_view language;
+  std::u32string_view word;
+};
+constexpr KeptWhole kKeptWhole[] = {
+    {"TH", U"\u0E2D\u0E22\u0E48\u0E32\u0E07\u0E19\u0E49\u0E2D\u0E22"},  // "at least": ICU gives its two halves
+};
+
+// The stretches [begin, end) of `text` a line may not end inside, in order.
+std::vector<std::pair<std::size_t, std::size_t>> KeptWholeIn(std::u32string_view text, std::string_view language) {
+  std::vector<std::pair<std::size_t, std::size_t>> kept;
+  for (const KeptWhole& k : kKeptWhole) {
+    if (k.language != language) continue;
+    for (std::size_t at = text.find(k.word); at != std::u32string_view::npos;
+         at = text.find(k.word, at + k.word.size())) {
+      kept.emplace_back(at, at + k.word.size());
+    }
+  }
+  std::sort(kept.begin(), kept.end());
+  // Of two that overlap, the first stands.
+  std::vector<std::pair<std::size_t, std::size_t>> apart;
+  for (const auto& k : kept) {
+    if (apart.empty() || k.first >= apart.back().second) apart.push_back(k);
+  }
+  return apart;
+}
+
 // One iterator of each kind per locale for the run: building one loads the
 // break rules and dictionaries, which is too slow to do per label.
 icu::BreakIterator* CachedIterator(const char* locale, bool words) {
@@ -100,13 +131,14 @@ std::vector<std::size_t> Boundaries(icu::BreakIterator& iterator, const icu::Uni
 
 }  // namespace
 
-// The places where a line may end: the Unicode line-breaking opportunities
-// of the language, which never part a no-break space from its neighbours
-// and find Thai word ends by dictionary, less those the language's own rule
-// and the CJK start and end rules forbid.
-std::vector<std::size_t> LineBreakOpportunities(std::u32string_view text, std::string_view language) {
+namespace {
+
+// The Unicode line-breaking opportunities of the language, which never part
+// a no-break space from its neighbours and find Thai word ends by
+// dictionary, less those the language's own rule and the CJK start and end
+// rules forbid.
+std::vector<std::size_t> IcuOpportunities(std::u32string_view text, const BreakStyle& style) {
   std::vector<std::size_t> breaks;
-  const BreakStyle style = BreakStyleFor(language);
   icu::BreakIterator* lines = CachedIterator(style.locale, false);
   if (lines == nullptr || text.size() < 2) return breaks;
   icu::UnicodeString utf16;
@@ -126,6 +158,37 @@ std::vector<std::size_t> LineBreakOpportunities(std::u32string_view text, std::s
     if (style.wordEndsOnly && !std::binary_search(wordEnds.begin(), wordEnds.end(), i)) continue;
     breaks.push_back(i);
   }
+  return breaks;
+}
+
+bool NoBreakSpace(char32_t c) { return c == 0x00A0 || c == 0x2007 || c == 0x202F; }
+
+}  // namespace
+
+// A word kept whole is a piece of its own: the text between such words is
+// broken piece by piece (given the whole, the dictionary misplaces the word
+// beside one too: "อย่าง|น้อยห|นึ่ง" for "at least one"), and a line may end
+// at a kept word's edge, though not before a blank or after a no-break space.
+std::vector<std::size_t> LineBreakOpportunities(std::u32string_view text, std::string_view language) {
+  const BreakStyle style = BreakStyleFor(language);
+  std::vector<std::size_t> breaks;
+  auto piece = [&](std::size_t begin, std::size_t end) {
+    for (const std::size_t i : IcuOpportunities(text.substr(begin, end - begin), style)) breaks.push_back(begin + i);
+  };
+  auto edge = [&](std::size_t at) {
+    if (at == 0 || at >= text.size() || (!breaks.empty() && breaks.back() == at)) return;
+    const char32_t before = text[at - 1], after = text[at];
+    if (IsSpace(after) || NoBreakSpace(before) || NoBreakBefore(after) || NoBreakAfter(before)) return;
+    breaks.push_back(at);
+  };
+  std::size_t from = 0;
+  for (const auto& [begin, end] : KeptWholeIn(text, language)) {
+    piece(from, begin);
+    edge(begin);
+    edge(end);
+    from = end;
+  }
+  piece(from, text.size());
   return breaks;
 }
 

@@ -25,6 +25,7 @@ engine::GameObject& AddBadge(engine::GameObject& icon, const std::string& name, 
   bubble.raycastTarget = false;  // a tap on the bubble is a tap on its icon
   auto& label = badge.AddComponent<engine::Label>();
   label.fontSize = height * kFontShare;
+  label.role = engine::TextRole::Small;  // a count on a corner bubble
   label.bold = true;
   label.color = kInk;
   label.outlineColor = kRim;

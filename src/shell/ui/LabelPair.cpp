@@ -10,6 +10,7 @@ engine::Label& AddLabel(engine::GameObject& parent, const std::string& name, con
   object.geometry = box;
   auto& label = object.AddComponent<engine::Label>();
   label.fontSize = style.fontSize;
+  label.role = style.role;
   label.alignment = alignment;
   label.bold = style.bold;
   label.color = style.color;

@@ -28,6 +28,7 @@ struct LabelStyle {
   float minFontSize = engine::kTextFloor;
   engine::Color outlineColor{0, 0, 0, 1};
   float outlineWidth = 0;
+  engine::TextRole role = engine::TextRole::Body;
 };
 
 // The twin's alignment: left and right swap, the vertical part and the centre

@@ -22,7 +22,8 @@ constexpr float kRimWidth = 0.12f;  // of the letters' size
 bool Light(const engine::Color& c) { return 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b > 0.5f; }
 
 LabelStyle StyleOf(const Element& e) {
-  LabelStyle style{e.fontSize, e.align, false, e.kind == Kind::Button ? kCaptionInk : e.color};
+  LabelStyle style{e.fontSize.size, e.align, false, e.kind == Kind::Button ? kCaptionInk : e.color};
+  style.role = e.fontSize.role;
   if (Light(style.color)) {
     style.outlineColor = kRim;
     style.outlineWidth = kRimWidth;
@@ -120,6 +121,7 @@ void Build(engine::GameObject& root, std::span<const Element> table) {
         auto& label = o.AddComponent<engine::Label>();
         const LabelStyle style = StyleOf(e);
         label.fontSize = style.fontSize;
+        label.role = style.role;
         label.alignment = style.alignment;
         label.color = style.color;
         label.outlineColor = style.outlineColor;
@@ -193,6 +195,17 @@ void PutPictureOverCaption(engine::GameObject& button, std::string_view caption,
   // A picture smaller than the room, or of another shape, sits in its middle.
   icon->geometry.size = size;
   icon->geometry.position = {0, -(margin + side / 2)};
+}
+
+void ResizeButton(engine::GameObject& button, engine::Vec2 size) {
+  const engine::Vec2 change{size.x - button.geometry.size.x, size.y - button.geometry.size.y};
+  button.geometry.size = size;
+  for (const char* name : {"Text", "TextPro"}) {
+    if (engine::GameObject* caption = button.Find(name)) {
+      caption->geometry.size.x = std::max(0.0f, caption->geometry.size.x + change.x);
+      caption->geometry.size.y = std::max(0.0f, caption->geometry.size.y + change.y);
+    }
+  }
 }
 
 LabelPair FindPair(const engine::GameObject& root, std::string_view path) {

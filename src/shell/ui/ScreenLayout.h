@@ -31,6 +31,18 @@ namespace ui {
 
 enum class Kind { Panel, Image, Text, Label, Button, Tappable, Backdrop, Slider, Input, List };
 
+// A row's text size with the text's role (engine::TextRole): a plain number
+// is a body text's size, ui::Title(56) a title's, ui::Small(30) a small
+// caption's. The window audit holds each role to its size rule.
+struct TextSize {
+  constexpr TextSize(float points) : size(points) {}  // NOLINT(google-explicit-constructor): a body size
+  constexpr TextSize(float points, engine::TextRole as) : size(points), role(as) {}
+  float size;
+  engine::TextRole role = engine::TextRole::Body;
+};
+constexpr TextSize Title(float size) { return {size, engine::TextRole::Title}; }
+constexpr TextSize Small(float size) { return {size, engine::TextRole::Small}; }
+
 struct Element {
   std::string_view name;
   std::string_view parent;  // path below the screen's root; "" for the root itself
@@ -40,7 +52,7 @@ struct Element {
   engine::Vec2 size;
   std::string_view sprite = {};
   engine::Color color = {1, 1, 1, 1};
-  float fontSize = 40;      // Text and Button captions
+  TextSize fontSize = 40;   // Text and Button captions
   engine::TextAlign align = engine::TextAlign::Center;
   engine::Vec2 pivot = {0.5f, 0.5f};
 };
@@ -92,6 +104,11 @@ void Build(engine::GameObject& root, std::span<const Element> table);
 // sits in the middle of the room above the caption.
 void PutPictureOverCaption(engine::GameObject& button, std::string_view caption, std::string_view picture,
                            float captionHeight, float margin);
+
+// Gives a built button another size; its caption pair "Text"/"TextPro"
+// grows or shrinks by as much, so it keeps its margins inside the button
+// (a caption left at the old width would spill out of a narrower button).
+void ResizeButton(engine::GameObject& button, engine::Vec2 size);
 
 // The label pair at `path` (the plain label's); throws std::logic_error when
 // either label is missing.

@@ -19,6 +19,7 @@
 #include "panel/PlayerPanelController.h"
 #include "panel/PlayerPanelScene.h"
 #include "shell/ui/HideWhileShown.h"
+#include "shell/ui/PanelStack.h"
 #include "shell/ui/ScreenLayout.h"
 #include "rules/GameRandom.h"
 #include "services/CASManager.h"
@@ -56,6 +57,18 @@ void CoverHomeButtonsWithPanels(engine::Engine& e) {
   std::vector<engine::GameObject*> covered;
   for (const char* path : {"btnClose", "panelKitchen/btnBackFromKitchen"}) covered.push_back(&ui::RequireObject(*home, path));
   ui::RequireObject(*panel, "oDarkBg").AddComponent<ui::HideWhileShown>(covered);
+}
+
+// The fishing place's dialogs and the player panel's big message may all be
+// raised by one catch: one stack, so each shows alone with its own button.
+void StackFishingDialogs(engine::Engine& e) {
+  engine::GameObject* place = e.Find("FishingPlace");
+  engine::GameObject* panel = e.Find("PlayerPanel");
+  if (place == nullptr || panel == nullptr) throw std::logic_error("the fishing place is built without its player panel");
+  std::vector<engine::GameObject*> dialogs;
+  for (const char* path : {"oRepair", "oQuest", "oAskRating", "oDailyBonus"}) dialogs.push_back(&ui::RequireObject(*place, path));
+  dialogs.push_back(&ui::RequireObject(*panel, "panelBigMessage"));
+  ui::StackPanels(dialogs);
 }
 
 }  // namespace
@@ -102,7 +115,10 @@ void SetUpGame(engine::Engine& engine) {
       // The base screen has its own clock and message panel, no player panel.
       engine.RegisterScene(std::string(name), BuildFishingBaseScene);
     } else if (name == GameManager::SCENE_FISHING_PLACE) {
-      engine.RegisterScene(std::string(name), WithPlayerPanel(&BuildFishingPlace));
+      engine.RegisterScene(std::string(name), [](engine::Engine& e) {
+        WithPlayerPanel(&BuildFishingPlace)(e);
+        StackFishingDialogs(e);
+      });
     } else if (name == GameManager::SCENE_HOME) {
       engine.RegisterScene(std::string(name), [](engine::Engine& e) {
         WithPlayerPanel(BuildHomeScene)(e);

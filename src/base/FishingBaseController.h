@@ -102,6 +102,9 @@ class FishingBaseController : public engine::Behaviour, public TournamentDraws, 
   void BindButtons();
   void BindHelpButtons();
   void RefreshTutorialHands();
+  // A dialog stands over the screen: the message and announcement panels at
+  // the bottom wait under it, hidden, so its buttons are the only ones shown.
+  bool DialogOpen() const;
   // The quest and help buttons' interstitial: on a test device, or with adverts on from level 2.
   static void AskForInterstitialByRule();
   void OnQuestButton();

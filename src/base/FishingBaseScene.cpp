@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "base/FishingBaseController.h"
 #include "engine/Engine.h"
 #include "shell/ui/CoverCanvas.h"
 #include "shell/ui/FollowPath.h"
+#include "shell/ui/HideWhileShown.h"
 #include "shell/ui/ScreenLayout.h"
 #include "shell/ui/MovementPath.h"
 
@@ -237,6 +239,13 @@ void BuildFishingBaseScene(engine::Engine& engine) {
   AddSlide(root, "panelLeft", "pathLeft");
   AddSlide(root, "panelRight", "pathRight");
   for (std::string_view path : kHidden) RequireObject(root, path).SetActive(false);
+  // A dialog's own buttons are the only ones shown: the message or the
+  // announcement at the bottom waits, hidden, until it closes.
+  const std::vector<engine::GameObject*> bottomPanels = {&RequireObject(root, "panelMessage"),
+                                                         &RequireObject(root, "panelOffer")};
+  for (const char* dialog : {"panelQuest", "panelDeclineQuest", "oConfirmLoad"}) {
+    RequireObject(root, dialog).AddComponent<ui::HideWhileShown>(bottomPanels);
+  }
   FitFishingBaseScene(root);
 
   root.AddComponent<FishingBaseController>();

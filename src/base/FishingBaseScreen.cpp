@@ -336,7 +336,7 @@ void FishingBaseController::UpdatePage() {
 void FishingBaseController::UpdateStats() {
   labelDateTime.Write(GameManager::GetGameTime(true, false), true);
   if (oDarkness != nullptr) oDarkness->color = engine::Color{0, 0, 0, GameManager::GetDarkness()};
-  if (!GameManager::glMessage.empty() && panelMessage != nullptr) {
+  if (!GameManager::glMessage.empty() && panelMessage != nullptr && !DialogOpen()) {
     labelMessage.Write(GameManager::glMessage.front().Text, false);
     panelMessage->SetActive(true);
   }
@@ -473,11 +473,18 @@ std::optional<std::string_view> FishingBaseController::BuiltInAnnouncementText(s
   return std::nullopt;
 }
 
+bool FishingBaseController::DialogOpen() const {
+  for (const engine::GameObject* dialog : {panelQuest, panelDeclineQuest, oConfirmLoad}) {
+    if (dialog != nullptr && dialog->ActiveSelf()) return true;
+  }
+  return false;
+}
+
 void FishingBaseController::RefreshAnnouncement() {
   if (!announcementUiReady || panelOffer == nullptr) return;
   const bool show = AnnouncementManager::IsReady && AnnouncementManager::ShouldShow() &&
                     !GameManager::gUserData.UserTutorial && !panelMessage->ActiveSelf() &&
-                    GameManager::glMessage.empty();
+                    GameManager::glMessage.empty() && !DialogOpen();
   if (show) {
     const AnnouncementManager::Record& current = AnnouncementManager::Current;
     if (panelOffer->ActiveSelf() && displayedAnnouncement == current && displayedAnnouncementLanguage == Language()) {

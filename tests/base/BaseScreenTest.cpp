@@ -415,6 +415,43 @@ class OfferButtons : public BaseScreenTest {
   }
 };
 
+// A dialog over the base: the announcement and the message at the bottom
+// wait under it, hidden, so its own buttons are the only ones shown; once it
+// closes they come back by the usual rule, the message first.
+TEST_F(OfferButtons, ADialogOverTheBaseHidesThePanelsAtTheBottomUntilItCloses) {
+  struct Case {
+    const char* dialog;
+    std::string open, close;
+  };
+  const Case cases[] = {
+      {"the task offer", "tap FishingBase/panelLeft/btnQuest", "tap FishingBase/panelQuest/btnQuestCancel"},
+      {"the decline question", "tap FishingBase/panelLeft/btnQuest\ntap FishingBase/panelQuest/btnQuestDecline",
+       "tap FishingBase/panelDeclineQuest/btnDeclineNo"},
+      {"the load question", "tap FishingBase/panelRight/btnLoad", "tap FishingBase/oConfirmLoad/bntLoadNo"},
+  };
+  Launch();
+  GameManager::gUserData.UserTutorial = false;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.dialog);
+    const bool current = std::string(c.dialog) == "the decline question";
+    GameManager::QuestList = {Offer(1, FD::LESHC, 0)};
+    GameManager::gUserData.UserQuest = current ? std::vector<Quest>{Offer(1, FD::LESHC, 0)} : std::vector<Quest>{};
+    AnnouncementManager::Current = std::make_shared<const Data>(Data{8, "dismissible", "ANNOUNCEMENT_3D_SOON", "ANNOUNCEMENT_OK", ""});
+    Open("2_FishingBase");
+    Engine().RunForSeconds(1.1);
+    ASSERT_TRUE(Shown("FishingBase/panelOffer"));
+    ASSERT_TRUE(Run(c.open + "\nexpect-hidden FishingBase/panelOffer\nwait 2.1\nexpect-hidden FishingBase/panelOffer\n").ok);
+    GameManager::CreateMessage("news");
+    auto result = Run("wait 1.1\nexpect-hidden FishingBase/panelMessage\nexpect-hidden FishingBase/panelOffer\n" + c.close +
+                      "\nwait 1.1\nexpect-active FishingBase/panelMessage\nexpect-hidden FishingBase/panelOffer\n"
+                      "tap FishingBase/panelMessage/btnCloseMessage\nwait 1.1\nexpect-active FishingBase/panelOffer\n"
+                      "tap FishingBase/panelOffer/btnOfferClose\n");
+    EXPECT_TRUE(result.ok) << result.message;
+    EXPECT_EQ(Engine().Prefs().GetInt(AnnouncementManager::DismissedKey), 8);
+    Engine().Prefs().DeleteKey(AnnouncementManager::DismissedKey);
+  }
+}
+
 TEST_F(OfferButtons, DismissStoresTheIdAndHidesThePanelForGood) {
   ShowRecord(Data{8, "dismissible", "ANNOUNCEMENT_3D_SOON", "ANNOUNCEMENT_OK", ""});
   ASSERT_TRUE(Run("tap FishingBase/panelOffer/btnOfferClose\n").ok);

@@ -224,13 +224,14 @@ TEST_F(Walk, ADaysFirstCatchFinishesATaskAndLevelsUpThenTheRatingAsks) {
   ASSERT_EQ(FishingManager::fishingState, State::RodTaked) << "the fish was not landed";
 
   Play("expect-active FishingPlace/oSuccessPanel\n"
-       "expect-active FishingPlace/oQuest\n"
+       // The bonus, raised last, shows alone; the task's dialog waits for its button.
        "expect-active FishingPlace/oDailyBonus\n"
+       "expect-hidden FishingPlace/oQuest\n"
        "expect-hidden FishingPlace/oAskRating\n"
-       "expect-text FishingPlace/oQuest/Title \"" + GameManager::GetTranslate("LBL_QUEST_COMPLETE") + "\"\n"
-       // The bonus lies on top; its button, then the task's.
        "tap FishingPlace/oDailyBonus/Button\n"
        "expect-hidden FishingPlace/oDailyBonus\n"
+       "expect-active FishingPlace/oQuest\n"
+       "expect-text FishingPlace/oQuest/Title \"" + GameManager::GetTranslate("LBL_QUEST_COMPLETE") + "\"\n"
        "tap FishingPlace/oQuest/btnOk\n"
        "expect-hidden FishingPlace/oQuest\n"
        "expect-active FishingPlace/oSuccessPanel\n");

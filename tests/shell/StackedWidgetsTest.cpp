@@ -1,5 +1,6 @@
 // The small widgets laid over an icon or a window: the badge bubble in an
-// icon's corner, and the one close button shown where two windows stack.
+// icon's corner, the one close button shown where two windows stack, and
+// the one panel shown of those a screen raises over one another.
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,7 @@
 #include "engine/Ui.h"
 #include "shell/ui/Badge.h"
 #include "shell/ui/HideWhileShown.h"
+#include "shell/ui/PanelStack.h"
 #include "support/HeadlessEngine.h"
 
 namespace {
@@ -97,6 +99,60 @@ TEST_F(StackedWidgets, TheCoveredCloseButtonHidesWhileTheWindowOverItShowsAndOnl
   h.Frames(1);
   message.SetActive(false);
   EXPECT_FALSE(hiddenClose.ActiveSelf());
+}
+
+// Which of the stack's panels show, by name.
+std::string ShownOf(const std::vector<engine::GameObject*>& panels) {
+  std::string shown;
+  for (const engine::GameObject* p : panels) {
+    if (p->ActiveInHierarchy()) shown += (shown.empty() ? "" : " ") + p->Name();
+  }
+  return shown;
+}
+
+TEST_F(StackedWidgets, OfTheStackedPanelsOnlyTheLastRaisedShowsAndClosingItBringsBackTheOneItHid) {
+  engine::GameObject& screen = h.Engine().CreateObject("Screen");
+  std::vector<engine::GameObject*> panels;
+  for (const char* name : {"A", "B", "C"}) {
+    panels.push_back(&screen.CreateChild(name));
+    panels.back()->SetActive(false);
+  }
+  engine::GameObject& a = *panels[0];
+  engine::GameObject& b = *panels[1];
+  engine::GameObject& c = *panels[2];
+  ui::StackPanels(panels);
+
+  a.SetActive(true);
+  b.SetActive(true);
+  c.SetActive(true);
+  EXPECT_EQ(ShownOf(panels), "C");
+  c.SetActive(false);
+  EXPECT_EQ(ShownOf(panels), "B");
+  // Raised again from under the stack, it goes on top; the one it covers waits.
+  a.SetActive(true);
+  EXPECT_EQ(ShownOf(panels), "A");
+  a.SetActive(false);
+  EXPECT_EQ(ShownOf(panels), "B");
+  b.SetActive(false);
+  EXPECT_EQ(ShownOf(panels), "");  // closed ones stay closed
+
+  // The whole screen hidden and shown again keeps the stack as it was.
+  a.SetActive(true);
+  b.SetActive(true);
+  screen.SetActive(false);
+  screen.SetActive(true);
+  EXPECT_EQ(ShownOf(panels), "B");
+  b.SetActive(false);
+  EXPECT_EQ(ShownOf(panels), "A");
+
+  // A panel destroyed while it waits is passed over.
+  b.SetActive(true);
+  c.SetActive(true);
+  h.Engine().Destroy(b);
+  h.Frames(1);
+  panels.erase(panels.begin() + 1);
+  c.SetActive(false);
+  EXPECT_EQ(ShownOf(panels), "A");
 }
 
 }  // namespace

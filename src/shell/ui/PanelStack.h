@@ -1,0 +1,33 @@
+#pragma once
+
+// Panels that a screen may raise over one another, each with its own close
+// button: only the one raised last shows. Raising a panel while another of
+// the stack is up hides that one; closing the panel on top brings back the
+// one it hid, so each is seen whole and closed by its own button, one after
+// the other, newest first. A panel hidden by the stack is not shown: a
+// panel raised again goes back on top.
+
+#include <memory>
+#include <vector>
+
+#include "engine/Object.h"
+
+namespace ui {
+
+// Makes the panels one stack; those already up are raised in the order given.
+void StackPanels(const std::vector<engine::GameObject*>& panels);
+
+struct PanelStackState;
+
+// The stack's watcher on one of its panels (made by StackPanels).
+class StackedPanel : public engine::Component {
+ public:
+  explicit StackedPanel(std::shared_ptr<PanelStackState> stack) : stack_(std::move(stack)) {}
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  std::shared_ptr<PanelStackState> stack_;
+};
+
+}  // namespace ui

@@ -13,11 +13,13 @@
 // Reading: a fresh record with its constructor defaults, set from the members
 // present under either key; unknown members are ignored.
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
 #include <concepts>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <map>
 #include <memory>
@@ -83,12 +85,33 @@ concept GrowableList = !std::same_as<T, std::string> && requires(T& t) {
 template <class T>
 concept Integer = std::integral<T> && !std::same_as<T, bool>;
 
+// A key as written, with room to copy it in one fixed-size move: most keys
+// are shorter than the array, and the writer always has that much room.
+struct KeyToken {
+  static constexpr size_t kFast = 32;
+  std::string text;
+  std::array<char, kFast> fast{};
+
+  explicit KeyToken(std::string written = {}) : text(std::move(written)) {
+    text.copy(fast.data(), std::min(text.size(), kFast));
+  }
+  // Writes the key at `at` (at least kFast characters of room) and returns its end.
+  char* WriteAt(char* at) const {
+    if (text.size() <= kFast) {
+      std::memcpy(at, fast.data(), kFast);
+    } else {
+      std::memcpy(at, text.data(), text.size());
+    }
+    return at + text.size();
+  }
+};
+
 // One field's keys, worked out once per record type.
 struct FieldKeys {
-  std::string plainToken;    // "Name":
-  std::string compactToken;  // "N":
-  std::string plainNext;     // ,"Name": for every field after the first
-  std::string compactNext;   // ,"N":
+  KeyToken plainToken;    // "Name":
+  KeyToken compactToken;  // "N":
+  KeyToken plainNext;     // ,"Name": for every field after the first
+  KeyToken compactNext;   // ,"N":
   std::string_view plainName;
   std::string_view compactName;
   int cutLength = 0;
@@ -107,10 +130,12 @@ const std::vector<FieldKeys>& KeysOf() {
       FieldKeys field;
       field.plainName = name;
       field.compactName = CompactKeyOf(name);
-      field.plainToken = "\"" + std::string(name) + "\":";
-      field.compactToken = "\"" + std::string(field.compactName) + "\":";
-      field.plainNext = "," + field.plainToken;
-      field.compactNext = "," + field.compactToken;
+      const std::string plain = "\"" + std::string(name) + "\":";
+      const std::string compact = "\"" + std::string(field.compactName) + "\":";
+      field.plainToken = KeyToken(plain);
+      field.compactToken = KeyToken(compact);
+      field.plainNext = KeyToken("," + plain);
+      field.compactNext = KeyToken("," + compact);
       field.cutLength = CutLengthOf(field.compactName);
       field.blanksElementTexts =
           name == "aRods" || name == "aReels" || name == "aNazhivka" || name == "aLure" || name == "aPrikorm";
@@ -129,47 +154,89 @@ struct WriteOptions {
   bool blankGearTexts = false;
 };
 
+// Writes through a raw cursor into a buffer it keeps: every token first makes
+// sure of its room (one compare), then is written without the bookkeeping of
+// a string append. The game saves after nearly every action, so this is the
+// game thread's share of a save.
 class SaveWriter {
  public:
-  explicit SaveWriter(WriteOptions options, size_t reserve = 0) : options_(options) { out_.reserve(reserve); }
+  explicit SaveWriter(WriteOptions options, size_t reserve = 0) : options_(options) { Grow(reserve); }
+  // The cursor points into the writer's own buffer.
+  SaveWriter(const SaveWriter&) = delete;
+  SaveWriter& operator=(const SaveWriter&) = delete;
 
   template <detail::Record R>
   void Write(const R& record) {
     WriteRecord(record, false, false);
   }
 
-  std::string Take() { return std::move(out_); }
+  std::string Take() {
+    std::string text(Text());
+    Clear();
+    return text;
+  }
   // The text written so far; Clear starts again with the buffer kept.
-  std::string_view Text() const { return out_; }
-  void Clear() { out_.clear(); }
-  // Hands the text over in `buffer` and keeps `buffer`'s storage, emptied,
-  // for the next text.
+  std::string_view Text() const { return {buffer_.get(), static_cast<size_t>(at_ - buffer_.get())}; }
+  void Clear() { at_ = buffer_.get(); }
+  // Hands the text over in `buffer` (its storage reused when large enough)
+  // and starts again with this writer's own buffer kept.
   void SwapText(std::string& buffer) {
-    out_.swap(buffer);
-    out_.clear();
+    buffer.assign(Text());
+    Clear();
   }
 
  private:
+  // Room for any key, the widest number, or a short token.
+  static constexpr size_t kTokenRoom = detail::KeyToken::kFast + kFloatRoom;
+
+  // Makes sure `room` characters can be written at the cursor.
+  void Room(size_t room) {
+    if (static_cast<size_t>(end_ - at_) < room) [[unlikely]] Grow(room);
+  }
+
+  // Rare (the buffer is kept between saves): out of line, so Room stays small.
+  [[gnu::noinline]] void Grow(size_t room) {
+    const size_t used = static_cast<size_t>(at_ - buffer_.get());
+    const size_t capacity = std::max({used + room, 2 * static_cast<size_t>(end_ - buffer_.get()), kTokenRoom});
+    auto bigger = std::make_unique_for_overwrite<char[]>(capacity);
+    if (used > 0) std::memcpy(bigger.get(), buffer_.get(), used);
+    buffer_ = std::move(bigger);
+    at_ = buffer_.get() + used;
+    end_ = buffer_.get() + capacity;
+  }
+
+  void Put(char c) {
+    Room(1);
+    *at_++ = c;
+  }
+
+  void PutKey(const detail::KeyToken& key) {
+    Room(key.text.size() + kTokenRoom);
+    at_ = key.WriteAt(at_);
+  }
+
   template <detail::Record R>
   void WriteRecord(const R& record, bool zero, bool blankTexts) {
     const auto& keys = detail::KeysOf<R>();
-    out_ += '{';
+    Put('{');
     size_t index = 0;
     R::VisitFields(record, [&](std::string_view, const auto& field) {
       const detail::FieldKeys& key = keys[index];
-      // The comma goes with the key: one append a field.
+      // The comma goes with the key: one write a field. Every key leaves
+      // room behind it for a number or a short token.
       if (index++ > 0) {
-        out_ += options_.compact ? key.compactNext : key.plainNext;
+        PutKey(options_.compact ? key.compactNext : key.plainNext);
       } else {
-        out_ += options_.compact ? key.compactToken : key.plainToken;
+        PutKey(options_.compact ? key.compactToken : key.plainToken);
       }
       if (blankTexts && key.isGearText) {
-        out_.append("\"\"", 2);
+        std::memcpy(at_, "\"\"", 2);
+        at_ += 2;
         return;
       }
       WriteValue(field, key, zero, options_.blankGearTexts && key.blanksElementTexts);
     });
-    out_ += '}';
+    Put('}');
   }
 
   template <detail::Record R>
@@ -182,27 +249,29 @@ class SaveWriter {
   void WriteValue(const T& value, const detail::FieldKeys& key, bool zero, bool blankElements) {
     if constexpr (std::same_as<T, bool>) {
       const bool on = !zero && value;
+      Room(kTokenRoom);
       if (options_.compact) {
-        out_.append(on ? "^T" : "^F", 2);
+        std::memcpy(at_, on ? "^T" : "^F", 2);
+        at_ += 2;
       } else {
-        out_ += on ? "true" : "false";
+        std::memcpy(at_, on ? "true" : "false", on ? 4 : 5);
+        at_ += on ? 4 : 5;
       }
     } else if constexpr (detail::Integer<T>) {
-      char buffer[24];
-      const auto result = std::to_chars(buffer, buffer + sizeof buffer, zero ? T{} : value);
-      out_.append(buffer, result.ptr);
+      Room(kTokenRoom);
+      at_ = std::to_chars(at_, end_, zero ? T{} : value).ptr;
     } else if constexpr (std::same_as<T, float>) {
       const float v = zero ? 0.0f : value;
-      if (options_.compact && key.cutLength > 0) {
-        AppendCutFloat(out_, v, key.cutLength);
-      } else {
-        AppendFloat(out_, v);
-      }
+      Room(kTokenRoom);
+      at_ = options_.compact && key.cutLength > 0 ? WriteCutFloat(at_, v, key.cutLength) : WriteFloat(at_, v);
     } else if constexpr (std::same_as<T, std::string>) {
       if (zero) {
-        out_ += "\"\"";
+        Room(kTokenRoom);
+        std::memcpy(at_, "\"\"", 2);
+        at_ += 2;
       } else {
-        AppendJsonString(out_, value);
+        Room(JsonStringRoom(value));
+        at_ = WriteJsonString(at_, value);
       }
     } else if constexpr (detail::Record<T>) {
       WriteRecord(value, zero, false);
@@ -216,16 +285,16 @@ class SaveWriter {
         WriteValue(Inner{}, key, true, false);
       }
     } else if constexpr (detail::IsFixedArray<T>::value || detail::GrowableList<T>) {
-      out_ += '[';
+      Put('[');
       if (!zero || detail::IsFixedArray<T>::value) {
         bool first = true;
         for (const auto& element : value) {
-          if (!first) out_ += ',';
+          if (!first) Put(',');
           first = false;
           WriteElement(element, key, zero, blankElements);
         }
       }
-      out_ += ']';
+      Put(']');
     } else {
       static_assert(sizeof(T) == 0, "a saved field of a type the save form does not know");
     }
@@ -248,7 +317,9 @@ class SaveWriter {
   }
 
   WriteOptions options_;
-  std::string out_;
+  std::unique_ptr<char[]> buffer_;
+  char* at_ = nullptr;
+  char* end_ = nullptr;
 };
 
 // Sets `record`'s fields from the members of `object` (see above). Throws

@@ -1,8 +1,10 @@
 #include "persistence/SaveText.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <limits>
 
@@ -46,80 +48,166 @@ size_t MatchCutPattern(std::string_view text, size_t at, std::string_view key) {
 
 namespace {
 
-// The shortest text that reads back as `value`, in plain notation, into
-// `buffer`; its length is returned and `point` set to where its point is.
-size_t FloatDigits(float value, char (&buffer)[128], size_t& point) {
+// The shortest text of a float of everyday size (the save's lengths, sums,
+// powers) by exact double arithmetic, in under half the library's time: for
+// d = 0, 1, ... digits after the point, the d-digit decimal nearest the value
+// (rounded half to even, as the library's shortest form is) is the text as
+// soon as it lies within half a unit in the last place of the value, i.e.
+// reads back as it. Every product and difference below is exact: the value's
+// 24 bits times 5^d (d <= 10, 24 bits) fit a double. No decimal ever lies on
+// the edge of the interval: the value's own exact digits are found first, one
+// digit shorter than the edges'. Powers of two (their interval is uneven),
+// zero, and values outside [2^-6, 2^24) are left to the library. Checked
+// against the library over every float when written; the tests compare
+// whole binades. Returns the text's length with `point` set, or 0 when the
+// value is left to the library.
+size_t FastShortestFixed(char* at, float value, size_t& point) {
+  constexpr int kMaxDigits = 10;
+  const auto bits = std::bit_cast<std::uint32_t>(value);
+  const int exponentField = static_cast<int>((bits >> 23) & 0xFF);
+  const std::uint32_t fraction = bits & 0x7FFFFF;
+  if (fraction == 0 || exponentField < 127 - 6 || exponentField >= 127 + 24) return 0;
+  double scaled = std::fabs(static_cast<double>(value));  // the value times 10^d
+  // Half a unit in the last place, 2^(exponent - 24), built as a double's bits; times 10^d.
+  double half = std::bit_cast<double>(static_cast<std::uint64_t>(exponentField - 127 - 24 + 1023) << 52);
+  for (int digits = 0; digits <= kMaxDigits; ++digits, scaled *= 10.0, half *= 10.0) {
+    // Rounds half to even to a whole number below 2^52; above, it is one.
+    const double nearest = scaled < 0x1p52 ? (scaled + 0x1p52) - 0x1p52 : scaled;
+    const double off = std::fabs(nearest - scaled);
+    if (off >= half) continue;
+    char* const start = at;
+    if (std::signbit(value)) *at++ = '-';
+    // The digits of the decimal, then the point put in among them.
+    const auto whole = static_cast<std::uint64_t>(nearest);
+    const auto length = static_cast<int>(std::to_chars(at, at + 24, whole).ptr - at);
+    if (digits == 0) {
+      at[length] = '.';
+      at[length + 1] = '0';
+      point = static_cast<size_t>(at - start + length);
+      return point + 2;
+    }
+    // Zeros ahead of digits that all lie after the point: 0.00ddd.
+    const int zeros = length <= digits ? digits - length + 1 : 0;
+    if (zeros > 0) {
+      for (int i = length; i-- > 0;) at[i + zeros] = at[i];
+      for (int i = 0; i < zeros; ++i) at[i] = '0';
+    }
+    const int all = length + zeros;
+    for (int i = all; i-- > all - digits;) at[i + 1] = at[i];
+    at[all - digits] = '.';
+    point = static_cast<size_t>(at - start + all - digits);
+    return static_cast<size_t>(at - start + all + 1);
+  }
+  return 0;
+}
+
+// The shortest text that reads back as `value`, in plain notation, at `at`
+// (kFloatRoom characters of room); its length is returned and `point` set to
+// where its point is.
+size_t FloatDigits(float value, char* at, size_t& point) {
   if (std::isnan(value)) {
     value = 0.0f;
   } else if (std::isinf(value)) {
     value = std::copysign(std::numeric_limits<float>::max(), value);
   }
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer - 2, value, std::chars_format::fixed);
-  size_t length = static_cast<size_t>(result.ptr - buffer);
-  const void* at = std::memchr(buffer, '.', length);
-  if (at == nullptr) {
-    point = length;
-    buffer[length++] = '.';
-    buffer[length++] = '0';
-  } else {
-    point = static_cast<size_t>(static_cast<const char*>(at) - buffer);
+  if (const size_t length = FastShortestFixed(at, value, point); length > 0) return length;
+  const auto result = std::to_chars(at, at + kFloatRoom - 2, value, std::chars_format::fixed);
+  const size_t length = static_cast<size_t>(result.ptr - at);
+  const void* found = std::memchr(at, '.', length);
+  if (found != nullptr) {
+    point = static_cast<size_t>(static_cast<const char*>(found) - at);
+    return length;
   }
-  return length;
+  point = length;
+  at[length] = '.';
+  at[length + 1] = '0';
+  return length + 2;
 }
 
 }  // namespace
 
-void AppendFloat(std::string& out, float value) {
-  char buffer[128];
+char* WriteFloat(char* at, float value) {
   size_t point = 0;
-  out.append(buffer, FloatDigits(value, buffer, point));
+  return at + FloatDigits(value, at, point);
 }
 
 // The cut keeps `cutLength` characters from the point on (the point counted).
-void AppendCutFloat(std::string& out, float value, int cutLength) {
-  char buffer[128];
+char* WriteCutFloat(char* at, float value, int cutLength) {
   size_t point = 0;
-  const size_t length = FloatDigits(value, buffer, point);
-  out.append(buffer, std::min(length, point + static_cast<size_t>(cutLength)));
+  const size_t length = FloatDigits(value, at, point);
+  return at + std::min(length, point + static_cast<size_t>(cutLength));
 }
 
-void AppendJsonString(std::string& out, std::string_view text) {
+char* WriteJsonString(char* at, std::string_view text) {
   static constexpr char kHex[] = "0123456789abcdef";
-  out += '"';
+  *at++ = '"';
   size_t i = 0;
   while (i < text.size()) {
     const auto c = static_cast<unsigned char>(text[i]);
     if (c >= 0x80) {
       const size_t length = Utf8SequenceLength(text, i);
       if (length == 0) {
-        out += "\xEF\xBF\xBD";
+        std::memcpy(at, "\xEF\xBF\xBD", 3);
+        at += 3;
         ++i;
       } else {
-        out.append(text.substr(i, length));
+        std::memcpy(at, text.data() + i, length);
+        at += length;
         i += length;
       }
       continue;
     }
+    char escape = 0;
     switch (c) {
-      case '"': out += "\\\""; break;
-      case '\\': out += "\\\\"; break;
-      case '\b': out += "\\b"; break;
-      case '\f': out += "\\f"; break;
-      case '\n': out += "\\n"; break;
-      case '\r': out += "\\r"; break;
-      case '\t': out += "\\t"; break;
-      default:
-        if (c < 0x20) {
-          out += "\\u00";
-          out += kHex[c >> 4];
-          out += kHex[c & 0xF];
-        } else {
-          out += static_cast<char>(c);
-        }
+      case '"': escape = '"'; break;
+      case '\\': escape = '\\'; break;
+      case '\b': escape = 'b'; break;
+      case '\f': escape = 'f'; break;
+      case '\n': escape = 'n'; break;
+      case '\r': escape = 'r'; break;
+      case '\t': escape = 't'; break;
+      default: break;
+    }
+    if (escape != 0) {
+      *at++ = '\\';
+      *at++ = escape;
+    } else if (c < 0x20) {
+      std::memcpy(at, "\\u00", 4);
+      at[4] = kHex[c >> 4];
+      at[5] = kHex[c & 0xF];
+      at += 6;
+    } else {
+      *at++ = static_cast<char>(c);
     }
     ++i;
   }
-  out += '"';
+  *at++ = '"';
+  return at;
+}
+
+namespace {
+
+// Appends what `write` puts at a cursor, given `room` characters.
+template <class Write>
+void AppendWritten(std::string& out, size_t room, Write&& write) {
+  const size_t used = out.size();
+  out.resize(used + room);
+  char* const end = write(out.data() + used);
+  out.resize(static_cast<size_t>(end - out.data()));
+}
+
+}  // namespace
+
+void AppendFloat(std::string& out, float value) {
+  AppendWritten(out, kFloatRoom, [&](char* at) { return WriteFloat(at, value); });
+}
+
+void AppendCutFloat(std::string& out, float value, int cutLength) {
+  AppendWritten(out, kFloatRoom, [&](char* at) { return WriteCutFloat(at, value, cutLength); });
+}
+
+void AppendJsonString(std::string& out, std::string_view text) {
+  AppendWritten(out, JsonStringRoom(text), [&](char* at) { return WriteJsonString(at, text); });
 }
 
 std::string ShortFloats(std::string_view text, std::string_view key, int cutLength) {

@@ -3,10 +3,18 @@
 // Text-level pieces of the save form: how numbers and strings are written, the
 // float cut, and the boolean tokens of the compact text.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
 namespace persistence {
+
+// The room a float's text may take (the longest, a tiny subnormal's, is under 50).
+inline constexpr std::size_t kFloatRoom = 128;
+
+// The room the JSON string token of `text` may take: quotes and six
+// characters a byte (a control byte's \u00XX).
+constexpr std::size_t JsonStringRoom(std::string_view text) { return 2 + 6 * text.size(); }
 
 // The fewest digits after the point that read back to the same float, in
 // plain notation, always with a point and a digit after it: 100 -> "100.0",
@@ -24,6 +32,12 @@ void AppendCutFloat(std::string& out, float value, int cutLength);
 // UTF-8 become U+FFFD: the reader rejects ill-formed UTF-8, so writing them as
 // they are would make the whole save unreadable.
 void AppendJsonString(std::string& out, std::string_view text);
+
+// The same three written at `at`, which has the room above; each returns the
+// end of what it wrote. The save's writer builds its text through these.
+char* WriteFloat(char* at, float value);
+char* WriteCutFloat(char* at, float value, int cutLength);
+char* WriteJsonString(char* at, std::string_view text);
 
 // Every value of `key` in `text` cut to `cutLength` (see AppendCutFloat): the
 // matches of the pattern "KEY" ":+?\d{0,9}.+?\d{0,2}," found left to right,

@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -316,6 +317,31 @@ TEST_F(Window, AClipAskedForBeforeTheFirstFrameStartsOnceTheFrameIsShown) {
   EXPECT_FALSE(backend_->AudioPlaying(dropped.Id()));
   tone.Stop();
   EXPECT_FALSE(backend_->AudioPlaying(tone.Id()));
+}
+
+// The mixer and its codec libraries load with the sound device, after the
+// first frame is shown, not with the program, whose first frame would wait
+// for them.
+TEST_F(Window, TheSoundLibraryLoadsWithTheDeviceNotWithTheProgram) {
+  const auto mixerLoaded = [] {
+    void* library = dlopen("libSDL2_mixer-2.0.so.0", RTLD_NOW | RTLD_NOLOAD);
+    if (library != nullptr) dlclose(library);
+    return library != nullptr;
+  };
+  if (mixerLoaded()) {
+    // Alone in its process (as ctest runs it) nothing but the program's own
+    // link can have loaded it; after other tests, one of them may have.
+    ASSERT_GT(::testing::UnitTest::GetInstance()->test_to_run_count(), 1) << "the program links the mixer";
+    GTEST_SKIP() << "an earlier test of this process opened the sound device";
+  }
+  GameObject& speaker = App().CreateObject("Speaker");
+  auto& tone = speaker.AddComponent<engine::AudioSource>();
+  tone.clip = "tone";
+  tone.Play();
+  EXPECT_FALSE(mixerLoaded());
+  App().RunFrame();
+  EXPECT_TRUE(mixerLoaded());
+  EXPECT_TRUE(backend_->AudioPlaying(tone.Id()));
 }
 
 TEST_F(Window, AHeldButtonIsDrawnAShadeDarkerUntilItIsLetGo) {

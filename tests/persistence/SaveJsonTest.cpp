@@ -6,6 +6,7 @@
 #include <limits>
 #include <string>
 
+#include "SampleRecords.h"
 #include "persistence/ConfigManager.h"
 
 namespace persistence {
@@ -102,6 +103,44 @@ TEST(SaveJsonWriter, PlainFormKeepsLongKeysWordsAndUncutFloats) {
   EXPECT_NE(text.find(R"("UserSound":true,)"), std::string::npos);
   EXPECT_NE(text.find(R"("Name":"Rod")"), std::string::npos);
   EXPECT_EQ(text.find("^T"), std::string::npos);
+}
+
+// The writer's cursor runs in a buffer it grows and keeps: a text far longer
+// than the buffer it started with, one written after a longer one in the same
+// buffer, and one handed over to a string that held another text, are each the
+// text a writer with room to spare from the start writes.
+TEST(SaveJsonWriter, TheTextDoesNotDependOnTheBufferItWasWrittenIn) {
+  ConfigData longName = samples::MidGame();
+  // Every byte of it escaped: six characters written for each.
+  longName.UserNickname = std::string(20000, '\x01') + "\"end";
+  const struct {
+    const char* name;
+    ConfigData data;
+  } records[] = {
+      {"new player", samples::NewPlayer()},
+      {"six hundred fish", samples::SixHundredFish()},
+      {"long nickname", longName},
+  };
+  const auto roomy = [](const ConfigData& data) {
+    SaveWriter writer({.compact = true, .blankGearTexts = true}, 1 << 20);
+    writer.Write(data);
+    return std::string(writer.Text());
+  };
+  SaveWriter reused({.compact = true, .blankGearTexts = true});
+  std::string handedOver = "an older text, longer than the new player's? " + std::string(30000, 'x');
+  for (const auto& record : records) {
+    SCOPED_TRACE(record.name);
+    const std::string expected = roomy(record.data);
+    SaveWriter fresh({.compact = true, .blankGearTexts = true});
+    fresh.Write(record.data);
+    EXPECT_EQ(fresh.Take(), expected);
+    reused.Write(samples::SixHundredFish());
+    reused.Clear();
+    reused.Write(record.data);
+    reused.SwapText(handedOver);
+    EXPECT_EQ(handedOver, expected);
+  }
+  EXPECT_NE(roomy(longName).find(R"("UserNickname":"\u0001\u0001)"), std::string::npos);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <charconv>
 #include <cmath>
@@ -101,36 +102,85 @@ TEST(SaveFloats, CutDropsDigitsBeyondTheLengthWithoutRounding) {
   }
 }
 
-// The float texts against the way they were first written (the whole plain
-// text appended, then cut in place), over random bit patterns of every
-// exponent and the special values: the save file keeps its bytes.
-TEST(SaveFloats, TextsAreThoseOfTheFirstWriterForEveryKindOfValue) {
-  const auto firstWriter = [](float value, int cutLength) {
-    if (std::isnan(value)) value = 0.0f;
-    if (std::isinf(value)) value = std::copysign(std::numeric_limits<float>::max(), value);
-    char buffer[128];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
-    std::string text(buffer, result.ptr);
-    if (text.find('.') == std::string::npos) text += ".0";
-    if (cutLength > 0 && text.find('.') + static_cast<size_t>(cutLength) < text.size()) {
-      text.resize(text.find('.') + static_cast<size_t>(cutLength));
+// A float's text as it was first written: the library's shortest plain text
+// appended whole, then cut in place.
+std::string FirstWriter(float value, int cutLength) {
+  if (std::isnan(value)) value = 0.0f;
+  if (std::isinf(value)) value = std::copysign(std::numeric_limits<float>::max(), value);
+  char buffer[128];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
+  std::string text(buffer, result.ptr);
+  if (text.find('.') == std::string::npos) text += ".0";
+  if (cutLength > 0 && text.find('.') + static_cast<size_t>(cutLength) < text.size()) {
+    text.resize(text.find('.') + static_cast<size_t>(cutLength));
+  }
+  return text;
+}
+
+// The texts of `value`, plain and cut, are the first writer's; the whole text
+// is written behind other text, as in a save.
+::testing::AssertionResult WrittenAsFirst(float value) {
+  std::string plain = "x";
+  AppendFloat(plain, value);
+  if (plain != "x" + FirstWriter(value, 0)) {
+    return ::testing::AssertionFailure() << std::bit_cast<std::uint32_t>(value) << ": " << plain;
+  }
+  for (const int cut : {1, 2, 3, 4}) {
+    std::string cutText = "x";
+    AppendCutFloat(cutText, value, cut);
+    if (cutText != "x" + FirstWriter(value, cut)) {
+      return ::testing::AssertionFailure() << std::bit_cast<std::uint32_t>(value) << " cut " << cut << ": " << cutText;
     }
-    return text;
-  };
+  }
+  return ::testing::AssertionSuccess();
+}
+
+// The float texts against the way they were first written, over random bit
+// patterns of every exponent and the special values: the save file keeps its
+// bytes.
+TEST(SaveFloats, TextsAreThoseOfTheFirstWriterForEveryKindOfValue) {
   std::mt19937 random(11);
   std::vector<float> values{0.0f, -0.0f, 1.0f, 100.0f, 0.7f, 1e-7f, 12345.678f, std::numeric_limits<float>::max(),
                             std::numeric_limits<float>::denorm_min(), std::numeric_limits<float>::infinity(),
                             -std::numeric_limits<float>::infinity(), std::numeric_limits<float>::quiet_NaN()};
   for (int i = 0; i < 200000; ++i) values.push_back(std::bit_cast<float>(static_cast<std::uint32_t>(random())));
   for (int i = 0; i < 20000; ++i) values.push_back(static_cast<float>(random() % 100000) / 1000.0f);
-  for (const float value : values) {
-    std::string plain = "x";
-    AppendFloat(plain, value);
-    ASSERT_EQ(plain, "x" + firstWriter(value, 0)) << std::bit_cast<std::uint32_t>(value);
-    for (const int cut : {1, 2, 3, 4}) {
-      std::string cutText = "x";
-      AppendCutFloat(cutText, value, cut);
-      ASSERT_EQ(cutText, "x" + firstWriter(value, cut)) << std::bit_cast<std::uint32_t>(value) << " cut " << cut;
+  for (const float value : values) ASSERT_TRUE(WrittenAsFirst(value));
+}
+
+// Everyday values (2^-6 to 2^24) take a shorter way than the library's. Every
+// eleventh bit pattern of the binades where that way starts and ends (and those
+// just outside it), and a stride through the rest, both signs: the texts the
+// writer puts at a cursor, plain and cut, are the library's. (Run once over
+// every float when the shorter way was written.)
+TEST(SaveFloats, EverydayValuesAreWrittenAsTheLibraryWritesThem) {
+  const struct {
+    float from;
+    float to;
+    std::uint32_t step;
+  } ranges[] = {
+      {0x1p-7f, 0x1p-5f, 11},
+      {0x1p23f, 0x1p25f, 11},
+      {0x1p-6f, 0x1p24f, 257},
+  };
+  char library[128];
+  char written[kFloatRoom];
+  char cutWritten[kFloatRoom];
+  for (const auto& range : ranges) {
+    for (const float sign : {1.0f, -1.0f}) {
+      const std::uint32_t last = std::bit_cast<std::uint32_t>(sign * range.to);
+      for (std::uint32_t bits = std::bit_cast<std::uint32_t>(sign * range.from); bits < last; bits += range.step) {
+        const float value = std::bit_cast<float>(bits);
+        char* end = std::to_chars(library, library + sizeof library - 2, value, std::chars_format::fixed).ptr;
+        if (std::find(library, end, '.') == end) end = std::copy_n(".0", 2, end);
+        const std::string_view expected(library, static_cast<size_t>(end - library));
+        ASSERT_EQ(std::string_view(written, WriteFloat(written, value)), expected) << bits;
+        for (const int cut : {2, 3}) {
+          ASSERT_EQ(std::string_view(cutWritten, WriteCutFloat(cutWritten, value, cut)),
+                    expected.substr(0, expected.find('.') + static_cast<size_t>(cut)))
+              << bits;
+        }
+      }
     }
   }
 }

@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
-#include <SDL_mixer.h>
 #include <SDL_ttf.h>
 
 #include <algorithm>
@@ -18,6 +17,7 @@
 #include "engine/DurableFile.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/desktop/Mixer.h"
 #include "engine/desktop/SceneDrawer.h"
 #include "engine/desktop/TextLayout.h"
 
@@ -57,7 +57,14 @@ struct DesktopBackend::Impl {
   // later opens the device at once.
   bool audioTried = false;
   bool shownOnce = false;
+  // Until a frame draws a picture or a text, frames are neither presented nor
+  // paced (a few at most): the first ones hold only the empty canvas while
+  // the first scene loads, and showing them or waiting after them would only
+  // delay the first frame the player sees.
+  bool drewOnce = false;
+  int unpacedLeft = 8;
   bool audio = false;
+  const desktop::Mixer* mix = nullptr;  // loaded as the device opens
   struct WaitingPlay {
     int source;
     std::string clip;
@@ -71,12 +78,12 @@ struct DesktopBackend::Impl {
 
   ~Impl() {
     if (audio) {
-      Mix_HaltChannel(-1);
+      mix->HaltChannel(-1);
       for (auto& [name, chunk] : clips) {
-        if (chunk != nullptr) Mix_FreeChunk(chunk);
+        if (chunk != nullptr) mix->FreeChunk(chunk);
       }
-      Mix_CloseAudio();
-      Mix_Quit();
+      mix->CloseAudio();
+      mix->Quit();
     }
     drawer.reset();
     if (TTF_WasInit() != 0) TTF_Quit();
@@ -145,14 +152,17 @@ struct DesktopBackend::Impl {
 
   void OpenAudio() {
     audioTried = true;
+    std::string why;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
       Log::Write(SdlError("audio: no device; the game stays silent"));
+    } else if (mix = desktop::Mixer::Load(why); mix == nullptr) {
+      Log::Write("audio: no mixer; the game stays silent: " + why);
     } else {
-      Mix_Init(MIX_INIT_OGG | MIX_INIT_MP3);
-      if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+      mix->Init(MIX_INIT_OGG | MIX_INIT_MP3);
+      if (mix->OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
         Log::Write(std::string("audio: no device; the game stays silent: ") + Mix_GetError());
       } else {
-        Mix_AllocateChannels(kChannels);
+        mix->AllocateChannels(kChannels);
         audio = true;
       }
     }
@@ -165,9 +175,9 @@ struct DesktopBackend::Impl {
   void Play(int sourceId, const std::string& clip, float volume, bool loop) {
     Mix_Chunk* chunk = Clip(clip);
     if (chunk == nullptr) return;
-    const int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+    const int channel = mix->PlayChannelTimed(-1, chunk, loop ? -1 : 0, -1);
     if (channel < 0 || channel >= kChannels) return;
-    Mix_Volume(channel, MixerVolume(volume));
+    mix->Volume(channel, MixerVolume(volume));
     // A channel a finished clip left is taken over; its old source no longer owns it.
     if (const int previous = ownerOf[static_cast<std::size_t>(channel)]; previous != 0) channelOf.erase(previous);
     ownerOf[static_cast<std::size_t>(channel)] = sourceId;
@@ -197,7 +207,7 @@ struct DesktopBackend::Impl {
       }
       if (!bytes) continue;
       SDL_RWops* in = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
-      chunk = in != nullptr ? Mix_LoadWAV_RW(in, 1) : nullptr;
+      chunk = in != nullptr ? mix->LoadWAV_RW(in, 1) : nullptr;
       if (chunk == nullptr) Log::Write("audio: cannot load " + file.string() + ": " + Mix_GetError());
       break;
     }
@@ -261,7 +271,7 @@ double DesktopBackend::NextFrame(int targetFps) {
   const Uint64 frequency = SDL_GetPerformanceFrequency();
   Uint64 now = SDL_GetPerformanceCounter();
   if (impl_->fixedStep) return targetFps > 0 ? 1.0 / targetFps : 1.0 / 60.0;
-  if (impl_->lastFrame == 0) {
+  if (impl_->lastFrame == 0 || (!impl_->drewOnce && impl_->unpacedLeft-- > 0)) {
     impl_->lastFrame = now;
     return targetFps > 0 ? 1.0 / targetFps : 1.0 / 60.0;
   }
@@ -341,13 +351,18 @@ void DesktopBackend::Present(const Engine& engine) {
   impl_->kept.reset();
   impl_->shownOnce = true;
   if (!impl_->presenting && !keep) {
-    // Nothing is shown, so nothing waits for the device.
+    // Nothing is shown, so nothing waits for the device or the first picture.
+    impl_->drewOnce = true;
     if (impl_->AudioToCome()) impl_->OpenAudio();
     return;
   }
   impl_->Draw(engine);
   if (keep) impl_->kept = impl_->ReadCanvasArea();
-  if (impl_->presenting) SDL_RenderPresent(impl_->renderer);
+  // Until something is drawn the empty canvas is not shown: the first frame
+  // presented is the first scene's, and the window's first present costs
+  // that frame nothing more.
+  impl_->drewOnce = impl_->drewOnce || impl_->drawer->DrewAnything();
+  if (impl_->presenting && impl_->drewOnce) SDL_RenderPresent(impl_->renderer);
   if (impl_->AudioToCome() &&
       (impl_->drawer->DrewAnything() || !impl_->waitingPlays.empty() || !impl_->presenting)) {
     impl_->OpenAudio();
@@ -407,7 +422,7 @@ void DesktopBackend::AudioStopped(int sourceId) {
   }
   auto it = impl_->channelOf.find(sourceId);
   if (it == impl_->channelOf.end()) return;
-  Mix_HaltChannel(it->second);
+  impl_->mix->HaltChannel(it->second);
   impl_->ownerOf[static_cast<std::size_t>(it->second)] = 0;
   impl_->channelOf.erase(it);
 }
@@ -419,24 +434,24 @@ void DesktopBackend::AudioVolume(int sourceId, float effectiveVolume) {
   }
   auto it = impl_->channelOf.find(sourceId);
   if (it == impl_->channelOf.end()) return;
-  Mix_Volume(it->second, MixerVolume(effectiveVolume));
+  impl_->mix->Volume(it->second, MixerVolume(effectiveVolume));
 }
 
 bool DesktopBackend::AudioPlaying(int sourceId) const {
   auto it = impl_->channelOf.find(sourceId);
-  return it != impl_->channelOf.end() && Mix_Playing(it->second) != 0;
+  return it != impl_->channelOf.end() && impl_->mix->Playing(it->second) != 0;
 }
 
 float DesktopBackend::AudioLevel(int sourceId) const {
   if (!AudioPlaying(sourceId)) return 0;
-  return static_cast<float>(Mix_Volume(impl_->channelOf.at(sourceId), -1)) / MIX_MAX_VOLUME;
+  return static_cast<float>(impl_->mix->Volume(impl_->channelOf.at(sourceId), -1)) / MIX_MAX_VOLUME;
 }
 
 bool DesktopBackend::ClipSounding(const std::string& clip) const {
   auto it = impl_->clips.find(clip);
   if (!impl_->audio || it == impl_->clips.end() || it->second == nullptr) return false;
   for (int channel = 0; channel < kChannels; ++channel) {
-    if (Mix_Playing(channel) != 0 && Mix_GetChunk(channel) == it->second) return true;
+    if (impl_->mix->Playing(channel) != 0 && impl_->mix->GetChunk(channel) == it->second) return true;
   }
   return false;
 }

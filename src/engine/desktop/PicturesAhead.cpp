@@ -10,6 +10,16 @@
 
 namespace engine::desktop {
 
+SDL_Surface* InUploadFormat(SDL_Surface* decoded) {
+  if (decoded == nullptr || decoded->format->Amask != 0 || SDL_HasColorKey(decoded) ||
+      decoded->format->format == SDL_PIXELFORMAT_RGB888) {
+    return decoded;
+  }
+  SDL_Surface* converted = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGB888, 0);
+  SDL_FreeSurface(decoded);
+  return converted;
+}
+
 PicturesAhead::PicturesAhead(std::vector<std::filesystem::path> files) : files_(std::move(files)) {
   thread_ = std::thread([this] {
     for (const auto& file : files_) {
@@ -17,7 +27,7 @@ PicturesAhead::PicturesAhead(std::vector<std::filesystem::path> files) : files_(
       try {
         if (const auto bytes = ReadFileIfPresent(file, kMaxPictureBytes)) {
           SDL_RWops* in = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
-          surface = in != nullptr ? IMG_Load_RW(in, 1) : nullptr;
+          surface = InUploadFormat(in != nullptr ? IMG_Load_RW(in, 1) : nullptr);
         }
       } catch (const std::system_error&) {
         // The drawer's own load meets the same file and says what is wrong.

@@ -16,6 +16,14 @@
 
 namespace engine::desktop {
 
+// `decoded` in the pixel format the window's renderer keeps it in, so its
+// upload on the first frame is a plain copy: an opaque picture (the large
+// backgrounds) as 32-bit pixels, converted here instead of on the frame's
+// thread; a picture with alpha stays as decoded, which the renderer takes as
+// it is. Frees `decoded` when it converts; null when it is null or cannot be
+// converted.
+SDL_Surface* InUploadFormat(SDL_Surface* decoded);
+
 class PicturesAhead {
  public:
   // Starts decoding `files` (read through the bounded reader; a file that is

@@ -2,8 +2,8 @@
 
 // Keeps one close button on show where two windows stack: while the object
 // carrying this component is shown, the listed objects under it (the close
-// buttons of the panels it covers) are hidden, and those it hid come back
-// when it goes away.
+// buttons of the panels it covers, or those panels whole) are hidden, and
+// those it hid come back when it goes away.
 
 #include <vector>
 

@@ -4,8 +4,7 @@
 // button: only the one raised last shows. Raising a panel while another of
 // the stack is up hides that one; closing the panel on top brings back the
 // one it hid, so each is seen whole and closed by its own button, one after
-// the other, newest first. A panel hidden by the stack is not shown: a
-// panel raised again goes back on top.
+// the other, newest first. A waiting panel shown again goes back on top.
 
 #include <memory>
 #include <vector>

@@ -77,12 +77,23 @@ TEST_F(KillMidSave, EveryKillLeavesAReadableSave) {
   const int firstExp = GameManager::gUserData.UserExp;
   int lastExp = firstExp;
   int killedMidWrite = 0;
-  for (int round = 0; round < 40; ++round) {
+  constexpr int kRounds = 40;
+  for (int round = 0; round <= kRounds; ++round) {
     int output = -1;
     const pid_t child = StartSaver(folder_, output);
     ASSERT_GT(child, 0);
     const bool saving = AwaitSaving(output);
-    if (saving) std::this_thread::sleep_for(std::chrono::microseconds(delayMicros(random)));
+    if (saving && round < kRounds) {
+      std::this_thread::sleep_for(std::chrono::microseconds(delayMicros(random)));
+    } else if (saving) {
+      // A loaded machine may let every random kill land before the first save
+      // of its round ends; the last round waits for one, so the check below
+      // holds whatever the load.
+      const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+      while (ConfigManager::ReadFromFile().UserExp <= lastExp && std::chrono::steady_clock::now() < giveUp) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+      }
+    }
     ::kill(child, SIGKILL);
     ::close(output);
     int status = 0;

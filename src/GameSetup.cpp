@@ -29,8 +29,6 @@
 #include "shell/GameManager.h"
 #include "shell/ScreenChangeWatcher.h"
 
-#include <vector>
-
 namespace quillmere {
 
 namespace {

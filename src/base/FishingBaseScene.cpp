@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "assets/AssetCatalog.h"
 #include "base/FishingBaseController.h"
 #include "engine/Engine.h"
 #include "shell/ui/CoverCanvas.h"
@@ -30,7 +31,7 @@ constexpr engine::Color kDim{0, 0, 0, 0.6f};
 // Canvas units. The canvas is 1080 wide and 1440 (4:3) to 2520 (21:9) high;
 // everything hangs from an edge or the middle, so it fits the lowest.
 constexpr float kMargin = 40;
-constexpr float kFull = 2600;  // backgrounds and backdrops cover the tallest canvas
+constexpr float kFull = assets::kSceneBackdropHeight;  // backgrounds and backdrops cover the tallest canvas
 constexpr float kTopPanelH = 330;
 constexpr float kSideW = 480;
 constexpr float kSideButtonH = 120;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 
+#include "assets/AssetCatalog.h"
 #include "assets/HomeRoomLayout.h"
 #include "base/HomeController.h"
 #include "engine/Engine.h"
@@ -32,7 +33,7 @@ constexpr engine::Color kFloor{0.42f, 0.27f, 0.13f, 1};
 constexpr float kTopClear = PanelRoom::kTop + 20;
 // The home shows the bottom row, with the recent messages above it.
 constexpr float kBottomClear = PlayerPanelLayout::kRecentMessagesY + PlayerPanelLayout::kRecentMessagesHeight;
-constexpr float kFull = 2600;
+constexpr float kFull = assets::kSceneBackdropHeight;
 constexpr float kRoomBelow = assets::kHomeRoomBelow;
 constexpr float kRoomHeight = assets::kHomeRoomHeight;
 // The board hangs on the wall's right, clear of the window the room draws

@@ -4,6 +4,7 @@
 #include <iterator>
 #include <string>
 
+#include "assets/AssetCatalog.h"
 #include "base/MapController.h"
 #include "base/PanelRoom.h"
 #include "engine/Engine.h"
@@ -28,7 +29,7 @@ constexpr float kSeaTop = kTopReserve + kHeaderHeight + kGap;
 constexpr float kSeaWidth = 1040;
 constexpr float kSeaMargin = 24;  // the lands keep clear of the sea's rim
 constexpr engine::Vec2 kTopPivot{0.5f, 1};
-constexpr float kFull = 2600;  // the chart's picture covers the tallest canvas
+constexpr float kFull = assets::kSceneBackdropHeight;  // the chart's picture covers the tallest canvas
 constexpr engine::Color kBackground{0.8f, 0.87f, 0.9f, 1};
 constexpr engine::Color kHeader{0.85f, 0.93f, 0.98f, 1};
 constexpr engine::Color kLine{0.2f, 0.35f, 0.6f, 1};

@@ -1,5 +1,6 @@
 #include "base/MarketScene.h"
 
+#include "assets/AssetCatalog.h"
 #include "base/MarketController.h"
 #include "base/PanelRoom.h"
 #include "engine/Engine.h"
@@ -27,7 +28,7 @@ constexpr float kFrameBelowList = 15;
 // notice in its middle; the hall shows below it.
 constexpr float kEmptyFrameHeight = 300;
 constexpr float kFrameWidth = 1064;
-constexpr float kFull = 2600;  // the hall's picture covers the tallest canvas
+constexpr float kFull = assets::kSceneBackdropHeight;  // the hall's picture covers the tallest canvas
 constexpr engine::Color kBackground{0.93f, 0.9f, 0.82f, 1};
 constexpr engine::Color kHeader{0.99f, 0.93f, 0.8f, 1};
 constexpr engine::Color kList{1, 1, 1, 0};  // clear: a drag anywhere in it scrolls

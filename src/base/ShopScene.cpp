@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "assets/AssetCatalog.h"
 #include "base/ShopController.h"
 #include "base/PanelRoom.h"
 #include "engine/Engine.h"
@@ -30,7 +31,7 @@ constexpr float kFrameBelowContent = 10;
 // The video row's message lies on the video button's purple face: light
 // letters, ringed in dark by the builder.
 constexpr engine::Color kOnVideo{1, 1, 1, 1};
-constexpr float kFull = 2600;  // the shelves' picture covers the tallest canvas
+constexpr float kFull = assets::kSceneBackdropHeight;  // the shelves' picture covers the tallest canvas
 constexpr engine::Color kBackground{0.88f, 0.92f, 0.88f, 1};
 constexpr engine::Color kHeader{0.8f, 0.9f, 0.8f, 1};
 constexpr engine::Color kPicture{1, 1, 1, 1};  // a picture shown as drawn

@@ -23,6 +23,7 @@
 #include "services/SaveManager.h"
 #include "services/ServiceSettings.h"
 #include "shell/GameManager.h"
+#include "shell/ui/PanelStack.h"
 #include "shell/ui/ScreenLayout.h"
 #include "text/FillPlaceholders.h"
 #include "text/tables/StoreAddress.h"
@@ -33,8 +34,14 @@ namespace {
 using State = FishingManager::FishingState;
 using Type = FishingManager::FishingType;
 
+// Dialogs closed here may be waiting hidden in the fishing place's stack.
 void Show(engine::GameObject* o, bool shown) {
-  if (o != nullptr) o->SetActive(shown);
+  if (o == nullptr) return;
+  if (shown) {
+    o->SetActive(true);
+  } else {
+    ui::ClosePanel(*o);
+  }
 }
 
 void Sound(std::string_view name) {

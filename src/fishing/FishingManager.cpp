@@ -15,6 +15,7 @@
 #include "persistence/ConfigManager.h"
 #include "rules/GameRandom.h"
 #include "shell/GameManager.h"
+#include "shell/ui/PanelStack.h"
 #include "shell/ui/ScreenRatioBands.h"
 #include "shell/ui/WorldUnits.h"
 
@@ -23,8 +24,14 @@ namespace {
 using State = FishingManager::FishingState;
 using Type = FishingManager::FishingType;
 
+// Dialogs closed here may be waiting hidden in the fishing place's stack.
 void Show(engine::GameObject* o, bool shown) {
-  if (o != nullptr) o->SetActive(shown);
+  if (o == nullptr) return;
+  if (shown) {
+    o->SetActive(true);
+  } else {
+    ui::ClosePanel(*o);
+  }
 }
 
 bool Shown(const engine::GameObject* o) { return o != nullptr && o->ActiveSelf(); }

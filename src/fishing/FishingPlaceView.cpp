@@ -5,6 +5,7 @@
 
 #include "assets/FishingLooks.h"
 #include "engine/Engine.h"
+#include "engine/ScrollClip.h"
 #include "fishing/FishingManager.h"
 #include "locations/LocationsData.h"
 #include "shell/GameManager.h"
@@ -33,12 +34,7 @@ engine::Color Mix(engine::Color a, engine::Color b, float t) {
   return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
 }
 
-engine::Rect CanvasBox(const engine::GameObject& o) {
-  const engine::Rect r = o.LocalRect();
-  const engine::Affine t = o.CanvasTransform();
-  const engine::Vec2 a = t.Apply({r.x, r.y}), b = t.Apply({r.x + r.width, r.y + r.height});
-  return {std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
-}
+engine::Rect CanvasBox(const engine::GameObject& o) { return engine::CanvasBounds(o.CanvasTransform(), o.LocalRect()); }
 
 bool Overlap(const engine::Rect& a, const engine::Rect& b) {
   return std::min(a.x + a.width, b.x + b.width) > std::max(a.x, b.x) &&
@@ -103,6 +99,7 @@ void FishingPlaceView::Start() {
   splash_ = Object().FindDescendant("oSplash");
   successPanel_ = Object().FindDescendant("oSuccessPanel");
   rodOff_ = Object().FindDescendant("btnRodOff");
+  if (rodOff_ != nullptr) rodOffImage_ = rodOff_->GetComponent<engine::Image>();
   if (lineObject_ != nullptr) line_ = lineObject_->GetComponent<engine::LineStrip>();
   if (flight_ != nullptr) flightImage_ = flight_->GetComponent<engine::Image>();
   if (splash_ != nullptr) splashAnimator_ = splash_->GetComponent<engine::Animator>();
@@ -184,7 +181,7 @@ void FishingPlaceView::Update() {
     if (flight_->ActiveSelf() != flying) flight_->SetActive(flying);
   }
 
-  if (engine::Image* picture = rodOff_ != nullptr ? rodOff_->GetComponent<engine::Image>() : nullptr) {
+  if (engine::Image* picture = rodOffImage_) {
     const bool covered = rodOff_->ActiveInHierarchy() && successPanel_ != nullptr &&
                          successPanel_->ActiveInHierarchy() && Overlap(CanvasBox(*rodOff_), CanvasBox(*successPanel_));
     if (picture->Enabled() == covered) picture->SetEnabled(!covered);

@@ -65,5 +65,6 @@ class FishingPlaceView : public engine::Behaviour {
   engine::Animator* splashAnimator_ = nullptr;
   engine::GameObject* successPanel_ = nullptr;
   engine::GameObject* rodOff_ = nullptr;
+  engine::Image* rodOffImage_ = nullptr;
   int lastState_ = 0;
 };

@@ -12,6 +12,7 @@
 #include "engine/Engine.h"
 #include "inventory/InventoryManager.h"
 #include "shell/ui/Badge.h"
+#include "shell/ui/PanelStack.h"
 #include "shell/ui/ScreenLayout.h"
 #include "panel/PanelText.h"
 #include "panel/PlayerPanelLayout.h"
@@ -519,7 +520,7 @@ void PlayerPanelController::ShowBigMessageBelow(const std::string& sMessage, flo
 }
 
 void PlayerPanelController::HideBigMessage() {
-  if (panelBigMessage != nullptr) panelBigMessage->SetActive(false);
+  if (panelBigMessage != nullptr) ui::ClosePanel(*panelBigMessage);
 }
 
 // ---- the way back and taking a rod

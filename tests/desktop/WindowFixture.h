@@ -116,7 +116,9 @@ class WindowFixture : public ::testing::Test {
     const std::vector<AuditedLabel> labels = AuditLabels(App(), frame);
     const auto under = DrawnWithoutLabels();
     if (under == nullptr || !under->Ok()) return {"the window could not be read back"};
-    if (!file.empty()) EXPECT_TRUE(under->Save(file)) << file;
+    if (!file.empty()) {
+      EXPECT_TRUE(under->Save(file)) << file;
+    }
     return ContrastProblems(labels, *under);
   }
 

@@ -145,7 +145,16 @@ TEST_F(StackedWidgets, OfTheStackedPanelsOnlyTheLastRaisedShowsAndClosingItBring
   b.SetActive(false);
   EXPECT_EQ(ShownOf(panels), "A");
 
+  // One closed by the game while it waits hidden stays closed when the one
+  // over it goes; the plain SetActive(false) on a hidden panel could not say so.
+  b.SetActive(true);
+  ui::ClosePanel(a);
+  EXPECT_EQ(ShownOf(panels), "B");
+  b.SetActive(false);
+  EXPECT_EQ(ShownOf(panels), "");
+
   // A panel destroyed while it waits is passed over.
+  a.SetActive(true);
   b.SetActive(true);
   c.SetActive(true);
   h.Engine().Destroy(b);

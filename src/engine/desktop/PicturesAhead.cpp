@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <exception>
 #include <system_error>
 
 #include "engine/DurableFile.h"
@@ -29,10 +30,15 @@ PicturesAhead::PicturesAhead(std::vector<std::filesystem::path> files) : files_(
           SDL_RWops* in = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
           surface = InUploadFormat(in != nullptr ? IMG_Load_RW(in, 1) : nullptr);
         }
-      } catch (const std::system_error&) {
-        // The drawer's own load meets the same file and says what is wrong.
+      } catch (const std::exception&) {
+        // The drawer's own load meets the same file and says what is wrong;
+        // nothing may leave this thread, or the program ends.
       }
-      decoded_.emplace(file, surface);
+      try {
+        decoded_.emplace(file, surface);
+      } catch (const std::exception&) {
+        if (surface != nullptr) SDL_FreeSurface(surface);
+      }
     }
   });
 }

@@ -28,6 +28,13 @@ void StackPanels(const std::vector<engine::GameObject*>& panels) {
   for (engine::GameObject* panel : panels) panel->AddComponent<StackedPanel>(stack);
 }
 
+void ClosePanel(engine::GameObject& panel) {
+  if (auto* stacked = panel.GetComponent<StackedPanel>(); stacked != nullptr && !panel.ActiveSelf()) stacked->Leave();
+  panel.SetActive(false);
+}
+
+void StackedPanel::Leave() { stack_->Forget(&Object()); }
+
 void StackedPanel::OnEnable() {
   PanelStackState& stack = *stack_;
   if (stack.moving) return;

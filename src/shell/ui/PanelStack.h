@@ -16,6 +16,12 @@ namespace ui {
 // Makes the panels one stack; those already up are raised in the order given.
 void StackPanels(const std::vector<engine::GameObject*>& panels);
 
+// Closes a panel by the game's own hand. One the stack holds hidden under
+// another is already inactive, so hiding it again would tell the stack
+// nothing and it would come back when the one over it closes: this takes it
+// out of its stack as well. Any other object is just hidden.
+void ClosePanel(engine::GameObject& panel);
+
 struct PanelStackState;
 
 // The stack's watcher on one of its panels (made by StackPanels).
@@ -24,6 +30,7 @@ class StackedPanel : public engine::Component {
   explicit StackedPanel(std::shared_ptr<PanelStackState> stack) : stack_(std::move(stack)) {}
   void OnEnable() override;
   void OnDisable() override;
+  void Leave();
 
  private:
   std::shared_ptr<PanelStackState> stack_;

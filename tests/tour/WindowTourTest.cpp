@@ -328,7 +328,7 @@ class Tour : public qmtest::GameWindowFixture, public testing::WithParamInterfac
   void Look(const std::string& screen) {
     current_ = screen;
     App().RunFrame();
-    char number[8];
+    char number[16];
     std::snprintf(number, sizeof number, "%02d-", ++visited_);
     // Drawn once for the audit's record and a fast uncompressed copy, kept as
     // a PNG and a small copy on the contact sheet; drawn again without its
